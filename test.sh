@@ -1,0 +1,22 @@
+#!/bin/sh
+# Builds and runs every test, once in a release build and once under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+set -e
+cd "$(dirname "$0")"
+./scripts/install-deps.sh
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+run_build() {
+  dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake --build "$dir" -j "$jobs"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+}
+
+run_build build/release -DCMAKE_BUILD_TYPE=Release
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+UBSAN_OPTIONS=print_stacktrace=1 \
+run_build build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZARVO_SANITIZE=ON -DZARVO_POOL_USES_MALLOC=ON -DZARVO_BENCH=OFF
+echo "All tests passed."
