@@ -1,0 +1,34 @@
+#include "comp_bitmap.h"
+
+#include <cstring>
+
+int BitMap83::findAndSetBit() {
+  if (isFull()) return -1;
+  const int t = BMapInfo::unsetBitNum[top];
+  const int m = BMapInfo::unsetBitNum[middle[t]];
+  unsigned char& leafByte = leaf[8 * t + m];
+  const int l = BMapInfo::unsetBitNum[leafByte];
+  leafByte |= setMask(l);
+  if (leafByte == BMapInfo::FULL) {
+    middle[t] |= setMask(m);
+    if (middle[t] == BMapInfo::FULL) top |= setMask(t);
+  }
+  return 64 * t + 8 * m + l;
+}
+
+void BitMap83::clearBit(int k) {
+  unsigned char& leafByte = leaf[k / 8];
+  const bool leafWasFull = leafByte == BMapInfo::FULL;
+  leafByte &= clearMask(k % 8);
+  if (!leafWasFull) return;
+  unsigned char& middleByte = middle[k / 64];
+  const bool middleWasFull = middleByte == BMapInfo::FULL;
+  middleByte &= clearMask((k / 8) % 8);
+  if (middleWasFull) top &= clearMask(k / 64);
+}
+
+void BitMap83::clear(unsigned char fill) {
+  top = fill;
+  std::memset(middle, fill, sizeof middle);
+  std::memset(leaf, fill, sizeof leaf);
+}
