@@ -1,0 +1,55 @@
+// The byte layouts of packed and zoned decimal items.
+//
+// The digits of an item travel in a BCD: the item's first digit is BCD
+// digit 0, its d-th digit BCD digit d-1. Digits past the 32 a BCD holds
+// are written as zeros and dropped when read. The attribute word gives
+// the digit count and the sign flags; scaling and size checks belong to
+// the callers.
+#ifndef FIELDLAYOUT_H
+#define FIELDLAYOUT_H
+
+#include "bcd.h"
+#include "fieldtypes.h"
+
+// Packed decimal, d digits in (d + 2) / 2 bytes: two digits a byte, high
+// half first, an even count padded with a zero half in front, and the
+// sign in the low half of the last byte: 0xD negative, 0xC positive or
+// zero, 0xF in an unsigned word.
+inline int packedSize(int digits) { return (digits + 2) / 2; }
+// Half-byte i of the item holds digit i - padding; the last half holds
+// the sign.
+inline int packedPadding(int digits) { return 2 * packedSize(digits) - 1 - digits; }
+
+void storePacked(CobPchar* field, unsigned int word, BCD const& digits, bool negative);
+// Returns -1 for the sign halves 0xB and 0xD, else 1. A digit half above
+// 9 reads as 0.
+int loadPacked(CobPchar const* field, unsigned int word, BCD& digits);
+
+// Zoned decimal, d characters '0' to '9'. A separate sign ('+' or '-')
+// stands before the digits with the leading flag, else after them. A
+// signed item without one overpunches its last digit, or its first with
+// the leading flag: '{' and 'A' to 'I' for 0 to 9 when positive, '}' and
+// 'J' to 'R' when negative, or 'p' to 'y' with the alternative sign.
+struct ZonedLayout {
+  int digits;      // the word's digit count
+  int firstDigit;  // offset of the first digit character
+  int signOffset;  // offset of the separate sign character, or -1
+  int overpunch;   // offset of the digit that carries an embedded sign
+                   // (in a signed word), or -1 with a separate sign
+};
+
+ZonedLayout zonedLayout(unsigned int word);
+
+// An unsigned word stores the magnitude.
+void storeZoned(CobZchar* field, unsigned int word, BCD const& digits, bool negative);
+// Returns -1 or 1. Reading forgives what storing never writes: the last
+// digit of an unsigned item may be overpunched, and a byte that is no
+// digit reads as its low four bits when those are 0 to 9, else as 0.
+int loadZoned(CobZchar const* field, unsigned int word, BCD& digits);
+
+// The overpunched character of digit 0-9 and back. A character that is
+// no overpunch code reads as a plain byte; above 'I' it counts negative.
+unsigned char overpunchChar(int digit, bool negative, bool alternativeSign);
+int overpunchDigit(unsigned char c, bool& negative);
+
+#endif

@@ -1,0 +1,81 @@
+// The runtime header: the one header that generated programs include.
+//
+// It gathers the decimal arithmetic, the field types and the class tests
+// that generated code names. It says `using std::string` only, never
+// `using namespace std`: its free functions (move, compare, real, ...)
+// would clash with the standard ones.
+#ifndef TRANDLE_H
+#define TRANDLE_H
+
+#include <cstring>
+#include <string>
+#include <type_traits>
+
+#include "cblexception.h"
+#include "fieldtypes.h"
+#include "sidi.h"
+
+using std::string;
+
+// ON SIZE ERROR tests these bits: every bit that makes a later store
+// leave its target unchanged, but invalid numeric text.
+constexpr int sizeError = cblExponentOverflow | cblExponentUnderflow | cblDivisionByZero |
+                          cblValueTooLarge | cblZeroToPower;
+// Tested after a record number is moved into a relative key.
+constexpr int overflowError = cblValueTooLarge;
+
+static_assert(sizeError == 0x2F && overflowError == 0x8, "exception masks");
+
+// ---------------------------------------------------------------------
+// Class tests: IF x IS NUMERIC, ALPHABETIC, ... and the classes of
+// SPECIAL-NAMES. Each gives 1 when the operand passes, else 0.
+
+enum CobolClass {
+  cobolClassNumeric = 1,
+  cobolClassAlphabetic = 2,         // letters and space
+  cobolClassAlphabeticUpper = 3,    // upper-case letters and space
+  cobolClassAlphabeticLower = 4,    // lower-case letters and space
+  cobolClassBoolean = 5             // any kind but 1 to 4: no byte passes
+};
+
+// Alphanumeric data: every byte must pass (an empty field passes).
+int testClass(char const* data, int length, int kind);
+inline int testClass(CobXchar const* data, int length, int kind) {
+  return testClass(reinterpret_cast<char const*>(data), length, kind);
+}
+// A class of SPECIAL-NAMES: the 256-entry table must be non-zero for
+// every byte.
+int testClass(char const* data, int length, char const* table);
+
+// Numeric items take their attribute word; only NUMERIC can pass.
+int testClass(CobZchar const* field, int word, int kind);
+int testClass(CobPchar const* field, int word, int kind);
+
+// A binary value passes when its magnitude has at most the word's
+// digits; a word without digits (native items) passes every value.
+int testClass(long long value, int word, int kind);
+int testClass(unsigned long long value, int word, int kind);
+
+template <typename T, bool isSigned>
+inline int testClass(CobInt<T, isSigned> const* field, int word, int kind) {
+  long long value = *field;
+  if (isSigned) return testClass(value, word, kind);
+  return testClass(static_cast<unsigned long long>(value), word, kind);
+}
+
+// Native integer items, which may lie unaligned in their record.
+template <typename T>
+inline typename std::enable_if<std::is_integral<T>::value && !std::is_same<T, char>::value &&
+                                   !std::is_same<T, bool>::value,
+                               int>::type
+testClass(T const* field, int word, int kind) {
+  T value;
+  std::memcpy(&value, field, sizeof value);
+  if (std::is_signed<T>::value) return testClass(static_cast<long long>(value), word, kind);
+  return testClass(static_cast<unsigned long long>(value), word, kind);
+}
+
+inline int testClass(float const*, int, int kind) { return kind == cobolClassNumeric; }
+inline int testClass(double const*, int, int kind) { return kind == cobolClassNumeric; }
+
+#endif
