@@ -356,29 +356,220 @@ int Text::stringCmp(const char* s) const {
 
 int Text::stringCmp(const Text& t) const { return compareChars(data, length, t.data, t.length); }
 
+namespace {
+
+// The list forms of isOneOf, shared by Text and CompactString.
+template <class String>
+int equalsOneOfArguments(const String& string, int n, va_list args) {
+  for (int i = 0; i < n; ++i) {
+    const char* s = va_arg(args, const char*);
+    if (s == nullptr) break;
+    if (string.stringCmp(s) == 0) return 1;
+  }
+  return 0;
+}
+
+template <class String>
+int equalsOneOfList(const String& string, const char** list) {
+  for (; *list != nullptr; ++list) {
+    if (string.stringCmp(*list) == 0) return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
 int Text::isOneOfF(int n, ...) const {
   va_list args;
   va_start(args, n);
-  int found = 0;
-  for (int i = 0; i < n && !found; ++i) {
-    const char* s = va_arg(args, const char*);
-    if (s == nullptr) break;
-    found = stringCmp(s) == 0;
-  }
+  const int found = equalsOneOfArguments(*this, n, args);
   va_end(args);
   return found;
 }
 
-int Text::isOneOf(const char** list) const {
-  for (; *list != nullptr; ++list) {
-    if (stringCmp(*list) == 0) return 1;
-  }
-  return 0;
-}
+int Text::isOneOf(const char** list) const { return equalsOneOfList(*this, list); }
 
 int Text::hasCharsOf(const char* set) const {
   for (int i = 0; i < length; ++i) {
     if (!::isOneOf(data[i], set)) return 0;
   }
   return 1;
+}
+
+// ---------------------------------------------------------------------
+// CompactString
+
+Text& Text::operator<<(const CompactString& s) {
+  add(static_cast<const char*>(s), s.size());
+  return *this;
+}
+
+std::uint32_t getHashValue(const void* p, int n) {
+  const auto* bytes = static_cast<const unsigned char*>(p);
+  if (n <= 0) return 0;
+  std::uint32_t h;
+  if (n <= 8) {
+    h = static_cast<std::uint32_t>(n);
+    for (int i = n - 1; i >= 0; --i) h = h * 33 + bytes[i];
+    return h;
+  }
+  const int step = n / 8;
+  h = static_cast<std::uint32_t>(n) * 33 + bytes[n - 1];
+  for (int i = n - 2; i > 1; i -= step) h = h * 33 + bytes[i];
+  h = h * 33 + bytes[1];
+  return h * 33 + bytes[0];
+}
+
+CompactString::Entry CompactString::null = {nullptr, nullptr, 0, 0, 0, 0, nullptr};
+CompactString::Entry** CompactString::hashTable = nullptr;
+CompactString::Entry* CompactString::smallElements = nullptr;
+
+namespace {
+
+// The bytes of the small entries, each with its NUL.
+char smallTexts[CompactString::smallCount][2];
+
+}  // namespace
+
+void CompactString::allocateHashTable() {
+  hashTable = static_cast<Entry**>(xcalloc(bucketCount * static_cast<int>(sizeof(Entry*))));
+  smallElements = static_cast<Entry*>(xcalloc(smallCount * static_cast<int>(sizeof(Entry))));
+  for (int code = 0; code < smallCount; ++code) {
+    smallTexts[code][0] = static_cast<char>(code);
+    Entry& small = smallElements[code];
+    small.length = 1;
+    small.referenceCount = 1;  // the table's own reference keeps it alive
+    small.data = smallTexts[code];
+  }
+}
+
+void CompactString::initialize(const char* s, int n) {
+  if (hashTable == nullptr) allocateHashTable();
+  const auto* bytes = reinterpret_cast<const unsigned char*>(s);
+  if (n == 1 && bytes[0] < smallCount) {
+    entry = &smallElements[bytes[0]];
+    ++entry->referenceCount;
+    return;
+  }
+  const std::uint32_t h = getHashValue(s, n);
+  const auto bucket = static_cast<std::uint16_t>(h & (bucketCount - 1));
+  const auto hashHigh = static_cast<std::int16_t>(h >> 12);
+  Entry*& head = hashTable[bucket];
+  for (Entry* e = head; e != nullptr; e = e->next) {
+    if (e->hashHigh == hashHigh && e->length == n && std::memcmp(e->data, s, n) == 0) {
+      entry = e;
+      ++entry->referenceCount;
+      return;
+    }
+  }
+  entry = static_cast<Entry*>(smalloc(static_cast<int>(sizeof(Entry))));
+  *entry = Entry{head, nullptr, n, 1, hashHigh, bucket, smemdup(s, n)};
+  if (head != nullptr) head->previous = entry;
+  head = entry;
+}
+
+void CompactString::release(Entry* e) {
+  if (e == &null || --e->referenceCount > 0) return;
+  if (e->next != nullptr) e->next->previous = e->previous;
+  if (e->previous != nullptr) {
+    e->previous->next = e->next;
+  } else {
+    hashTable[e->bucket] = e->next;
+  }
+  sfree(e->data, e->length + 1);
+  sfree(e, static_cast<int>(sizeof(Entry)));
+}
+
+CompactString::CompactString(const char* s) : entry(&null) {
+  if (s != nullptr) initialize(s, static_cast<int>(std::strlen(s)));
+}
+
+CompactString::CompactString(const Text& t) { initialize(t.getData(), t.size()); }
+
+CompactString::CompactString(const CompactString& o) : entry(o.entry) {
+  if (entry != &null) ++entry->referenceCount;
+}
+
+// The new text is interned before the old entry goes, so assigning a
+// string its own characters cannot read freed bytes.
+void CompactString::set(const char* s) {
+  Entry* old = entry;
+  entry = &null;
+  if (s != nullptr) initialize(s, static_cast<int>(std::strlen(s)));
+  release(old);
+}
+
+CompactString& CompactString::operator=(const Text& t) {
+  Entry* old = entry;
+  initialize(t.getData(), t.size());
+  release(old);
+  return *this;
+}
+
+CompactString& CompactString::operator=(const CompactString& o) {
+  if (o.entry != entry) {
+    release(entry);
+    entry = o.entry;
+    if (entry != &null) ++entry->referenceCount;
+  }
+  return *this;
+}
+
+char CompactString::getElement(int pos) const {
+  if (pos < 0 || pos >= entry->length) PANIC("Accessing Text element out of bounds");
+  return entry->data[pos];
+}
+
+int CompactString::stringCmp(const char* s) const {
+  return compareChars(entry->data, entry->length, s, lengthOf(s));
+}
+
+int CompactString::isOneOfF(int n, ...) const {
+  va_list args;
+  va_start(args, n);
+  const int found = equalsOneOfArguments(*this, n, args);
+  va_end(args);
+  return found;
+}
+
+int CompactString::isOneOf(const char** list) const { return equalsOneOfList(*this, list); }
+
+std::ostream& operator<<(std::ostream& out, const CompactString& s) {
+  const char* data = s;
+  if (data == nullptr) return out << "<null>";
+  return out.write(data, s.size());
+}
+
+// Lists the small strings in use beyond the table's own reference, then
+// the length of every non-empty bucket chain, the number of entries in
+// the chains and the number of empty buckets.
+void CompactString::printStatistics(std::ostream& out) {
+  out << "ComapctString small Strings:\n";
+  for (int code = 0; smallElements != nullptr && code < smallCount; ++code) {
+    const int count = smallElements[code].referenceCount;
+    if (count <= 1) continue;
+    if (code <= 31) {
+      out << code;
+    } else {
+      out << static_cast<char>(code);
+    }
+    out << ": " << count << "\n";
+  }
+  out << "ComapctString buckets:\n";
+  int total = 0;
+  int empty = 0;
+  for (int bucket = 0; bucket < bucketCount; ++bucket) {
+    int chainLength = 0;
+    for (Entry* e = hashTable != nullptr ? hashTable[bucket] : nullptr; e != nullptr; e = e->next) {
+      ++chainLength;
+    }
+    if (chainLength == 0) {
+      ++empty;
+      continue;
+    }
+    out << "  " << bucket << ": " << chainLength << "\n";
+    total += chainLength;
+  }
+  out << " total: " << total << "\n";
+  out << " zero count: " << empty << "\n";
 }

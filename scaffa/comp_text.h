@@ -1,11 +1,13 @@
 #ifndef COMP_TEXT_H
 #define COMP_TEXT_H
 
-// Text, the compiler's growable NUL-terminated string, and the ASCII
-// character helpers that the text, the lexer and the code model use.
+// Text, the compiler's growable NUL-terminated string, CompactString,
+// its interned and shared immutable counterpart, and the ASCII character
+// helpers that the text, the lexer and the code model use.
 
 #include <cstdarg>
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 
 #include "comp_alloc.h"
@@ -46,6 +48,8 @@ inline bool isOneOf(char c, const char* set) {
 char* memdup(const void* src, int n);
 // The same in pooled memory; free it with sfree(p, n + 1).
 char* smemdup(const void* src, int n);
+
+class CompactString;
 
 // ---------------------------------------------------------------------
 // Text: short texts (up to 11 characters) live in the object itself,
@@ -102,6 +106,8 @@ class Text {
   Text& operator<<(unsigned char c) { add(c); return *this; }
   Text& operator<<(int i) { add(i); return *this; }
   Text& operator<<(unsigned int u) { add(u); return *this; }
+  // The string's characters; the null string appends nothing.
+  Text& operator<<(const CompactString& s);
 
   void set(const char* s);
   void set(unsigned int u);
@@ -204,5 +210,97 @@ std::ostream& operator<<(std::ostream& out, const Text& t);
 
 // The pool hands out 8-byte aligned chunks.
 static_assert(alignof(Text) <= GRANULARITY, "Text must fit the pool's alignment");
+
+// ---------------------------------------------------------------------
+// CompactString: the immutable string that syntax nodes, tokens, source
+// files and code-model leaves hold for names and literal texts.
+//
+// A CompactString is one pointer to an entry of a process-wide hash
+// table. Equal texts share one entry, which counts its references and
+// returns to the pool with the last one, so a copy costs one increment.
+// The string is never a null pointer: the absence of a text is the
+// shared null entry, which reads as a null const char*. The 128
+// one-byte strings of codes 0 to 127 are built in advance, stay out of
+// the table and are never freed.
+
+// 32-bit hash of the n bytes at p. Up to 15 bytes, every byte counts;
+// longer texts are sampled (the last byte, one every n / 8 bytes, the
+// first two), so hashing a long name stays cheap.
+std::uint32_t getHashValue(const void* p, int n);
+
+class CompactString {
+ public:
+  // One interned text, a pool block.
+  struct Entry {
+    Entry* next;                  // in its bucket chain
+    Entry* previous;              // null at the head of the chain
+    std::int32_t length;          // bytes, without the NUL
+    std::int32_t referenceCount;  // CompactStrings pointing here
+    std::int16_t hashHigh;        // bits 12 to 27 of the hash value
+    std::uint16_t bucket;         // the hash value's low 12 bits
+    char* data;                   // the bytes and a NUL; null for the null entry
+  };
+
+  static const int bucketCount = 4096;
+  static const int smallCount = 128;  // one-byte strings of codes 0 to 127
+
+  CompactString() : entry(&null) {}
+  CompactString(const char* s);  // a null s gives the null string
+  CompactString(const Text& t);  // all of t's bytes, embedded NULs included
+  CompactString(const CompactString& o);
+  ~CompactString() { release(entry); }
+
+  CompactString& operator=(const char* s) { set(s); return *this; }
+  CompactString& operator=(const Text& t);
+  CompactString& operator=(const CompactString& o);
+  void set(const char* s);
+
+  int size() const { return entry->length; }
+  // The bytes, NUL-terminated; null for the null string.
+  operator const char*() const { return entry->data; }
+  // Panics "Accessing Text element out of bounds" outside 0 to size() - 1.
+  char getElement(int pos) const;
+
+  // memcmp of the common length, then the length difference; the null
+  // string, like a null s, compares as empty.
+  int stringCmp(const char* s) const;
+  // Comparisons by contents; without them a comparison with a C string
+  // would compare addresses through the conversion above.
+  bool operator==(const char* s) const { return stringCmp(s) == 0; }
+  bool operator!=(const char* s) const { return stringCmp(s) != 0; }
+  // Equal texts share an entry, so equal strings have equal entries.
+  bool operator==(const CompactString& o) const { return entry == o.entry; }
+  bool operator!=(const CompactString& o) const { return entry != o.entry; }
+  // Only the null string equals nullptr (the empty string does not).
+  bool operator==(std::nullptr_t) const { return entry == &null; }
+  bool operator!=(std::nullptr_t) const { return entry != &null; }
+  // 1 when the string equals one of the n const char* arguments (a null
+  // argument ends the list early), else 0.
+  int isOneOfF(int n, ...) const;
+  // 1 when the string equals an entry of the null-terminated list, else 0.
+  int isOneOf(const char** list) const;
+
+  // The use of the small strings and the bucket chains; see the .cc.
+  static void printStatistics(std::ostream& out);
+
+  // Table internals, open to diagnostics and tests.
+  const Entry* getEntry() const { return entry; }
+  static Entry null;            // the null entry; its count never changes
+  static Entry** hashTable;     // bucketCount chain heads; null before the first interning
+  static Entry* smallElements;  // smallCount entries, in no chain
+
+ private:
+  // Points the string at the entry of the n bytes at s, creating it
+  // when the table has none; the previous entry is not released.
+  void initialize(const char* s, int n);
+  void decrementReferenceCount() { release(entry); }
+  static void release(Entry* e);
+  static void allocateHashTable();
+
+  Entry* entry;
+};
+
+// The characters, or "<null>" for the null string.
+std::ostream& operator<<(std::ostream& out, const CompactString& s);
 
 #endif
