@@ -18,4 +18,11 @@ enum CblExceptionBit {
   cblZeroToPower = 0x20         // zero raised to a power
 };
 
+// ON SIZE ERROR tests these bits: every bit that makes a later store
+// leave its target unchanged, but invalid numeric text.
+constexpr int sizeError = cblExponentOverflow | cblExponentUnderflow | cblDivisionByZero |
+                          cblValueTooLarge | cblZeroToPower;
+// Tested after a record number is moved into a relative key.
+constexpr int overflowError = cblValueTooLarge;
+
 #endif

@@ -20,7 +20,10 @@ inline int packedSize(int digits) { return (digits + 2) / 2; }
 // the sign.
 inline int packedPadding(int digits) { return 2 * packedSize(digits) - 1 - digits; }
 
-void storePacked(CobPchar* field, unsigned int word, BCD const& digits, bool negative);
+// A field of more digits than a BCD holds gets leadingZeros zero digits
+// in front of the BCD's.
+void storePacked(CobPchar* field, unsigned int word, BCD const& digits, bool negative,
+                 int leadingZeros = 0);
 // Returns -1 for the sign halves 0xB and 0xD, else 1. A digit half above
 // 9 reads as 0.
 int loadPacked(CobPchar const* field, unsigned int word, BCD& digits);
@@ -40,8 +43,9 @@ struct ZonedLayout {
 
 ZonedLayout zonedLayout(unsigned int word);
 
-// An unsigned word stores the magnitude.
-void storeZoned(CobZchar* field, unsigned int word, BCD const& digits, bool negative);
+// An unsigned word stores the magnitude. leadingZeros as for packed.
+void storeZoned(CobZchar* field, unsigned int word, BCD const& digits, bool negative,
+                int leadingZeros = 0);
 // Returns -1 or 1. Reading forgives what storing never writes: the last
 // digit of an unsigned item may be overpunched, and a byte that is no
 // digit reads as its low four bits when those are 0 to 9, else as 0.

@@ -10,9 +10,11 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 
 #include "bcd.h"
 #include "cblexception.h"
+#include "fieldtypes.h"
 
 class SIDI {
  public:
@@ -21,6 +23,58 @@ class SIDI {
   BCD mantissa;
 
   SIDI() : sign(0), exponent(0), mantissa() {}
+
+  // ---- Conversions in: every constructor yields a normal value.
+  SIDI(int value);
+  SIDI(long value);
+  SIDI(long long value);
+  SIDI(unsigned int value);
+  SIDI(unsigned long value);
+  SIDI(unsigned long long value);
+  SIDI(double value);
+  // A numeric text (see set); a negative length reads up to the NUL.
+  SIDI(char const* text, int length);
+  explicit SIDI(std::string const& text);
+  SIDI(CobXchar const* field, int length);
+
+  // Fields described by an attribute word: the number they hold, scaled
+  // by the word's decimals (negative decimals scale up).
+  SIDI(CobPchar const* field, int word);
+  SIDI(CobZchar const* field, int word);
+  template <typename T, bool isSigned>
+  SIDI(CobInt<T, isSigned> const* field, int word) {
+    setField(static_cast<long long>(*field), isSigned, word);
+  }
+  // Native items, which may lie unaligned in their record.
+  SIDI(signed char const* field, int word);
+  SIDI(unsigned char const* field, int word);
+  SIDI(short const* field, int word);
+  SIDI(unsigned short const* field, int word);
+  SIDI(int const* field, int word);  // also index items
+  SIDI(unsigned int const* field, int word);
+  SIDI(long const* field, int word);
+  SIDI(unsigned long const* field, int word);
+  SIDI(long long const* field, int word);
+  SIDI(unsigned long long const* field, int word);
+  SIDI(float const* field, int word);
+  SIDI(double const* field, int word);
+
+  // Each set fills the whole value, not yet normalised.
+  void set(int value) { set(static_cast<long long>(value)); }
+  void set(unsigned int value) { set(static_cast<unsigned long long>(value)); }
+  void set(long value) { set(static_cast<long long>(value)); }
+  void set(long long value);
+  void set(unsigned long value) { set(static_cast<unsigned long long>(value)); }
+  void set(unsigned long long value);
+  // Through the 32 digits that "%.31E" shows. Infinity sets bit 0x1 and
+  // not-a-number bit 0x10; both give zero.
+  void set(double value);
+  // Blanks around; a sign before or after, or CR or DB after; an
+  // overpunched first or last digit when no sign is written; the decimal
+  // point and grouping character of the running program. Any other
+  // character, and a decimal point before the last, sets bit 0x10 and is
+  // skipped. Of more than 32 significant digits the first 32 stay.
+  void set(char const* text, int length);
 
   // Brings the value to normal form: a zero leading digit is shifted out
   // before the exponent is held within -99 to 99 (bits 0x1 and 0x2).
@@ -36,6 +90,57 @@ class SIDI {
     result.negate();
     return result;
   }
+
+  // ---- Stores. While cblException is non-zero nothing is stored. The
+  // word's ROUNDED bit rounds the dropped decimals half up; integer
+  // digits that do not fit set bit 0x8 and are dropped, or with a
+  // non-zero size-error flag the target keeps its content.
+  template <typename T, bool isSigned>
+  void move(CobInt<T, isSigned>* target, int word, int sizeErrorFlag) const {
+    unsigned long long magnitude;
+    bool negative;
+    if (!binaryDigits(word, sizeErrorFlag, magnitude, negative)) return;
+    target->value = static_cast<T>(isSigned && negative ? 0 - magnitude : magnitude);
+  }
+  // Native items take a word without digits: every integer digit is kept
+  // and a value too large for the type wraps. Unsigned ones store the
+  // magnitude.
+  void move(signed char* target, int word, int sizeErrorFlag) const;
+  void move(unsigned char* target, int word, int sizeErrorFlag) const;
+  void move(short* target, int word, int sizeErrorFlag) const;
+  void move(unsigned short* target, int word, int sizeErrorFlag) const;
+  void move(int* target, int word, int sizeErrorFlag) const;
+  void move(unsigned int* target, int word, int sizeErrorFlag) const;
+  void move(long* target, int word, int sizeErrorFlag) const;
+  void move(unsigned long* target, int word, int sizeErrorFlag) const;
+  void move(long long* target, int word, int sizeErrorFlag) const;
+  void move(unsigned long long* target, int word, int sizeErrorFlag) const;
+  // The nearest double, stored even while cblException is set, unless
+  // the size error is tested and has occurred.
+  void move(float* target, int word, int sizeErrorFlag) const;
+  void move(double* target, int word, int sizeErrorFlag) const;
+  // Of more than 31 digits the ones past the 31st are zeros. A value
+  // whose stored digits are all zero is stored as a positive zero.
+  void move(CobPchar* target, int word, int sizeErrorFlag) const;
+  void move(CobZchar* target, int word, int sizeErrorFlag) const;
+  // The integer part as unsigned digits, right-aligned and zero-filled in
+  // the first characters up to 31; spaces fill the rest of a longer field.
+  void move(CobXchar* target, int length, int sizeErrorFlag) const;
+  void move(std::string& target) const;
+
+  // "-12.5", ".05", "0": no leading zero, no trailing zeros.
+  std::string toString() const;
+
+ private:
+  // Reads a binary value; the word's decimals scale it.
+  void setField(long long bits, bool isSigned, int word);
+  // Lowers the exponent by the word's decimals and normalises.
+  void applyDecimals(int word);
+  void setMagnitude(int valueSign, unsigned long long magnitude);
+  // The integer a binary store writes, as magnitude and sign. False when
+  // nothing may be stored.
+  bool binaryDigits(int word, int sizeErrorFlag, unsigned long long& magnitude,
+                    bool& negative) const;
 };
 
 // Exact but for truncation to 32 digits; nothing is ever rounded.

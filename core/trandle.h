@@ -1,9 +1,10 @@
 // The runtime header: the one header that generated programs include.
 //
-// It gathers the decimal arithmetic, the field types and the class tests
-// that generated code names. It says `using std::string` only, never
-// `using namespace std`: its free functions (move, compare, real, ...)
-// would clash with the standard ones.
+// It gathers what generated code names of the core: the decimal
+// arithmetic and its conversions, the field types, the move family, the
+// class tests, the date and time texts and the SPECIAL-NAMES environment.
+// It says `using std::string` only, never `using namespace std`: its free
+// functions (move, compare, real, ...) would clash with the standard ones.
 #ifndef TRANDLE_H
 #define TRANDLE_H
 
@@ -12,17 +13,13 @@
 #include <type_traits>
 
 #include "cblexception.h"
+#include "cobolenvironment.h"
+#include "dates.h"
 #include "fieldtypes.h"
+#include "movefamily.h"
 #include "sidi.h"
 
 using std::string;
-
-// ON SIZE ERROR tests these bits: every bit that makes a later store
-// leave its target unchanged, but invalid numeric text.
-constexpr int sizeError = cblExponentOverflow | cblExponentUnderflow | cblDivisionByZero |
-                          cblValueTooLarge | cblZeroToPower;
-// Tested after a record number is moved into a relative key.
-constexpr int overflowError = cblValueTooLarge;
 
 static_assert(sizeError == 0x2F && overflowError == 0x8, "exception masks");
 

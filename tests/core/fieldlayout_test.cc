@@ -133,6 +133,30 @@ TEST(ZonedLayout, BadBytesReadAsTheirLowBitsOrZero) {
   }
 }
 
+// A BCD holds 32 digits: longer items keep their first 32 when read, and
+// get zeros in front of the BCD's when written with leading zeros.
+TEST(LongItems, KeepTheFirst32DigitsAndTakeLeadingZeros) {
+  const std::string digits = "12345678901234567890123456789012";
+  for (int d : {31, 32, 33, 34}) {
+    SCOPED_TRACE(d);
+    unsigned int word = cobFlag(static_cast<unsigned int>(d), 0, cobSigned);
+    std::string stored = std::string(d - 31, '0') + digits.substr(0, 31);
+    std::string firstRead = (stored + "0").substr(0, 32);
+    std::string zonedField(d, '?');
+    storeZoned(reinterpret_cast<CobZchar*>(&zonedField[0]), word, bcdOf(digits), true, d - 31);
+    EXPECT_EQ(zonedField, stored.substr(0, d - 1) + "J");
+    BCD read;
+    EXPECT_EQ(loadZoned(reinterpret_cast<CobZchar const*>(zonedField.data()), word, read), -1);
+    EXPECT_EQ(digitsOf(read), firstRead);
+
+    Bytes packedField(packedSize(d), 0xEE);
+    storePacked(reinterpret_cast<CobPchar*>(packedField.data()), word, bcdOf(digits), true, d - 31);
+    EXPECT_EQ(packedField.back() & 0xF, 0xD);
+    EXPECT_EQ(loadPacked(reinterpret_cast<CobPchar const*>(packedField.data()), word, read), -1);
+    EXPECT_EQ(digitsOf(read), firstRead);
+  }
+}
+
 TEST(Overpunch, EveryCodeRoundTrips) {
   for (int digit = 0; digit <= 9; ++digit) {
     for (bool negative : {false, true}) {

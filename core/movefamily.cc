@@ -1,0 +1,45 @@
+#include "movefamily.h"
+
+#include <cstring>
+
+#include "fieldlayout.h"
+
+void move(char* target, int targetLength, void const* source, int sourceLength, int repeat) {
+  if (targetLength <= 0) return;
+  char const* bytes = static_cast<char const*>(source);
+  if (sourceLength < 0) sourceLength = 0;
+  if (repeat && sourceLength > 0) {
+    for (int done = 0; done < targetLength; done += sourceLength) {
+      int chunk = targetLength - done < sourceLength ? targetLength - done : sourceLength;
+      std::memmove(target + done, bytes, chunk);
+    }
+    return;
+  }
+  int copied = sourceLength < targetLength ? sourceLength : targetLength;
+  std::memmove(target, bytes, copied);
+  std::memset(target + copied, ' ', targetLength - copied);
+}
+
+void moveJustified(char* target, int targetLength, char const* source, int sourceLength) {
+  if (targetLength <= 0) return;
+  if (sourceLength < 0) sourceLength = 0;
+  if (sourceLength >= targetLength) {
+    std::memmove(target, source + sourceLength - targetLength, targetLength);
+    return;
+  }
+  int blanks = targetLength - sourceLength;
+  std::memmove(target + blanks, source, sourceLength);
+  std::memset(target, ' ', blanks);
+}
+
+namespace moveDetail {
+
+int itemSize(CobZchar const*, int word) {
+  return zonedLayout(static_cast<unsigned int>(word)).digits + ((word & cobSignSeparate) ? 1 : 0);
+}
+
+int itemSize(CobPchar const*, int word) {
+  return packedSize(digitsFromFlag(static_cast<unsigned int>(word)));
+}
+
+}  // namespace moveDetail
