@@ -1,0 +1,120 @@
+// zarvoc, the COBOL compiler: reads the command line into the settings,
+// tests the plug-ins, then compiles each input file in the order given
+// and prints a summary line for it.
+//
+// Exit status: 255 for a usage error; 1 when a file could not be opened,
+// had errors or could not be translated; 0 otherwise.
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "cobolmodule.h"
+#include "cobolparser.h"
+#include "commandline.h"
+#include "plugins.h"
+#include "settings.h"
+
+namespace {
+
+void printBanner() {
+  std::printf("\nTrandle version %d.%d.%d (%s)\n\n", 2004, 1, 0, Cobol::version);
+  std::fflush(stdout);
+}
+
+// "NO ERRORS; ", "1 ERROR; ", "3 ERRORS; ".
+void printCount(int count, const char* singular, const char* plural) {
+  if (count == 0) {
+    std::printf("NO %s; ", plural);
+  } else if (count == 1) {
+    std::printf("1 %s; ", singular);
+  } else {
+    std::printf("%d %s; ", count, plural);
+  }
+}
+
+void printSummary(int errors, int warnings) {
+  printCount(errors, "ERROR", "ERRORS");
+  printCount(warnings, "WARNING", "WARNINGS");
+  std::printf("\n");
+}
+
+// Where the code generator will be called: it writes the .cc and .h
+// files of the group and returns false when it could not write them or
+// met constructs it cannot translate, which fails the run. Until the
+// generator exists nothing is generated, as under -N.
+bool generateCode(Cobol::CompilationGroup* group, const char* outputDirectory) {
+  (void)group;
+  (void)outputDirectory;
+  return true;
+}
+
+// Where the cross-reference listing will be written (-X); false when it
+// could not be.
+bool generateCrossReference(Cobol::CompilationGroup* group, const char* outputDirectory) {
+  (void)group;
+  (void)outputDirectory;
+  return true;
+}
+
+// Compiles one input file; false when the run is to fail because of it.
+bool compileFile(const char* name, const DriverOptions& options) {
+  auto* box = new CobolFileInputBox(name);
+  if (!*box) {
+    std::fprintf(stderr, "Unable to open '%s'\n", name);
+    delete box;
+    return false;
+  }
+  if (verbose != 0) std::printf("Compiling '%s'\n", name);
+  startFileSettings();
+
+  CobolParser parser(box);
+  parser.setWantList(options.wantList);
+  parser.setDialect(dialect);
+  parser.setMaxErrors(options.errorLimit);
+  Cobol::CompilationGroup* group = parser.parseCompilationGroup();
+  if (parser.getChar() >= 0) parser.printError("Not all source was processed");
+  const int errors = parser.getNumErrors();
+  const int warnings = parser.getNumWarnings();
+
+  bool succeeded = errors == 0;
+  if (errors == 0 && options.generate && !generateCode(group, options.outputDirectory)) {
+    succeeded = false;
+  }
+  if (errors == 0 && wantXref && !generateCrossReference(group, options.outputDirectory)) {
+    succeeded = false;
+  }
+  printSummary(errors, warnings);
+  TreeNode::deleteTree(group);
+  return succeeded;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  printBanner();
+
+  DriverOptions options;
+  if (!readOptions(argc, argv, options)) return 255;
+  const char* intrinsics = std::getenv("COBINTR");
+  intrinsicFile = intrinsics != nullptr ? intrinsics : "COBINTR";
+  testPlugins(options.pluginDirectory);
+
+  int inputFiles = 0;
+  bool failed = false;
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i] == nullptr) continue;  // an option or its value
+    ++inputFiles;
+    if (!compileFile(argv[i], options)) failed = true;
+  }
+
+  if (inputFiles == 0) {
+    std::fputs("Warning: no input files specified!\n", stderr);
+    Usage(argv[0]);
+    return 255;
+  }
+  if (options.statistics) {
+    std::printf("CPU time = %g\n", static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
+  }
+  return failed ? 1 : 0;
+}

@@ -1,0 +1,259 @@
+// zarvoc run as a process: its command line, messages, summary lines and
+// exit status.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "cobolmodule.h"
+#include "plugin_files.h"
+#include "plugins.h"
+#include "run_process.h"
+#include "temp_dir.h"
+
+namespace {
+
+const std::string zarvoc = ZARVOC_PATH;
+
+std::string banner() { return std::string("\nTrandle version 2004.1.0 (") + Cobol::version + ")\n\n"; }
+
+std::string usage() {
+  return "Usage: " + zarvoc +
+         " [options] inputfiles...\n"
+         "Options:\n"
+         "  -3     (parse Cobol 3000)\n"
+         "  -c <proto_type_file>\n"
+         "         (specify the prototype file for called subprograms)\n"
+         "  -enn   (abort after nn errors)\n"
+         "  -g     (enable debugging (requires debug plugin))\n"
+         "  -i     (generate code to move spaces to uninitialised data)\n"
+         "  -I <directory>\n"
+         "         (specify include directories for the parser)\n"
+         "  -D <directory>\n"
+         "         (specify output directory for the generator)\n"
+         "  -L     (list input lines)\n"
+         "  -M     (generate main program)\n"
+         "  -N     (suppress code generation)\n"
+         "  -p <directory>\n"
+         "         (specify the plug-in directory)\n"
+         "  -R     (generate non-static working storage)\n"
+         "  -RM    (generate non-static working storage for main programs)\n"
+         "  -S     (report statistics such as CPU time)\n"
+         "  -Vi    (verbosity level i)\n"
+         "  -W     (give all warnings)\n"
+         "  -x <extension>\n"
+         "         (specify extension for copy files)\n"
+         "  -X     (generate cross reference (requires debug plugin))\n";
+}
+
+const char* const clean = "NO ERRORS; NO WARNINGS; \n";
+
+const char* const program =
+    "000100 IDENTIFICATION DIVISION.\n"
+    "000200 PROGRAM-ID. HELLO.\n"
+    "000300 PROCEDURE DIVISION.\n"
+    "000400     DISPLAY \"HELLO\".\n"
+    "000500     STOP RUN.\n";
+
+class DriverTest : public ::testing::Test {
+ protected:
+  DriverTest() : noPlugins(dir.makeDir("no-plugins")), good(dir.write("good.cbl", program)) {}
+
+  // zarvoc with the arguments, always with a plug-in directory.
+  ProcessResult run(std::vector<std::string> arguments, const std::string& plugins = "") {
+    arguments.insert(arguments.begin(), {"-p", plugins.empty() ? noPlugins : plugins});
+    return runProcess(zarvoc, arguments, dir.path);
+  }
+
+  // A plug-in directory holding every plug-in.
+  std::string allPlugins() {
+    dir.write("plugins/libzarvodebug.a", libraryWithMarker(debugMagic, 4000));
+    dir.write("plugins/libzarvo3000.so", libraryWithMarker(hpMagic, 1000));
+    dir.write("plugins/libzarvosql.a", libraryWithMarker(sqlMagic, 0));
+    return dir / "plugins";
+  }
+
+  TempDir dir;
+  std::string noPlugins;
+  std::string good;
+};
+
+TEST_F(DriverTest, BannerNamesTheSyntaxTreeVersion) {
+  const std::string version = Cobol::version;
+  ASSERT_EQ(version.size(), 20u) << version;
+  EXPECT_EQ(version.substr(0, 6), "cobol ");
+  for (char c : version.substr(6)) EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(c))) << version;
+}
+
+TEST_F(DriverTest, NoArgumentsGiveTheBannerAWarningAndTheUsage) {
+  const ProcessResult r = runProcess(zarvoc, {});
+  EXPECT_EQ(r.out, banner());
+  EXPECT_EQ(r.err, "Warning: no input files specified!\n" + usage());
+  EXPECT_EQ(r.status, 255);
+}
+
+TEST_F(DriverTest, OptionsWithoutAFileGiveTheWarning) {
+  const ProcessResult r = run({"-L"});
+  EXPECT_EQ(r.out, banner());
+  EXPECT_EQ(r.err, "Warning: no input files specified!\n" + usage());
+  EXPECT_EQ(r.status, 255);
+}
+
+struct UsageErrorCase {
+  std::vector<std::string> arguments;
+  std::string message;
+};
+
+TEST_F(DriverTest, UsageErrorsStopBeforeAnyFile) {
+  const UsageErrorCase cases[] = {
+      {{"good.cbl", "-D"}, "Missing parameter for option -D\n"},
+      {{"good.cbl", "-I"}, "Missing parameter for option -I\n"},
+      {{"good.cbl", "-c"}, "Missing parameter for option -c\n"},
+      {{"good.cbl", "-e"}, "Missing parameter for option -e\n"},
+      {{"good.cbl", "-f"}, "Missing parameter for option -f\n"},
+      {{"good.cbl", "-x"}, "Missing parameter for option -x\n"},
+      {{"-q", "good.cbl"}, "Unknown option 'q'\n"},
+      {{"good.cbl", "-Zebra"}, "Unknown option 'Zebra'\n"},
+      {{"-", "good.cbl"}, "Unknown option ''\n"},
+      {{"-rm", "good.cbl"}, "Unknown option 'rm'\n"},
+  };
+  for (const UsageErrorCase& c : cases) {
+    const ProcessResult r = run(c.arguments);
+    EXPECT_EQ(r.out, banner()) << c.message;
+    EXPECT_EQ(r.err, c.message + usage());
+    EXPECT_EQ(r.status, 255) << c.message;
+  }
+}
+
+TEST_F(DriverTest, MissingPluginDirectoryValue) {
+  const ProcessResult r = runProcess(zarvoc, {"good.cbl", "-p"}, dir.path);
+  EXPECT_EQ(r.err, "Missing parameter for option -p\n" + usage());
+  EXPECT_EQ(r.status, 255);
+}
+
+TEST_F(DriverTest, CleanFileGetsItsSummaryLine) {
+  const ProcessResult r = run({good});
+  EXPECT_EQ(r.out, banner() + clean);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(DriverTest, EveryOptionIsAccepted) {
+  dir.makeDir("out");
+  const ProcessResult r = run({"-3", "-c", "protos", "-D", "out", "-e5", "-g", "-I", "copy", "-i",
+                               "-M", "-N", "-R", "-RM", "-W", "-xcpy", "-X", "-V0",
+                               "-fnice-code", "-fno-ascii-sign", "good.cbl"},
+                              allPlugins());
+  EXPECT_EQ(r.out, banner() + clean);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(DriverTest, UnknownFeatureIsReportedAndCompilationGoesOn) {
+  const ProcessResult r = run({"-fbogus", "good.cbl", "-f", "no-bogus"});
+  EXPECT_EQ(r.out, banner() + clean);
+  EXPECT_EQ(r.err, "Unknown option 'fbogus'\nUnknown option 'f'\n");
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(DriverTest, FilesAreCompiledInOrderAndAMissingOneFailsTheRun) {
+  dir.write("second.cbl", "       IDENTIFICATION DIVISION.\n");
+  dir.makeDir("adirectory");
+  const ProcessResult r = run({"-V", "good.cbl", "missing.cbl", "adirectory", "second.cbl"});
+  EXPECT_EQ(r.out, banner() + "Compiling 'good.cbl'\n" + clean + "Compiling 'second.cbl'\n" + clean);
+  EXPECT_EQ(r.err, "Unable to open 'missing.cbl'\nUnable to open 'adirectory'\n");
+  EXPECT_EQ(r.status, 1);
+}
+
+TEST_F(DriverTest, InputFileIsFoundInAnIncludeDirectory) {
+  dir.write("sources/other.cbl", program);
+  const ProcessResult r = run({"-I", "sources", "-V", "other.cbl"});
+  EXPECT_EQ(r.out, banner() + "Compiling 'other.cbl'\n" + clean);
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(DriverTest, VerboseLevelZeroIsQuiet) {
+  EXPECT_EQ(run({"-V0", "good.cbl"}).out, banner() + clean);
+  EXPECT_EQ(run({"-V2", "good.cbl"}).out, banner() + "Compiling 'good.cbl'\n" + clean);
+}
+
+TEST_F(DriverTest, ListingShowsEveryLineOfEachFile) {
+  dir.write("tabs.cbl", "000100\tIDENTIFICATION DIVISION.   \r\n\n" + std::string(80, 'Y'));
+  const ProcessResult r = run({"good.cbl", "-L", "tabs.cbl"});
+  EXPECT_EQ(r.out, banner() +
+                       "    1: 000100 IDENTIFICATION DIVISION.\n"
+                       "    2: 000200 PROGRAM-ID. HELLO.\n"
+                       "    3: 000300 PROCEDURE DIVISION.\n"
+                       "    4: 000400     DISPLAY \"HELLO\".\n"
+                       "    5: 000500     STOP RUN.\n" +
+                       clean +
+                       "    1: 000100  IDENTIFICATION DIVISION.\n"
+                       "    2: \n"
+                       "    3: " + std::string(80, 'Y') + "\n" +
+                       clean);
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(DriverTest, StatisticsReportTheCpuTimeInSeconds) {
+  const ProcessResult r = run({"-S", "good.cbl"});
+  const std::string prefix = banner() + clean + "CPU time = ";
+  ASSERT_EQ(r.out.compare(0, prefix.size(), prefix), 0) << r.out;
+  const std::string seconds = r.out.substr(prefix.size());
+  char* end = nullptr;
+  const double value = std::strtod(seconds.c_str(), &end);
+  EXPECT_STREQ(end, "\n") << seconds;
+  // Seconds, not clock ticks: a quick run takes well under a second.
+  EXPECT_GE(value, 0.0);
+  EXPECT_LT(value, 5.0);
+}
+
+struct PluginCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string library;  // file in the plug-in directory; empty: none
+  std::string bytes;
+  std::string notices;
+};
+
+TEST_F(DriverTest, PluginNotices) {
+  const std::string debugMissing = "Debug facility is not enabled.\n";
+  const std::string hpMissing = "HP-3000 compatibility is not enabled.\n";
+  const PluginCase cases[] = {
+      {"DebugMissing", {"-g"}, "", "", debugMissing},
+      {"XrefMissing", {"-X"}, "", "", debugMissing},
+      {"DebugPresent", {"-g", "-X"}, "libzarvodebug.a", libraryWithMarker(debugMagic, 0), ""},
+      {"DebugAsSharedLibrary", {"-g"}, "libzarvodebug.so", libraryWithMarker(debugMagic, 700), ""},
+      {"DebugMarkerAcrossReads", {"-g"}, "libzarvodebug.a", libraryWithMarker(debugMagic, 1020), ""},
+      {"DebugMarkerWithoutNul", {"-g"}, "libzarvodebug.a",
+       filler(50) + std::string(debugMagic) + "!" + filler(50), debugMissing},
+      {"DebugFileShorterThanMarker", {"-g"}, "libzarvodebug.a", std::string(debugMagic, 5),
+       debugMissing},
+      {"DebugFileHoldsAnotherMarker", {"-g"}, "libzarvodebug.a", libraryWithMarker(sqlMagic, 9),
+       debugMissing},
+      {"Hp3000Missing", {"-3"}, "", "", hpMissing},
+      {"Hp3000Present", {"-3"}, "libzarvo3000.a", libraryWithMarker(hpMagic, 2048), ""},
+      {"BothMissing", {"-3", "-g"}, "", "", debugMissing + hpMissing},
+      {"SqlIsSilent", {}, "libzarvosql.a", libraryWithMarker(sqlMagic, 0), ""},
+  };
+  for (const PluginCase& c : cases) {
+    TempDir plugins;
+    if (!c.library.empty()) plugins.write(c.library, c.bytes);
+    std::vector<std::string> arguments = c.arguments;
+    arguments.push_back("good.cbl");
+    const ProcessResult r = run(arguments, plugins.path + "/");
+    EXPECT_EQ(r.out, banner() + c.notices + clean) << c.name;
+    EXPECT_EQ(r.err, "") << c.name;
+    EXPECT_EQ(r.status, 0) << c.name;
+  }
+}
+
+TEST_F(DriverTest, PluginDirectoryValueMayBeGlued) {
+  const std::string plugins = allPlugins();
+  const ProcessResult r = runProcess(zarvoc, {"-g", "-p" + plugins, "good.cbl"}, dir.path);
+  EXPECT_EQ(r.out, banner() + clean);
+}
+
+}  // namespace
