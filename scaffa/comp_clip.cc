@@ -74,13 +74,23 @@ void requireParent(const Clip* c) {
 
 }  // namespace
 
+// A clip placed just before itself is already where it belongs: linking
+// it relative to itself would unlink the very clip it is to stand by.
+void Clip::placeBefore(Clip* x, Clip* before) {
+  if (x == before) {
+    if (x->getParent() != this) PANIC("Attempt to link a node in 2 chains");
+    return;
+  }
+  x->link(this, before);
+}
+
 void Clip::placeAfter(Clip* x, Clip* after) {
   if (after == nullptr) {
-    x->link(this, getChild());
+    placeBefore(x, getChild());
     return;
   }
   if (after->getParent() != this) PANIC("Attempt to link a node in 2 chains");
-  x->link(this, after->getNext());
+  placeBefore(x, after->getNext());
 }
 
 Clip* Clip::linkBefore(Clip* c) {

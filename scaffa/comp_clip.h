@@ -147,7 +147,7 @@ class Clip : public TreeNode {
   // x becomes the first child.
   template <class C, class = std::enable_if_t<std::is_base_of_v<Clip, C>>>
   C* addFirst(C* x) {
-    if (x != nullptr) x->link(this, getChild());
+    if (x != nullptr) placeBefore(x, getChild());
     return x;
   }
   TextClip* addFirst(const char* s);
@@ -158,7 +158,7 @@ class Clip : public TreeNode {
   // x goes just before the child before; at the end when before is null.
   template <class C, class = std::enable_if_t<std::is_base_of_v<Clip, C>>>
   C* addBefore(C* x, Clip* before) {
-    if (x != nullptr) x->link(this, before);
+    if (x != nullptr) placeBefore(x, before);
     return x;
   }
   TextClip* addBefore(const char* s, Clip* before);
@@ -204,6 +204,7 @@ class Clip : public TreeNode {
 
  private:
   static Clip* clip(TreeNode* node) { return static_cast<Clip*>(node); }
+  void placeBefore(Clip* x, Clip* before);
   void placeAfter(Clip* x, Clip* after);
 };
 
