@@ -1,6 +1,7 @@
 #include "comp_cclip_decl.h"
 
 #include "comp_cclip_parts.h"
+#include "comp_obox.h"
 
 using cclip::addColumns;
 using cclip::spaced;
@@ -74,7 +75,17 @@ CDebugLocation::CDebugLocation(const char* file, int line) {
   startOwnLine(this, 1);
   Text directive("#line ");
   directive << line;
-  if (file != nullptr) directive << " \"" << file << "\"";
+  if (file != nullptr) {
+    // The name is a path from outside: escaped, a quote, backslash or
+    // line break in it cannot end the directive or start a new line.
+    directive << " \"";
+    char escaped[5];
+    for (const char* p = file; *p != 0; ++p) {
+      cEscape(static_cast<unsigned char>(*p), false, escaped);
+      directive << escaped;
+    }
+    directive << '"';
+  }
   add(directive);
 }
 

@@ -54,6 +54,9 @@ TEST(CClipLineTest, CommentsPreprocessorLinesAndLineDirectives) {
          return indented({statement("a"), new CDebugLocation("p.cbl", 12), statement("b")});
        },
        "\n      a;\n#line 12 \"p.cbl\"\n      b;"},
+      {"line directive escapes the file name",
+       [] { return new CDebugLocation("dir\\a\"b\nc.cbl", 3); },
+       "\n#line 3 \"dir\\\\a\\\"b\\nc.cbl\"\n"},
       {"line directive without a file", [] { return new CDebugLocation(nullptr, 7); },
        "\n#line 7\n"},
       {"comment block",
