@@ -42,4 +42,16 @@ int itemSize(CobPchar const*, int word) {
   return packedSize(digitsFromFlag(static_cast<unsigned int>(word)));
 }
 
+void receive(CobAEchar* target, char const* program, int word, Sending const& sent) {
+  if (sent.text != nullptr) {
+    move(target, program, word, sent.text, sent.length, sent.repeat);
+    return;
+  }
+  SIDI integerPart = sent.number;
+  integerPart.truncate(0);
+  if (integerPart.sign < 0) integerPart.negate();
+  std::string digits = integerPart.toString();
+  move(target, program, word, digits.data(), static_cast<int>(digits.size()), 0);
+}
+
 }  // namespace moveDetail

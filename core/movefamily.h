@@ -15,6 +15,7 @@
 #include <type_traits>
 
 #include "cblexception.h"
+#include "editedmove.h"
 #include "fieldtypes.h"
 #include "sidi.h"
 
@@ -56,17 +57,20 @@ SIDI toSidi(Number value) {
 }
 
 // What a MOVE sends: a number, or bytes. Repeated bytes (a figurative
-// constant or an ALL literal) fill the whole receiving item.
+// constant or an ALL literal) fill the whole receiving item. A
+// numeric-edited item sends both: its bytes to alphanumeric items, its
+// value to numeric and edited ones.
 struct Sending {
   SIDI number;
   char const* text;  // null for a number
   int length;
   bool repeat;
+  bool hasNumber;  // number holds the value of the text
 };
 
-inline Sending sendNumber(SIDI const& value) { return Sending{value, nullptr, 0, false}; }
+inline Sending sendNumber(SIDI const& value) { return Sending{value, nullptr, 0, false, true}; }
 inline Sending sendText(void const* text, int length, bool repeat = false) {
-  return Sending{SIDI(), static_cast<char const*>(text), length < 0 ? 0 : length, repeat};
+  return Sending{SIDI(), static_cast<char const*>(text), length < 0 ? 0 : length, repeat, false};
 }
 
 // A sending operand given as typed address and word: numeric items are
@@ -90,7 +94,7 @@ int itemSize(Field const*, int) {
 // Numeric items receive the value; a text is read as a number first.
 template <typename Target>
 void receive(Target* target, int word, Sending const& sent) {
-  if (sent.text == nullptr)
+  if (sent.hasNumber)
     sent.number.move(target, word, 0);
   else if (sent.repeat)
     move(reinterpret_cast<char*>(target), itemSize(target, word), sent.text, sent.length, 1);
@@ -174,6 +178,116 @@ typename std::enable_if<moveDetail::isAlphanumeric<Char> &&
                         !moveDetail::isAlphanumeric<Target>>::type
 move(Target* target, int word, Char const* text, int length) {
   SIDI(reinterpret_cast<char const*>(text), length).move(target, word, 0);
+}
+
+// ---------------------------------------------------------------------
+// Edited items travel as typed address, picture program and word.
+
+namespace moveDetail {
+
+template <typename T>
+constexpr bool isEdited = std::is_same<T, CobNEchar>::value || std::is_same<T, CobAEchar>::value;
+
+// A numeric-edited item is de-edited for numeric and edited targets;
+// alphanumeric targets take its characters as they stand.
+inline Sending sendEdited(CobNEchar const* field, char const* program, int word) {
+  Sending sent = sendText(field, editedSize(program, word));
+  sent.number = SIDI(field, program, word);
+  sent.hasNumber = true;
+  return sent;
+}
+inline Sending sendEdited(CobAEchar const* field, char const* program, int word) {
+  return sendText(field, editedSize(program, word));
+}
+
+inline void receive(CobNEchar* target, char const* program, int word, Sending const& sent) {
+  if (sent.hasNumber)
+    sent.number.move(target, program, word, 0);
+  else if (sent.repeat)
+    move(reinterpret_cast<char*>(target), editedSize(program, word), sent.text, sent.length, 1);
+  else
+    move(target, program, word, sent.text, sent.length, 0);
+}
+
+// A number gives an alphanumeric-edited item its integer digits.
+void receive(CobAEchar* target, char const* program, int word, Sending const& sent);
+
+template <typename Edited>
+void generalMove(Edited* target, char const* program, int word, Sending const& sent) {
+  cblException = 0;
+  receive(target, program, word, sent);
+}
+
+}  // namespace moveDetail
+
+// move0 into an edited item, from each source form of the move0 above.
+template <typename Edited, typename Number>
+typename std::enable_if<moveDetail::isEdited<Edited> && moveDetail::isNumber<Number>>::type move0(
+    Edited* target, char const* program, int word, Number value) {
+  moveDetail::generalMove(target, program, word, moveDetail::sendNumber(moveDetail::toSidi(value)));
+}
+
+template <typename Edited>
+typename std::enable_if<moveDetail::isEdited<Edited>>::type move0(Edited* target,
+                                                                  char const* program, int word,
+                                                                  SIDI const& value) {
+  moveDetail::generalMove(target, program, word, moveDetail::sendNumber(value));
+}
+
+template <typename Edited>
+typename std::enable_if<moveDetail::isEdited<Edited>>::type move0(Edited* target,
+                                                                  char const* program, int word,
+                                                                  char const* text) {
+  int length = text ? static_cast<int>(std::char_traits<char>::length(text)) : 0;
+  moveDetail::generalMove(target, program, word, moveDetail::sendText(text, length));
+}
+
+template <typename Edited>
+typename std::enable_if<moveDetail::isEdited<Edited>>::type move0(Edited* target,
+                                                                  char const* program, int word,
+                                                                  std::string const& text) {
+  moveDetail::generalMove(target, program, word,
+                          moveDetail::sendText(text.data(), static_cast<int>(text.size())));
+}
+
+template <typename Edited, typename Field>
+typename std::enable_if<moveDetail::isEdited<Edited> && !moveDetail::isEdited<Field>>::type move0(
+    Edited* target, char const* program, int word, Field const* source, int sourceWord) {
+  moveDetail::generalMove(target, program, word, moveDetail::sendField(source, sourceWord));
+}
+
+template <typename Edited>
+typename std::enable_if<moveDetail::isEdited<Edited>>::type move0(Edited* target,
+                                                                  char const* program, int word,
+                                                                  char const* text, int length,
+                                                                  int repeat) {
+  moveDetail::generalMove(target, program, word, moveDetail::sendText(text, length, repeat != 0));
+}
+
+// Edited to edited: a numeric-edited source is de-edited and edited again.
+template <typename Edited, typename SourceEdited>
+typename std::enable_if<moveDetail::isEdited<Edited> && moveDetail::isEdited<SourceEdited>>::type
+move0(Edited* target, char const* program, int word, SourceEdited const* source,
+      char const* sourceProgram, int sourceWord) {
+  moveDetail::generalMove(target, program, word,
+                          moveDetail::sendEdited(source, sourceProgram, sourceWord));
+}
+
+// An edited source into any other item.
+template <typename Target, typename SourceEdited>
+typename std::enable_if<!moveDetail::isEdited<Target> && moveDetail::isEdited<SourceEdited>>::type
+move0(Target* target, int word, SourceEdited const* source, char const* sourceProgram,
+      int sourceWord) {
+  moveDetail::generalMove(target, word, moveDetail::sendEdited(source, sourceProgram, sourceWord));
+}
+
+// The generic move of a number into a numeric-edited item, size-error
+// flag 0; like the ones above it clears nothing.
+template <typename Number>
+typename std::enable_if<moveDetail::isNumber<Number>>::type move(CobNEchar* target,
+                                                                 char const* program, int word,
+                                                                 Number value) {
+  moveDetail::toSidi(value).move(target, program, word, 0);
 }
 
 #endif

@@ -58,6 +58,9 @@ class SIDI {
   SIDI(unsigned long long const* field, int word);
   SIDI(float const* field, int word);
   SIDI(double const* field, int word);
+  // A numeric-edited item read through its picture program: its digits,
+  // scaled by the word's decimals, negative when it shows '-', CR or DB.
+  SIDI(CobNEchar const* field, char const* program, int word);
 
   // Each set fills the whole value, not yet normalised.
   void set(int value) { set(static_cast<long long>(value)); }
@@ -126,6 +129,10 @@ class SIDI {
   // The integer part as unsigned digits, right-aligned and zero-filled in
   // the first characters up to 31; spaces fill the rest of a longer field.
   void move(CobXchar* target, int length, int sizeErrorFlag) const;
+  // Edits the value into a numeric-edited item by its picture program.
+  // A zero value is blanked with BLANK WHEN ZERO (0x40), or, when every
+  // digit position is '*', filled with '*' by 0x80; otherwise 0x80 rounds.
+  void move(CobNEchar* target, char const* program, int word, int sizeErrorFlag) const;
   void move(std::string& target) const;
 
   // "-12.5", ".05", "0": no leading zero, no trailing zeros.

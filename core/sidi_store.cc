@@ -7,35 +7,16 @@
 #include <cstring>
 
 #include "bcd128.h"
+#include "digitalign.h"
 #include "fieldlayout.h"
 #include "sidi.h"
 
 using namespace bcd128;
+using digitAlign::Positions;
+using digitAlign::alignDigits;
 
-namespace {
+namespace digitAlign {
 
-constexpr int kMaxStoredDigits = 31;
-
-// The target's digit positions: d digits, c of them decimals. A native
-// target has neither and keeps every integer digit of the value.
-struct Positions {
-  int digits;
-  int decimals;
-  bool native;
-};
-
-Positions positionsOf(int word, int digitCap) {
-  unsigned int w = static_cast<unsigned int>(word);
-  int d = digitsFromFlag(w);
-  int c = decimalsFromFlag(w);
-  return Positions{d < digitCap ? d : digitCap, c, false};
-}
-
-bool isRounded(int word) { return (word & cobRounded) != 0; }
-
-// The value's digits aligned on the target's positions, digit 0 on its
-// first position; `digits` gets the number of positions to write. False
-// when integer digits do not fit and the size-error flag forbids the store.
 bool alignDigits(SIDI const& value, Positions target, bool rounded, int sizeErrorFlag,
                  u128& aligned, int& digits) {
   u128 m = join(value.mantissa);
@@ -65,6 +46,21 @@ bool alignDigits(SIDI const& value, Positions target, bool rounded, int sizeErro
   digits = d;
   return true;
 }
+
+}  // namespace digitAlign
+
+namespace {
+
+constexpr int kMaxStoredDigits = 31;
+
+Positions positionsOf(int word, int digitCap) {
+  unsigned int w = static_cast<unsigned int>(word);
+  int d = digitsFromFlag(w);
+  int c = decimalsFromFlag(w);
+  return Positions{d < digitCap ? d : digitCap, c, false};
+}
+
+bool isRounded(int word) { return (word & cobRounded) != 0; }
 
 // Sixteen digits, one a half-byte, as one integer: neighbouring digits
 // pair up into bytes, bytes into 16-bit and then 32-bit halves.

@@ -2,7 +2,10 @@
 //
 // It gathers what generated code names of the core: the decimal
 // arithmetic and its conversions, the field types, the move family, the
-// class tests, the date and time texts and the SPECIAL-NAMES environment.
+// picture programs and edited moves, the class tests, the date and time
+// texts, the SPECIAL-NAMES environment and the helpers of statements
+// (comparisons, STRING, UNSTRING, INSPECT, EXAMINE, ACCEPT, STOP RUN, the
+// PERFORM stack).
 // It says `using std::string` only, never `using namespace std`: its free
 // functions (move, compare, real, ...) would clash with the standard ones.
 #ifndef TRANDLE_H
@@ -12,12 +15,24 @@
 #include <string>
 #include <type_traits>
 
+#include "alphacompare.h"
 #include "cblexception.h"
 #include "cobolenvironment.h"
+#include "concat.h"
+#include "console.h"
 #include "dates.h"
+#include "editedmove.h"
+#include "examine.h"
 #include "fieldtypes.h"
+#include "inspecter.h"
 #include "movefamily.h"
+#include "performstack.h"
+#include "picture.h"
 #include "sidi.h"
+#include "statistics.h"
+#include "textscan.h"
+#include "toint.h"
+#include "unstringer.h"
 
 using std::string;
 

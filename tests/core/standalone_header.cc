@@ -121,3 +121,127 @@ void exerciseMoves() {
          cobolDayOfWeek () + cobolYYMMDD () + cobolYYDDD () + cobolYYYYDDD () +
          CobolEnvironment::getCurrencySymbol ();
 }
+
+// The statement helpers as the statement generators write their calls.
+int exerciseStatementHelpers() {
+  if (compare (_NAME_v_4, 8, "AB", 2) < 0 || compare (_NAME_v_4, 8, 0, " ", 1, 1) != 0)
+    return 1;
+
+  // STRING ... DELIMITED BY SIZE, without and with POINTER.
+  concat (_NAME_v_4, 8, (const char *) _EDITED_v_11, 8, "AB", 2, 0);
+  {
+    int _pointer = _CNT_v_1 - 1;
+    if (_pointer >= 0 && _pointer < 8) {
+      _pointer += concat ((char *) _NAME_v_4 + _pointer, 8 - _pointer, _EDITED_v_11, 3, 0);
+    }
+  }
+
+  // UNSTRING ... DELIMITED BY.
+  {
+    char *_src = (char *) _NAME_v_4;
+    int _srcSize = 8;
+    int _mvSize;
+    int _pointer = 0;
+    int _tally = _CNT_v_1;
+    {
+      UnStringer _u (_src, _srcSize, &_pointer, &_mvSize);
+      _u.addDelimiter (",", 1);
+      _u.addDelimiter (" ", 1, 1);
+      if (_u.next ()) {
+        if (_mvSize > _srcSize - _pointer) _mvSize = _srcSize - _pointer;
+        move ((char *) _EDITED_v_11, 8, (const char *) _src + _pointer, _mvSize);
+        _pointer = _u.getOffset ();
+        _tally++;
+        _u.getDelimiter (_NAME_v_4, 1);
+        move0 (&_CNT_v_1, 0x9000002, _u.getCount ());
+      }
+      if (_u.next ()) {
+        move0 (_AMOUNT_v_5, 0x5020002, (const CobXchar *) _src + _pointer, _mvSize);
+        _pointer = _u.getOffset ();
+      }
+    }
+    if (_pointer < _srcSize) return 2;
+  }
+
+  // INSPECT: the inline forms and the engine.
+  {
+    char *_src = (char *) _NAME_v_4;
+    int _srcSize = 8;
+    int _after = afterFirst (_src, _srcSize, "=", 1);
+    int _before = beforeFirst (_src, _srcSize, ".", 1);
+    int _tally = _CNT_v_1 + countAll (_src + _after, _before - _after, "A", 1);
+    move0 (&_CNT_v_1, 0x9000002, _tally);
+    _tally = _CNT_v_1 + countLeading (_src, _srcSize, "0", 1);
+    Inspecter _insp (_src, _srcSize);
+    _insp.addTally (0, 0, 0, 0, 0, -1);
+    _insp.addTally (1, 1, "A", 1, afterFirst (_src, _srcSize, "=", 1), beforeFirst (_src, _srcSize, ".", 1));
+    _insp.doTally ();
+    move0 (&_CNT_v_1, 0x9000002, _CNT_v_1 + _insp.getTally (0));
+    _insp.addReplacing (0, 0, 0, "X", 1, 0, -1);
+    _insp.addReplacing (3, "A", 1, " ", 1, 0, -1);
+    _insp.doReplace ();
+    convertCharacters (_src + _after, _before - _after, "abc", 3, "ABC", 3);
+  }
+
+  // EXAMINE.
+  int _examined = countAll (_NAME_v_4, 8, ' ') + countLeading (_NAME_v_4, 8, '0') +
+                  countUntilFirst (_NAME_v_4, 8, 'A');
+  _examined += replaceAll (_NAME_v_4, 8, '0', ' ') + replaceLeading (_NAME_v_4, 8, '0', ' ') +
+               replaceUntilFirst (_NAME_v_4, 8, 'A', '*');
+  replaceFirst (_NAME_v_4, 8, 'A', 'B');
+
+  // ACCEPT and STOP literal.
+  accept (_NAME_v_4, 8);
+  accept ((char *) 0, 0);
+  accept (_AMOUNT_v_5, 0x5020002);
+  accept (_PACKED_v_6, 0x3000002);
+  accept (&_CNT_v_1, 0x9000002);
+  accept (&_REAL_v_9, 0x0);
+  SIDI sidi_2;
+  accept (sidi_2);
+  accept ((CobAEchar *) _EDITED_v_11, "\202\017\001 \202\017", 0x0);
+  accept ((CobNEchar *) _EDITED_v_11, "\202\v\r\003.\202\r", 0x5020000);
+
+  PerformStack performStack;
+  performStack.push (&&done, &&done);
+  if (performStack.whence (&&done)) goto *performStack.pop ();
+done:
+  Statistics _stat;
+  if (_examined + toInt ("12") < 0) stopRun ();
+  return 0;
+}
+
+// Edited items as the MOVE generator and the runtime write their calls:
+// the address, the picture program as a string literal and the word.
+void exerciseEditedMoves() {
+  CobNEchar *_E_v_12 = (CobNEchar *) (storage + 64);
+  CobAEchar *_AE_v_13 = (CobAEchar *) (storage + 80);
+  cblException = 0;
+  SIDI sidi_3 (SIDI (_E_v_12, "\202\v\002,\202\v\r\003.\202\r", 0x7020000) + SIDI (1));
+  sidi_3.move (_E_v_12, "\202\v\002,\202\v\r\003.\202\r", 0x7020080, 1);
+  move0 (_E_v_12, "\202\v\002,\202\v\r\003.\202\r", 0x7020000, _AMOUNT_v_5, 0x5020002);
+  move0 (_E_v_12, "\202\v\002,\202\v\r\003.\202\r", 0x7020000, 12);
+  move0 (_E_v_12, "\202\v\002,\202\v\r\003.\202\r", 0x7020000, 0);
+  move0 (_E_v_12, "\202\v\002,\202\v\r\003.\202\r", 0x7020000, sidi_3);
+  move0 (_E_v_12, "\202\v\002,\202\v\r\003.\202\r", 0x7020000, (CobZchar *) "325-", 0x3020010);
+  move0 (_E_v_12, "\202\v\002,\202\v\r\003.\202\r", 0x7020000, " ", 1);
+  move0 (_E_v_12, "\202\v\002,\202\v\r\003.\202\r", 0x7020000, "\377", 1, 1);
+  move0 (_E_v_12, "\202\v\002,\202\v\r\003.\202\r", 0x7020000, &_CNT_v_1, 0x9000002);
+  move0 (_E_v_12, "\202\v\002,\202\v\r\003.\202\r", 0x7020000, _E_v_12, "\203\r\t", 0x4000000);
+  move0 (_AMOUNT_v_5, 0x5020002, _E_v_12, "\202\v\002,\202\v\r\003.\202\r", 0x7020000);
+  move0 (&_REAL_v_9, 0x80, _E_v_12, "\202\v\002,\202\v\r\003.\202\r", 0x7020000);
+  move0 (_AE_v_13, "\202\017\001 \202\017", 0x0, (const char *) _NAME_v_4, 8, 0);
+  move0 (_AE_v_13, "\202\017\001 \202\017", 0x0, (const char *) "*", 1, 1);
+  move (_E_v_12, "\202\v\002,\202\v\r\003.\202\r", 0x7020000, "1.5", 3, 0);
+  move (_E_v_12, "\202\v\002,\202\v\r\003.\202\r", 0x7020000, 42);
+  move (_AE_v_13, "\202\017\001 \202\017", 0x0, (const char *) _NAME_v_4, 8, 0);
+
+  // What the compiler asks of a PICTURE, and the screens of a program.
+  Pic pic ("ZZ,ZZ9.99");
+  if (pic.compile (0, '$') && pic.getDigits () == 7 && Pic::isInsertionCode (1)) {
+    PicProg prog (pic.getProgram ());
+    char insertion;
+    while (prog.getCode (&insertion) != 0) {
+    }
+  }
+}

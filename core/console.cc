@@ -1,0 +1,59 @@
+#include "console.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "editedmove.h"
+
+namespace {
+
+FILE* acceptInput = nullptr;  // null: standard input
+
+FILE* inputStream() { return acceptInput ? acceptInput : stdin; }
+
+// Reads one line into the area, blank-filled; what does not fit is read
+// and dropped up to and including the newline.
+void readLine(char* area, int length) {
+  if (length < 0) length = 0;
+  std::fflush(stdout);  // a prompt written without a newline shows first
+  FILE* input = inputStream();
+  int stored = 0;
+  int c = 0;
+  while (stored < length && (c = std::getc(input)) != EOF && c != '\n')
+    area[stored++] = static_cast<char>(c);
+  if (length > 0) std::memset(area + stored, ' ', length - stored);
+  if (stored == length)  // the newline is still ahead
+    while ((c = std::getc(input)) != EOF && c != '\n') {
+    }
+}
+
+}  // namespace
+
+FILE* setAcceptInput(FILE* input) {
+  FILE* previous = inputStream();
+  acceptInput = input;
+  return previous;
+}
+
+void accept(char* area, int length) { readLine(area, length); }
+
+void accept(SIDI& value) {
+  char text[40];
+  readLine(text, sizeof text);
+  int length = sizeof text;
+  while (length > 0 && text[length - 1] == ' ') --length;
+  value = SIDI(text, length);
+}
+
+void accept(CobAEchar* area, char const* program, int word) {
+  accept(reinterpret_cast<char*>(area), editedSize(program, word));
+}
+
+void accept(CobNEchar* area, char const* program, int word) {
+  cblException = 0;
+  SIDI value;
+  accept(value);
+  value.move(area, program, word, 0);
+}
+
+void stopRun() { std::exit(0); }

@@ -1,0 +1,52 @@
+// The operator's console: ACCEPT from standard input, and STOP RUN.
+//
+// ACCEPT reads one line per statement. The line's characters fill the
+// item from the left and blanks fill the rest; what does not fit is
+// dropped with the rest of the line. At the end of the input the item
+// becomes all blanks.
+#ifndef CONSOLE_H
+#define CONSOLE_H
+
+#include <cstdio>
+#include <type_traits>
+
+#include "cblexception.h"
+#include "fieldtypes.h"
+#include "sidi.h"
+
+// Where ACCEPT reads: standard input, unless a test or a program that
+// embeds the runtime sets another stream. Null goes back to standard
+// input. Returns the stream set before.
+FILE* setAcceptInput(FILE* input);
+
+// An alphanumeric item. A length of 0 reads and drops one line, which
+// makes STOP literal wait for the operator.
+void accept(char* area, int length);
+inline void accept(CobXchar* area, int length) { accept(reinterpret_cast<char*>(area), length); }
+
+// A number: up to 40 characters of a line read as a numeric text.
+void accept(SIDI& value);
+
+// Edited items take their length from their picture program. A
+// numeric-edited one receives the number edited, from a clear exception
+// word as a MOVE does.
+void accept(CobAEchar* area, char const* program, int word);
+void accept(CobNEchar* area, char const* program, int word);
+
+// Numeric items (zoned, packed, binary, native and floating point) given
+// with their attribute word receive the number as a MOVE stores it. Like
+// a MOVE it starts from a clear exception word; a text that is not a
+// number leaves the item unchanged.
+template <typename Field>
+typename std::enable_if<!std::is_same<Field, char>::value && !std::is_same<Field, CobXchar>::value>::type
+accept(Field* field, int word) {
+  cblException = 0;
+  SIDI value;
+  accept(value);
+  value.move(field, word, 0);
+}
+
+// STOP RUN: ends the process with exit status 0.
+[[noreturn]] void stopRun();
+
+#endif
