@@ -8,11 +8,13 @@
 // area, column 7 the indicator, columns 8 to 72 the program text, and
 // columns 73 and beyond the identification area, which is ignored.
 
+#include <iosfwd>
 #include <map>
 
 #include "comp_ibox.h"
 #include "comp_parser.h"
 #include "comp_text.h"
+#include "reservedwords.h"
 
 namespace Cobol {
 class CompilationGroup;
@@ -125,6 +127,144 @@ class CobolParser : public AllTokenParser {
   // Reads one source file's programs and returns the tree's root.
   Cobol::CompilationGroup* parseCompilationGroup();
 
+  // ---- Lexer -------------------------------------------------------------
+  // There is no tokenising pass: parse routines ask for a token of some
+  // kind at the current place. Each token is read from the characters
+  // once and recorded in the token pipe; after backtracking it is served
+  // from the pipe, and only to recognisers that accept its recorded kind.
+
+  // The kinds recorded in the pipe. An Id becomes a DataName or a
+  // ReservedWord, and a NumericLiteral an IntegerLiteral or an
+  // UnsignedIntegerLiteral, when a recogniser of those kinds first looks
+  // at it.
+  enum TokenKind {
+    AlphanumericLiteral = 1,
+    BooleanLiteral = 2,
+    CommentEntry = 3,
+    DataName = 4,
+    Dot = 5,
+    HexadecimalLiteral = 6,
+    Id = 7,
+    IntegerLiteral = 8,
+    NationalLiteral = 9,
+    NumericLiteral = 10,
+    OctalLiteral = 11,
+    Op = 12,
+    PictureString = 13,
+    ReservedWord = 14,
+    UnsignedIntegerLiteral = 15,
+    XbooleanLiteral = 16,
+  };
+  // The kind's name as above; "<unknown>" for any other number.
+  static const char* tokenTypeName(int kind);
+
+  // Recognisers: the next token's text, consumed, when it is of the
+  // recogniser's kind; otherwise null and nothing consumed. The text
+  // stays valid as long as the parser. After a freshly read token the
+  // separators and directives that follow it are handled (whiteSpace).
+  const char* id();            // any word: Id, DataName or ReservedWord
+  const char* dataName();      // a word not reserved in the dialect
+  const char* reservedWord();  // a word reserved in the dialect
+  const char* verb();          // a reserved word that begins a statement
+  const char* functionName();  // a word naming an intrinsic function
+  const char* alphanumericLiteral();
+  const char* numericLiteral();          // any of the three numeric kinds
+  const char* integerLiteral();          // digits with an optional sign
+  const char* unsignedIntegerLiteral();  // digits only
+  const char* octalLiteral();            // HP-3000: %17 gives 17
+  const char* booleanLiteral();
+  const char* xbooleanLiteral();
+  const char* hexadecimalLiteral();
+  const char* nationalLiteral();
+  const char* op();
+  const char* dot();
+  // The free text of an obsolete identification paragraph: the rest of
+  // the line and the following lines whose columns 7 to 11 are blank.
+  const char* commentEntry();
+  // The character-string after PIC or PICTURE, an optional IS skipped.
+  const char* pictureString();
+
+  // Scanners: read one token's characters and append its text to text.
+  // On no match they restore the input position and leave text as it
+  // was. With keepForm (pseudo-text) a literal keeps its prefix and
+  // delimiters.
+  bool id0(Text& text);
+  bool alphanumericLiteral0(Text& text, bool keepForm = false);
+  bool numericLiteral0(Text& text);
+  bool integerLiteral0(Text& text);
+  bool unsignedIntegerLiteral0(Text& text);
+  bool octalLiteral0(Text& text);
+  bool booleanLiteral0(Text& text, bool keepForm = false);
+  bool xbooleanLiteral0(Text& text, bool keepForm = false);
+  bool hexadecimalLiteral0(Text& text, bool keepForm = false);
+  bool nationalLiteral0(Text& text, bool keepForm = false);
+  // With pseudo on, any character that starts nothing else is an
+  // operator of its own.
+  bool op0(Text& text, bool pseudo = false);
+  bool dot0(Text& text);
+  // Skips separators: blanks, line ends, "," and ";" (tokens inside EXEC
+  // SQL) and "*>" comments; non-zero when it skipped any.
+  int whiteSpace0();
+  // The step between tokens: separators, then the directives (COPY,
+  // REPLACE, EXEC SQL INCLUDE, macro calls). Non-zero when separators
+  // were skipped.
+  int whiteSpace();
+  // One word of pseudo-text; 0 at the closing "==" or when nothing is
+  // there. With addBlank, a separator after the word adds one blank.
+  int textWord(Text& text, int addBlank);
+
+  // The next token's text, whatever its kind, consumed; a character that
+  // starts no token is consumed alone. 0 only at the end of the input.
+  int getToken(Text& text) override;
+  // Token-dump mode: reads the whole input into the pipe, directives
+  // left alone; dumpTokens then writes one line per token: file, line,
+  // column, kind name and text.
+  void getAllTokens();
+  void dumpTokens(std::ostream& out);
+  // Records a token read from start up to the current position as the
+  // next token of the pipe and consumes it; returns its text.
+  const char* addPipeElement(int kind, const inputState& start, const Text& text);
+
+  // Operator phrases: the operator's text, or null with nothing
+  // consumed. A relational operator is normalised to one of "=", "<",
+  // ">", "<=", ">=", "<>": IS NOT GREATER THAN gives "<=".
+  const char* unaryLogicalOperator();
+  const char* binaryLogicalOperator();
+  const char* unaryArithmeticOperator();
+  const char* binaryArithmeticOperator();
+  const char* binaryRelationalOperator();
+
+  // The reserved-word, function-name and exception-name tables, looked
+  // up with this parser's dialect.
+  using reservedWordDefinition = ::reservedWordDefinition;
+  const reservedWordDefinition* checkReservedWord(const char* word) const {
+    return ::checkReservedWord(word, dialect);
+  }
+  const char* checkFunctionName(const char* word) const { return ::checkFunctionName(word); }
+  const char* checkExceptionName(const char* word) const { return ::checkExceptionName(word); }
+
+  // Parse helpers. The optional forms consume the next token and return
+  // its text when it is the reserved word, operator or word (reserved or
+  // not) given; otherwise they consume nothing and return null.
+  const char* optionalReserved(const char* word);
+  const char* optionalOp(const char* op);
+  const char* optionalId(const char* word);
+  // The same, but a missing element is reported as "Missing '%s'", and
+  // tokens are skipped until it comes (it is then consumed and returned)
+  // or until an open construct's recoverer accepts the position or the
+  // input ends (null).
+  const char* requiredReserved(const char* word);
+  const char* requiredOp(const char* op);
+  const char* requiredId(const char* word);
+  // "." when the next token is a period, consumed; otherwise reports
+  // expected("'.'") and recovers like the required forms.
+  const char* requiredDot();
+  // "." when the last consumed token is a period, null otherwise.
+  const char* previousIsDot();
+  // Reports "Expected %s, found '%s'" with what and the next token's
+  // text, at that token.
+  void expected(const char* what);
+
   // Lexical settings and reading state, used by the lexer and the parse
   // routines.
   char decimalPoint;       // of numeric literals; ',' after DECIMAL-POINT IS COMMA
@@ -147,11 +287,48 @@ class CobolParser : public AllTokenParser {
   std::map<Text, Define*> defines;  // owned
 
  private:
+  using Recogniser = const char* (CobolParser::*)();
+  using OptionalForm = const char* (CobolParser::*)(const char*);
+  // The parse helpers' common steps.
+  const char* optionalToken(Recogniser recognise, const char* wanted);
+  const char* requiredToken(OptionalForm optional, const char* wanted);
+
   // The current box's next character, without the reference format.
   int rawChar() { return ibox()->getChar(); }
   // getChar's handling of a line end: looks at the next line's
   // indicator to join a continuation line and pass over comment lines.
   int lineEnd();
+
+  // The lexer's common steps.
+  // The replay rule: the next token from the pipe when it holds it (and
+  // its kind is accepted), otherwise scanned fresh and recorded.
+  template <typename Scan>
+  const char* replayOrScan(unsigned acceptedKinds, TokenKind kind, Scan scan);
+  const char* acceptHeld(const TokenPipeElement& token, unsigned acceptedKinds);
+  // The next token in the pipe, read there by the recogniser given when
+  // needed; null when it is not there. Used to retype it.
+  TokenPipeElement* nextInPipe(Recogniser read);
+  // A word read as a DataName or ReservedWord; other kinds as they are.
+  TokenPipeElement* classifiedWord();
+  // The literals made of a prefix, a quote and text up to the same quote.
+  bool quotedLiteral0(Text& text, const char* prefix, bool keepForm, bool hexadecimal);
+  // True when a hexadecimal, boolean or xboolean literal (or, with
+  // national, a national literal) starts here; consumes nothing.
+  bool prefixedLiteralFollows(bool national);
+  // The next character of the reference-format reader, not consumed.
+  int peekFormatted();
+  // Reports a lexical error at the place where, showing the character c
+  // (none when c is -1).
+  void lexicalError(const inputState& where, const char* format, int c = -1);
+  // The characters of a picture string and of a comment entry.
+  bool pictureString0(Text& text);
+  bool commentEntry0(Text& text);
+  // Appends one picture character (c in upper case) and checks it;
+  // where is its place for the reports.
+  void addPictureCharacter(Text& picture, int c, const inputState& where, bool& inParentheses);
+  // COPY, REPLACE, EXEC SQL INCLUDE and macro calls between tokens; they
+  // are not handled yet, so this does nothing.
+  void handleDirectivesBetweenTokens();
 };
 
 #endif

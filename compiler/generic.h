@@ -1,0 +1,148 @@
+#ifndef GENERIC_H
+#define GENERIC_H
+
+// Resumption points of error recovery.
+//
+// When a required element is missing, the parser skips tokens until one
+// of the constructs open at that moment says that parsing may resume.
+// Each construct says so through a recoverer that it pushes for as long
+// as it is being parsed; the recoverers below are those of the front
+// end. A recoverer only looks: it may read tokens into the pipe and
+// retype words, but it always gives the parser its position back.
+//
+// The guards at the end push one recoverer when they are created and pop
+// and delete it when they go out of scope, so the recoverers nest exactly
+// like the parse routines that create them.
+
+#include "cobolparser.h"
+#include "comp_parser.h"
+#include "comp_text.h"
+
+// The recoverers are asked with the Parser they were pushed on; the
+// guards push them only on a CobolParser. Each class is final, since its
+// guard deletes it as that class.
+
+// Resumes at the reserved word `word`, e.g. the END-IF of an IF.
+class ReservedRecoverer final : public Recoverer {
+ public:
+  explicit ReservedRecoverer(const char* word) : word(word) {}
+  int recover(Parser& parser) override;
+
+ private:
+  Text word;
+};
+
+// Resumes at the operator `op`.
+class OpRecoverer final : public Recoverer {
+ public:
+  explicit OpRecoverer(const char* op) : op(op) {}
+  int recover(Parser& parser) override;
+
+ private:
+  Text op;
+};
+
+// Resumes at a section header: with a word, that reserved word followed
+// by SECTION (WORKING-STORAGE SECTION); with an empty word, a procedure
+// section's name, a data name or an unsigned integer, followed by
+// SECTION.
+class SectionRecoverer final : public Recoverer {
+ public:
+  explicit SectionRecoverer(const char* word) : word(word) {}
+  int recover(Parser& parser) override;
+
+ private:
+  Text word;
+};
+
+// Resumes at the division header `word` DIVISION.
+class DivisionRecoverer final : public Recoverer {
+ public:
+  explicit DivisionRecoverer(const char* word) : word(word) {}
+  int recover(Parser& parser) override;
+
+ private:
+  Text word;
+};
+
+// Resumes at a period.
+class DotRecoverer final : public Recoverer {
+ public:
+  int recover(Parser& parser) override;
+};
+
+// Resumes at a paragraph header: a data name or an unsigned integer
+// followed by a period, right after a period. Without the period before
+// it, a word followed by a period is the end of a sentence whose own
+// period is missing, not a new paragraph.
+class ParagraphRecoverer final : public Recoverer {
+ public:
+  int recover(Parser& parser) override;
+};
+
+// Resumes at a verb, the start of the next statement.
+class VerbRecoverer final : public Recoverer {
+ public:
+  int recover(Parser& parser) override;
+};
+
+// ---------------------------------------------------------------------
+// Guards. Each lives as a local object of the parse routine that opens
+// the construct, and must not outlive it. Recoverer has no virtual
+// destructor, so each guard deletes its recoverer as its own class.
+
+// Pushes a new Own on the parser at construction; pops and deletes it
+// at the end of the scope.
+template <class Own>
+class RecoveryGuard {
+ public:
+  RecoveryGuard(const RecoveryGuard&) = delete;
+  RecoveryGuard& operator=(const RecoveryGuard&) = delete;
+
+ protected:
+  RecoveryGuard(CobolParser* parser, Own* recoverer) : parser(parser) {
+    parser->pushRecoverer(recoverer);
+  }
+  ~RecoveryGuard() { delete static_cast<Own*>(parser->popRecoverer()); }
+
+ private:
+  CobolParser* parser;
+};
+
+class DotRecovery : public RecoveryGuard<DotRecoverer> {
+ public:
+  explicit DotRecovery(CobolParser* parser) : RecoveryGuard(parser, new DotRecoverer) {}
+};
+
+class VerbRecovery : public RecoveryGuard<VerbRecoverer> {
+ public:
+  explicit VerbRecovery(CobolParser* parser) : RecoveryGuard(parser, new VerbRecoverer) {}
+};
+
+class ParagraphRecovery : public RecoveryGuard<ParagraphRecoverer> {
+ public:
+  explicit ParagraphRecovery(CobolParser* parser) : RecoveryGuard(parser, new ParagraphRecoverer) {}
+};
+
+class SectionRecovery : public RecoveryGuard<SectionRecoverer> {
+ public:
+  // Any procedure section header.
+  explicit SectionRecovery(CobolParser* parser) : RecoveryGuard(parser, new SectionRecoverer("")) {}
+  // The header word SECTION.
+  SectionRecovery(CobolParser* parser, const char* word)
+      : RecoveryGuard(parser, new SectionRecoverer(word)) {}
+};
+
+class DivisionRecovery : public RecoveryGuard<DivisionRecoverer> {
+ public:
+  DivisionRecovery(CobolParser* parser, const char* word)
+      : RecoveryGuard(parser, new DivisionRecoverer(word)) {}
+};
+
+class ReservedRecovery : public RecoveryGuard<ReservedRecoverer> {
+ public:
+  ReservedRecovery(CobolParser* parser, const char* word)
+      : RecoveryGuard(parser, new ReservedRecoverer(word)) {}
+};
+
+#endif

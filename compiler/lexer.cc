@@ -1,0 +1,304 @@
+// The lexer's token side: the recognisers that parse routines call, the
+// token pipe that lets them back up and ask again, the retyping of words
+// and numbers, getToken for recovery and messages, and the token dump.
+//
+// A token is read from the characters only once. The first recogniser
+// that matches records it in the pipe with its kind; after a backtrack
+// the same token is served from the pipe, to the recognisers that accept
+// that kind, and no character is read again.
+
+#include <cstring>
+#include <ostream>
+
+#include "cobolparser.h"
+
+namespace {
+
+unsigned kindBit(int kind) { return kind > 0 && kind < 32 ? 1u << kind : 0; }
+
+const unsigned wordKinds =
+    kindBit(CobolParser::Id) | kindBit(CobolParser::DataName) | kindBit(CobolParser::ReservedWord);
+const unsigned numberKinds = kindBit(CobolParser::NumericLiteral) |
+                             kindBit(CobolParser::IntegerLiteral) |
+                             kindBit(CobolParser::UnsignedIntegerLiteral);
+
+bool consistsOf(const char* text, const char* characters) {
+  for (; *text != 0; ++text) {
+    if (!isOneOf(*text, characters)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+const char* CobolParser::tokenTypeName(int kind) {
+  static const char* const names[] = {
+      "<unknown>",
+      "AlphanumericLiteral",
+      "BooleanLiteral",
+      "CommentEntry",
+      "DataName",
+      "Dot",
+      "HexadecimalLiteral",
+      "Id",
+      "IntegerLiteral",
+      "NationalLiteral",
+      "NumericLiteral",
+      "OctalLiteral",
+      "Op",
+      "PictureString",
+      "ReservedWord",
+      "UnsignedIntegerLiteral",
+      "XbooleanLiteral",
+  };
+  return kind >= AlphanumericLiteral && kind <= XbooleanLiteral ? names[kind] : names[0];
+}
+
+// ---------------------------------------------------------------------
+// The token pipe
+
+const char* CobolParser::addPipeElement(int kind, const inputState& start, const Text& text) {
+  const inputState end = getInputState();
+  TokenPipeElement token;
+  token.sourceFile = getSourceFile();
+  token.line = static_cast<std::uint32_t>(start.line);
+  token.column = static_cast<std::uint16_t>(start.column);
+  token.endLine = static_cast<std::uint32_t>(end.line);
+  token.endColumn = static_cast<std::uint16_t>(end.column);
+  token.kind = static_cast<std::uint16_t>(kind);
+  token.number = tokenNumber;
+  token.text = text;
+  pipe.push_back(token);
+  ++tokenNumber;
+  // Interned texts do not move when the pipe grows.
+  return pipe.back().text;
+}
+
+const char* CobolParser::acceptHeld(const TokenPipeElement& token, unsigned acceptedKinds) {
+  if ((kindBit(token.kind) & acceptedKinds) == 0) return nullptr;
+  ++tokenNumber;
+  return token.text;
+}
+
+template <typename Scan>
+const char* CobolParser::replayOrScan(unsigned acceptedKinds, TokenKind kind, Scan scan) {
+  if (const TokenPipeElement* held = heldToken(tokenNumber)) {
+    return acceptHeld(*held, acceptedKinds);
+  }
+  const inputState start = getInputState();
+  Text text;
+  if (!scan(text)) return nullptr;
+  const char* recorded = addPipeElement(kind, start, text);
+  // Only a freshly read token runs the step between tokens, so every
+  // directive is handled once.
+  whiteSpace();
+  return recorded;
+}
+
+int CobolParser::whiteSpace() {
+  const int skipped = whiteSpace0();
+  if (!allTokens) handleDirectivesBetweenTokens();
+  return skipped;
+}
+
+// Not yet: until they are handled here, COPY, REPLACE, EXEC SQL INCLUDE
+// and macro calls are read as ordinary tokens.
+void CobolParser::handleDirectivesBetweenTokens() {}
+
+// ---------------------------------------------------------------------
+// Recognisers
+
+const char* CobolParser::id() {
+  // X"1F", B"1" and BX"1F" are literals, never the word X, B or BX
+  // followed by an alphanumeric literal.
+  if (heldToken(tokenNumber) == nullptr && prefixedLiteralFollows(false)) return nullptr;
+  return replayOrScan(wordKinds, Id, [this](Text& t) { return id0(t); });
+}
+
+const char* CobolParser::alphanumericLiteral() {
+  return replayOrScan(kindBit(AlphanumericLiteral), AlphanumericLiteral,
+                      [this](Text& t) { return alphanumericLiteral0(t); });
+}
+
+const char* CobolParser::numericLiteral() {
+  return replayOrScan(numberKinds, NumericLiteral, [this](Text& t) { return numericLiteral0(t); });
+}
+
+const char* CobolParser::octalLiteral() {
+  return replayOrScan(kindBit(OctalLiteral), OctalLiteral,
+                      [this](Text& t) { return octalLiteral0(t); });
+}
+
+const char* CobolParser::booleanLiteral() {
+  return replayOrScan(kindBit(BooleanLiteral), BooleanLiteral,
+                      [this](Text& t) { return booleanLiteral0(t); });
+}
+
+const char* CobolParser::xbooleanLiteral() {
+  return replayOrScan(kindBit(XbooleanLiteral), XbooleanLiteral,
+                      [this](Text& t) { return xbooleanLiteral0(t); });
+}
+
+const char* CobolParser::hexadecimalLiteral() {
+  return replayOrScan(kindBit(HexadecimalLiteral), HexadecimalLiteral,
+                      [this](Text& t) { return hexadecimalLiteral0(t); });
+}
+
+const char* CobolParser::nationalLiteral() {
+  return replayOrScan(kindBit(NationalLiteral), NationalLiteral,
+                      [this](Text& t) { return nationalLiteral0(t); });
+}
+
+const char* CobolParser::op() {
+  return replayOrScan(kindBit(Op), Op, [this](Text& t) { return op0(t); });
+}
+
+const char* CobolParser::dot() {
+  return replayOrScan(kindBit(Dot), Dot, [this](Text& t) { return dot0(t); });
+}
+
+const char* CobolParser::pictureString() {
+  return replayOrScan(kindBit(PictureString), PictureString,
+                      [this](Text& t) { return pictureString0(t); });
+}
+
+const char* CobolParser::commentEntry() {
+  return replayOrScan(kindBit(CommentEntry), CommentEntry,
+                      [this](Text& t) { return commentEntry0(t); });
+}
+
+// ---------------------------------------------------------------------
+// Retyping: a word is classified by the reserved-word table, a number by
+// its characters, the first time a recogniser of the finer kind looks at
+// it. The kind then stays, whatever the dialect does later.
+
+TokenPipeElement* CobolParser::nextInPipe(Recogniser read) {
+  if (heldToken(tokenNumber) == nullptr) {
+    if ((this->*read)() == nullptr) return nullptr;
+    --tokenNumber;
+  }
+  return &pipe[tokenNumber - 1];
+}
+
+TokenPipeElement* CobolParser::classifiedWord() {
+  TokenPipeElement* token = nextInPipe(&CobolParser::id);
+  if (token != nullptr && token->kind == Id) {
+    token->kind = checkReservedWord(token->text) != nullptr ? ReservedWord : DataName;
+  }
+  return token;
+}
+
+namespace {
+
+// The token's text, consumed by moving the token number on, when taken.
+const char* consumeIf(bool taken, TokenPipeElement* token, std::uint32_t& tokenNumber) {
+  if (!taken) return nullptr;
+  ++tokenNumber;
+  return token->text;
+}
+
+}  // namespace
+
+const char* CobolParser::dataName() {
+  TokenPipeElement* token = classifiedWord();
+  return consumeIf(token != nullptr && token->kind == DataName, token, tokenNumber);
+}
+
+const char* CobolParser::reservedWord() {
+  TokenPipeElement* token = classifiedWord();
+  return consumeIf(token != nullptr && token->kind == ReservedWord, token, tokenNumber);
+}
+
+const char* CobolParser::verb() {
+  TokenPipeElement* token = classifiedWord();
+  const reservedWordDefinition* row = nullptr;
+  if (token != nullptr && token->kind == ReservedWord) row = checkReservedWord(token->text);
+  return consumeIf(row != nullptr && row->isVerb != 0, token, tokenNumber);
+}
+
+const char* CobolParser::functionName() {
+  const char* word = id();
+  if (word == nullptr || checkFunctionName(word) != nullptr) return word;
+  --tokenNumber;
+  return nullptr;
+}
+
+const char* CobolParser::integerLiteral() {
+  TokenPipeElement* token = nextInPipe(&CobolParser::numericLiteral);
+  if (token != nullptr && token->kind == NumericLiteral &&
+      consistsOf(token->text, "+-0123456789")) {
+    token->kind = IntegerLiteral;
+  }
+  const bool taken =
+      token != nullptr && (token->kind == IntegerLiteral || token->kind == UnsignedIntegerLiteral);
+  return consumeIf(taken, token, tokenNumber);
+}
+
+const char* CobolParser::unsignedIntegerLiteral() {
+  TokenPipeElement* token = nextInPipe(&CobolParser::numericLiteral);
+  if (token != nullptr && (token->kind == NumericLiteral || token->kind == IntegerLiteral) &&
+      consistsOf(token->text, "0123456789")) {
+    token->kind = UnsignedIntegerLiteral;
+  }
+  return consumeIf(token != nullptr && token->kind == UnsignedIntegerLiteral, token, tokenNumber);
+}
+
+// ---------------------------------------------------------------------
+// Any token
+
+int CobolParser::getToken(Text& text) {
+  if (const TokenPipeElement* held = heldToken(tokenNumber)) {
+    text.add(held->text, held->text.size());
+    ++tokenNumber;
+    return 1;
+  }
+  // National literals are left out: outside pseudo-text N"..." is the
+  // word N and an alphanumeric literal.
+  static const Recogniser kinds[] = {
+      &CobolParser::id,
+      &CobolParser::hexadecimalLiteral,
+      &CobolParser::booleanLiteral,
+      &CobolParser::xbooleanLiteral,
+      &CobolParser::numericLiteral,
+      &CobolParser::alphanumericLiteral,
+      &CobolParser::op,
+      &CobolParser::dot,
+  };
+  for (Recogniser recogniser : kinds) {
+    if ((this->*recogniser)() != nullptr) {
+      const TokenPipeElement& read = pipe[tokenNumber - 2];
+      text.add(read.text, read.text.size());
+      return 1;
+    }
+  }
+  if (whiteSpace()) return 1;
+  // A character that starts no token is skipped alone, unrecorded.
+  return any(text);
+}
+
+// ---------------------------------------------------------------------
+// Token dump
+
+void CobolParser::getAllTokens() {
+  allTokens = true;
+  for (;;) {
+    if (const char* word = id()) {
+      if (std::strcmp(word, "PIC") == 0 || std::strcmp(word, "PICTURE") == 0) pictureString();
+      continue;
+    }
+    if (hexadecimalLiteral() || booleanLiteral() || xbooleanLiteral() || numericLiteral() ||
+        alphanumericLiteral() || op() || dot() || whiteSpace()) {
+      continue;
+    }
+    Text skipped;
+    if (!any(skipped)) break;
+  }
+}
+
+void CobolParser::dumpTokens(std::ostream& out) {
+  for (const TokenPipeElement& token : pipe) {
+    const char* file = token.sourceFile != nullptr ? token.sourceFile->getName() : nullptr;
+    out << (file != nullptr ? file : "<no_file>") << ' ' << token.line << ' ' << token.column << ' '
+        << tokenTypeName(token.kind) << ' ' << token.text << '\n';
+  }
+}

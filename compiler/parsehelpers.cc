@@ -1,0 +1,82 @@
+// The words every parse routine is written with: optional and required
+// reserved words, operators and plain words, the required period, and
+// the "expected" report. A required element that is missing is reported
+// once; then tokens are skipped until it comes after all, or until a
+// construct that is open says that parsing may resume (generic.h).
+
+#include <cstring>
+
+#include "cobolparser.h"
+
+namespace {
+
+bool sameText(const char* token, const char* wanted) {
+  return token != nullptr && std::strcmp(token, wanted) == 0;
+}
+
+}  // namespace
+
+// The next token when recognise reads it and its text is wanted;
+// otherwise none, with the position given back.
+const char* CobolParser::optionalToken(Recogniser recognise, const char* wanted) {
+  const ParserState start = getParserState();
+  const char* token = (this->*recognise)();
+  if (sameText(token, wanted)) return token;
+  setParserState(start);
+  return nullptr;
+}
+
+const char* CobolParser::optionalReserved(const char* word) {
+  return optionalToken(&CobolParser::reservedWord, word);
+}
+
+const char* CobolParser::optionalOp(const char* op) { return optionalToken(&CobolParser::op, op); }
+
+const char* CobolParser::optionalId(const char* word) {
+  return optionalToken(&CobolParser::id, word);
+}
+
+// After the report, each recovery step skips one token; the element is
+// looked for again after every skipped token.
+const char* CobolParser::requiredToken(OptionalForm optional, const char* wanted) {
+  if (const char* token = (this->*optional)(wanted)) return token;
+  printError("Missing '%s'", wanted);
+  while (recover() != nullptr) {
+    if (const char* token = (this->*optional)(wanted)) return token;
+  }
+  return nullptr;
+}
+
+const char* CobolParser::requiredReserved(const char* word) {
+  return requiredToken(&CobolParser::optionalReserved, word);
+}
+
+const char* CobolParser::requiredOp(const char* op) {
+  return requiredToken(&CobolParser::optionalOp, op);
+}
+
+const char* CobolParser::requiredId(const char* word) {
+  return requiredToken(&CobolParser::optionalId, word);
+}
+
+const char* CobolParser::requiredDot() {
+  if (dot() != nullptr) return ".";
+  expected("'.'");
+  while (recover() != nullptr) {
+    if (dot() != nullptr) return ".";
+  }
+  return nullptr;
+}
+
+const char* CobolParser::previousIsDot() {
+  if (tokenNumber < 2) return nullptr;
+  const TokenPipeElement* previous = heldToken(tokenNumber - 1);
+  return previous != nullptr && previous->kind == Dot ? "." : nullptr;
+}
+
+void CobolParser::expected(const char* what) {
+  // The next token is read first, so that the report stands at its
+  // place.
+  const char* found = lastToken();
+  printError("Expected %s, found '%s'", what, found != nullptr ? found : "");
+}
