@@ -94,6 +94,15 @@ class SIDI {
     return result;
   }
 
+  // The constants and the random generator behind FUNCTION PI, E and
+  // RANDOM; defined in the runtime library.
+  static SIDI pi();  // 3.1415926535897932384626433832795
+  static SIDI e();   // 2.7182818284590452353602874713526
+  // Seeds the C library's generator with the integer part.
+  static void setSeed(SIDI const& seed);
+  // 32 digits drawn from the C library's generator, in [0, 1).
+  static SIDI rand();
+
   // ---- Stores. While cblException is non-zero nothing is stored. The
   // word's ROUNDED bit rounds the dropped decimals half up; integer
   // digits that do not fit set bit 0x8 and are dropped, or with a

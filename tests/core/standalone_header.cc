@@ -245,3 +245,71 @@ void exerciseEditedMoves() {
     }
   }
 }
+
+// Intrinsic functions, '**' and console DISPLAY as the generators write
+// them.
+void exerciseFunctionsAndDisplay() {
+  cblException = 0;
+  SIDI sidi_4 (power (SIDI (_AMOUNT_v_5, 0x5020002), SIDI (2)) + SQRT (SIDI (_IDX_v_7)) +
+               MOD (SIDI (&_CNT_v_1, 0x9000002), SIDI (_REAL_v_9)) + RANDOM () + PI () +
+               NUMVAL ((const char *) _NAME_v_4, 8) + NUMVAL_C ((const char *) _NAME_v_4, 8) +
+               INTEGER_OF_DATE (SIDI (20240115)) +
+               ({ Statistics _stat; _stat.addValue (SIDI (_LONG_v_8)); _stat.addValue (SIDI (1)); _stat.MEDIAN (); }));
+  char _tmp_1[1];
+  char _tmp_2[8];
+  CHAR (_tmp_1, integer (sidi_4) - 1);
+  UPPER_CASE (_tmp_2, (const char *) _NAME_v_4, 8);
+  display ("ABC\n", 4);
+  display (_NAME_v_4, 8);
+  display ((char *) _AMOUNT_v_5, 5);
+  display ((CobZchar *) "12345+", 0x5020010);
+  display (&_CNT_v_1, 0x9000002);
+  display (&_IDX_v_7, 0x9000000);
+  display (&_REAL_v_9, 0x0);
+  display (12);
+  display (0);
+  display (sidi_4);
+  display (_tmp_2, 8);
+  display ('\n');
+}
+
+// A subprogram, CALL by name, EXTERNAL data and a file as the entry point
+// and statement generators write them.
+extern "C" void subprog (void *A_1);
+class C_subprog : public CobolProgram {
+  static CobolSelect _IN_FILE_select;
+  static CobolFile _IN_FILE;
+  static char _IN_FILE_f[80];
+  void *W_EXT;
+ public:
+  C_subprog () : CobolProgram ("subprog", (CobolProgram::Function) subprog) {}
+  void cancel () { _IN_FILE.close (CobolFile::closeForced); }
+  int procedure ();
+};
+CobolSelect C_subprog::_IN_FILE_select ("IN-DATA", CobolFile::organizationLineSequential,
+                                        CobolFile::accessSequential, 80, false);
+int C_subprog::procedure () {
+  if (!is_initialized) {
+    W_EXT = CobolProgram::getExternal ("W_EXT", 100);
+    is_initialized = 1;
+  }
+  _IN_FILE.open (_IN_FILE_select, CobolFile::openInput | CobolFile::openAbortOnError, CobolFile::sharingAll, 0);
+  CobolFile::getIoStatus (_NAME_v_4);
+  _IN_FILE.read (CobolFile::readPrevious | CobolFile::readLock, _IN_FILE_f, 80);
+  if (CobolFile::getException () & CobolFile::atEnd) {
+    CobolFile::setIoStatus ("14");
+  }
+  _IN_FILE.advance (CobolFile::advancePageBefore);
+  _IN_FILE.write (CobolFile::writeNormal | CobolFile::writeLock, _IN_FILE_f, 80);
+  _IN_FILE.close (CobolFile::closeNormal);
+  (*CobolProgram::getFunction (_NAME_v_4, 8)) (_NAME_v_4);
+  CobolProgram::cancelFunction (_NAME_v_4, 8);
+  move0 (_NAME_v_4, 8, CobolProgram::getCommandLine ());
+  move0 (_NAME_v_4, 8, CobolProgram::getArgValue ());
+  move0 (&_CNT_v_1, 0x9000002, CobolProgram::getArgNumber ());
+  CobolProgram::setArgNumber (_CNT_v_1);
+  CobolProgram::setEnvName (_NAME_v_4, 8);
+  move0 (_NAME_v_4, 8, CobolProgram::getEnvValue ());
+  switch_1 = 1;
+  return returnCode + tally + switch_1 + static_cast<int>(cobFlags.size ());
+}

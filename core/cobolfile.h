@@ -1,0 +1,237 @@
+// COBOL files as generated code sees them: the SELECT description, the
+// file handle and the base of every file organisation.
+//
+// Every file operation reports its outcome in two process-wide values,
+// the last FILE STATUS and an exception class; generated code copies the
+// status into the FILE STATUS item and tests the class for AT END,
+// INVALID KEY and END-OF-PAGE. No operation throws or returns an error.
+//
+// Only declarations live here: the runtime library defines them.
+#ifndef COBOLFILE_H
+#define COBOLFILE_H
+
+#include <string>
+
+// The SELECT entry of a file, as the generated program declares it.
+class CobolSelect {
+ public:
+  std::string name;  // the assigned file name, trailing blanks cut
+  int organization;  // CobolFile::organization...
+  int access;        // CobolFile::access...
+  int recordSize;
+  bool optional;
+
+  CobolSelect(char const* name, int organization, int access, int recordSize, bool optional);
+
+  // ASSIGN USING a data item: the item's bytes, trailing blanks cut.
+  void setName(void const* text, int length);
+};
+
+// The base of every file organisation and of the sort work file. Every
+// operation has a default that sets the exception class to -1 and leaves
+// the status characters: the organisation lacks that operation.
+// Derived classes that override some overloads of an operation bring the
+// others back in with a using-declaration.
+class ImplCobolFile {
+ public:
+  // The sort work file: no name, no mode, no record size.
+  ImplCobolFile();
+  // A file being opened: name, access and record size of the SELECT.
+  ImplCobolFile(CobolSelect const& select, int mode, int sharing);
+  virtual ~ImplCobolFile();
+
+  // READ NEXT or PREVIOUS, by record number and by key.
+  virtual void read(int mode, void* area, int length);
+  virtual void read(int mode, void* area, int length, unsigned number);
+  virtual void read(int mode, void* area, int length, unsigned keyOffset, unsigned keyLength);
+  // WRITE at the current position and by record number.
+  virtual void write(int mode, void const* area, int length);
+  virtual void write(int mode, void const* area, int length, unsigned number);
+  // REWRITE of the record last read, by record number and by key.
+  virtual void rewrite(int mode, void const* area, int length);
+  virtual void rewrite(int mode, void const* area, int length, unsigned number);
+  virtual void rewrite(int mode, void const* area, int length, unsigned keyOffset, unsigned keyLength);
+  // DELETE of the record last read, by record number and by key.
+  virtual void remove();
+  virtual void remove(unsigned number);
+  virtual void remove(void* area, int length, unsigned keyOffset, unsigned keyLength);
+  // START by record number and by key.
+  virtual void start(int relation, unsigned number);
+  virtual void start(void* area, int length, int relation, unsigned keyOffset, unsigned keyLength);
+  // True when the handle may delete the object; mode is a close word.
+  virtual bool close(int mode);
+
+  int getLinageCounter() const { return mLinageCounter; }
+  int getLastRecordSize() const { return mLastRecordSize; }
+  int getNextRecordNumber() const { return mNextRecordNumber; }
+  int getCurrentRecordNumber() const { return mCurrentRecordNumber; }
+
+  // ADVANCING of the next WRITE.
+  void advance(int mode, int count);
+  // LINAGE: lines per page, footing line, lines at top and at bottom;
+  // 0 means not given.
+  void setLinage(int lines, int footing, int top, int bottom);
+
+  ImplCobolFile(ImplCobolFile const&) = delete;
+  ImplCobolFile& operator=(ImplCobolFile const&) = delete;
+
+ protected:
+  // Opens mName by the open mode with permissions 0666; the descriptor,
+  // or -1 with status "35". An absent file that may be created reports
+  // "05".
+  int openRegularFile(bool createIfMissing, bool readWrite);
+  // Exactly count bytes, or -1: "10" at the end of the file, "30" after
+  // an error of the system.
+  static int secureRead(int fd, void* buffer, int count);
+  // All count bytes: 0, or the error number with status "30".
+  static int secureWrite(int fd, void const* buffer, int count);
+
+  std::string mName;  // the file name in use (assigned or overridden)
+  int mOpenMode;
+  int mSharing;  // kept, never consulted: no locks are taken
+  int mAccess;
+  int mRecordSize;
+  int mLastRecordSize;
+  int mLinageCounter;
+  int mLines, mFooting, mTop, mBottom;
+  int mAdvancingMode, mAdvancingCount;
+  int mCurrentRecordNumber;
+  int mNextRecordNumber;
+  int mLastWrittenRecord;  // the indexed file's last WRITE
+};
+
+// The handle of one file of a generated program.
+class CobolFile {
+ public:
+  // Organisation codes of CobolSelect.
+  static constexpr int organizationSequential = 0;
+  static constexpr int organizationRelative = 1;
+  static constexpr int organizationIndexed = 2;
+  static constexpr int organizationLineSequential = 3;
+  static constexpr int organizationRandom = 4;
+  static constexpr int organizationLineSequentialUnstripped = 5;
+
+  // Access modes.
+  static constexpr int accessSequential = 0;
+  static constexpr int accessRandom = 1;
+  static constexpr int accessDynamic = 2;
+
+  // Open mode bits. openAbortOnError marks a file with neither FILE
+  // STATUS nor DECLARATIVES: a failed OPEN ends the program.
+  static constexpr int openInput = 1;
+  static constexpr int openOutput = 2;
+  static constexpr int openIO = 4;
+  static constexpr int openExtend = 8;
+  static constexpr int openAbortOnError = 0x10;
+
+  // Read and write modes. A read is READ PREVIOUS only when its whole
+  // mode word equals readPrevious.
+  static constexpr int readNormal = 0;
+  static constexpr int readPrevious = 16;
+  static constexpr int writeNormal = 0;
+
+  // START relations.
+  static constexpr int isEqual = 0;
+  static constexpr int isGreaterThan = 1;
+  static constexpr int isGreaterEqual = 2;
+  static constexpr int isLessThan = 3;
+  static constexpr int isLessEqual = 4;
+
+  // ADVANCING modes; 0 means none given.
+  static constexpr int advanceLinesBefore = 1;  // record, then lines
+  static constexpr int advanceLinesAfter = 2;   // lines, then record
+  static constexpr int advancePageBefore = 3;   // record, then page
+  static constexpr int advancePageAfter = 4;    // page, then record
+
+  // Exception classes, tested as bits. 8 is any other error, -1 an
+  // operation that the organisation lacks (it passes every test).
+  static constexpr int atEnd = 1;
+  static constexpr int invalidKey = 2;
+  static constexpr int atEop = 4;
+
+  // The runtime takes no locks: sharing, lock and close words are
+  // accepted and never tested. The lock words are 0 so that a mode word
+  // such as readPrevious | readLock still reads backwards.
+  static constexpr int sharingAll = 0;
+  static constexpr int sharingNone = 1;
+  static constexpr int readOnly = 2;
+  static constexpr int readLock = 0;
+  static constexpr int readNoLock = 0;
+  static constexpr int readIgnoringLock = 0;
+  static constexpr int readAdvancingOnLock = 0;
+  static constexpr int writeLock = 0;
+  static constexpr int writeNoLock = 0;
+  static constexpr int closeNormal = 0;
+  static constexpr int closeNoRewind = 1;
+  static constexpr int closeWithLock = 2;
+  static constexpr int closeForced = 3;
+
+  CobolFile();
+  ~CobolFile();
+  CobolFile(CobolFile const&) = delete;
+  CobolFile& operator=(CobolFile const&) = delete;
+
+  // keys is the IndexedKeys table of an indexed file, else ignored.
+  void open(CobolSelect const& select, int mode, int sharing, void const* keys);
+  void close(int mode);
+
+  void read(int mode, void* area, int length);
+  void read(int mode, void* area, int length, unsigned number);
+  void read(int mode, void* area, int length, unsigned keyOffset, unsigned keyLength);
+  void write(int mode, void const* area, int length);
+  void write(int mode, void const* area, int length, unsigned number);
+  void rewrite(int mode, void const* area, int length);
+  void rewrite(int mode, void const* area, int length, unsigned number);
+  void rewrite(int mode, void const* area, int length, unsigned keyOffset, unsigned keyLength);
+  void remove();
+  void remove(unsigned number);
+  void remove(void* area, int length, unsigned keyOffset, unsigned keyLength);
+  void start(int relation, unsigned number);
+  void start(void* area, int length, int relation, unsigned keyOffset, unsigned keyLength);
+
+  int getCurrentRecordNumber();
+  int getNextRecordNumber();
+  int getLastRecordSize();
+  int getLinageCounter();
+  void setLinage(int lines, int footing, int top, int bottom);
+  // The page modes never read the count.
+  void advance(int mode, int count = 1);
+
+  // The mode of the last OPEN, also after CLOSE; 0 before the first.
+  int getOpenMode() const { return mOpenMode; }
+
+  static void resetStatus() { setStatus(0, '0', '0'); }
+  static int getException() { return mException; }
+  static void setException(int exceptionClass) { mException = exceptionClass; }
+  static void setStatus(int exceptionClass, char first, char second) {
+    mException = exceptionClass;
+    mLastStatus[0] = first;
+    mLastStatus[1] = second;
+  }
+  // Copies the two status characters into a FILE STATUS item.
+  static void getIoStatus(void* item) {
+    static_cast<char*>(item)[0] = mLastStatus[0];
+    static_cast<char*>(item)[1] = mLastStatus[1];
+  }
+  // A status that generated code reports itself ("14"); the exception
+  // class of the operation stays.
+  static void setIoStatus(char const* status) {
+    mLastStatus[0] = status[0];
+    mLastStatus[1] = status[1];
+  }
+
+  static char mLastStatus[2];
+  static int mException;
+
+ private:
+  int mOpenMode;
+  bool mAbsentOptional;  // OPEN INPUT found an optional file absent
+  ImplCobolFile* mImplementation;
+
+  // Sets the status of an operation on a file that is not open.
+  static void notOpen(char second) { setStatus(8, '4', second); }
+  // A query of the open file; 0 with status "47" when it is not open.
+  int query(int (ImplCobolFile::*accessor)() const);
+};
+
+#endif

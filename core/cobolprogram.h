@@ -1,0 +1,89 @@
+// The base class of every generated program, and the process-wide state
+// that all programs of an executable share: the special registers and
+// switches, the registries through which a program is found by name,
+// EXTERNAL data, the command line and the environment.
+//
+// Only declarations live here: the runtime library defines them.
+#ifndef COBOLPROGRAM_H
+#define COBOLPROGRAM_H
+
+#include <map>
+#include <string>
+#include <utility>
+
+// TALLY and RETURN-CODE; the generated main returns returnCode.
+extern int tally;
+extern int returnCode;
+
+// The program switches SWITCH-0 to SWITCH-15: 1 on, 0 off. They come
+// from COBSWITCH when the runtime is loaded.
+extern int switch_0, switch_1, switch_2, switch_3, switch_4, switch_5, switch_6, switch_7;
+extern int switch_8, switch_9, switch_10, switch_11, switch_12, switch_13, switch_14, switch_15;
+
+// The text of COBFLAGS, empty when it is unset.
+extern std::string cobFlags;
+
+class CobolProgram {
+ public:
+  // An entry function; generated code casts its entry functions to it.
+  typedef void (*Function)(...);
+
+  // False until the generated procedure has initialised working storage.
+  bool is_initialized;
+
+  // A recursive program: registers nothing.
+  CobolProgram();
+  // A program that can be called by name. The name is recorded exactly
+  // as given; a later registration of the same name replaces this one.
+  CobolProgram(char const* name, Function entry);
+  virtual ~CobolProgram();
+
+  // CANCEL: the generated class re-initialises its storage and closes
+  // its files. The base has nothing to reset.
+  virtual void cancel();
+
+  // Registries by program name; entries live until the process ends.
+  static std::map<std::string, Function> functions;
+  static std::map<std::string, CobolProgram*> programs;
+  // EXTERNAL blocks by name, with the size of their first allocation.
+  static std::map<std::string, std::pair<void*, int>> externals;
+
+  static std::string commandLine;
+  static int argc;
+  static char** argv;
+  static int argNumber;            // the argument last returned
+  static bool incrementArgNumber;  // whether getArgValue advances first
+  static std::string envName;      // the variable named last
+
+  // Called first by the generated main.
+  static void setUp(int argc, char** argv);
+
+  // ACCEPT FROM COMMAND-LINE, ARGUMENT-NUMBER, ARGUMENT-VALUE.
+  static std::string const& getCommandLine();
+  static int getArgNumber();
+  static std::string getArgValue();
+  // DISPLAY UPON ARGUMENT-NUMBER: the next ARGUMENT-VALUE is argument n.
+  static void setArgNumber(int n);
+
+  // ENVIRONMENT-NAME and ENVIRONMENT-VALUE. Names and values are taken
+  // byte for byte, blanks included.
+  static std::string const& getEnvName();
+  static void setEnvName(void const* text, int length);
+  static std::string getEnvValue();
+  static void setEnvValue(void const* text, int length);
+
+  // The storage of an EXTERNAL record, shared by every program that
+  // declares it. Aborts when a later request is larger than the first.
+  static void* getExternal(std::string const& name, int size);
+
+  // CALL and CANCEL with the program name held in a data item. Both
+  // abort when the name cannot be found.
+  static Function getFunction(void const* name, int length);
+  static void cancelFunction(void const* name, int length);
+};
+
+// The key under which CALL and CANCEL look a name up: letters and digits
+// lowered, blanks dropped, every other character "_"; a NUL byte ends it.
+std::string lowerString(char const* text, int length);
+
+#endif

@@ -1,0 +1,51 @@
+// Console DISPLAY: DISPLAY statements and STOP with a literal show their
+// operands through this family, one call per operand; the newline that
+// ends a DISPLAY line is a call of its own.
+//
+// Text goes to standard output as it is, unflushed, until the first
+// screen statement starts the terminal screen; from then on, for the rest
+// of the process, it goes to the screen at the cursor, so console and
+// screen output never mix.
+#ifndef DISPLAY_H
+#define DISPLAY_H
+
+#include <type_traits>
+
+#include "fieldtypes.h"
+#include "sidi.h"
+
+// Defined by the runtime library.
+void display(char c);
+void display(char const* text, int length);  // exactly length bytes
+void display(CobXchar const* field, int length);
+// "0"; else an optional "-", the integer digits, and the fraction up to
+// its last non-zero digit after a "." (no "0" before the point):
+// 12.5, -.5, .05, 1200.
+void display(SIDI const& value);
+
+// Numeric operands in the argument forms of generated code, shown as
+// their decimal value. A plain value: integer literals, ZERO, counters.
+// A char is a character, not a number.
+template <typename T>
+inline typename std::enable_if<std::is_integral<T>::value && !std::is_same<T, char>::value>::type
+display(T value) {
+  if (std::is_signed<T>::value)
+    display(SIDI(static_cast<long long>(value)));
+  else
+    display(SIDI(static_cast<unsigned long long>(value)));
+}
+inline void display(double value) { display(SIDI(value)); }
+
+// A field with its attribute word: zoned, packed and binary items,
+// native integer, floating-point and index items, and numeric literals
+// written as a digit string with a separate sign. Alphanumeric fields
+// (char, CobXchar) take a length instead and are shown as text.
+template <typename Field>
+inline typename std::enable_if<!std::is_same<Field, char>::value &&
+                               !std::is_same<Field, CobXchar>::value &&
+                               std::is_constructible<SIDI, Field const*, int>::value>::type
+display(Field const* field, int word) {
+  display(SIDI(field, word));
+}
+
+#endif

@@ -1,0 +1,195 @@
+// The file handle of generated code: OPEN by organisation, CLOSE, and
+// the forwarding of every other operation to the open file, with the
+// statuses of a file that is not open.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "cobolfile.h"
+#include "fileerror.h"
+#include "filekinds.h"
+#include "fileoverride.h"
+
+char CobolFile::mLastStatus[2] = {'0', '0'};
+int CobolFile::mException = 0;
+
+namespace {
+
+std::string withoutTrailingBlanks(char const* text, size_t length) {
+  while (length > 0 && text[length - 1] == ' ') --length;
+  return std::string(text, length);
+}
+
+bool exists(std::string const& name) {
+  struct stat info;
+  return stat(name.c_str(), &info) == 0;
+}
+
+// Whether the file that OPEN tried is simply not there, as opposed to
+// being there and unusable (a directory, no permission, half of an
+// indexed pair): only an absent optional file opens as empty.
+bool isAbsent(CobolSelect const& select) {
+  if (exists(select.name)) return false;
+  if (select.organization == CobolFile::organizationIndexed)
+    return !exists(select.name + ".data") && !exists(select.name + ".index");
+  return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------
+// CobolSelect.
+
+CobolSelect::CobolSelect(char const* name, int organization, int access, int recordSize, bool optional)
+    : name(withoutTrailingBlanks(name, std::char_traits<char>::length(name))),
+      organization(organization),
+      access(access),
+      recordSize(recordSize),
+      optional(optional) {}
+
+void CobolSelect::setName(void const* text, int length) {
+  name = withoutTrailingBlanks(static_cast<char const*>(text), length > 0 ? length : 0);
+}
+
+// ---------------------------------------------------------------------
+// OPEN and CLOSE.
+
+CobolFile::CobolFile() : mOpenMode(0), mAbsentOptional(false), mImplementation(nullptr) {}
+
+CobolFile::~CobolFile() { delete mImplementation; }
+
+void CobolFile::open(CobolSelect const& select, int mode, int sharing, void const* keys) {
+  CobolSelect actual(select);
+  mAbsentOptional = false;
+  if (mImplementation) {
+    setStatus(8, '4', '1');
+    return;
+  }
+  applyFileOverride(actual);
+
+  mImplementation = makeFile(actual, mode, sharing, keys);
+  if (!mImplementation) setStatus(8, '3', '5');
+  mOpenMode = mode;
+  if (mLastStatus[0] == '0') return;
+
+  // The failed file is discarded; its destructor must not hide why.
+  int failedClass = mException;
+  char failedStatus[2] = {mLastStatus[0], mLastStatus[1]};
+  delete mImplementation;
+  mImplementation = nullptr;
+  setStatus(failedClass, failedStatus[0], failedStatus[1]);
+  if (select.optional && (mode & openInput) && isAbsent(actual)) {
+    mAbsentOptional = true;
+    setStatus(0, '0', '5');
+  } else if (mode & openAbortOnError) {
+    printFileError(select, mode, "Unable to open the file and no FILE STATUS or DECLARATIVES for the file.");
+    std::fputs("Program terminated!\n", stderr);
+    std::exit(1);
+  }
+}
+
+void CobolFile::close(int mode) {
+  if (!mImplementation) return notOpen('2');
+  if (mImplementation->close(mode)) {
+    delete mImplementation;
+    mImplementation = nullptr;
+    resetStatus();
+  }
+}
+
+// ---------------------------------------------------------------------
+// Record operations: forwarded while the file is open.
+
+void CobolFile::read(int mode, void* area, int length) {
+  if (mImplementation) return mImplementation->read(mode, area, length);
+  // An optional file found absent by OPEN INPUT reads as empty.
+  if (mAbsentOptional) return setStatus(atEnd, '1', '0');
+  notOpen('7');
+}
+
+void CobolFile::read(int mode, void* area, int length, unsigned number) {
+  if (!mImplementation) return notOpen('7');
+  mImplementation->read(mode, area, length, number);
+}
+
+void CobolFile::read(int mode, void* area, int length, unsigned keyOffset, unsigned keyLength) {
+  if (!mImplementation) return notOpen('7');
+  mImplementation->read(mode, area, length, keyOffset, keyLength);
+}
+
+void CobolFile::write(int mode, void const* area, int length) {
+  if (!mImplementation) return notOpen('8');
+  mImplementation->write(mode, area, length);
+}
+
+void CobolFile::write(int mode, void const* area, int length, unsigned number) {
+  if (!mImplementation) return notOpen('8');
+  mImplementation->write(mode, area, length, number);
+}
+
+void CobolFile::rewrite(int mode, void const* area, int length) {
+  if (!mImplementation) return notOpen('9');
+  mImplementation->rewrite(mode, area, length);
+}
+
+void CobolFile::rewrite(int mode, void const* area, int length, unsigned number) {
+  if (!mImplementation) return notOpen('9');
+  mImplementation->rewrite(mode, area, length, number);
+}
+
+void CobolFile::rewrite(int mode, void const* area, int length, unsigned keyOffset, unsigned keyLength) {
+  if (!mImplementation) return notOpen('9');
+  mImplementation->rewrite(mode, area, length, keyOffset, keyLength);
+}
+
+void CobolFile::remove() {
+  if (!mImplementation) return notOpen('9');
+  mImplementation->remove();
+}
+
+void CobolFile::remove(unsigned number) {
+  if (!mImplementation) return notOpen('9');
+  mImplementation->remove(number);
+}
+
+void CobolFile::remove(void* area, int length, unsigned keyOffset, unsigned keyLength) {
+  if (!mImplementation) return notOpen('9');
+  mImplementation->remove(area, length, keyOffset, keyLength);
+}
+
+void CobolFile::start(int relation, unsigned number) {
+  if (!mImplementation) return notOpen('7');
+  mImplementation->start(relation, number);
+}
+
+void CobolFile::start(void* area, int length, int relation, unsigned keyOffset, unsigned keyLength) {
+  if (!mImplementation) return notOpen('7');
+  mImplementation->start(area, length, relation, keyOffset, keyLength);
+}
+
+// ---------------------------------------------------------------------
+// Queries and page layout.
+
+int CobolFile::getCurrentRecordNumber() { return query(&ImplCobolFile::getCurrentRecordNumber); }
+int CobolFile::getNextRecordNumber() { return query(&ImplCobolFile::getNextRecordNumber); }
+int CobolFile::getLastRecordSize() { return query(&ImplCobolFile::getLastRecordSize); }
+int CobolFile::getLinageCounter() { return query(&ImplCobolFile::getLinageCounter); }
+
+int CobolFile::query(int (ImplCobolFile::*accessor)() const) {
+  if (!mImplementation) {
+    notOpen('7');
+    return 0;
+  }
+  return (mImplementation->*accessor)();
+}
+
+void CobolFile::setLinage(int lines, int footing, int top, int bottom) {
+  if (!mImplementation) return notOpen('7');
+  mImplementation->setLinage(lines, footing, top, bottom);
+}
+
+void CobolFile::advance(int mode, int count) {
+  if (!mImplementation) return notOpen('7');
+  mImplementation->advance(mode, count);
+}

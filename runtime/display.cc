@@ -1,0 +1,40 @@
+// Console DISPLAY: standard output, or the screen once it is active.
+#include "display.h"
+
+#include <iostream>
+#include <string>
+
+#include "screenroute.h"
+
+namespace {
+
+// Null while the screen is not active.
+ScreenTextWriter screenWriter = nullptr;
+
+}  // namespace
+
+void routeDisplayToScreen(ScreenTextWriter writer) {
+  std::cout.flush();
+  screenWriter = writer;
+}
+
+void display(char const* text, int length) {
+  if (screenWriter != nullptr) {
+    screenWriter(text, length);
+    return;
+  }
+  if (length > 0) std::cout.write(text, length);
+}
+
+void display(char c) { display(&c, 1); }
+
+void display(CobXchar const* field, int length) {
+  display(reinterpret_cast<char const*>(field), length);
+}
+
+// One call for the whole text, so that the sign and the digits go to the
+// same place.
+void display(SIDI const& value) {
+  std::string text = value.toString();
+  display(text.data(), static_cast<int>(text.size()));
+}

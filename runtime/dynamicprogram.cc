@@ -1,0 +1,67 @@
+// CALL and CANCEL with the program name held in a data item.
+//
+// A name is looked up under its lowered form, first among the programs
+// that registered themselves, then among the exported symbols of the
+// running program.
+#include <dlfcn.h>
+
+#include <cctype>
+#include <cstdio>
+
+#include "cobolprogram.h"
+#include "fatal.h"
+
+namespace {
+
+char const notFound[] = "Unable to find subprogram ";
+
+void reportDlError() {
+  char const* error = dlerror();
+  std::fprintf(stderr, "%s\n", error ? error : "");
+}
+
+// The running program's own symbol table, opened at the first lookup
+// that misses the registry and kept; a failed open is retried next time.
+void* ownSymbols() {
+  static void* handle = nullptr;
+  if (!handle) {
+    handle = dlopen(nullptr, RTLD_LAZY);
+    if (!handle) reportDlError();
+  }
+  return handle;
+}
+
+}  // namespace
+
+std::string lowerString(char const* text, int length) {
+  std::string key;
+  for (int i = 0; i < length && text[i] != '\0'; ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (std::isalnum(c))
+      key += static_cast<char>(std::tolower(c));
+    else if (c != ' ')
+      key += '_';
+  }
+  return key;
+}
+
+CobolProgram::Function CobolProgram::getFunction(void const* name, int length) {
+  std::string key = lowerString(static_cast<char const*>(name), length);
+  auto registered = functions.find(key);
+  // The main program registers without an entry: calling it by name
+  // would jump to address 0, so it counts as not found.
+  if (registered != functions.end() && registered->second) return registered->second;
+  if (void* handle = ownSymbols()) {
+    dlerror();
+    if (void* symbol = dlsym(handle, key.c_str())) return reinterpret_cast<Function>(symbol);
+    reportDlError();
+  }
+  abortWith(notFound, key);
+}
+
+void CobolProgram::cancelFunction(void const* name, int length) {
+  std::string key = lowerString(static_cast<char const*>(name), length);
+  auto program = programs.find(key);
+  if (functions.find(key) == functions.end() || program == programs.end()) abortWith(notFound, key);
+  program->second->cancel();
+}

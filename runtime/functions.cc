@@ -1,0 +1,206 @@
+// The numeric and alphanumeric intrinsic functions, exponentiation, and
+// the constants and random numbers of the decimal type.
+#include "functions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "cobolenvironment.h"
+
+namespace {
+
+// A positive value from its 32 digits, the first at 10^exponent.
+SIDI fromDigits(char const (&digits)[33], int exponent) {
+  SIDI value;
+  for (int i = 31; i >= 0; --i) value.mantissa.shiftDigitIn(digits[i] - '0');
+  value.sign = 1;
+  value.exponent = exponent;
+  return value;
+}
+
+// A math library function applied in double precision.
+SIDI throughDouble(double (*function)(double), SIDI const& x) { return SIDI(function(real(x))); }
+
+SIDI product(SIDI const& base, int factors) {
+  SIDI result = base;
+  for (int i = 1; i < factors; ++i) result = result * base;
+  return result;
+}
+
+// -4 to 4 when the value is one of those integers, else 0.
+int smallExponent(SIDI const& exponent) {
+  for (int k = 1; k <= 4; ++k) {
+    if (exponent == SIDI(k)) return k;
+    if (exponent == SIDI(-k)) return -k;
+  }
+  return 0;
+}
+
+}  // namespace
+
+SIDI power(SIDI const& base, SIDI const& exponent) {
+  if (base.getSign() == 0) {
+    // 0 ** n is 0 for n > 0; for n <= 0 it has no value.
+    if (exponent.getSign() <= 0) cblException |= cblZeroToPower;
+    return SIDI();
+  }
+  if (exponent.getSign() == 0) return SIDI(1);
+  int k = smallExponent(exponent);
+  if (k > 0) return product(base, k);
+  if (k < 0) return SIDI(1) / product(base, -k);
+  return SIDI(std::pow(real(base), real(exponent)));
+}
+
+SIDI ABS(SIDI const& x) {
+  SIDI result = x;
+  if (result.getSign() < 0) result.negate();
+  return result;
+}
+
+SIDI ACOS(SIDI const& x) {
+  return throughDouble([](double v) { return std::acos(v); }, x);
+}
+SIDI ASIN(SIDI const& x) {
+  return throughDouble([](double v) { return std::asin(v); }, x);
+}
+SIDI ATAN(SIDI const& x) {
+  return throughDouble([](double v) { return std::atan(v); }, x);
+}
+SIDI COS(SIDI const& x) {
+  return throughDouble([](double v) { return std::cos(v); }, x);
+}
+SIDI SIN(SIDI const& x) {
+  return throughDouble([](double v) { return std::sin(v); }, x);
+}
+SIDI TAN(SIDI const& x) {
+  return throughDouble([](double v) { return std::tan(v); }, x);
+}
+SIDI EXP(SIDI const& x) {
+  return throughDouble([](double v) { return std::exp(v); }, x);
+}
+SIDI LOG(SIDI const& x) {
+  return throughDouble([](double v) { return std::log(v); }, x);
+}
+SIDI LOG10(SIDI const& x) {
+  return throughDouble([](double v) { return std::log10(v); }, x);
+}
+SIDI SQRT(SIDI const& x) {
+  return throughDouble([](double v) { return std::sqrt(v); }, x);
+}
+
+SIDI EXP10(SIDI const& x) { return power(SIDI(10), x); }
+
+SIDI ANNUITY(SIDI const& rate, SIDI const& periods) {
+  if (rate.getSign() == 0) return SIDI(1) / periods;
+  return rate / (SIDI(1) - power(SIDI(1) + rate, -periods));
+}
+
+// The loop runs once per factor, so a huge argument would run for ever;
+// its product leaves the decimal range after some 70 factors, and the
+// first overflow ends it.
+SIDI FACTORIAL(SIDI const& n) {
+  SIDI result(1);
+  int earlier = cblException;
+  cblException = 0;
+  for (SIDI k = n; k.getSign() > 0; k = k - SIDI(1)) {
+    result = result * k;
+    if (cblException & cblExponentOverflow) break;
+  }
+  cblException |= earlier;
+  return result;
+}
+
+SIDI INTEGER_PART(SIDI const& x) {
+  SIDI result = x;
+  return result.truncate(0);
+}
+
+SIDI INTEGER(SIDI const& x) {
+  SIDI result = INTEGER_PART(x);
+  if (x.getSign() < 0 && result != x) result = result - SIDI(1);
+  return result;
+}
+
+SIDI FRACTION_PART(SIDI const& x) { return x - INTEGER_PART(x); }
+
+SIDI MOD(SIDI const& a, SIDI const& b) { return a - b * INTEGER(a / b); }
+
+SIDI REM(SIDI const& a, SIDI const& b) { return a - b * INTEGER_PART(a / b); }
+
+SIDI SIGN(SIDI const& x) { return SIDI(x.getSign()); }
+
+SIDI NUMVAL(char const* text, int length) { return SIDI(text, length); }
+
+SIDI NUMVAL_C(char const* text, int length, char const* currency, int) {
+  char comma = CobolEnvironment::getComma();
+  char currencySign = currency != nullptr ? currency[0] : CobolEnvironment::getCurrencySymbol();
+  std::string kept;
+  for (int i = 0; i < length; ++i)
+    if (text[i] != comma && text[i] != currencySign) kept += text[i];
+  return NUMVAL(kept.data(), static_cast<int>(kept.size()));
+}
+
+SIDI ORD(char const* text, int) { return SIDI(static_cast<unsigned char>(text[0]) + 1); }
+
+SIDI PI() { return SIDI::pi(); }
+
+SIDI E() { return SIDI::e(); }
+
+SIDI RANDOM() { return SIDI::rand(); }
+
+SIDI RANDOM(SIDI const& seed) {
+  SIDI::setSeed(seed);
+  return SIDI::rand();
+}
+
+char* CHAR(char* buffer, int code) {
+  buffer[0] = static_cast<char>(code);
+  return buffer;
+}
+
+char* REVERSE(char* buffer, char const* text, int length) {
+  if (length <= 0) return buffer;
+  if (buffer == text)
+    std::reverse(buffer, buffer + length);
+  else
+    std::reverse_copy(text, text + length, buffer);
+  return buffer;
+}
+
+char* LOWER_CASE(char* buffer, char const* text, int length) {
+  for (int i = 0; i < length; ++i)
+    buffer[i] = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+  return buffer;
+}
+
+char* UPPER_CASE(char* buffer, char const* text, int length) {
+  for (int i = 0; i < length; ++i)
+    buffer[i] = text[i] >= 'a' && text[i] <= 'z' ? static_cast<char>(text[i] - 'a' + 'A') : text[i];
+  return buffer;
+}
+
+// Built from the digits, not read as text, so that the program's
+// DECIMAL-POINT IS COMMA cannot change them.
+SIDI SIDI::pi() { return fromDigits("31415926535897932384626433832795", 0); }
+
+SIDI SIDI::e() { return fromDigits("27182818284590452353602874713526", 0); }
+
+void SIDI::setSeed(SIDI const& seed) { std::srand(static_cast<unsigned int>(integer(seed))); }
+
+// Each draw gives its last four decimal digits, units first, each shifted
+// in at the top, eight draws in all.
+SIDI SIDI::rand() {
+  SIDI value;
+  value.sign = 1;
+  value.exponent = -1;
+  for (int draw = 0; draw < 8; ++draw) {
+    int drawn = std::rand();
+    for (int place = 0; place < 4; ++place) {
+      value.mantissa.shiftDigitIn(drawn % 10);
+      drawn /= 10;
+    }
+  }
+  return value.normalize();
+}

@@ -1,0 +1,149 @@
+// The base of every file organisation: the defaults of the operations an
+// organisation lacks, the LINAGE and ADVANCING state, and the opening,
+// reading and writing of descriptors that the organisations share.
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "cobolfile.h"
+
+namespace {
+
+// The organisation lacks the operation: every exception test passes and
+// the status characters stay.
+void lacking() { CobolFile::setException(-1); }
+
+// An error of the system while reading or writing. The class stays at
+// end so that read loops end; the status tells the error apart from the
+// end of the file.
+void systemError() { CobolFile::setStatus(CobolFile::atEnd, '3', '0'); }
+
+}  // namespace
+
+ImplCobolFile::ImplCobolFile()
+    : mOpenMode(0),
+      mSharing(0),
+      mAccess(0),
+      mRecordSize(0),
+      mLastRecordSize(0),
+      mLinageCounter(1),
+      mLines(0),
+      mFooting(0),
+      mTop(0),
+      mBottom(0),
+      mAdvancingMode(0),
+      mAdvancingCount(0),
+      mCurrentRecordNumber(0),
+      mNextRecordNumber(1),
+      mLastWrittenRecord(0) {
+  CobolFile::resetStatus();
+}
+
+ImplCobolFile::ImplCobolFile(CobolSelect const& select, int mode, int sharing) : ImplCobolFile() {
+  mName = select.name;
+  mOpenMode = mode;
+  mSharing = sharing;
+  mAccess = select.access;
+  mRecordSize = select.recordSize;
+}
+
+ImplCobolFile::~ImplCobolFile() { ImplCobolFile::close(CobolFile::closeNormal); }
+
+void ImplCobolFile::read(int, void*, int) { lacking(); }
+void ImplCobolFile::read(int, void*, int, unsigned) { lacking(); }
+void ImplCobolFile::read(int, void*, int, unsigned, unsigned) { lacking(); }
+void ImplCobolFile::write(int, void const*, int) { lacking(); }
+void ImplCobolFile::write(int, void const*, int, unsigned) { lacking(); }
+void ImplCobolFile::rewrite(int, void const*, int) { lacking(); }
+void ImplCobolFile::rewrite(int, void const*, int, unsigned) { lacking(); }
+void ImplCobolFile::rewrite(int, void const*, int, unsigned, unsigned) { lacking(); }
+void ImplCobolFile::remove() { lacking(); }
+void ImplCobolFile::remove(unsigned) { lacking(); }
+void ImplCobolFile::remove(void*, int, unsigned, unsigned) { lacking(); }
+void ImplCobolFile::start(int, unsigned) { lacking(); }
+void ImplCobolFile::start(void*, int, int, unsigned, unsigned) { lacking(); }
+bool ImplCobolFile::close(int) { return false; }
+
+void ImplCobolFile::advance(int mode, int count) {
+  mAdvancingMode = mode;
+  mAdvancingCount = count;
+}
+
+void ImplCobolFile::setLinage(int lines, int footing, int top, int bottom) {
+  mLines = lines;
+  mFooting = footing;
+  mTop = top;
+  mBottom = bottom;
+}
+
+int ImplCobolFile::openRegularFile(bool createIfMissing, bool readWrite) {
+  struct stat info;
+  if (stat(mName.c_str(), &info) != 0) {
+    if (createIfMissing) CobolFile::setStatus(0, '0', '5');
+  } else if (S_ISDIR(info.st_mode)) {
+    CobolFile::setStatus(8, '3', '5');
+    return -1;
+  }
+
+  int flags;
+  int create = createIfMissing ? O_CREAT : 0;
+  if (mOpenMode & CobolFile::openIO)
+    flags = O_RDWR | create;
+  else if (mOpenMode & CobolFile::openOutput)
+    flags = O_CREAT | O_TRUNC | (readWrite ? O_RDWR : O_WRONLY);
+  else if (mOpenMode & CobolFile::openExtend)
+    flags = O_WRONLY | O_APPEND | create;
+  else
+    flags = O_RDONLY;
+
+  int fd = ::open(mName.c_str(), flags, 0666);
+  if (fd >= 0 && (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode))) {
+    ::close(fd);
+    fd = -1;
+  }
+  if (fd < 0) CobolFile::setStatus(8, '3', '5');
+  return fd;
+}
+
+int ImplCobolFile::secureRead(int fd, void* buffer, int count) {
+  // A descriptor may deliver fewer bytes than asked before the end (a
+  // pipe, an interrupted read): go on until the record is complete.
+  char* next = static_cast<char*>(buffer);
+  int remaining = count;
+  while (remaining > 0) {
+    ssize_t got = ::read(fd, next, remaining);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      systemError();
+      return -1;
+    }
+    if (got == 0) {
+      CobolFile::setStatus(CobolFile::atEnd, '1', '0');
+      return -1;
+    }
+    next += got;
+    remaining -= static_cast<int>(got);
+  }
+  return 0;
+}
+
+int ImplCobolFile::secureWrite(int fd, void const* buffer, int count) {
+  // Only the bytes not yet written are written again, so an interrupted
+  // or partial write never duplicates data. A write that makes no
+  // progress without an error means the device is full.
+  char const* next = static_cast<char const*>(buffer);
+  int remaining = count;
+  while (remaining > 0) {
+    ssize_t put = ::write(fd, next, remaining);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      int error = put < 0 ? errno : ENOSPC;
+      systemError();
+      return error;
+    }
+    next += put;
+    remaining -= static_cast<int>(put);
+  }
+  return 0;
+}

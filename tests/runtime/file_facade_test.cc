@@ -1,0 +1,526 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "cobolfile.h"
+#include "fileerror.h"
+#include "filekinds.h"
+#include "fileoverride.h"
+
+namespace {
+
+std::string status() { return std::string(CobolFile::mLastStatus, 2); }
+
+// ---------------------------------------------------------------------
+// The values that generated code names.
+
+TEST(Enumerators, HaveTheValuesGeneratedCodeRelieson) {
+  EXPECT_EQ(CobolFile::organizationSequential, 0);
+  EXPECT_EQ(CobolFile::organizationRelative, 1);
+  EXPECT_EQ(CobolFile::organizationIndexed, 2);
+  EXPECT_EQ(CobolFile::organizationLineSequential, 3);
+  EXPECT_EQ(CobolFile::organizationRandom, 4);
+  EXPECT_EQ(CobolFile::organizationLineSequentialUnstripped, 5);
+  EXPECT_EQ(CobolFile::accessSequential, 0);
+  EXPECT_EQ(CobolFile::accessRandom, 1);
+  EXPECT_EQ(CobolFile::accessDynamic, 2);
+  EXPECT_EQ(CobolFile::openInput, 1);
+  EXPECT_EQ(CobolFile::openOutput, 2);
+  EXPECT_EQ(CobolFile::openIO, 4);
+  EXPECT_EQ(CobolFile::openExtend, 8);
+  EXPECT_EQ(CobolFile::openAbortOnError, 0x10);
+  EXPECT_EQ(CobolFile::readNormal, 0);
+  EXPECT_EQ(CobolFile::readPrevious, 16);
+  EXPECT_EQ(CobolFile::writeNormal, 0);
+  EXPECT_EQ(CobolFile::isEqual, 0);
+  EXPECT_EQ(CobolFile::isGreaterThan, 1);
+  EXPECT_EQ(CobolFile::isGreaterEqual, 2);
+  EXPECT_EQ(CobolFile::isLessThan, 3);
+  EXPECT_EQ(CobolFile::isLessEqual, 4);
+  EXPECT_EQ(CobolFile::advanceLinesBefore, 1);
+  EXPECT_EQ(CobolFile::advanceLinesAfter, 2);
+  EXPECT_EQ(CobolFile::advancePageBefore, 3);
+  EXPECT_EQ(CobolFile::advancePageAfter, 4);
+  EXPECT_EQ(CobolFile::atEnd, 1);
+  EXPECT_EQ(CobolFile::invalidKey, 2);
+  EXPECT_EQ(CobolFile::atEop, 4);
+}
+
+TEST(Enumerators, LockWordsKeepReadPreviousAReadBackwards) {
+  for (int lock : {CobolFile::readLock, CobolFile::readNoLock, CobolFile::readIgnoringLock,
+                   CobolFile::readAdvancingOnLock})
+    EXPECT_EQ(CobolFile::readPrevious | lock, CobolFile::readPrevious);
+}
+
+// ---------------------------------------------------------------------
+// Status bookkeeping.
+
+TEST(Status, CopiesAndReportsTheTwoCharacters) {
+  CobolFile::setStatus(2, '2', '3');
+  EXPECT_EQ(CobolFile::getException(), 2);
+  char item[3] = "??";
+  CobolFile::getIoStatus(item);
+  EXPECT_STREQ(item, "23");
+  CobolFile::setIoStatus("14");
+  EXPECT_EQ(status(), "14");
+  EXPECT_EQ(CobolFile::getException(), 2);
+  CobolFile::resetStatus();
+  EXPECT_EQ(status(), "00");
+  EXPECT_EQ(CobolFile::getException(), 0);
+}
+
+TEST(Select, CutsTrailingBlanksOfTheName) {
+  CobolSelect select("data.dat   ", 2, 1, 80, true);
+  EXPECT_EQ(select.name, "data.dat");
+  EXPECT_EQ(select.organization, 2);
+  EXPECT_EQ(select.access, 1);
+  EXPECT_EQ(select.recordSize, 80);
+  EXPECT_TRUE(select.optional);
+  select.setName("other name  xyz", 12);
+  EXPECT_EQ(select.name, "other name");
+  select.setName("    ", 4);
+  EXPECT_EQ(select.name, "");
+  EXPECT_EQ(CobolSelect("   ", 0, 0, 1, false).name, "");
+}
+
+// ---------------------------------------------------------------------
+// A file that is not open.
+
+struct NotOpenCase {
+  char const* operation;
+  void (*call)(CobolFile&);
+  char const* status;
+};
+
+class NotOpen : public ::testing::TestWithParam<NotOpenCase> {};
+
+char area[16];
+
+TEST_P(NotOpen, ReportsTheStatusOfTheOperation) {
+  CobolFile file;
+  CobolFile::resetStatus();
+  GetParam().call(file);
+  EXPECT_EQ(status(), GetParam().status);
+  EXPECT_EQ(CobolFile::getException(), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, NotOpen,
+    ::testing::Values(
+        NotOpenCase{"read", [](CobolFile& f) { f.read(0, area, 16); }, "47"},
+        NotOpenCase{"readByNumber", [](CobolFile& f) { f.read(0, area, 16, 1u); }, "47"},
+        NotOpenCase{"readByKey", [](CobolFile& f) { f.read(0, area, 16, 0u, 4u); }, "47"},
+        NotOpenCase{"startByNumber", [](CobolFile& f) { f.start(0, 1u); }, "47"},
+        NotOpenCase{"startByKey", [](CobolFile& f) { f.start(area, 16, 0, 0u, 4u); }, "47"},
+        NotOpenCase{"currentRecord", [](CobolFile& f) { EXPECT_EQ(f.getCurrentRecordNumber(), 0); }, "47"},
+        NotOpenCase{"nextRecord", [](CobolFile& f) { EXPECT_EQ(f.getNextRecordNumber(), 0); }, "47"},
+        NotOpenCase{"lastSize", [](CobolFile& f) { EXPECT_EQ(f.getLastRecordSize(), 0); }, "47"},
+        NotOpenCase{"linageCounter", [](CobolFile& f) { EXPECT_EQ(f.getLinageCounter(), 0); }, "47"},
+        NotOpenCase{"setLinage", [](CobolFile& f) { f.setLinage(60, 55, 2, 2); }, "47"},
+        NotOpenCase{"advance", [](CobolFile& f) { f.advance(CobolFile::advancePageAfter); }, "47"},
+        NotOpenCase{"write", [](CobolFile& f) { f.write(0, area, 16); }, "48"},
+        NotOpenCase{"writeByNumber", [](CobolFile& f) { f.write(0, area, 16, 1u); }, "48"},
+        NotOpenCase{"rewrite", [](CobolFile& f) { f.rewrite(0, area, 16); }, "49"},
+        NotOpenCase{"rewriteByNumber", [](CobolFile& f) { f.rewrite(0, area, 16, 1u); }, "49"},
+        NotOpenCase{"rewriteByKey", [](CobolFile& f) { f.rewrite(0, area, 16, 0u, 4u); }, "49"},
+        NotOpenCase{"remove", [](CobolFile& f) { f.remove(); }, "49"},
+        NotOpenCase{"removeByNumber", [](CobolFile& f) { f.remove(1u); }, "49"},
+        NotOpenCase{"removeByKey", [](CobolFile& f) { f.remove(area, 16, 0u, 4u); }, "49"},
+        NotOpenCase{"close", [](CobolFile& f) { f.close(CobolFile::closeNormal); }, "42"}),
+    [](::testing::TestParamInfo<NotOpenCase> const& info) { return info.param.operation; });
+
+// ---------------------------------------------------------------------
+// OPEN and CLOSE through a small file kind: raw fixed records on a
+// descriptor, with READ NEXT and WRITE only.
+
+struct Opened {
+  std::string name;
+  int organization = -1;
+  int recordSize = 0;
+  int mode = 0;
+};
+Opened lastOpened;
+
+class RecordFile : public ImplCobolFile {
+ public:
+  RecordFile(CobolSelect const& select, int mode, int sharing) : ImplCobolFile(select, mode, sharing) {
+    lastOpened = Opened{select.name, select.organization, select.recordSize, mode};
+    fd_ = openRegularFile(select.optional, false);
+  }
+  ~RecordFile() override { close(CobolFile::closeNormal); }
+
+  using ImplCobolFile::read;
+  using ImplCobolFile::write;
+  void read(int, void* area, int length) override {
+    CobolFile::resetStatus();
+    secureRead(fd_, area, length < mRecordSize ? length : mRecordSize);
+  }
+  void write(int, void const* area, int length) override {
+    CobolFile::resetStatus();
+    secureWrite(fd_, area, length < mRecordSize ? length : mRecordSize);
+  }
+  // Resets the status, as CLOSE does: a failed OPEN must still report
+  // why after the handle discards the object.
+  bool close(int) override {
+    CobolFile::resetStatus();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    return true;
+  }
+
+  static ImplCobolFile* make(CobolSelect const& select, int mode, int sharing, void const*) {
+    return new RecordFile(select, mode, sharing);
+  }
+
+ private:
+  int fd_;
+};
+
+// Each test works in its own directory with the record kind installed
+// for the sequential organisation.
+class FileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zarvo_file_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    previous_ = setFileMaker(CobolFile::organizationSequential, RecordFile::make);
+    lastOpened = Opened();
+  }
+  void TearDown() override {
+    setFileMaker(CobolFile::organizationSequential, previous_);
+    std::string command = "rm -rf '" + dir_ + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+  }
+  std::string path(char const* name) const { return dir_ + "/" + name; }
+  void createFile(char const* name, std::string const& content) const {
+    std::ofstream(path(name), std::ios::binary) << content;
+  }
+  std::string contentOf(char const* name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  std::string dir_;
+  FileMaker previous_ = nullptr;
+};
+
+TEST_F(FileTest, OpensReadsAndClosesAnExistingFile) {
+  createFile("in.dat", "abcdwxyz");
+  CobolSelect select(path("in.dat").c_str(), 0, 0, 4, false);
+  CobolFile file;
+  file.open(select, CobolFile::openInput, CobolFile::sharingAll, nullptr);
+  EXPECT_EQ(status(), "00");
+  char record[4];
+  file.read(CobolFile::readNormal, record, 4);
+  EXPECT_EQ(std::string(record, 4), "abcd");
+  EXPECT_EQ(file.getNextRecordNumber(), 1);
+
+  file.open(select, CobolFile::openOutput, CobolFile::sharingAll, nullptr);
+  EXPECT_EQ(status(), "41");
+  EXPECT_EQ(CobolFile::getException(), 8);
+  EXPECT_EQ(file.getOpenMode(), CobolFile::openInput);
+  file.read(CobolFile::readNormal, record, 4);
+  EXPECT_EQ(std::string(record, 4), "wxyz");
+
+  file.close(CobolFile::closeNormal);
+  EXPECT_EQ(status(), "00");
+  EXPECT_EQ(file.getOpenMode(), CobolFile::openInput);
+  file.close(CobolFile::closeNormal);
+  EXPECT_EQ(status(), "42");
+}
+
+TEST_F(FileTest, AnOperationTheOrganisationLacksLeavesTheStatus) {
+  createFile("in.dat", "abcd");
+  CobolFile file;
+  file.open(CobolSelect(path("in.dat").c_str(), 0, 0, 4, false), CobolFile::openInput, 0, nullptr);
+  CobolFile::setStatus(0, '0', '2');
+  char record[4];
+  file.read(CobolFile::readNormal, record, 4, 0u, 2u);
+  EXPECT_EQ(CobolFile::getException(), -1);
+  EXPECT_EQ(status(), "02");
+  EXPECT_TRUE(CobolFile::getException() & CobolFile::atEnd);
+  EXPECT_TRUE(CobolFile::getException() & CobolFile::invalidKey);
+  file.start(CobolFile::isEqual, 1u);
+  EXPECT_EQ(CobolFile::getException(), -1);
+}
+
+TEST_F(FileTest, AMissingFileFailsAndStaysClosed) {
+  CobolFile file;
+  file.open(CobolSelect(path("none.dat").c_str(), 0, 0, 4, false), CobolFile::openInput, 0, nullptr);
+  EXPECT_EQ(status(), "35");
+  EXPECT_EQ(CobolFile::getException(), 8);
+  EXPECT_EQ(file.getOpenMode(), CobolFile::openInput);
+  char record[4];
+  file.read(CobolFile::readNormal, record, 4);
+  EXPECT_EQ(status(), "47");
+}
+
+TEST_F(FileTest, AnAbsentOptionalInputFileReadsAsEmpty) {
+  CobolFile file;
+  CobolSelect select(path("none.dat").c_str(), 0, 0, 4, true);
+  file.open(select, CobolFile::openInput | CobolFile::openAbortOnError, 0, nullptr);
+  EXPECT_EQ(status(), "05");
+  EXPECT_EQ(CobolFile::getException(), 0);
+  char record[4];
+  file.read(CobolFile::readNormal, record, 4);
+  EXPECT_EQ(status(), "10");
+  EXPECT_EQ(CobolFile::getException(), CobolFile::atEnd);
+  file.read(CobolFile::readNormal, record, 4, 1u);
+  EXPECT_EQ(status(), "47");
+  file.close(CobolFile::closeNormal);
+  EXPECT_EQ(status(), "42");
+  EXPECT_EQ(access(path("none.dat").c_str(), F_OK), -1);
+
+  // The next OPEN forgets that the file was absent.
+  file.open(select, CobolFile::openOutput, 0, nullptr);
+  file.close(CobolFile::closeNormal);
+  file.open(CobolSelect(path("gone.dat").c_str(), 0, 0, 4, false), CobolFile::openInput, 0, nullptr);
+  file.read(CobolFile::readNormal, record, 4);
+  EXPECT_EQ(status(), "47");
+}
+
+TEST_F(FileTest, AnOptionalInputFileThatExistsButCannotBeOpenedIsNotAbsent) {
+  ASSERT_EQ(mkdir(path("adir").c_str(), 0777), 0);
+  CobolFile file;
+  file.open(CobolSelect(path("adir").c_str(), 0, 0, 4, true), CobolFile::openInput, 0, nullptr);
+  EXPECT_EQ(status(), "35");
+  EXPECT_EQ(CobolFile::getException(), 8);
+}
+
+TEST_F(FileTest, AnAbsentOptionalFileIsCreatedForOtherModes) {
+  for (int mode : {CobolFile::openIO, CobolFile::openExtend, CobolFile::openOutput}) {
+    SCOPED_TRACE(mode);
+    std::string name = path("new.dat");
+    unlink(name.c_str());
+    CobolFile file;
+    file.open(CobolSelect(name.c_str(), 0, 0, 4, true), mode, 0, nullptr);
+    EXPECT_EQ(status(), "05");
+    file.write(CobolFile::writeNormal, "rec1", 4);
+    EXPECT_EQ(status(), "00");
+    file.close(CobolFile::closeNormal);
+    EXPECT_EQ(contentOf("new.dat"), "rec1");
+  }
+}
+
+TEST_F(FileTest, OutputTruncatesAndExtendAppends) {
+  createFile("out.dat", "old!old!");
+  CobolSelect select(path("out.dat").c_str(), 0, 0, 4, false);
+  CobolFile file;
+  file.open(select, CobolFile::openExtend, 0, nullptr);
+  EXPECT_EQ(status(), "00");
+  file.write(0, "more", 4);
+  file.close(0);
+  EXPECT_EQ(contentOf("out.dat"), "old!old!more");
+  file.open(select, CobolFile::openOutput, 0, nullptr);
+  file.write(0, "new!", 4);
+  file.close(0);
+  EXPECT_EQ(contentOf("out.dat"), "new!");
+}
+
+TEST_F(FileTest, AnOrganisationWithoutImplementationFails) {
+  createFile("in.dat", "abcd");
+  CobolFile file;
+  file.open(CobolSelect(path("in.dat").c_str(), 9, 0, 4, false), CobolFile::openInput, 0, nullptr);
+  EXPECT_EQ(status(), "35");
+  EXPECT_EQ(file.getOpenMode(), CobolFile::openInput);
+}
+
+// ---------------------------------------------------------------------
+// Reading and writing descriptors.
+
+struct Descriptors : ImplCobolFile {
+  using ImplCobolFile::secureRead;
+  using ImplCobolFile::secureWrite;
+};
+
+TEST_F(FileTest, SecureReadReportsTheEndAndErrors) {
+  createFile("three.dat", "abc");
+  int fd = ::open(path("three.dat").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  char buffer[4];
+  CobolFile::resetStatus();
+  EXPECT_EQ(Descriptors::secureRead(fd, buffer, 2), 0);
+  EXPECT_EQ(status(), "00");
+  EXPECT_EQ(Descriptors::secureRead(fd, buffer, 2), -1);
+  EXPECT_EQ(status(), "10");
+  EXPECT_EQ(CobolFile::getException(), CobolFile::atEnd);
+  ::close(fd);
+
+  // An error of the system must not read as a successful status.
+  CobolFile::resetStatus();
+  EXPECT_EQ(Descriptors::secureRead(fd, buffer, 2), -1);
+  EXPECT_EQ(status(), "30");
+  EXPECT_EQ(CobolFile::getException(), CobolFile::atEnd);
+}
+
+TEST(SecureWrite, ReportsAFullDeviceAndErrors) {
+  int fd = ::open("/dev/full", O_WRONLY);
+  if (fd < 0) GTEST_SKIP() << "no /dev/full";
+  CobolFile::resetStatus();
+  EXPECT_EQ(Descriptors::secureWrite(fd, "data", 4), ENOSPC);
+  EXPECT_EQ(status(), "30");
+  EXPECT_EQ(CobolFile::getException(), CobolFile::atEnd);
+  ::close(fd);
+  CobolFile::resetStatus();
+  EXPECT_EQ(Descriptors::secureWrite(fd, "data", 4), EBADF);
+  EXPECT_EQ(status(), "30");
+}
+
+TEST(SecureWrite, WritesEveryByteThroughAPipe) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::string data(4000, 'x');
+  CobolFile::resetStatus();
+  EXPECT_EQ(Descriptors::secureWrite(ends[1], data.data(), 4000), 0);
+  ::close(ends[1]);
+  std::string back(5000, '?');
+  EXPECT_EQ(Descriptors::secureRead(ends[0], &back[0], 5000), -1);
+  EXPECT_EQ(back.substr(0, 4001), data + "?");
+  ::close(ends[0]);
+}
+
+// ---------------------------------------------------------------------
+// The per-file environment override.
+
+struct OverrideCase {
+  char const* label;
+  char const* value;
+  char const* name;
+  int organization;
+  int recordSize;
+};
+
+class Override : public ::testing::TestWithParam<OverrideCase> {};
+
+TEST_P(Override, ReadsItsPartsLeftToRight) {
+  OverrideCase const& c = GetParam();
+  CobolSelect select("DECLARED", CobolFile::organizationIndexed, 0, 80, false);
+  applyFileOverride(select, c.value);
+  EXPECT_EQ(select.name, c.name);
+  EXPECT_EQ(select.organization, c.organization);
+  EXPECT_EQ(select.recordSize, c.recordSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, Override,
+                         ::testing::Values(OverrideCase{"EmptyFormat", "data.tmp,L,,120", "data.tmp", 3, 120},
+                                           OverrideCase{"KeepsName", ",R", "DECLARED", 1, 80},
+                                           OverrideCase{"DigitIsFormat", "x.dat,S,120", "x.dat", 0, 20},
+                                           OverrideCase{"UnknownLetter", "x.dat,Q", "x.dat", 2, 80},
+                                           OverrideCase{"EmptyParts", "x.dat,,,90", "x.dat", 2, 90},
+                                           OverrideCase{"Unstripped", "x.dat,lu,F,7", "x.dat", 5, 7},
+                                           OverrideCase{"Random", "x.dat,m", "x.dat", 4, 80},
+                                           OverrideCase{"FormatOnly", "x.dat,s,v", "x.dat", 0, 80},
+                                           OverrideCase{"NameOnly", "only", "only", 2, 80},
+                                           OverrideCase{"HugeSize", ",,,99999999999", "DECLARED", 2,
+                                                        2147483647}),
+                         [](::testing::TestParamInfo<OverrideCase> const& info) { return info.param.label; });
+
+TEST_F(FileTest, OpenUsesTheOverrideOfTheAssignedName) {
+  createFile("real.dat", "abcd");
+  std::string value = path("real.dat") + ",S,,2";
+  setenv("ZARVO_ASSIGNED", value.c_str(), 1);
+  CobolFile file;
+  file.open(CobolSelect("ZARVO_ASSIGNED  ", CobolFile::organizationIndexed, 0, 4, false),
+            CobolFile::openInput, 0, nullptr);
+  unsetenv("ZARVO_ASSIGNED");
+  EXPECT_EQ(status(), "00");
+  EXPECT_EQ(lastOpened.name, path("real.dat"));
+  EXPECT_EQ(lastOpened.organization, CobolFile::organizationSequential);
+  EXPECT_EQ(lastOpened.recordSize, 2);
+  char record[4] = {'-', '-', '-', '-'};
+  file.read(0, record, 4);
+  EXPECT_EQ(std::string(record, 4), "ab--");
+}
+
+TEST_F(FileTest, AnEmptyOverrideChangesNothing) {
+  setenv("ZARVO_EMPTY", "", 1);
+  CobolSelect select("ZARVO_EMPTY", 1, 0, 4, false);
+  applyFileOverride(select);
+  unsetenv("ZARVO_EMPTY");
+  EXPECT_EQ(select.name, "ZARVO_EMPTY");
+  EXPECT_EQ(select.organization, 1);
+}
+
+// ---------------------------------------------------------------------
+// The report of a failed OPEN.
+
+std::string const border =
+    "+-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-+\n";
+
+std::string framed(std::string const& text) {
+  return "| " + text + std::string(76 - text.size(), ' ') + "|\n";
+}
+
+TEST(FileErrorBox, FramesTheDeclaredSelect) {
+  EXPECT_EQ(border.size(), 80u);
+  CobolSelect select("master.dat", CobolFile::organizationLineSequentialUnstripped, CobolFile::accessDynamic,
+                     80, false);
+  int mode = CobolFile::openExtend | CobolFile::openOutput | CobolFile::openIO | CobolFile::openInput;
+  EXPECT_EQ(fileErrorBox(select, mode, "The message."),
+            border + framed("File name    master.dat") + framed("Organization LINE SEQUENTIAL") +
+                framed("Access       DYNAMIC") + framed("Open         INPUT IO OUTPUT EXTEND ") +
+                framed("The message.") + border);
+}
+
+TEST(FileErrorBox, NamesUnknownCodes) {
+  CobolSelect select("f", 7, 5, 80, false);
+  std::string box = fileErrorBox(select, CobolFile::openOutput, "m");
+  EXPECT_NE(box.find(framed("Organization <unknown>")), std::string::npos);
+  EXPECT_NE(box.find(framed("Access       <unknown>")), std::string::npos);
+  EXPECT_NE(box.find(framed("Open         OUTPUT ")), std::string::npos);
+}
+
+TEST(FileErrorBox, ALongTextRunsOverTheFrame) {
+  std::string name63(63, 'n'), name64(64, 'n'), name80(80, 'n');
+  auto nameLine = [](std::string const& name) {
+    std::string box = fileErrorBox(CobolSelect(name.c_str(), 0, 0, 1, false), 0, "m");
+    return box.substr(border.size(), box.find("| Organization") - border.size());
+  };
+  EXPECT_EQ(nameLine(name63), "| File name    " + name63 + "|\n");
+  EXPECT_EQ(nameLine(name64), "| File name    " + name64 + "\n");
+  EXPECT_EQ(nameLine(name80), "| File name    " + name80);
+}
+
+using FileAbortDeathTest = FileTest;
+
+// The box shows the SELECT as declared, not as the override changed it.
+TEST_F(FileAbortDeathTest, AFailedOpenWithoutStatusEndsTheProgram) {
+  setenv("ZARVO_ABORT_FILE", (path("missing.dat") + ",R").c_str(), 1);
+  CobolSelect select("ZARVO_ABORT_FILE", 0, 0, 4, false);
+  int mode = CobolFile::openInput | CobolFile::openAbortOnError;
+  std::string expected = border + framed("File name    ZARVO_ABORT_FILE") +
+                         framed("Organization SEQUENTIAL") + framed("Access       SEQUENTIAL") +
+                         framed("Open         INPUT ") +
+                         framed("Unable to open the file and no FILE STATUS or DECLARATIVES for the file.") +
+                         border + "Program terminated!\n";
+  EXPECT_EXIT(
+      {
+        CobolFile file;
+        file.open(select, mode, 0, nullptr);
+      },
+      ::testing::ExitedWithCode(1), ::testing::Eq(expected));
+  unsetenv("ZARVO_ABORT_FILE");
+}
+
+TEST_F(FileTest, AFailedOpenWithStatusLeavesItToTheProgram) {
+  CobolFile file;
+  file.open(CobolSelect(path("missing.dat").c_str(), 0, 0, 4, true),
+            CobolFile::openOutput | CobolFile::openAbortOnError, 0, nullptr);
+  EXPECT_EQ(status(), "05");
+  file.close(0);
+  ASSERT_EQ(mkdir(path("adir").c_str(), 0777), 0);
+  file.open(CobolSelect(path("adir").c_str(), 0, 0, 4, false), CobolFile::openOutput, 0, nullptr);
+  EXPECT_EQ(status(), "35");
+}
+
+}  // namespace

@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cobolprogram.h"
+#include "programinitializer.h"
+
+extern char** environ;
+
+// Found only through the running program's own symbols: this binary is
+// linked with its symbols exported, as generated programs must be.
+extern "C" void dyncall_target(int* value) { *value = 42; }
+
+namespace {
+
+// ---------------------------------------------------------------------
+// COBFLAGS and COBSWITCH.
+
+int* const switches[16] = {&switch_0,  &switch_1,  &switch_2,  &switch_3, &switch_4,  &switch_5,
+                           &switch_6,  &switch_7,  &switch_8,  &switch_9, &switch_10, &switch_11,
+                           &switch_12, &switch_13, &switch_14, &switch_15};
+
+std::string switchText() {
+  std::string text;
+  for (int* s : switches) text += static_cast<char>('0' + *s);
+  return text;
+}
+
+struct SwitchCase {
+  char const* label;
+  char const* cobswitch;  // null: unset
+  char const* expected;   // the 16 switches after reading, from all 0
+};
+
+class ReadsCobswitch : public ::testing::TestWithParam<SwitchCase> {
+ protected:
+  void TearDown() override {
+    unsetenv("COBSWITCH");
+    for (int* s : switches) *s = 0;
+  }
+};
+
+TEST_P(ReadsCobswitch, SetsOneSwitchPerCharacter) {
+  SwitchCase const& c = GetParam();
+  for (int* s : switches) *s = 0;
+  if (c.cobswitch)
+    setenv("COBSWITCH", c.cobswitch, 1);
+  else
+    unsetenv("COBSWITCH");
+  CobolProgramInitializer reread;
+  EXPECT_EQ(switchText(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadsCobswitch,
+                         ::testing::Values(SwitchCase{"FirstOn", "10", "1000000000000000"},
+                                           SwitchCase{"OnlyOneCounts", "Y1y01", "0100100000000000"},
+                                           SwitchCase{"LongText", "11111111111111111111", "1111111111111111"},
+                                           SwitchCase{"Empty", "", "0000000000000000"},
+                                           SwitchCase{"Unset", nullptr, "0000000000000000"}),
+                         [](::testing::TestParamInfo<SwitchCase> const& info) { return info.param.label; });
+
+TEST(ReadsCobswitchAgain, LeavesSwitchesPastTheTextAlone) {
+  switch_0 = switch_5 = 1;
+  setenv("COBSWITCH", "0", 1);
+  CobolProgramInitializer reread;
+  unsetenv("COBSWITCH");
+  EXPECT_EQ(switch_0, 0);
+  EXPECT_EQ(switch_5, 1);
+  switch_5 = 0;
+}
+
+TEST(ReadsCobflags, TakesTheTextOnlyWhenSet) {
+  cobFlags.clear();
+  unsetenv("COBFLAGS");
+  CobolProgramInitializer unset;
+  EXPECT_EQ(cobFlags, "");
+  setenv("COBFLAGS", "a,x", 1);
+  CobolProgramInitializer set;
+  unsetenv("COBFLAGS");
+  EXPECT_EQ(cobFlags, "a,x");
+  cobFlags.clear();
+}
+
+// The runtime reads the environment when it is loaded, before main: a
+// copy of this test binary started with the variables set checks them.
+char const childMarker[] = "ZARVO_LOADTIME_CHILD";
+
+TEST(LoadTimeChild, SeesTheEnvironmentReadAtLoad) {
+  if (!std::getenv(childMarker)) GTEST_SKIP() << "runs in the child of LoadTime";
+  EXPECT_EQ(cobFlags, "A");
+  EXPECT_EQ(switchText(), "0100000000000001");
+}
+
+TEST(LoadTime, ReadsCobflagsAndCobswitchBeforeMain) {
+  std::vector<std::string> env = {std::string(childMarker) + "=1", "COBFLAGS=A",
+                                  "COBSWITCH=0100000000000001xyz"};
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(&e[0]);
+  envp.push_back(nullptr);
+  std::string self = "/proc/self/exe";
+  std::string filter = "--gtest_filter=LoadTimeChild.*";
+  char* argv[] = {&self[0], &filter[0], nullptr};
+  pid_t child;
+  ASSERT_EQ(posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// ---------------------------------------------------------------------
+// The name key of CALL and CANCEL.
+
+struct LowerCase {
+  char const* label;
+  char const* text;
+  int length;
+  char const* key;
+};
+
+class LowersNames : public ::testing::TestWithParam<LowerCase> {};
+
+TEST_P(LowersNames, ByTheCallRules) {
+  LowerCase const& c = GetParam();
+  EXPECT_EQ(lowerString(c.text, c.length), c.key);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LowersNames,
+                         ::testing::Values(LowerCase{"TrailingBlanks", "MY-PROG  ", 9, "my_prog"},
+                                           LowerCase{"Hyphen", "PROG-1", 6, "prog_1"},
+                                           LowerCase{"InnerBlank", "Sub Prog", 8, "subprog"},
+                                           LowerCase{"NulEndsKey", "AB\0CD", 5, "ab"},
+                                           LowerCase{"LengthLimits", "ABCDEF", 3, "abc"},
+                                           LowerCase{"Punctuation", "A.B$9", 5, "a_b_9"},
+                                           LowerCase{"HighBytes", "\xe9t\xe9", 3, "_t_"},
+                                           LowerCase{"Empty", "X", 0, ""}),
+                         [](::testing::TestParamInfo<LowerCase> const& info) { return info.param.label; });
+
+// ---------------------------------------------------------------------
+// Registries and CALL and CANCEL by name.
+
+int entryCalls;
+void countingEntry() { ++entryCalls; }
+void otherEntry() {}
+
+class CountingProgram : public CobolProgram {
+ public:
+  CountingProgram(char const* name, Function entry) : CobolProgram(name, entry) {}
+  void cancel() override { ++cancels; }
+  int cancels = 0;
+};
+
+CountingProgram registered("regprog", reinterpret_cast<CobolProgram::Function>(countingEntry));
+
+TEST(Registry, RecordsEntryAndObjectUnderTheNameAsGiven) {
+  EXPECT_EQ(CobolProgram::functions["regprog"], reinterpret_cast<CobolProgram::Function>(countingEntry));
+  EXPECT_EQ(CobolProgram::programs["regprog"], &registered);
+  EXPECT_FALSE(registered.is_initialized);
+}
+
+TEST(Registry, CallsAndCancelsARegisteredProgramByItsItemName) {
+  entryCalls = 0;
+  char const item[] = "RegProg   ";
+  (*CobolProgram::getFunction(item, 10))();
+  EXPECT_EQ(entryCalls, 1);
+  int before = registered.cancels;
+  CobolProgram::cancelFunction(item, 10);
+  EXPECT_EQ(registered.cancels, before + 1);
+}
+
+TEST(Registry, ALaterRegistrationReplacesTheEarlier) {
+  CountingProgram first("twice", reinterpret_cast<CobolProgram::Function>(countingEntry));
+  CountingProgram second("twice", reinterpret_cast<CobolProgram::Function>(otherEntry));
+  EXPECT_EQ(CobolProgram::getFunction("TWICE", 5), reinterpret_cast<CobolProgram::Function>(otherEntry));
+  CobolProgram::cancelFunction("TWICE", 5);
+  EXPECT_EQ(first.cancels, 0);
+  EXPECT_EQ(second.cancels, 1);
+}
+
+TEST(Registry, ARecursiveProgramRegistersNothing) {
+  size_t before = CobolProgram::functions.size();
+  CobolProgram recursive;
+  EXPECT_FALSE(recursive.is_initialized);
+  EXPECT_EQ(CobolProgram::functions.size(), before);
+}
+
+TEST(CallByName, FallsBackToTheProgramsOwnSymbols) {
+  int value = 0;
+  CobolProgram::Function entry = CobolProgram::getFunction("DYNCALL-TARGET", 14);
+  ASSERT_NE(entry, nullptr);
+  (*entry)(&value);
+  EXPECT_EQ(value, 42);
+  EXPECT_EQ(CobolProgram::functions.count("dyncall_target"), 0u);
+}
+
+using CallByNameDeathTest = ::testing::Test;
+
+TEST_F(CallByNameDeathTest, AbortsWhenTheNameIsNowhere) {
+  EXPECT_DEATH(CobolProgram::getFunction("NO-SUCH-PROG", 12),
+               "undefined symbol: no_such_prog\nUnable to find subprogram no_such_prog\n$");
+}
+
+TEST_F(CallByNameDeathTest, CancelUsesTheRegistryOnly) {
+  EXPECT_DEATH(CobolProgram::cancelFunction("DYNCALL-TARGET", 14),
+               "^Unable to find subprogram dyncall_target\n$");
+}
+
+TEST_F(CallByNameDeathTest, AMixedCaseRegistrationIsNotFoundByItsLoweredName) {
+  CobolProgram mixed("MixedCase", reinterpret_cast<CobolProgram::Function>(otherEntry));
+  EXPECT_DEATH(CobolProgram::getFunction("MixedCase", 9), "Unable to find subprogram mixedcase\n$");
+}
+
+// The main program registers without an entry; calling it by name must
+// not jump to address 0.
+TEST_F(CallByNameDeathTest, TheMainProgramsNullEntryCountsAsNotFound) {
+  CobolProgram mainProgram("mainprog", nullptr);
+  EXPECT_DEATH(CobolProgram::getFunction("MAINPROG", 8), "Unable to find subprogram mainprog\n$");
+}
+
+// ---------------------------------------------------------------------
+// EXTERNAL data.
+
+TEST(External, ASmallerLaterRequestSharesTheBlock) {
+  void* first = CobolProgram::getExternal("EXT-A", 100);
+  ASSERT_NE(first, nullptr);
+  std::memset(first, 'x', 100);
+  EXPECT_EQ(CobolProgram::getExternal("EXT-A", 50), first);
+  EXPECT_EQ(CobolProgram::getExternal("EXT-A", 100), first);
+  EXPECT_NE(CobolProgram::getExternal("EXT-B", 100), first);
+}
+
+using ExternalDeathTest = ::testing::Test;
+
+TEST_F(ExternalDeathTest, ALargerLaterRequestAborts) {
+  CobolProgram::getExternal("EXT-SMALL", 50);
+  EXPECT_DEATH(CobolProgram::getExternal("EXT-SMALL", 100), "^Incompatible size for external EXT-SMALL\n$");
+}
+
+// ---------------------------------------------------------------------
+// Command line and arguments.
+
+class CommandLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CobolProgram::setUp(static_cast<int>(args.size()), args.data());
+    CobolProgram::argNumber = 0;
+    CobolProgram::incrementArgNumber = false;
+  }
+  std::string a0 = "prog", a1 = "one", a2 = "two words", a3 = "three", a4 = "four";
+  std::vector<char*> args = {&a0[0], &a1[0], &a2[0], &a3[0], &a4[0]};
+};
+
+TEST_F(CommandLine, JoinsTheArgumentsWithBlanks) {
+  EXPECT_EQ(CobolProgram::getCommandLine(), "prog one two words three four");
+  CobolProgram::setUp(0, nullptr);
+  EXPECT_EQ(CobolProgram::getCommandLine(), "");
+}
+
+TEST_F(CommandLine, ArgumentValuesStartWithTheProgramAndRunPastTheEnd) {
+  std::vector<std::string> values;
+  for (int i = 0; i < 7; ++i) values.push_back(CobolProgram::getArgValue());
+  EXPECT_EQ(values, (std::vector<std::string>{"prog", "one", "two words", "three", "four", "", ""}));
+  EXPECT_EQ(CobolProgram::getArgNumber(), 6);
+}
+
+TEST_F(CommandLine, SetArgNumberNamesTheNextValue) {
+  CobolProgram::getArgValue();
+  CobolProgram::setArgNumber(3);
+  EXPECT_EQ(CobolProgram::getArgValue(), "three");
+  EXPECT_EQ(CobolProgram::getArgValue(), "four");
+  CobolProgram::setArgNumber(-1);
+  EXPECT_EQ(CobolProgram::getArgValue(), "");
+}
+
+// ---------------------------------------------------------------------
+// Environment.
+
+TEST(Environment, NamesAreTakenWithTheirBlanks) {
+  setenv("ZARVO_ENV_TEST", "value", 1);
+  CobolProgram::setEnvName("ZARVO_ENV_TEST", 14);
+  EXPECT_EQ(CobolProgram::getEnvName(), "ZARVO_ENV_TEST");
+  EXPECT_EQ(CobolProgram::getEnvValue(), "value");
+  CobolProgram::setEnvName("ZARVO_ENV_TEST  ", 16);
+  EXPECT_EQ(CobolProgram::getEnvName(), "ZARVO_ENV_TEST  ");
+  EXPECT_EQ(CobolProgram::getEnvValue(), "");
+  unsetenv("ZARVO_ENV_TEST");
+}
+
+TEST(Environment, SetEnvValueKeepsOneStringPerName) {
+  CobolProgram::setEnvName("ZARVO_ENV_SET", 13);
+  CobolProgram::setEnvValue("first", 5);
+  char const* first = std::getenv("ZARVO_ENV_SET");
+  ASSERT_NE(first, nullptr);
+  EXPECT_STREQ(first, "first");
+  CobolProgram::setEnvValue("other", 5);
+  EXPECT_EQ(std::getenv("ZARVO_ENV_SET"), first);
+  EXPECT_STREQ(first, "other");
+  EXPECT_EQ(CobolProgram::getEnvValue(), "other");
+}
+
+TEST(Environment, AValueThatGrowsStaysReadable) {
+  CobolProgram::setEnvName("ZARVO_ENV_GROW", 14);
+  CobolProgram::setEnvValue("x", 1);
+  std::string longValue(300, 'v');
+  CobolProgram::setEnvValue(longValue.data(), 300);
+  EXPECT_EQ(CobolProgram::getEnvValue(), longValue);
+  CobolProgram::setEnvValue("y  ", 3);
+  EXPECT_EQ(CobolProgram::getEnvValue(), "y  ");
+}
+
+}  // namespace
