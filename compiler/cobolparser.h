@@ -10,6 +10,7 @@
 
 #include <iosfwd>
 #include <map>
+#include <vector>
 
 #include "comp_ibox.h"
 #include "comp_parser.h"
@@ -17,9 +18,12 @@
 #include "reservedwords.h"
 
 namespace Cobol {
+class CobolNode;
 class CompilationGroup;
 class Copy;
+class CopyReplace;
 class Replace;
+class Replacing;
 class Sign;
 }  // namespace Cobol
 
@@ -78,6 +82,10 @@ class CobolParser : public AllTokenParser {
     Cobol::Replace* replace = nullptr;  // the REPLACE in force for this text
     bool isReplacement = false;  // replacement text: read without the reference format
     bool skipping = false;  // source lines skipped by a false HP-3000 IF card
+    // For replacement text: the operand list that produced it. The text
+    // is matched only by the lists that come after it in the walk, so a
+    // replacement never expands again through its own operands.
+    Cobol::CopyReplace* producer = nullptr;
   };
 
   // Reads box, which it owns from now on.
@@ -326,9 +334,85 @@ class CobolParser : public AllTokenParser {
   // Appends one picture character (c in upper case) and checks it;
   // where is its place for the reports.
   void addPictureCharacter(Text& picture, int c, const inputState& where, bool& inParentheses);
-  // COPY, REPLACE, EXEC SQL INCLUDE and macro calls between tokens; they
-  // are not handled yet, so this does nothing.
+  // COPY, REPLACE, EXEC SQL INCLUDE and macro calls between tokens, and
+  // the replacements in force at the start of the next token.
   void handleDirectivesBetweenTokens();
+
+  // ---- COPY, REPLACE and text replacement ---------------------------------
+ public:
+  // Opens a COPY or INCLUDE member: the name as given, then wholly in
+  // lower case and wholly in upper case, each also searched in the
+  // include directories; in the HP-3000 dialect also the part before the
+  // name's first ".". The first that opens becomes the current input
+  // environment, with a source file of its own, and is returned; null
+  // when none opens.
+  CobolFileInputBox* openFile(const char* name);
+  // One operand of COPY ... REPLACING or REPLACE: LEADING or TRAILING
+  // ==word== BY ==word==, or an identifier, a literal or pseudo-text BY
+  // another. Null, with the input left as it was, when none starts here.
+  Cobol::Replacing* parseReplacing();
+  // An identifier operand, as text words appended to list: a word, IN or
+  // OF and a word any number of times, then an optional parenthesised
+  // part. With addBlank a word followed by a separator ends with a blank.
+  // False when no word starts here.
+  bool replacingId(std::vector<Cobol::CobolNode*>& list, int addBlank);
+  // A literal as its literal node, or else one text word; null when
+  // neither is here (at the "==" that closes pseudo-text, for one).
+  Cobol::CobolNode* replaceWord(int addBlank);
+  // Applies one operand list at the current position. When text was
+  // matched, or a run of words has to be read back as a whole, the
+  // replacement is pushed as replacement text and read next.
+  void doReplace(Cobol::CopyReplace* list);
+
+ private:
+  // The statements, each after its first word. copyStatement and
+  // execSqlInclude answer false when the hook has to stop.
+  bool copyStatement();
+  bool execSqlInclude();
+  void replaceStatement();
+  // HP-3000 macro calls at a token start (the macro key character);
+  // true when a call was expanded.
+  bool expandMacroCall();
+  // Reads the text word when it is word; otherwise consumes nothing.
+  bool optionalTextWord(const char* word);
+  // The "==" around pseudo-text.
+  bool pseudoTextDelimiter();
+  // A COPY or INCLUDE name: a word, or an alphanumeric literal's content.
+  bool memberName(Text& name);
+  // The statement's member name with the separators around it; reports
+  // "Expected file name" when there is none.
+  bool requiredMemberName(Text& name);
+  // A member by the COPY path rules, as COPY and INCLUDE open it; the
+  // name reported when none opens is left in tried.
+  CobolFileInputBox* openMember(const Text& library, const Text& name, const char* extension,
+                                Text& tried);
+  // Gives the environment just opened its records when opened, or frees
+  // them and reports the member as missing.
+  void adoptRecordsOrReport(CobolFileInputBox* opened, Cobol::Copy* copy,
+                            Cobol::Replace* replace, const Text& tried);
+  // New, empty records chained to the current environment's.
+  void newChainedRecords(Cobol::Copy*& copy, Cobol::Replace*& replace);
+  // The hook's walk over the operand lists in force. True when it only
+  // took text away, so the text now at the token start still needs the
+  // walk.
+  bool applyReplacements();
+  // The parts of an operand. operandPart answers 0 when none is here,
+  // 1 for a complete part and 2 when it ended in an error.
+  Cobol::Replacing* partialReplacing(bool trailing);
+  int operandPart(std::vector<Cobol::CobolNode*>& list, int addBlank);
+  // Reads the rest of a word's operand after it (IN or OF and words, and
+  // a parenthesised part).
+  void replacingIdQualifiers(std::vector<Cobol::CobolNode*>& list, int addBlank);
+  void replacingIdParentheses(std::vector<Cobol::CobolNode*>& list, int addBlank);
+  // Matching: true when the operand matches here; its replacement is
+  // then appended to out, the input is past it and the separators after
+  // it, and separated tells whether there were any.
+  bool matchOperand(Cobol::Replacing* operand, Text& out, bool& separated);
+  bool matchElement(Cobol::CobolNode* element);
+  // A separator or the end of the input is next.
+  bool separatorFollows();
+  void pushReplacementText(const Text& text, const inputState& at,
+                           Cobol::CopyReplace* producer);
 };
 
 #endif

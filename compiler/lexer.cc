@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "cobolparser.h"
+#include "settings.h"
 
 namespace {
 
@@ -101,9 +102,48 @@ int CobolParser::whiteSpace() {
   return skipped;
 }
 
-// Not yet: until they are handled here, COPY, REPLACE, EXEC SQL INCLUDE
-// and macro calls are read as ordinary tokens.
-void CobolParser::handleDirectivesBetweenTokens() {}
+// At the place where the next token would start: ends exhausted input
+// environments, acts on COPY, REPLACE, EXEC SQL INCLUDE and macro calls,
+// and applies the replacements in force once per token start (again
+// only after separators, an ended environment, a directive or removed
+// text moved that start).
+void CobolParser::handleDirectivesBetweenTokens() {
+  bool replacementsTried = false;
+  for (;;) {
+    if (whiteSpace0()) replacementsTried = false;
+    if (matchEof()) {
+      if (getEnvironmentCount() <= 1) return;
+      delete popEnvironment();
+      replacementsTried = false;
+      continue;
+    }
+    if (allTokens) return;
+    const inputState start = getInputState();
+    const int c = getChar();
+    setInputState(start);
+    if (c == macroKeyChar && (dialect & dialectHp3000) != 0 && expandMacroCall()) {
+      replacementsTried = false;
+      continue;
+    }
+    const char first = as(static_cast<char>(c));
+    bool goOn = true;
+    if (first == 'C' && optionalTextWord("COPY")) {
+      goOn = copyStatement();
+    } else if (first == 'R' && optionalTextWord("REPLACE")) {
+      replaceStatement();
+    } else if (first == 'E' && optionalTextWord("EXEC") && whiteSpace0() &&
+               optionalTextWord("SQL") && whiteSpace0() && optionalTextWord("INCLUDE")) {
+      goOn = execSqlInclude();
+    } else {
+      setInputState(start);
+      if (replacementsTried) return;
+      replacementsTried = !applyReplacements();
+      continue;
+    }
+    if (!goOn) return;
+    replacementsTried = false;
+  }
+}
 
 // ---------------------------------------------------------------------
 // Recognisers

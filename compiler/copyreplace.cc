@@ -1,0 +1,258 @@
+// The compiler-directing statements that the between-token hook acts on:
+// COPY, REPLACE and EXEC SQL INCLUDE, the lookup of members, and the
+// COPY and REPLACE records that each input environment carries.
+//
+// A member is read by pushing it as a new input environment; the lexer
+// simply reads on and the hook pops the environment at its end. Each
+// environment's records are chained to those of the environment it was
+// opened from, so the replacements of every enclosing level stay in
+// force inside a member.
+
+#include <cstring>
+
+#include "cobolmodule.h"
+#include "cobolparser.h"
+#include "settings.h"
+
+namespace {
+
+// The name in lower case or in upper case.
+Text inCase(const char* name, bool upper) {
+  Text changed(name);
+  if (upper) {
+    changed.upcast();
+  } else {
+    changed.downcast();
+  }
+  return changed;
+}
+
+// "library/name" without a library, or "name" alone.
+Text memberPath(const Text& library, const Text& name) {
+  Text path;
+  if (library.size() > 0) {
+    path.add(library);
+    path.add('/');
+  }
+  path.add(name);
+  return path;
+}
+
+void removeLastOperand(Cobol::CopyReplace* list) {
+  if (list == nullptr || list->replacing.empty()) return;
+  Cobol::Replacing* last = list->replacing.back();
+  list->replacing.pop_back();
+  last->unlink();
+  TreeNode::deleteTree(last);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------
+// Small readers of the statements
+
+bool CobolParser::optionalTextWord(const char* word) {
+  const inputState start = getInputState();
+  Text read;
+  if (textWord(read, 0) && read == word) return true;
+  setInputState(start);
+  return false;
+}
+
+bool CobolParser::pseudoTextDelimiter() {
+  const inputState start = getInputState();
+  Text read;
+  if (op0(read, true) && read == "==") return true;
+  setInputState(start);
+  return false;
+}
+
+bool CobolParser::memberName(Text& name) { return id0(name) || alphanumericLiteral0(name); }
+
+bool CobolParser::requiredMemberName(Text& name) {
+  whiteSpace0();
+  if (!memberName(name)) {
+    printError("Expected file name");
+    return false;
+  }
+  whiteSpace0();
+  return true;
+}
+
+bool CobolParser::separatorFollows() {
+  const int next = peekFormatted();
+  return next < 0 || next == ' ' || next == ',' || next == ';' || next == '\n' || next == '\r';
+}
+
+// The place of the HP-3000 macro expansion (expandDefine, with the
+// dollar cards): until macros exist no call is expanded, and the key
+// character is read as text.
+bool CobolParser::expandMacroCall() { return false; }
+
+// ---------------------------------------------------------------------
+// Environments and their records
+
+void CobolParser::newChainedRecords(Cobol::Copy*& copy, Cobol::Replace*& replace) {
+  // The links only refer: each record belongs to its own environment,
+  // which outlives the environments opened above it.
+  copy = new Cobol::Copy;
+  copy->previous = getCopy();
+  replace = new Cobol::Replace;
+  replace->previous = getReplace();
+}
+
+CobolFileInputBox* CobolParser::openFile(const char* name) {
+  Text candidates[6] = {Text(name), inCase(name, false), inCase(name, true)};
+  int count = 3;
+  if (dialect & dialectHp3000) {
+    // HP-3000 members are also found without their qualifier.
+    const char* point = std::strchr(name, '.');
+    if (point != nullptr) {
+      const Text stem(name, static_cast<int>(point - name));
+      candidates[count++] = stem;
+      candidates[count++] = inCase(stem, false);
+      candidates[count++] = inCase(stem, true);
+    }
+  }
+  for (int i = 0; i < count; ++i) {
+    auto* box = new CobolFileInputBox(candidates[i]);
+    if (!*box) {
+      delete box;
+      continue;
+    }
+    box->setListingSwitch(&wantList);
+    pushEnvironment(box, 1);
+    return box;
+  }
+  return nullptr;
+}
+
+CobolFileInputBox* CobolParser::openMember(const Text& library, const Text& name,
+                                           const char* extension, Text& tried) {
+  Text path = memberPath(library, name);
+  if (extension != nullptr) {
+    path.add('.');
+    path.add(extension);
+  }
+  tried = name;
+  if (CobolFileInputBox* opened = openFile(path)) return opened;
+  // HP-3000 member names have at most 8 characters.
+  if ((dialect & dialectHp3000) == 0 || name.size() <= 8) return nullptr;
+  tried = Text(name, 8);
+  return openFile(memberPath(library, tried));
+}
+
+void CobolParser::adoptRecordsOrReport(CobolFileInputBox* opened, Cobol::Copy* copy,
+                                       Cobol::Replace* replace, const Text& tried) {
+  if (opened == nullptr) {
+    printError("Unable to open copy member '%s'", tried.getData());
+    TreeNode::deleteTree(copy);
+    TreeNode::deleteTree(replace);
+    return;
+  }
+  setCopy(copy);
+  setReplace(replace);
+}
+
+// ---------------------------------------------------------------------
+// COPY name [IN|OF library] [NOLIST] [REPLACING operands] [.]
+
+bool CobolParser::copyStatement() {
+  Text name;
+  if (!requiredMemberName(name)) return false;
+  Text library;
+  if (optionalTextWord("IN") || optionalTextWord("OF")) {
+    whiteSpace0();
+    if (!memberName(library)) {
+      printError("Expected library name");
+      return false;
+    }
+    whiteSpace0();
+  }
+  if (dialect & dialectHp3000) {
+    // Accepted for HP-3000 sources; members are listed anyway.
+    if (optionalTextWord("NOLIST")) whiteSpace0();
+  }
+  Cobol::Copy* copy;
+  Cobol::Replace* replace;
+  newChainedRecords(copy, replace);
+  if (optionalTextWord("REPLACING")) {
+    while (Cobol::Replacing* operand = parseReplacing()) copy->addReplacing(operand);
+    if (copy->replacing.empty()) printError("Expected copy replace .. by ..");
+    whiteSpace0();
+  }
+  Text period;
+  dot0(period);
+  Text tried;
+  CobolFileInputBox* opened = openMember(library, name, copyExtension, tried);
+  adoptRecordsOrReport(opened, copy, replace, tried);
+  return true;
+}
+
+// ---------------------------------------------------------------------
+// EXEC SQL INCLUDE name END-EXEC [.], read whether or not embedded SQL
+// is enabled.
+
+bool CobolParser::execSqlInclude() {
+  Text name;
+  if (!requiredMemberName(name)) return false;
+  Cobol::Copy* copy;
+  Cobol::Replace* replace;
+  newChainedRecords(copy, replace);
+  const inputState afterName = getInputState();
+  Text end;
+  if (!(id0(end) && end == "END-EXEC")) {
+    setInputState(afterName);
+    printError("Expected END-EXEC");
+  }
+  Text period;
+  dot0(period);
+  Text tried;
+  CobolFileInputBox* opened = openMember(Text(), name, nullptr, tried);
+  adoptRecordsOrReport(opened, copy, replace, tried);
+  return true;
+}
+
+// ---------------------------------------------------------------------
+// REPLACE [ALSO] operands . | REPLACE [LAST] OFF .
+//
+// A REPLACE statement changes only the current environment's record, so
+// the REPLACE statements of a member end with the member.
+
+void CobolParser::replaceStatement() {
+  CobolParserEnvironment* environment = currentCobolEnvironment();
+  whiteSpace0();
+  if (optionalTextWord("LAST")) {
+    whiteSpace0();
+    if (!optionalTextWord("OFF")) printError("Expected 'OFF'");
+    whiteSpace0();
+    // The record stays, emptied, when its last operand goes: through its
+    // link the REPLACE statements of the enclosing sources stay in force.
+    removeLastOperand(environment->replace);
+  } else if (optionalTextWord("OFF")) {
+    whiteSpace0();
+    removeLastOperand(environment->replace);
+  } else {
+    if (optionalTextWord("ALSO")) {
+      whiteSpace0();
+    } else {
+      TreeNode::deleteTree(environment->replace);
+      environment->replace = nullptr;
+    }
+    if (environment->replace == nullptr) {
+      auto* record = new Cobol::Replace;
+      const int below = environmentStack.size() - 1;
+      if (below >= 0) {
+        record->previous = static_cast<CobolParserEnvironment*>(environmentStack[below])->replace;
+      }
+      environment->replace = record;
+    }
+    Cobol::Replace* record = environment->replace;
+    const int before = record->getReplacingCount();
+    while (Cobol::Replacing* operand = parseReplacing()) record->addReplacing(operand);
+    if (record->getReplacingCount() == before) printError("Expected replace .. by ..");
+    whiteSpace0();
+  }
+  Text period;
+  if (!dot0(period)) printError("Expected '.'");
+}

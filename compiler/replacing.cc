@@ -1,0 +1,413 @@
+// Text replacement for COPY ... REPLACING and REPLACE: reading the
+// operands, matching them at a token start, and pushing the replacement
+// as text that the lexer reads in place of what was matched.
+//
+// Matching works on text words. A run of words with no separator inside
+// it (A(B). or WS-X.) is handled as a whole: when any part of it is
+// matched, or when the run holds more than one word, the whole run up to
+// the next separator is read back from replacement text, its matched
+// parts replaced and the others copied as read.
+
+#include <cstring>
+#include <vector>
+
+#include "cobolmodule.h"
+#include "cobolparser.h"
+
+namespace {
+
+bool isClass(const Cobol::CobolNode* node, int classNumber) {
+  return node->getClassNumber() == classNumber;
+}
+
+// word without the one blank that a separator after it added.
+Text withoutBlank(const Text& word) {
+  Text bare(word);
+  if (bare.size() > 0 && bare.getElement(bare.size() - 1) == ' ') bare.truncate(bare.size() - 1);
+  return bare;
+}
+
+// A text word that is a COBOL word: letters, digits and hyphens, at
+// least one letter, not beginning with a hyphen. Literals, operators and
+// periods are not.
+bool isPlainWord(const Text& word) {
+  const Text bare = withoutBlank(word);
+  if (bare.size() == 0 || !isAn(bare.getElement(0))) return false;
+  bool letter = false;
+  for (int i = 0; i < bare.size(); ++i) {
+    const char c = bare.getElement(i);
+    if (!isAn(c) && c != '-') return false;
+    if (isA(c)) letter = true;
+  }
+  return letter;
+}
+
+Cobol::TextWord* textWordNode(const Text& text) {
+  auto* node = new Cobol::TextWord;
+  node->setName(text);
+  return node;
+}
+
+template <class Literal>
+Cobol::CobolNode* literalNode(const Text& text) {
+  auto* node = new Literal;
+  node->setName(text);
+  return node;
+}
+
+// The operand classes that matching and replacing know; others are
+// reported once, when the operand is read.
+bool isReplaceable(const Cobol::CobolNode* element) {
+  return isClass(element, Cobol::TextWord::classNumber) ||
+         isClass(element, Cobol::AlphanumericLiteral::classNumber) ||
+         isClass(element, Cobol::NumericLiteral::classNumber);
+}
+
+// The replacement text of one element of a right part.
+void addReplacement(const Cobol::CobolNode* element, Text& out) {
+  if (isClass(element, Cobol::TextWord::classNumber)) {
+    out.add(static_cast<const Cobol::TextWord*>(element)->getName());
+  } else if (isClass(element, Cobol::NumericLiteral::classNumber)) {
+    out.add(static_cast<const Cobol::NumericLiteral*>(element)->getName());
+    out.add(' ');
+  } else if (isClass(element, Cobol::AlphanumericLiteral::classNumber)) {
+    out.add('"');
+    for (const char* c = static_cast<const Cobol::AlphanumericLiteral*>(element)->getName();
+         *c != 0; ++c) {
+      if (*c == '"') out.add('"');
+      out.add(*c);
+    }
+    out.add("\" ");
+  }
+}
+
+bool endsWith(const Text& word, const char* part, int length) {
+  return std::memcmp(word.getData() + word.size() - length, part, length) == 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------
+// Operands
+
+Cobol::Replacing* CobolParser::parseReplacing() {
+  const inputState start = getInputState();
+  whiteSpace0();
+  // The period that ends the statement. It is not looked past: at a line
+  // end that would read the next line before the member opened by the
+  // statement.
+  if (peekFormatted() == '.') {
+    setInputState(start);
+    return nullptr;
+  }
+  const bool trailing = optionalTextWord("TRAILING");
+  if (trailing || optionalTextWord("LEADING")) return partialReplacing(trailing);
+
+  std::vector<Cobol::CobolNode*> from;
+  const int left = operandPart(from, 0);
+  if (left == 0) {
+    setInputState(start);
+    return nullptr;
+  }
+  auto* operand = new Cobol::ReplacingPseudoText;
+  for (Cobol::CobolNode* element : from) {
+    operand->addFrom(element);
+    if (!isReplaceable(element)) {
+      printError("Unimplemented '%s' in replacing (left part)", element->getClassName());
+    }
+  }
+  // Empty pseudo-text would match everywhere without reading anything:
+  // such an operand never matches.
+  if (left == 1 && from.empty()) printError("Expected text word");
+  if (left == 2) return operand;
+  whiteSpace0();
+  if (!optionalTextWord("BY")) {
+    printError("Expected 'BY'");
+    return operand;
+  }
+  whiteSpace0();
+  std::vector<Cobol::CobolNode*> to;
+  if (operandPart(to, 1) == 0) printError("Expected replacing text");
+  for (Cobol::CobolNode* element : to) {
+    operand->addTo(element);
+    if (!isReplaceable(element)) {
+      printError("Unimplemented '%s' in replacing (right part)", element->getClassName());
+    }
+  }
+  return operand;
+}
+
+// LEADING|TRAILING ==word== BY ==[word]==, after its first word. An
+// error ends the operand where it was found.
+Cobol::Replacing* CobolParser::partialReplacing(bool trailing) {
+  auto* operand = new Cobol::PartialReplacing;
+  operand->setTrailing(trailing ? 1 : 0);
+  auto delimiter = [this]() {
+    whiteSpace0();
+    if (pseudoTextDelimiter()) {
+      whiteSpace0();
+      return true;
+    }
+    printError("Expected '=='");
+    return false;
+  };
+  if (!delimiter()) return operand;
+  Text from;
+  if (textWord(from, 0)) {
+    operand->setFrom(from);
+  } else {
+    printError("Expected partial word to replace");
+  }
+  if (!delimiter()) return operand;
+  if (!optionalTextWord("BY")) {
+    printError("Expected 'BY'");
+    return operand;
+  }
+  if (!delimiter()) return operand;
+  Text to;
+  if (textWord(to, 0)) operand->setTo(to);
+  delimiter();
+  return operand;
+}
+
+int CobolParser::operandPart(std::vector<Cobol::CobolNode*>& list, int addBlank) {
+  if (replacingId(list, addBlank)) return 1;
+  if (Cobol::CobolNode* word = replaceWord(addBlank)) {
+    list.push_back(word);
+    return 1;
+  }
+  if (!pseudoTextDelimiter()) return 0;
+  for (;;) {
+    whiteSpace0();
+    Text word;
+    if (!textWord(word, addBlank)) break;
+    list.push_back(textWordNode(word));
+  }
+  if (!pseudoTextDelimiter()) {
+    printError("Expected '=='");
+    return 2;
+  }
+  return 1;
+}
+
+bool CobolParser::replacingId(std::vector<Cobol::CobolNode*>& list, int addBlank) {
+  if (prefixedLiteralFollows(true)) return false;
+  const inputState start = getInputState();
+  Text word;
+  if (!textWord(word, addBlank) || !isPlainWord(word)) {
+    setInputState(start);
+    return false;
+  }
+  list.push_back(textWordNode(word));
+  replacingIdQualifiers(list, addBlank);
+  replacingIdParentheses(list, addBlank);
+  return true;
+}
+
+void CobolParser::replacingIdQualifiers(std::vector<Cobol::CobolNode*>& list, int addBlank) {
+  for (;;) {
+    const inputState before = getInputState();
+    whiteSpace0();
+    Text qualifier;
+    if (!textWord(qualifier, addBlank) ||
+        (withoutBlank(qualifier) != "IN" && withoutBlank(qualifier) != "OF")) {
+      setInputState(before);
+      return;
+    }
+    list.push_back(textWordNode(qualifier));
+    whiteSpace0();
+    const inputState atWord = getInputState();
+    Text word;
+    if (!textWord(word, addBlank) || !isPlainWord(word)) {
+      setInputState(atWord);
+      printError("missing identifier");
+      return;
+    }
+    list.push_back(textWordNode(word));
+  }
+}
+
+void CobolParser::replacingIdParentheses(std::vector<Cobol::CobolNode*>& list, int addBlank) {
+  const inputState before = getInputState();
+  whiteSpace0();
+  Text open;
+  if (!op0(open) || open != "(") {
+    setInputState(before);
+    return;
+  }
+  if (addBlank && separatorFollows()) open.add(' ');
+  list.push_back(textWordNode(open));
+  for (;;) {
+    whiteSpace0();
+    Text op;
+    if (op0(op)) {
+      const bool closing = op == ")";
+      if (addBlank && separatorFollows()) op.add(' ');
+      list.push_back(textWordNode(op));
+      if (closing) return;
+    } else if (Cobol::CobolNode* word = replaceWord(addBlank)) {
+      list.push_back(word);
+    } else {
+      printError("Expected text word");
+      return;
+    }
+  }
+}
+
+Cobol::CobolNode* CobolParser::replaceWord(int addBlank) {
+  Text text;
+  if (alphanumericLiteral0(text)) return literalNode<Cobol::AlphanumericLiteral>(text);
+  if (hexadecimalLiteral0(text)) return literalNode<Cobol::HexadecimalLiteral>(text);
+  if (xbooleanLiteral0(text)) return literalNode<Cobol::HexBooleanLiteral>(text);
+  if (booleanLiteral0(text)) return literalNode<Cobol::BooleanLiteral>(text);
+  if (nationalLiteral0(text)) return literalNode<Cobol::NationalLiteral>(text);
+  if (numericLiteral0(text)) return literalNode<Cobol::NumericLiteral>(text);
+  // A period ends the operands; it is never a replacement by itself.
+  if (peekFormatted() == '.') return nullptr;
+  if (textWord(text, addBlank)) return textWordNode(text);
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------
+// Matching
+
+bool CobolParser::matchElement(Cobol::CobolNode* element) {
+  Text read;
+  if (isClass(element, Cobol::TextWord::classNumber)) {
+    return textWord(read, 0) && read == static_cast<Cobol::TextWord*>(element)->getName();
+  }
+  if (isClass(element, Cobol::AlphanumericLiteral::classNumber)) {
+    return alphanumericLiteral0(read) &&
+           read == static_cast<Cobol::AlphanumericLiteral*>(element)->getName();
+  }
+  if (isClass(element, Cobol::NumericLiteral::classNumber)) {
+    return numericLiteral0(read) &&
+           read == static_cast<Cobol::NumericLiteral*>(element)->getName();
+  }
+  return false;
+}
+
+bool CobolParser::matchOperand(Cobol::Replacing* operand, Text& out, bool& separated) {
+  if (isClass(operand, Cobol::PartialReplacing::classNumber)) {
+    const auto* partial = static_cast<Cobol::PartialReplacing*>(operand);
+    const char* from = partial->getFrom();
+    const int length = from != nullptr ? static_cast<int>(std::strlen(from)) : 0;
+    Text word;
+    if (length == 0 || !textWord(word, 0) || word.size() < length) return false;
+    const char* to = partial->getTo() != nullptr ? partial->getTo() : "";
+    if (partial->getTrailing()) {
+      if (!endsWith(word, from, length)) return false;
+      out.add(word.getData(), word.size() - length);
+      out.add(to);
+    } else {
+      if (std::memcmp(word.getData(), from, length) != 0) return false;
+      out.add(to);
+      out.add(word.getData() + length);
+    }
+    separated = whiteSpace0() != 0;
+    return true;
+  }
+  const auto* whole = static_cast<Cobol::ReplacingPseudoText*>(operand);
+  if (whole->from.empty()) return false;
+  for (Cobol::CobolNode* element : whole->from) {
+    if (!matchElement(element)) return false;
+    separated = whiteSpace0() != 0;
+  }
+  for (const Cobol::CobolNode* element : whole->to) addReplacement(element, out);
+  return true;
+}
+
+void CobolParser::doReplace(Cobol::CopyReplace* list) {
+  if (list == nullptr || list->replacing.empty()) return;
+  const inputState start = getInputState();
+  Text out;
+  // The start of the current pass: matching is tried at every text-word
+  // boundary of a run.
+  inputState pass = start;
+  for (;;) {
+    bool separated = false;
+    bool matched = false;
+    for (Cobol::Replacing* operand : list->replacing) {
+      setInputState(pass);
+      if (matchOperand(operand, out, separated)) {
+        matched = true;
+        break;
+      }
+    }
+    if (matched) {
+      if (separated) {
+        if (out.size() > 0) pushReplacementText(out, start, list);
+        return;
+      }
+      pass = getInputState();
+      continue;
+    }
+    setInputState(pass);
+    Text word;
+    if (out.size() == 0) {
+      // A single word that nothing matches stays in the source as it is.
+      if (textWord(word, 0) && separatorFollows()) {
+        setInputState(pass);
+        return;
+      }
+      setInputState(pass);
+      word.clear();
+    }
+    if (!textWord(word, 0) || separatorFollows()) {
+      out.add(word);
+      if (out.size() > 0) pushReplacementText(out, start, list);
+      return;
+    }
+    out.add(word);
+    pass = getInputState();
+  }
+}
+
+// ---------------------------------------------------------------------
+// Replacement text
+
+void CobolParser::pushReplacementText(const Text& text, const inputState& at,
+                                      Cobol::CopyReplace* producer) {
+  Cobol::Copy* copy;
+  Cobol::Replace* replace;
+  newChainedRecords(copy, replace);
+  // Its tokens stand where the replaced text began; they name no file.
+  auto* box = new TextInputBox(text);
+  box->setInputState({0, at.line, at.column});
+  pushEnvironment(box, 0);
+  CobolParserEnvironment* environment = currentCobolEnvironment();
+  environment->isReplacement = true;
+  environment->producer = producer;
+  environment->copy = copy;
+  environment->replace = replace;
+  whiteSpace0();
+}
+
+bool CobolParser::applyReplacements() {
+  CobolParserEnvironment* environment = currentCobolEnvironment();
+  const inputState start = getInputState();
+  // Replacement text is matched only by the lists after the one that
+  // produced it.
+  Cobol::CopyReplace* passOver = environment->producer;
+  auto apply = [this, &passOver](Cobol::CopyReplace* list) {
+    if (list == nullptr) return;
+    if (passOver != nullptr) {
+      if (list == passOver) passOver = nullptr;
+      return;
+    }
+    doReplace(list);
+  };
+  // At every level the COPY operands come before the REPLACE operands.
+  Cobol::CopyReplace* copyList = environment->copy;
+  Cobol::CopyReplace* replaceList = environment->replace;
+  while (copyList != nullptr || replaceList != nullptr) {
+    apply(copyList);
+    apply(replaceList);
+    if (copyList != nullptr) copyList = copyList->previous;
+    if (replaceList != nullptr) replaceList = replaceList->previous;
+  }
+  const inputState end = getInputState();
+  return currentCobolEnvironment() == environment &&
+         (end.position != start.position || end.line != start.line ||
+          end.column != start.column);
+}

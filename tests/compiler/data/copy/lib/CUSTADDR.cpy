@@ -1,0 +1,2 @@
+           05  CR-ADDRESS.
+               10  CR-CITY      PIC X(20).
