@@ -91,10 +91,12 @@ void CobolFile::open(CobolSelect const& select, int mode, int sharing, void cons
 
 void CobolFile::close(int mode) {
   if (!mImplementation) return notOpen('2');
+  // Reset first: a file kind reports a failure of its own while closing
+  // (a buffered write failing on the final flush) through the status.
+  resetStatus();
   if (mImplementation->close(mode)) {
     delete mImplementation;
     mImplementation = nullptr;
-    resetStatus();
   }
 }
 

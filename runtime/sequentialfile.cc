@@ -1,0 +1,240 @@
+// Sequential files of raw fixed-length records and line sequential text
+// files, with WRITE ADVANCING and the LINAGE page layout.
+#include "sequentialfile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "cobolprogram.h"
+#include "filekinds.h"
+
+namespace {
+
+constexpr int readableModes = CobolFile::openInput | CobolFile::openIO;
+constexpr int writableModes = CobolFile::openOutput | CobolFile::openIO | CobolFile::openExtend;
+
+void atEnd() { CobolFile::setStatus(CobolFile::atEnd, '1', '0'); }
+// A READ after the end was already reported.
+void pastEnd() { CobolFile::setStatus(CobolFile::atEnd, '4', '6'); }
+void otherError(char first, char second) { CobolFile::setStatus(8, first, second); }
+void endOfPage() { CobolFile::setException(CobolFile::atEop); }
+
+ImplCobolFile* makeSequential(CobolSelect const& select, int mode, int sharing, void const*) {
+  return new SequentialFile(select, mode, sharing);
+}
+
+ImplCobolFile* makeLineSequential(CobolSelect const& select, int mode, int sharing, void const*) {
+  return new LineSequentialFile(select, mode, sharing);
+}
+
+FileKind sequential(CobolFile::organizationSequential, makeSequential);
+FileKind lineSequential(CobolFile::organizationLineSequential, makeLineSequential);
+FileKind lineSequentialUnstripped(CobolFile::organizationLineSequentialUnstripped, makeLineSequential);
+
+}  // namespace
+
+// ---------------------------------------------------------------------
+// Sequential files.
+
+SequentialFile::SequentialFile(CobolSelect const& select, int mode, int sharing)
+    : ImplCobolFile(select, mode, sharing), mFd(-1) {
+  // OUTPUT opens write-only and EXTEND appends; an optional file may be
+  // created.
+  mFd = openRegularFile(select.optional, false);
+  if (mFd >= 0) mBuffer.assign(std::max(mRecordSize, 0), 0);
+}
+
+SequentialFile::~SequentialFile() { release(); }
+
+void SequentialFile::release() {
+  if (mFd >= 0) ::close(mFd);
+  mFd = -1;
+  std::vector<char>().swap(mBuffer);
+}
+
+bool SequentialFile::close(int) {
+  release();
+  return true;
+}
+
+void SequentialFile::write(int, void const* area, int length) {
+  if (!(mOpenMode & writableModes)) return otherError('4', '8');
+  CobolFile::resetStatus();
+  size_t stored = std::min<size_t>(std::max(length, 0), mBuffer.size());
+  std::memcpy(mBuffer.data(), area, stored);
+  std::fill(mBuffer.begin() + stored, mBuffer.end(), 0);
+  if (secureWrite(mFd, mBuffer.data(), static_cast<int>(mBuffer.size())) != 0) return;
+  ++mCurrentRecordNumber;
+  ++mNextRecordNumber;
+
+  // LINAGE counts records here: ADVANCING has no meaning without lines.
+  if (mLines > 0 && mLinageCounter >= mLines) {
+    mLinageCounter = 0;
+    endOfPage();
+  } else if (mFooting > 0 && mLinageCounter >= mFooting) {
+    endOfPage();
+  }
+  ++mLinageCounter;
+}
+
+void SequentialFile::read(int, void* area, int length) {
+  if (!(mOpenMode & readableModes)) return otherError('4', '7');
+  if (mNextRecordNumber == 0) return pastEnd();
+  CobolFile::resetStatus();
+  // A partial last record is never delivered: the short read reports
+  // the end.
+  if (secureRead(mFd, mBuffer.data(), static_cast<int>(mBuffer.size())) != 0) {
+    mNextRecordNumber = 0;
+    return;
+  }
+  std::memcpy(area, mBuffer.data(), std::min<size_t>(std::max(length, 0), mBuffer.size()));
+  ++mCurrentRecordNumber;
+  ++mNextRecordNumber;
+  mLastRecordSize = mRecordSize;
+}
+
+void SequentialFile::rewrite(int mode, void const* area, int length) {
+  if (!(mOpenMode & CobolFile::openIO)) return otherError('4', '9');
+  if (mNextRecordNumber == 0) return otherError('4', '3');
+  CobolFile::resetStatus();
+  // Before any READ there is no record behind the position to go back to.
+  if (lseek(mFd, -static_cast<off_t>(mRecordSize), SEEK_CUR) < 0) return otherError('3', '4');
+  write(mode, area, length);
+}
+
+// ---------------------------------------------------------------------
+// Line sequential files.
+
+LineSequentialFile::LineSequentialFile(CobolSelect const& select, int mode, int sharing)
+    : ImplCobolFile(select, mode, sharing), mStrip(select.organization != CobolFile::organizationLineSequentialUnstripped),
+      mLineOpen(false) {
+  struct stat info;
+  if (stat(mName.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    otherError('3', '5');
+    return;
+  }
+  if (mode & CobolFile::openIO) {
+    otherError('3', '7');
+    return;
+  }
+
+  std::ios::openmode streamMode = std::ios::binary;
+  if (mode & CobolFile::openOutput)
+    streamMode |= std::ios::out | std::ios::trunc;
+  else if (mode & CobolFile::openExtend)
+    streamMode |= std::ios::out | std::ios::app;
+  else
+    streamMode |= std::ios::in;
+  // An absent file opened INPUT fails here; the handle turns that into
+  // "05" for an optional file.
+  mStream.open(mName, streamMode);
+  if (!mStream.is_open()) otherError('3', '7');
+}
+
+bool LineSequentialFile::close(int) {
+  // Output is buffered: a write error may only show on the final flush,
+  // and must not be reported as a clean CLOSE.
+  mStream.close();
+  if (mStream.fail()) CobolFile::setStatus(CobolFile::atEnd, '3', '0');
+  return true;
+}
+
+void LineSequentialFile::lineFeeds(int count) {
+  for (int i = 0; i < count; ++i) mStream.put('\n');
+  if (count > 0) mLineOpen = false;
+}
+
+void LineSequentialFile::nextPage() {
+  if (mLines > mLinageCounter) lineFeeds(mLines - mLinageCounter);
+  // A record that ends the page has not got its line feed yet: without
+  // one it would join the first line of the next page.
+  if (mLines > 0 && mLineOpen) lineFeeds(1);
+  mLinageCounter = 1;
+  lineFeeds(mTop + mBottom);
+}
+
+void LineSequentialFile::advanceLines(int count) {
+  if (mLines > 0 && mLinageCounter + count > mLines) {
+    nextPage();
+    endOfPage();
+    return;
+  }
+  lineFeeds(count);
+  if (count > 0) mLinageCounter += count;
+}
+
+void LineSequentialFile::write(int, void const* area, int length) {
+  if (!(mOpenMode & writableModes)) return otherError('4', '8');
+  CobolFile::resetStatus();
+  char const* text = static_cast<char const*>(area);
+  if (mStrip)
+    while (length > 0 && text[length - 1] == ' ') --length;
+
+  int mode = mAdvancingMode;
+  int count = mAdvancingCount;
+  if (mode == 0) {
+    // COBFLAGS starting with "a" puts the line feed before each record.
+    bool feedFirst = !cobFlags.empty() && (cobFlags[0] == 'a' || cobFlags[0] == 'A');
+    mode = feedFirst ? CobolFile::advanceLinesAfter : CobolFile::advanceLinesBefore;
+    count = 1;
+  }
+
+  if (mode == CobolFile::advanceLinesAfter)
+    advanceLines(count);
+  else if (mode == CobolFile::advancePageAfter)
+    nextPage();
+  if (length > 0) mStream.write(text, length);
+  mLineOpen = true;
+  if (mode == CobolFile::advanceLinesBefore)
+    advanceLines(count);
+  else if (mode == CobolFile::advancePageBefore)
+    nextPage();
+
+  if (!mStream.good()) atEnd();
+  ++mCurrentRecordNumber;
+  ++mNextRecordNumber;
+  if (mFooting > 0 && mLinageCounter >= mFooting) endOfPage();
+  // ADVANCING applies to one WRITE only.
+  mAdvancingMode = 0;
+}
+
+void LineSequentialFile::read(int, void* area, int length) {
+  if (!(mOpenMode & readableModes)) return otherError('4', '7');
+  if (mNextRecordNumber == 0) return pastEnd();
+  if (!mStream.good() || mStream.peek() == std::char_traits<char>::eof()) {
+    atEnd();
+    mNextRecordNumber = 0;
+    return;
+  }
+  CobolFile::resetStatus();
+
+  char* record = static_cast<char*>(area);
+  int size = std::max(length, 0);
+  int stored = 0;
+  bool lineEnded = false;
+  while (stored < size) {
+    int next = mStream.get();
+    if (next == std::char_traits<char>::eof()) break;
+    if (next == '\n') {
+      lineEnded = true;
+      break;
+    }
+    record[stored++] = static_cast<char>(next);
+  }
+  mLastRecordSize = stored;
+  std::fill(record + stored, record + size, ' ');
+  // The rest of a line longer than the area is skipped, line feed and all.
+  if (!lineEnded && stored == size) mStream.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  ++mCurrentRecordNumber;
+  ++mNextRecordNumber;
+}
+
+void LineSequentialFile::rewrite(int, void const*, int) {
+  // OPEN never grants I-O, so a line is never rewritten.
+  if (mOpenMode & CobolFile::openIO) return CobolFile::setException(-1);
+  otherError('4', '9');
+}

@@ -1,0 +1,72 @@
+// The files that are read and written front to back: fixed-length raw
+// records, and text lines ended by a line feed.
+//
+// Neither takes a record number or a key; the operations they lack keep
+// the defaults of the base. Neither looks at the read or write mode word,
+// so READ PREVIOUS reads forward like READ NEXT.
+#ifndef SEQUENTIALFILE_H
+#define SEQUENTIALFILE_H
+
+#include <fstream>
+#include <vector>
+
+#include "cobolfile.h"
+
+// Records of exactly the record size, one after the other, with no
+// header, length or separator: record n (from 1) starts at (n-1) * size.
+class SequentialFile : public ImplCobolFile {
+ public:
+  // Opens the file; a failed open leaves a status that does not start
+  // with "0".
+  SequentialFile(CobolSelect const& select, int mode, int sharing);
+  ~SequentialFile() override;
+
+  using ImplCobolFile::read;
+  using ImplCobolFile::rewrite;
+  using ImplCobolFile::write;
+  void write(int mode, void const* area, int length) override;
+  void read(int mode, void* area, int length) override;
+  // REWRITE of the record last read.
+  void rewrite(int mode, void const* area, int length) override;
+  bool close(int mode) override;
+
+ private:
+  void release();
+
+  int mFd;
+  std::vector<char> mBuffer;  // one record, padded with zero bytes
+};
+
+// Text lines ended by a line feed. WRITE places line feeds by ADVANCING
+// and keeps the LINAGE page layout; trailing blanks are dropped unless
+// the organisation keeps them.
+class LineSequentialFile : public ImplCobolFile {
+ public:
+  // Opens the stream; OPEN I-O is refused ("37").
+  LineSequentialFile(CobolSelect const& select, int mode, int sharing);
+
+  using ImplCobolFile::read;
+  using ImplCobolFile::rewrite;
+  using ImplCobolFile::write;
+  void write(int mode, void const* area, int length) override;
+  void read(int mode, void* area, int length) override;
+  // Lines are never rewritten.
+  void rewrite(int mode, void const* area, int length) override;
+  bool close(int mode) override;
+
+  // Ends the current page: line feeds up to the page length, then the
+  // top and bottom margins.
+  void nextPage();
+
+ private:
+  // count line feeds before or after a record; at the foot of the page
+  // the page ends instead (END-OF-PAGE).
+  void advanceLines(int count);
+  void lineFeeds(int count);
+
+  std::fstream mStream;
+  bool mStrip;     // trailing blanks are not written
+  bool mLineOpen;  // the last record written has no line feed yet
+};
+
+#endif

@@ -1,0 +1,406 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cobolfile.h"
+#include "cobolprogram.h"
+
+namespace {
+
+std::string status() { return std::string(CobolFile::mLastStatus, 2); }
+
+constexpr int sequential = CobolFile::organizationSequential;
+constexpr int lineSequential = CobolFile::organizationLineSequential;
+constexpr int unstripped = CobolFile::organizationLineSequentialUnstripped;
+
+// Each test works on files in its own directory, through the handle as
+// generated code uses it.
+class FileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zarvo_seq_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    cobFlags.clear();
+  }
+  void TearDown() override {
+    cobFlags.clear();
+    std::string command = "rm -rf '" + dir_ + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+  }
+  std::string path(char const* name) const { return dir_ + "/" + name; }
+  void createFile(char const* name, std::string const& content) const {
+    std::ofstream(path(name), std::ios::binary) << content;
+  }
+  std::string contentOf(char const* name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  // Opens "f.dat" and expects the status.
+  void open(CobolFile& file, int organization, int mode, int recordSize, char const* expected,
+            bool optional = false) const {
+    file.open(CobolSelect(path("f.dat").c_str(), organization, CobolFile::accessSequential, recordSize, optional),
+              mode, CobolFile::sharingAll, nullptr);
+    ASSERT_EQ(status(), expected);
+  }
+  // READ into an area of the given size; the status and the area.
+  static std::pair<std::string, std::string> read(CobolFile& file, int size, int mode = CobolFile::readNormal) {
+    std::string area(size, '#');
+    file.read(mode, &area[0], size);
+    return {status(), area};
+  }
+  static void write(CobolFile& file, std::string const& record) {
+    file.write(CobolFile::writeNormal, record.data(), static_cast<int>(record.size()));
+  }
+
+  std::string dir_;
+};
+
+// ---------------------------------------------------------------------
+// Sequential files: raw fixed-length records.
+
+TEST_F(FileTest, SequentialWritePadsWithZeroBytesAndCutsToTheRecordSize) {
+  CobolFile file;
+  open(file, sequential, CobolFile::openOutput, 10, "00");
+  write(file, "ABCDE");
+  EXPECT_EQ(status(), "00");
+  write(file, "0123456789XY");
+  EXPECT_EQ(file.getCurrentRecordNumber(), 2);
+  file.close(CobolFile::closeNormal);
+  EXPECT_EQ(contentOf("f.dat"), std::string("ABCDE\0\0\0\0\0" "0123456789", 20));
+
+  // OUTPUT starts the file afresh; EXTEND appends to it.
+  open(file, sequential, CobolFile::openOutput, 4, "00");
+  write(file, "abcd");
+  file.close(CobolFile::closeNormal);
+  open(file, sequential, CobolFile::openExtend, 4, "00");
+  write(file, "efgh");
+  file.close(CobolFile::closeNormal);
+  EXPECT_EQ(contentOf("f.dat"), "abcdefgh");
+}
+
+TEST_F(FileTest, SequentialReadDeliversWholeRecordsOnly) {
+  createFile("f.dat", "AAAAAAAAAABBBBBBBBBBCCCCC");
+  CobolFile file;
+  open(file, sequential, CobolFile::openInput, 10, "00");
+  // The part of a larger area beyond the record keeps its bytes.
+  EXPECT_EQ(read(file, 12), std::make_pair(std::string("00"), std::string("AAAAAAAAAA##")));
+  EXPECT_EQ(file.getLastRecordSize(), 10);
+  // READ PREVIOUS reads forward as well.
+  EXPECT_EQ(read(file, 4, CobolFile::readPrevious), std::make_pair(std::string("00"), std::string("BBBB")));
+  EXPECT_EQ(file.getNextRecordNumber(), 3);
+
+  // The five trailing bytes are never delivered.
+  EXPECT_EQ(read(file, 10), std::make_pair(std::string("10"), std::string(10, '#')));
+  EXPECT_EQ(CobolFile::getException(), CobolFile::atEnd);
+  for (int again = 0; again < 2; ++again) {
+    EXPECT_EQ(read(file, 10).first, "46");
+    EXPECT_EQ(CobolFile::getException(), CobolFile::atEnd);
+  }
+}
+
+TEST_F(FileTest, SequentialRewriteNeedsARecordRead) {
+  createFile("f.dat", "1111222233");
+  CobolFile file;
+  open(file, sequential, CobolFile::openIO, 4, "00");
+  file.rewrite(CobolFile::writeNormal, "none", 4);
+  EXPECT_EQ(status(), "34");
+  EXPECT_EQ(CobolFile::getException(), 8);
+
+  EXPECT_EQ(read(file, 4).second, "1111");
+  file.rewrite(CobolFile::writeNormal, "ab", 2);
+  EXPECT_EQ(status(), "00");
+  EXPECT_EQ(read(file, 4).second, "2222");
+  EXPECT_EQ(read(file, 4).first, "10");
+  file.rewrite(CobolFile::writeNormal, "late", 4);
+  EXPECT_EQ(status(), "43");
+  file.close(CobolFile::closeNormal);
+  EXPECT_EQ(contentOf("f.dat"), std::string("ab\0\0" "222233", 10));
+}
+
+// Operations that the open mode does not allow, and those the
+// organisation lacks.
+struct ModeCase {
+  int mode;
+  char const* read;
+  char const* write;
+  char const* rewrite;
+};
+
+class SequentialModes : public FileTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(SequentialModes, RefuseWhatTheOpenModeDoesNotAllow) {
+  ModeCase const& c = GetParam();
+  createFile("f.dat", "abcdefgh");
+  CobolFile file;
+  open(file, sequential, c.mode, 4, "00");
+  EXPECT_EQ(read(file, 4).first, c.read);
+  write(file, "wxyz");
+  EXPECT_EQ(status(), c.write);
+  file.rewrite(CobolFile::writeNormal, "wxyz", 4);
+  EXPECT_EQ(status(), c.rewrite);
+
+  CobolFile::setStatus(0, '9', '9');
+  file.remove();
+  file.start(CobolFile::isEqual, 1u);
+  EXPECT_EQ(status(), "99");
+  EXPECT_EQ(CobolFile::getException(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequential, SequentialModes,
+                         ::testing::Values(ModeCase{CobolFile::openInput, "00", "48", "49"},
+                                           ModeCase{CobolFile::openOutput, "47", "00", "49"},
+                                           ModeCase{CobolFile::openExtend, "47", "00", "49"},
+                                           ModeCase{CobolFile::openIO, "00", "00", "00"}));
+
+TEST_F(FileTest, SequentialOpenOfAnAbsentFile) {
+  CobolFile file;
+  open(file, sequential, CobolFile::openInput, 4, "35");
+  open(file, sequential, CobolFile::openExtend, 4, "35");
+  // An optional file opens as empty for INPUT and is created otherwise.
+  open(file, sequential, CobolFile::openInput, 4, "05", true);
+  EXPECT_EQ(read(file, 4).first, "10");
+  open(file, sequential, CobolFile::openExtend, 4, "05", true);
+  write(file, "abcd");
+  file.close(CobolFile::closeNormal);
+  EXPECT_EQ(contentOf("f.dat"), "abcd");
+  ASSERT_EQ(mkdir(path("dir").c_str(), 0777), 0);
+  file.open(CobolSelect(path("dir").c_str(), sequential, 0, 4, true), CobolFile::openOutput, 0, nullptr);
+  EXPECT_EQ(status(), "35");
+}
+
+TEST_F(FileTest, SequentialLinageCountsRecords) {
+  CobolFile file;
+  open(file, sequential, CobolFile::openOutput, 2, "00");
+  file.setLinage(3, 0, 0, 0);
+  std::vector<int> counters, classes;
+  for (int i = 0; i < 6; ++i) {
+    file.advance(CobolFile::advanceLinesAfter, 5);  // no meaning here
+    write(file, "ab");
+    classes.push_back(CobolFile::getException());
+    counters.push_back(file.getLinageCounter());
+  }
+  EXPECT_EQ(counters, (std::vector<int>{2, 3, 1, 2, 3, 1}));
+  EXPECT_EQ(classes, (std::vector<int>{0, 0, 4, 0, 0, 4}));
+  file.close(CobolFile::closeNormal);
+  EXPECT_EQ(contentOf("f.dat"), "abababababab");
+}
+
+// ---------------------------------------------------------------------
+// Line sequential files: writing.
+
+struct Write {
+  int advancing;  // 0: none given
+  int count;
+  char const* record;
+};
+
+struct LineCase {
+  char const* title;
+  int organization;
+  char const* flags;  // COBFLAGS
+  std::vector<Write> writes;
+  char const* content;
+};
+
+class LineWrite : public FileTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(LineWrite, WritesTheLinesByAdvancing) {
+  LineCase const& c = GetParam();
+  cobFlags = c.flags;
+  CobolFile file;
+  open(file, c.organization, CobolFile::openOutput, 10, "00");
+  for (Write const& w : c.writes) {
+    if (w.advancing) file.advance(w.advancing, w.count);
+    write(file, w.record);
+    EXPECT_EQ(status(), "00");
+  }
+  file.close(CobolFile::closeNormal);
+  EXPECT_EQ(contentOf("f.dat"), c.content);
+}
+
+constexpr int before = CobolFile::advanceLinesBefore;
+constexpr int after = CobolFile::advanceLinesAfter;
+constexpr int pageBefore = CobolFile::advancePageBefore;
+constexpr int pageAfter = CobolFile::advancePageAfter;
+
+INSTANTIATE_TEST_SUITE_P(
+    LineSequential, LineWrite,
+    ::testing::Values(
+        LineCase{"strips", lineSequential, "", {{0, 0, "ABC  "}, {0, 0, "   "}, {0, 0, " D"}}, "ABC\n\n D\n"},
+        LineCase{"keeps", unstripped, "", {{0, 0, "ABC  "}, {0, 0, ""}}, "ABC  \n\n"},
+        LineCase{"feedFirst", lineSequential, "a", {{0, 0, "ABC  "}, {0, 0, "D"}}, "\nABC\nD"},
+        LineCase{"feedFirstUpper", lineSequential, "Ax", {{0, 0, "ABC"}}, "\nABC"},
+        LineCase{"otherFlags", lineSequential, "b", {{0, 0, "ABC"}}, "ABC\n"},
+        LineCase{"lines", lineSequential, "", {{before, 2, "A"}, {after, 3, "B"}, {after, 0, "C"}}, "A\n\n\n\n\nBC"},
+        // ADVANCING holds for one WRITE only.
+        LineCase{"once", lineSequential, "", {{after, 2, "A"}, {0, 0, "B"}}, "\n\nAB\n"},
+        // Without LINAGE a page is nothing at all.
+        LineCase{"page", lineSequential, "a", {{0, 0, "X"}, {pageAfter, 0, "Y"}, {pageBefore, 0, "Z"}}, "\nXYZ"}),
+    [](::testing::TestParamInfo<LineCase> const& info) { return info.param.title; });
+
+// ---------------------------------------------------------------------
+// Line sequential files: LINAGE.
+
+class Linage : public FileTest {
+ protected:
+  void SetUp() override {
+    FileTest::SetUp();
+    open(file_, lineSequential, CobolFile::openOutput, 10, "00");
+  }
+  // Writes and notes the exception class and the linage counter.
+  void put(int advancing, int count, char const* record) {
+    if (advancing) file_.advance(advancing, count);
+    write(file_, record);
+    classes_.push_back(CobolFile::getException());
+    counters_.push_back(file_.getLinageCounter());
+  }
+  std::string finish() {
+    file_.close(CobolFile::closeNormal);
+    return contentOf("f.dat");
+  }
+
+  CobolFile file_;
+  std::vector<int> classes_, counters_;
+};
+
+TEST_F(Linage, AFullPageStartsTheNextAfterItsMargins) {
+  file_.setLinage(5, 0, 1, 2);
+  for (char const* record : {"A", "B", "C", "D"}) put(0, 0, record);
+  put(after, 2, "E");  // the two lines do not fit: a new page instead
+  EXPECT_EQ(classes_, (std::vector<int>{0, 0, 0, 0, 4}));
+  EXPECT_EQ(counters_, (std::vector<int>{2, 3, 4, 5, 1}));
+  EXPECT_EQ(finish(), "A\nB\nC\nD\n\n\n\nE");
+}
+
+TEST_F(Linage, PagesArePaddedWithLineFeeds) {
+  file_.setLinage(5, 0, 0, 1);
+  put(pageBefore, 0, "A");
+  put(before, 1, "B");
+  put(pageAfter, 0, "C");
+  EXPECT_EQ(classes_, (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(counters_, (std::vector<int>{1, 2, 1}));
+  EXPECT_EQ(finish(), "A\n\n\n\n\nB\n\n\n\n\nC");
+}
+
+TEST_F(Linage, TheFootingReportsEndOfPage) {
+  file_.setLinage(4, 3, 0, 0);
+  for (char const* record : {"A", "B", "C"}) put(0, 0, record);
+  EXPECT_EQ(classes_, (std::vector<int>{0, 4, 4}));
+  EXPECT_EQ(status(), "00");
+}
+
+// A record that fills the page keeps its own line: the next page must
+// not continue it.
+TEST_F(Linage, TheLastLineOfAPageIsEnded) {
+  file_.setLinage(2, 0, 0, 0);
+  for (char const* record : {"A", "B", "C", "D"}) put(0, 0, record);
+  EXPECT_EQ(classes_, (std::vector<int>{0, 4, 0, 4}));
+  EXPECT_EQ(finish(), "A\nB\nC\nD\n");
+
+  cobFlags = "a";
+  open(file_, lineSequential, CobolFile::openOutput, 10, "00");
+  file_.setLinage(2, 0, 0, 0);
+  for (char const* record : {"A", "B", "C"}) put(0, 0, record);
+  EXPECT_EQ(finish(), "\nA\nB\nC");
+}
+
+// ---------------------------------------------------------------------
+// Line sequential files: reading and opening.
+
+TEST_F(FileTest, LineSequentialReadFitsEachLineToTheArea) {
+  createFile("f.dat", "short\nexactly\nmuch too long\n\nwith cr\r\nlast");
+  CobolFile file;
+  open(file, lineSequential, CobolFile::openInput, 7, "00");
+  struct Expected {
+    char const* area;
+    int size;
+  };
+  for (Expected e : {Expected{"short  ", 5}, Expected{"exactly", 7}, Expected{"much to", 7}, Expected{"       ", 0},
+                     Expected{"with cr", 7}}) {
+    EXPECT_EQ(read(file, 7), std::make_pair(std::string("00"), std::string(e.area)));
+    EXPECT_EQ(file.getLastRecordSize(), e.size) << e.area;
+  }
+  // The carriage return is data; the area of 8 shows it.
+  file.close(CobolFile::closeNormal);
+  open(file, unstripped, CobolFile::openInput, 8, "00");
+  for (int skip = 0; skip < 4; ++skip) read(file, 8);
+  EXPECT_EQ(read(file, 8).second, "with cr\r");
+  // A last line without a line feed is read as it is.
+  EXPECT_EQ(read(file, 8), std::make_pair(std::string("00"), std::string("last    ")));
+  EXPECT_EQ(file.getNextRecordNumber(), 7);
+  EXPECT_EQ(read(file, 8), std::make_pair(std::string("10"), std::string(8, '#')));
+  EXPECT_EQ(CobolFile::getException(), CobolFile::atEnd);
+  EXPECT_EQ(read(file, 8).first, "46");
+  EXPECT_EQ(read(file, 8).first, "46");
+  EXPECT_EQ(CobolFile::getException(), CobolFile::atEnd);
+}
+
+TEST_F(FileTest, LineSequentialReadsBackWhatItWrote) {
+  CobolFile file;
+  open(file, lineSequential, CobolFile::openOutput, 6, "00");
+  write(file, "one   ");
+  write(file, "two");
+  file.close(CobolFile::closeNormal);
+  open(file, lineSequential, CobolFile::openExtend, 6, "00");
+  write(file, "three ");
+  file.close(CobolFile::closeNormal);
+  EXPECT_EQ(contentOf("f.dat"), "one\ntwo\nthree\n");
+
+  open(file, lineSequential, CobolFile::openInput, 6, "00");
+  for (char const* line : {"one   ", "two   ", "three "}) EXPECT_EQ(read(file, 6).second, line);
+  EXPECT_EQ(read(file, 6).first, "10");
+}
+
+TEST_F(FileTest, LineSequentialWriteFailureReportsTheEnd) {
+  CobolFile file;
+  file.open(CobolSelect("/dev/full", lineSequential, 0, 1 << 16, false), CobolFile::openOutput, 0, nullptr);
+  if (status() != "00") GTEST_SKIP() << "no /dev/full";
+  // Larger than the stream's buffer, so the device is written at once.
+  write(file, std::string(1 << 16, 'x'));
+  EXPECT_EQ(status(), "10");
+  EXPECT_EQ(CobolFile::getException(), CobolFile::atEnd);
+  file.close(CobolFile::closeNormal);
+}
+
+TEST_F(FileTest, LineSequentialWriteFailingOnTheFinalFlushFailsTheClose) {
+  CobolFile file;
+  file.open(CobolSelect("/dev/full", lineSequential, 0, 16, false), CobolFile::openOutput, 0, nullptr);
+  if (status() != "00") GTEST_SKIP() << "no /dev/full";
+  write(file, "short");  // stays in the stream's buffer
+  EXPECT_EQ(status(), "00");
+  file.close(CobolFile::closeNormal);
+  EXPECT_EQ(status(), "30");
+}
+
+TEST_F(FileTest, LineSequentialOpenAndModes) {
+  CobolFile file;
+  open(file, lineSequential, CobolFile::openInput, 4, "37");
+  open(file, lineSequential, CobolFile::openInput, 4, "05", true);
+  EXPECT_EQ(read(file, 4).first, "10");
+  createFile("f.dat", "text\n");
+  open(file, lineSequential, CobolFile::openIO, 4, "37");
+  EXPECT_EQ(CobolFile::getException(), 8);
+  ASSERT_EQ(mkdir(path("dir").c_str(), 0777), 0);
+  file.open(CobolSelect(path("dir").c_str(), lineSequential, 0, 4, false), CobolFile::openOutput, 0, nullptr);
+  EXPECT_EQ(status(), "35");
+
+  open(file, lineSequential, CobolFile::openInput, 4, "00");
+  write(file, "abcd");
+  EXPECT_EQ(status(), "48");
+  file.rewrite(CobolFile::writeNormal, "abcd", 4);
+  EXPECT_EQ(status(), "49");
+  file.close(CobolFile::closeNormal);
+  open(file, lineSequential, CobolFile::openOutput, 4, "00");
+  EXPECT_EQ(read(file, 4).first, "47");
+  file.close(CobolFile::closeNormal);
+}
+
+}  // namespace
