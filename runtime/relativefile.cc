@@ -1,0 +1,417 @@
+// Relative and random files: records addressed by number, read and
+// written in place with one system call per record.
+#include "relativefile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "filekinds.h"
+
+namespace {
+
+ImplCobolFile* makeRelative(CobolSelect const& select, int mode, int sharing, void const*) {
+  return new RelativeFile(select, mode, sharing);
+}
+
+ImplCobolFile* makeRandom(CobolSelect const& select, int mode, int sharing, void const*) {
+  return new RandomFile(select, mode, sharing);
+}
+
+FileKind relativeKind(CobolFile::organizationRelative, makeRelative);
+FileKind randomKind(CobolFile::organizationRandom, makeRandom);
+
+constexpr int wordSize = 4;
+
+bool canRead(int openMode) { return openMode & (CobolFile::openInput | CobolFile::openIO); }
+bool canWrite(int openMode) {
+  return openMode & (CobolFile::openOutput | CobolFile::openIO | CobolFile::openExtend);
+}
+bool canUpdate(int openMode) { return openMode & CobolFile::openIO; }
+
+void notFound() { CobolFile::setStatus(CobolFile::invalidKey, '2', '3'); }
+void recordNumberZero() { CobolFile::setStatus(CobolFile::invalidKey, '2', '4'); }
+void wrongMode(char second) { CobolFile::setStatus(8, '4', second); }
+
+// The number of whole units of size bytes in the file; a trailing part
+// does not count.
+unsigned unitCount(int fd, int size) {
+  struct stat info;
+  if (size <= 0 || fstat(fd, &info) != 0) return 0;
+  off_t count = info.st_size / size;
+  return count > static_cast<off_t>(~0u) ? ~0u : static_cast<unsigned>(count);
+}
+
+// Offsets are 64-bit, so a record far into a large file never wraps
+// around onto a low one.
+bool seekTo(int fd, unsigned index, int size) {
+  off_t offset = static_cast<off_t>(index) * size;
+  return lseek(fd, offset, SEEK_SET) == offset;
+}
+
+// The record number that START looks for.
+unsigned startNumber(int relation, unsigned number) {
+  if (relation == CobolFile::isGreaterThan) return number + 1;
+  if (relation == CobolFile::isLessThan) return number - 1;
+  return number;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------
+// What both organisations share.
+
+NumberedFile::NumberedFile(CobolSelect const& select, int mode, int sharing, bool readWrite, int bufferSize)
+    : ImplCobolFile(select, mode, sharing), mFd(-1), mFirstOperation(true), mStartReported(false) {
+  mFd = openRegularFile(select.optional, readWrite);
+  if (mFd >= 0) mBuffer.assign(std::max(bufferSize, 0), 0);
+}
+
+NumberedFile::~NumberedFile() { NumberedFile::close(CobolFile::closeNormal); }
+
+bool NumberedFile::close(int) {
+  if (mFd >= 0) ::close(mFd);
+  mFd = -1;
+  std::vector<unsigned char>().swap(mBuffer);
+  return true;
+}
+
+bool NumberedFile::firstOperation() {
+  bool first = mFirstOperation;
+  mFirstOperation = false;
+  return first;
+}
+
+void NumberedFile::reportNoRecord(bool previous) {
+  if (previous && !mStartReported) return reportStart();
+  CobolFile::setStatus(CobolFile::atEnd, '4', '6');
+}
+
+void NumberedFile::reportStart() {
+  mStartReported = true;
+  CobolFile::setStatus(CobolFile::atEnd, '1', '0');
+}
+
+// ---------------------------------------------------------------------
+// RelativeFile.
+
+// Read-write even for OUTPUT: WRITE by number looks at the slot first.
+RelativeFile::RelativeFile(CobolSelect const& select, int mode, int sharing)
+    : NumberedFile(select, mode, sharing, true, std::max(select.recordSize, 0) + wordSize),
+      mSlotSize(std::max(mRecordSize, 0) + wordSize) {
+  if (mFd >= 0 && (mode & CobolFile::openExtend)) {
+    // The records added report their real slot numbers.
+    mNextRecordNumber = slotCount();
+    mCurrentRecordNumber = mNextRecordNumber;
+  }
+}
+
+unsigned RelativeFile::slotCount() const { return unitCount(mFd, mSlotSize); }
+
+bool RelativeFile::positionAt(unsigned number) {
+  return number != 0 && seekTo(mFd, number - 1, mSlotSize);
+}
+
+int RelativeFile::seek(unsigned number) {
+  CobolFile::resetStatus();
+  if (positionAt(number)) return 0;
+  notFound();
+  return CobolFile::invalidKey;
+}
+
+unsigned RelativeFile::word() const {
+  return mBuffer[0] | mBuffer[1] << 8 | mBuffer[2] << 16 | static_cast<unsigned>(mBuffer[3]) << 24;
+}
+
+void RelativeFile::setWord(unsigned value) {
+  for (int i = 0; i < wordSize; ++i) mBuffer[i] = static_cast<unsigned char>(value >> 8 * i);
+}
+
+bool RelativeFile::readWord(unsigned number) {
+  setWord(word() & ~1u);
+  if (number > slotCount()) return true;
+  return positionAt(number) && secureRead(mFd, mBuffer.data(), wordSize) == 0;
+}
+
+bool RelativeFile::writeSlot(void const* area, int length) {
+  int size = std::min(std::max(length, 0), mRecordSize);
+  setWord(static_cast<unsigned>(size) << 1 | 1);
+  std::memcpy(mBuffer.data() + wordSize, area, size);
+  std::memset(mBuffer.data() + wordSize + size, 0, mRecordSize - size);
+  return secureWrite(mFd, mBuffer.data(), mSlotSize) == 0;
+}
+
+void RelativeFile::deliver(void* area, int length) {
+  // The stored length comes from the file: never trust it beyond the
+  // slot.
+  int stored = static_cast<int>(std::min<unsigned>(word() >> 1, mRecordSize));
+  std::memcpy(area, mBuffer.data() + wordSize, std::min(std::max(length, 0), stored));
+  mLastRecordSize = stored;
+}
+
+void RelativeFile::read(int mode, void* area, int length) {
+  bool previous = mode == CobolFile::readPrevious;
+  if (firstOperation()) {
+    unsigned slots = slotCount();
+    mNextRecordNumber = previous && slots != 0 ? slots : 1;
+  }
+  if (!canRead(mOpenMode)) return wrongMode('7');
+  if (mNextRecordNumber == 0) {
+    reportNoRecord(previous);
+    mCurrentRecordNumber = 0;
+    return;
+  }
+
+  CobolFile::resetStatus();
+  for (;;) {
+    unsigned next = mNextRecordNumber;
+    if (!positionAt(next) || secureRead(mFd, mBuffer.data(), mSlotSize) != 0) break;
+    if (inUse()) {
+      deliver(area, length);
+      mCurrentRecordNumber = next;
+      mNextRecordNumber = previous ? next - 1 : next + 1;
+      recordDelivered();
+      return;
+    }
+    if (!previous) {
+      mNextRecordNumber = next + 1;
+    } else {
+      mNextRecordNumber = next - 1;
+      if (next == 1) {
+        reportStart();
+        break;
+      }
+    }
+  }
+  if (CobolFile::getException() != 0) mCurrentRecordNumber = 0;
+}
+
+void RelativeFile::read(int, void* area, int length, unsigned number) {
+  firstOperation();
+  if (!canRead(mOpenMode)) return wrongMode('7');
+  CobolFile::resetStatus();
+  if (number == 0 || number > slotCount()) {
+    reposition();
+    return notFound();
+  }
+  if (!positionAt(number) || secureRead(mFd, mBuffer.data(), mSlotSize) != 0) return;
+  if (!inUse()) {
+    reposition();
+    notFound();
+    mCurrentRecordNumber = 0;
+    return;
+  }
+  deliver(area, length);
+  mCurrentRecordNumber = number;
+  mNextRecordNumber = number + 1;
+}
+
+void RelativeFile::write(int, void const* area, int length) {
+  firstOperation();
+  if (!canWrite(mOpenMode)) return wrongMode('8');
+  CobolFile::resetStatus();
+  if (writeSlot(area, length)) ++mCurrentRecordNumber;
+}
+
+void RelativeFile::write(int, void const* area, int length, unsigned number) {
+  firstOperation();
+  if (!canWrite(mOpenMode)) return wrongMode('8');
+  if (number == 0) return recordNumberZero();
+  if (seek(number) != 0 || !readWord(number)) return;
+  if (inUse()) {
+    reposition();
+    return CobolFile::setStatus(CobolFile::invalidKey, '2', '2');
+  }
+  if (positionAt(number) && writeSlot(area, length)) mCurrentRecordNumber = number;
+}
+
+void RelativeFile::rewrite(int, void const* area, int length) {
+  firstOperation();
+  if (!canUpdate(mOpenMode)) return wrongMode('9');
+  if (mNextRecordNumber == 0 && startReported()) return wrongMode('3');
+  CobolFile::resetStatus();
+  if (!positionAt(mCurrentRecordNumber)) return CobolFile::setStatus(8, '3', '4');
+  // The record stays the current one, so a DELETE after it removes the
+  // same record.
+  writeSlot(area, length);
+}
+
+void RelativeFile::rewrite(int, void const* area, int length, unsigned number) {
+  firstOperation();
+  if (!canUpdate(mOpenMode)) return wrongMode('9');
+  if (number == 0) return recordNumberZero();
+  if (seek(number) != 0 || !readWord(number)) return;
+  if (!inUse()) {
+    reposition();
+    return notFound();
+  }
+  if (positionAt(number)) writeSlot(area, length);
+}
+
+void RelativeFile::remove() {
+  firstOperation();
+  if (!canUpdate(mOpenMode)) return wrongMode('9');
+  CobolFile::resetStatus();
+  unsigned number = mCurrentRecordNumber;
+  if (!positionAt(number)) return wrongMode('3');
+  // The word is read again from the file rather than trusted from the
+  // buffer, which a WRITE or REWRITE may have filled since the READ.
+  if (!readWord(number)) return;
+  if (!inUse()) {
+    reposition();
+    return notFound();
+  }
+  mCurrentRecordNumber = 0;
+  setWord(word() & ~1u);
+  if (positionAt(number)) secureWrite(mFd, mBuffer.data(), wordSize);
+}
+
+void RelativeFile::remove(unsigned number) {
+  firstOperation();
+  if (!canUpdate(mOpenMode)) return wrongMode('9');
+  if (seek(number) == 0 && readWord(number)) {
+    if (inUse()) {
+      mNextRecordNumber = number + 1;
+      // Only the word matters in a deleted slot; it keeps the length.
+      setWord(word() & ~1u);
+      if (positionAt(number)) secureWrite(mFd, mBuffer.data(), wordSize);
+    } else {
+      reposition();
+      notFound();
+    }
+  }
+  mCurrentRecordNumber = 0;
+}
+
+void RelativeFile::start(int relation, unsigned number) {
+  firstOperation();
+  if (!canRead(mOpenMode)) return wrongMode('7');
+  CobolFile::resetStatus();
+  unsigned target = startNumber(relation, number);
+  // Whether the slot is in use does not matter: READ NEXT skips empty
+  // slots from there.
+  if (target == 0 || target > slotCount()) {
+    reposition();
+    return notFound();
+  }
+  positionAt(target);
+  mCurrentRecordNumber = 0;
+  mNextRecordNumber = static_cast<int>(target);
+}
+
+// ---------------------------------------------------------------------
+// RandomFile.
+
+RandomFile::RandomFile(CobolSelect const& select, int mode, int sharing)
+    : NumberedFile(select, mode, sharing, false, select.recordSize) {
+  if (mFd >= 0 && (mode & CobolFile::openExtend)) mNextRecordNumber = recordCount();
+}
+
+unsigned RandomFile::recordCount() const { return unitCount(mFd, mRecordSize); }
+
+bool RandomFile::positionAt(unsigned number) { return seekTo(mFd, number, mRecordSize); }
+
+int RandomFile::seek(unsigned number) {
+  CobolFile::resetStatus();
+  if (positionAt(number)) return 0;
+  notFound();
+  return CobolFile::invalidKey;
+}
+
+bool RandomFile::writeRecord(void const* area, int length) {
+  int size = std::min(std::max(length, 0), mRecordSize);
+  std::memcpy(mBuffer.data(), area, size);
+  std::memset(mBuffer.data() + size, 0, mRecordSize - size);
+  return secureWrite(mFd, mBuffer.data(), mRecordSize) == 0;
+}
+
+void RandomFile::read(int mode, void* area, int length) {
+  bool previous = mode == CobolFile::readPrevious;
+  if (firstOperation()) {
+    unsigned records = recordCount();
+    if (!previous)
+      mNextRecordNumber = 0;
+    else if (records != 0)
+      mNextRecordNumber = static_cast<int>(records - 1);
+  }
+  if (!canRead(mOpenMode)) return wrongMode('7');
+  // Record 0 has been read backwards.
+  if (mNextRecordNumber == -1) return reportNoRecord(previous);
+
+  CobolFile::resetStatus();
+  unsigned next = static_cast<unsigned>(mNextRecordNumber);
+  if (!positionAt(next) || secureRead(mFd, mBuffer.data(), mRecordSize) != 0) return;
+  std::memcpy(area, mBuffer.data(), std::min(std::max(length, 0), mRecordSize));
+  mCurrentRecordNumber = static_cast<int>(next);
+  mNextRecordNumber = previous ? static_cast<int>(next) - 1 : static_cast<int>(next + 1);
+  recordDelivered();
+  mLastRecordSize = mRecordSize;
+}
+
+void RandomFile::read(int mode, void* area, int length, unsigned number) {
+  firstOperation();
+  if (!canRead(mOpenMode)) return wrongMode('7');
+  if (number >= recordCount()) {
+    reposition();
+    return notFound();
+  }
+  mCurrentRecordNumber = mNextRecordNumber = static_cast<int>(number);
+  read(mode, area, length);
+}
+
+void RandomFile::write(int, void const* area, int length) {
+  firstOperation();
+  if (!canWrite(mOpenMode)) return wrongMode('8');
+  CobolFile::resetStatus();
+  if (writeRecord(area, length)) ++mCurrentRecordNumber;
+}
+
+void RandomFile::write(int, void const* area, int length, unsigned number) {
+  firstOperation();
+  if (!canWrite(mOpenMode)) return wrongMode('8');
+  if (seek(number) == 0 && writeRecord(area, length)) mCurrentRecordNumber = static_cast<int>(number);
+}
+
+void RandomFile::rewrite(int, void const* area, int length) {
+  firstOperation();
+  if (!canUpdate(mOpenMode)) return wrongMode('9');
+  if (mNextRecordNumber == -1 && startReported()) return wrongMode('3');
+  CobolFile::resetStatus();
+  if (!positionAt(mCurrentRecordNumber)) return CobolFile::setStatus(8, '3', '4');
+  writeRecord(area, length);
+}
+
+void RandomFile::rewrite(int, void const* area, int length, unsigned number) {
+  firstOperation();
+  if (!canUpdate(mOpenMode)) return wrongMode('9');
+  // REWRITE replaces a record: it never extends the file.
+  if (number >= recordCount()) {
+    reposition();
+    return notFound();
+  }
+  if (seek(number) == 0) writeRecord(area, length);
+}
+
+void RandomFile::remove() {
+  firstOperation();
+  if (canUpdate(mOpenMode)) return notFound();
+  wrongMode('9');
+}
+
+void RandomFile::remove(unsigned) { remove(); }
+
+void RandomFile::start(int relation, unsigned number) {
+  firstOperation();
+  if (!canRead(mOpenMode)) return wrongMode('7');
+  CobolFile::resetStatus();
+  unsigned target = startNumber(relation, number);
+  if (target >= recordCount()) {
+    reposition();
+    return notFound();
+  }
+  positionAt(target);
+  mCurrentRecordNumber = 0;
+  mNextRecordNumber = static_cast<int>(target);
+}

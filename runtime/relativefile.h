@@ -1,0 +1,133 @@
+// Files whose records are addressed by number.
+//
+// RelativeFile (ORGANIZATION RELATIVE): slot n, from 1, lies at
+// (n - 1) * (record size + 4). Its first 4 bytes are a little-endian word
+// whose bit 0 says the slot is in use and whose bits 1 to 31 hold the
+// length of the record written into it; the record follows, zero-filled
+// beyond that length. A never-written slot reads as zeros or lies beyond
+// the end of the file; a deleted slot keeps its length with bit 0 clear.
+//
+// RandomFile: a headerless array of fixed-length records; record n, from
+// 0, lies at n * record size. Records cannot be deleted.
+//
+// Both keep the base's current record number (the record last read or
+// written) and next record number (where the next READ NEXT or PREVIOUS
+// looks).
+#ifndef RELATIVEFILE_H
+#define RELATIVEFILE_H
+
+#include <sys/types.h>
+
+#include <vector>
+
+#include "cobolfile.h"
+
+// What both organisations share: the descriptor, a buffer of one record
+// or slot, and where sequential reading starts.
+class NumberedFile : public ImplCobolFile {
+ public:
+  ~NumberedFile() override;
+  // Closes the descriptor and frees the buffer.
+  bool close(int mode) override;
+
+ protected:
+  NumberedFile(CobolSelect const& select, int mode, int sharing, bool readWrite, int bufferSize);
+  // True for the first operation after OPEN; clears the flag.
+  bool firstOperation();
+  // READ NEXT or PREVIOUS has nothing more. Going backwards the start of
+  // the file is reported once as the end ("10"); reading on from there is
+  // a READ after the end ("46").
+  void reportNoRecord(bool previous);
+  // READ PREVIOUS went past the lowest record: "10".
+  void reportStart();
+  // A record was read; READ PREVIOUS delivers the lowest record as any
+  // other, and only the next one reports the start.
+  void recordDelivered() { mStartReported = false; }
+  // READ PREVIOUS has reported the start: no record is current.
+  bool startReported() const { return mStartReported; }
+
+  int mFd;
+  std::vector<unsigned char> mBuffer;
+
+ private:
+  bool mFirstOperation;
+  bool mStartReported;
+};
+
+class RelativeFile : public NumberedFile {
+ public:
+  RelativeFile(CobolSelect const& select, int mode, int sharing);
+
+  using NumberedFile::read;
+  using NumberedFile::remove;
+  using NumberedFile::rewrite;
+  using NumberedFile::start;
+  using NumberedFile::write;
+
+  void read(int mode, void* area, int length) override;
+  void read(int mode, void* area, int length, unsigned number) override;
+  void write(int mode, void const* area, int length) override;
+  void write(int mode, void const* area, int length, unsigned number) override;
+  void rewrite(int mode, void const* area, int length) override;
+  void rewrite(int mode, void const* area, int length, unsigned number) override;
+  void remove() override;
+  void remove(unsigned number) override;
+  void start(int relation, unsigned number) override;
+
+  // Resets the status and positions at slot number: 0 on success, else
+  // the exception class of "23" (slot 0 does not exist).
+  int seek(unsigned number);
+
+ private:
+  unsigned slotCount() const;
+  bool positionAt(unsigned number);
+  // Back to the next record number, after an operation that failed.
+  void reposition() { positionAt(mNextRecordNumber); }
+  // Reads the word of slot number into the buffer; a slot beyond the end
+  // of the file reads as empty. False after an error of the system.
+  bool readWord(unsigned number);
+  bool inUse() const { return word() & 1; }
+  unsigned word() const;
+  void setWord(unsigned value);
+  // Writes the record as a slot in use at the current file position.
+  bool writeSlot(void const* area, int length);
+  // Copies the record in the buffer to the area.
+  void deliver(void* area, int length);
+
+  int mSlotSize;
+};
+
+class RandomFile : public NumberedFile {
+ public:
+  RandomFile(CobolSelect const& select, int mode, int sharing);
+
+  using NumberedFile::read;
+  using NumberedFile::remove;
+  using NumberedFile::rewrite;
+  using NumberedFile::start;
+  using NumberedFile::write;
+
+  void read(int mode, void* area, int length) override;
+  void read(int mode, void* area, int length, unsigned number) override;
+  void write(int mode, void const* area, int length) override;
+  void write(int mode, void const* area, int length, unsigned number) override;
+  void rewrite(int mode, void const* area, int length) override;
+  void rewrite(int mode, void const* area, int length, unsigned number) override;
+  void remove() override;
+  void remove(unsigned number) override;
+  void start(int relation, unsigned number) override;
+
+  // Resets the status and positions at record number: 0 on success, else
+  // the exception class of "23".
+  int seek(unsigned number);
+
+ private:
+  unsigned recordCount() const;
+  bool positionAt(unsigned number);
+  void reposition() { positionAt(mNextRecordNumber); }
+  // Writes the record, zero-filled to the record size, at the current
+  // file position.
+  bool writeRecord(void const* area, int length);
+};
+
+#endif

@@ -1,0 +1,458 @@
+// Relative and random files, driven through the file handle as generated
+// code drives them, with the bytes of the file checked after each
+// sequence of operations.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "cobolfile.h"
+
+namespace {
+
+using F = CobolFile;
+
+std::string status() { return std::string(CobolFile::mLastStatus, 2); }
+
+// "status/class", so one comparison shows both in a failure.
+std::string outcome() { return status() + "/" + std::to_string(CobolFile::getException()); }
+
+constexpr int recordSize = 4;
+char scratch[recordSize];
+
+// A relative slot: the little-endian word (length << 1 | in use), then
+// the record zero-filled to the record size.
+std::string slot(std::string const& record, bool inUse = true) {
+  unsigned word = static_cast<unsigned>(record.size()) << 1 | (inUse ? 1 : 0);
+  std::string bytes;
+  for (int i = 0; i < 4; ++i) bytes += static_cast<char>(word >> 8 * i);
+  return bytes + record + std::string(recordSize - record.size(), '\0');
+}
+
+std::string emptySlot() { return std::string(4 + recordSize, '\0'); }
+
+class NumberedFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zarvo_relative_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    name_ = dir_ + "/data";
+  }
+  void TearDown() override {
+    std::string command = "rm -rf '" + dir_ + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+  }
+
+  void open(CobolFile& file, int organization, int mode, bool optional = false) {
+    file.open(CobolSelect(name_.c_str(), organization, F::accessDynamic, recordSize, optional), mode,
+              F::sharingAll, nullptr);
+  }
+  std::string bytes() const {
+    std::ifstream in(name_, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  void setBytes(std::string const& content) const { std::ofstream(name_, std::ios::binary) << content; }
+
+  // A relative file of the given slots, reopened in the given mode.
+  void relativeFile(CobolFile& file, std::string const& content, int mode) {
+    setBytes(content);
+    open(file, F::organizationRelative, mode);
+    ASSERT_EQ(status(), "00");
+  }
+
+  std::string dir_;
+  std::string name_;
+};
+
+// Reads the next record as generated code does and returns "record@n",
+// n being the RELATIVE KEY it would store, or the status when it fails.
+std::string readNext(CobolFile& file, int mode = F::readNormal) {
+  char area[recordSize] = {'.', '.', '.', '.'};
+  file.read(mode, area, recordSize);
+  if (CobolFile::getException() != 0) return outcome();
+  return std::string(area, file.getLastRecordSize()) + "@" + std::to_string(file.getCurrentRecordNumber());
+}
+
+// ---------------------------------------------------------------------
+// Relative files.
+
+TEST_F(NumberedFileTest, SequentialWritesFillSlotsFromOne) {
+  CobolFile file;
+  open(file, F::organizationRelative, F::openOutput);
+  ASSERT_EQ(status(), "00");
+  file.write(F::writeNormal, "abcd", 4);
+  EXPECT_EQ(file.getCurrentRecordNumber(), 1);
+  file.write(F::writeNormal, "xy", 2);
+  EXPECT_EQ(file.getCurrentRecordNumber(), 2);
+  // A longer area is cut to the record size.
+  file.write(F::writeNormal, "longer", 6);
+  EXPECT_EQ(outcome(), "00/0");
+  file.close(F::closeNormal);
+  EXPECT_EQ(bytes(), slot("abcd") + slot("xy") + slot("long"));
+
+  open(file, F::organizationRelative, F::openInput);
+  EXPECT_EQ(readNext(file), "abcd@1");
+  EXPECT_EQ(readNext(file), "xy@2");
+  EXPECT_EQ(readNext(file), "long@3");
+  EXPECT_EQ(readNext(file), "10/1");
+  EXPECT_EQ(readNext(file), "10/1");
+}
+
+TEST_F(NumberedFileTest, WriteByNumberLeavesEmptySlotsAndRefusesDuplicates) {
+  CobolFile file;
+  open(file, F::organizationRelative, F::openIO, true);
+  EXPECT_EQ(status(), "05");
+  file.write(F::writeNormal, "five", 4, 5u);
+  EXPECT_EQ(outcome(), "00/0");
+  std::string expected = emptySlot() + emptySlot() + emptySlot() + emptySlot() + slot("five");
+  EXPECT_EQ(bytes(), expected);
+
+  file.write(F::writeNormal, "dupl", 4, 5u);
+  EXPECT_EQ(outcome(), "22/2");
+  file.write(F::writeNormal, "zero", 4, 0u);
+  EXPECT_EQ(outcome(), "24/2");
+  EXPECT_EQ(bytes(), expected);
+
+  file.write(F::writeNormal, "two", 3, 2u);
+  EXPECT_EQ(outcome(), "00/0");
+  file.close(F::closeNormal);
+  EXPECT_EQ(bytes(), emptySlot() + slot("two") + emptySlot() + emptySlot() + slot("five"));
+
+  open(file, F::organizationRelative, F::openInput);
+  EXPECT_EQ(readNext(file), "two@2");
+  EXPECT_EQ(readNext(file), "five@5");
+  EXPECT_EQ(readNext(file), "10/1");
+}
+
+TEST_F(NumberedFileTest, ReadByNumber) {
+  CobolFile file;
+  relativeFile(file, slot("one") + emptySlot() + slot("thre"), F::openInput);
+  struct Case {
+    unsigned number;
+    std::string expected;
+  };
+  for (Case const& c : {Case{2, "23/2"}, Case{4, "23/2"}, Case{0, "23/2"}, Case{3, "thre@3"}, Case{1, "one@1"}}) {
+    SCOPED_TRACE(c.number);
+    char area[recordSize] = {'.', '.', '.', '.'};
+    file.read(F::readNormal, area, recordSize, c.number);
+    if (CobolFile::getException() != 0) {
+      EXPECT_EQ(outcome(), c.expected);
+      EXPECT_EQ(file.getCurrentRecordNumber(), 0);
+    } else {
+      EXPECT_EQ(std::string(area, file.getLastRecordSize()) + "@" + std::to_string(file.getCurrentRecordNumber()),
+                c.expected);
+      // The rest of the area keeps what it held.
+      EXPECT_EQ(area[recordSize - 1], c.number == 1 ? '.' : 'e');
+    }
+  }
+  // READ NEXT goes on after the record read by number.
+  EXPECT_EQ(readNext(file), "thre@3");
+}
+
+TEST_F(NumberedFileTest, AStoredLengthBeyondTheRecordSizeIsCut) {
+  CobolFile file;
+  std::string corrupt = slot("abcd");
+  corrupt[1] = 1;  // the word now claims 128 bytes more
+  relativeFile(file, corrupt, F::openInput);
+  char area[16] = {};
+  file.read(F::readNormal, area, sizeof area);
+  EXPECT_EQ(outcome(), "00/0");
+  EXPECT_EQ(file.getLastRecordSize(), recordSize);
+  EXPECT_EQ(std::string(area), "abcd");
+}
+
+TEST_F(NumberedFileTest, ReadNextSkipsEmptyAndDeletedSlots) {
+  CobolFile file;
+  relativeFile(file, emptySlot() + slot("b") + slot("gone", false) + slot("d") + emptySlot(), F::openInput);
+  EXPECT_EQ(readNext(file), "b@2");
+  EXPECT_EQ(readNext(file), "d@4");
+  EXPECT_EQ(readNext(file), "10/1");
+  EXPECT_EQ(file.getCurrentRecordNumber(), 0);
+}
+
+TEST_F(NumberedFileTest, ReadPreviousDeliversTheFirstSlotThenReportsTheStart) {
+  CobolFile file;
+  relativeFile(file, slot("a") + emptySlot() + slot("c"), F::openInput);
+  EXPECT_EQ(readNext(file, F::readPrevious), "c@3");
+  EXPECT_EQ(readNext(file, F::readPrevious), "a@1");
+  EXPECT_EQ(readNext(file, F::readPrevious), "10/1");
+  EXPECT_EQ(readNext(file, F::readPrevious), "46/1");
+  EXPECT_EQ(readNext(file), "46/1");
+
+  // A backward walk that ends on empty slots reports the start at once.
+  CobolFile second;
+  relativeFile(second, emptySlot() + slot("b"), F::openInput);
+  EXPECT_EQ(readNext(second, F::readPrevious), "b@2");
+  EXPECT_EQ(readNext(second, F::readPrevious), "10/1");
+  EXPECT_EQ(readNext(second, F::readPrevious), "46/1");
+}
+
+TEST_F(NumberedFileTest, StartPositionsTheNextReadNext) {
+  CobolFile file;
+  relativeFile(file, slot("a") + slot("b") + slot("c") + emptySlot() + slot("e"), F::openInput);
+  struct Case {
+    int relation;
+    unsigned number;
+    std::string status;
+    std::string next;  // what READ NEXT delivers after the START
+  };
+  for (Case const& c : {
+           Case{F::isGreaterThan, 3, "00", "e@5"},  // slot 4 is empty: skipped
+           Case{F::isGreaterThan, 0, "00", "a@1"},
+           Case{F::isEqual, 3, "00", "c@3"},
+           Case{F::isGreaterEqual, 4, "00", "e@5"},
+           Case{F::isLessThan, 3, "00", "b@2"},
+           Case{F::isLessEqual, 5, "00", "e@5"},
+           // A failed START leaves the position after slot 1.
+           Case{F::isEqual, 0, "23", "b@2"},
+           Case{F::isEqual, 6, "23", "b@2"},
+           Case{F::isLessThan, 0, "23", "b@2"},
+       }) {
+    SCOPED_TRACE(std::to_string(c.relation) + " " + std::to_string(c.number));
+    file.start(F::isEqual, 1u);
+    EXPECT_EQ(readNext(file), "a@1");
+    file.start(c.relation, c.number);
+    EXPECT_EQ(status(), c.status);
+    if (c.status == "00") {
+      EXPECT_EQ(file.getCurrentRecordNumber(), 0);
+    }
+    EXPECT_EQ(readNext(file), c.next);
+  }
+}
+
+TEST_F(NumberedFileTest, RewriteReplacesTheRecordInItsSlot) {
+  CobolFile file;
+  relativeFile(file, slot("a") + emptySlot() + slot("c"), F::openIO);
+  file.rewrite(F::writeNormal, "x", 1);
+  EXPECT_EQ(outcome(), "34/8");  // nothing read yet
+
+  EXPECT_EQ(readNext(file), "a@1");
+  file.rewrite(F::writeNormal, "AAAA", 4);
+  EXPECT_EQ(outcome(), "00/0");
+  EXPECT_EQ(readNext(file), "c@3");
+
+  file.rewrite(F::writeNormal, "CC", 2, 3u);
+  EXPECT_EQ(outcome(), "00/0");
+  file.rewrite(F::writeNormal, "BB", 2, 2u);
+  EXPECT_EQ(outcome(), "23/2");
+  file.rewrite(F::writeNormal, "BB", 2, 9u);
+  EXPECT_EQ(outcome(), "23/2");
+  file.rewrite(F::writeNormal, "00", 2, 0u);
+  EXPECT_EQ(outcome(), "24/2");
+  file.close(F::closeNormal);
+  EXPECT_EQ(bytes(), slot("AAAA") + emptySlot() + slot("CC"));
+
+  open(file, F::organizationRelative, F::openOutput);
+  file.rewrite(F::writeNormal, "x", 1, 1u);
+  EXPECT_EQ(outcome(), "49/8");
+}
+
+TEST_F(NumberedFileTest, RewriteThenDeleteRemovesTheSameRecord) {
+  CobolFile file;
+  relativeFile(file, slot("a") + slot("b") + slot("c"), F::openIO);
+  EXPECT_EQ(readNext(file), "a@1");
+  EXPECT_EQ(readNext(file), "b@2");
+  file.rewrite(F::writeNormal, "B", 1);
+  EXPECT_EQ(file.getCurrentRecordNumber(), 2);
+  file.remove();
+  EXPECT_EQ(outcome(), "00/0");
+  file.remove();
+  EXPECT_EQ(outcome(), "43/8");  // no current record any more
+  file.close(F::closeNormal);
+  std::string content = bytes();
+  ASSERT_EQ(content.size(), 3 * slot("").size());
+  EXPECT_EQ(content.substr(0, 8), slot("a"));
+  EXPECT_EQ(content.substr(8, 4), slot("B", false).substr(0, 4));  // length kept, not in use
+  EXPECT_EQ(content.substr(16), slot("c"));
+}
+
+TEST_F(NumberedFileTest, DeleteByNumber) {
+  CobolFile file;
+  relativeFile(file, slot("a") + slot("bb") + slot("c"), F::openIO);
+  file.remove(2u);
+  EXPECT_EQ(outcome(), "00/0");
+  EXPECT_EQ(file.getCurrentRecordNumber(), 0);
+  // The next READ NEXT goes on after the slot deleted.
+  EXPECT_EQ(readNext(file), "c@3");
+  for (unsigned number : {2u, 0u, 7u}) {
+    SCOPED_TRACE(number);
+    file.remove(number);
+    EXPECT_EQ(outcome(), "23/2");
+    char area[recordSize];
+    file.read(F::readNormal, area, recordSize, number);
+    EXPECT_EQ(outcome(), "23/2");
+  }
+  file.close(F::closeNormal);
+  std::string content = bytes();
+  EXPECT_EQ(content.substr(0, 8), slot("a"));
+  EXPECT_EQ(content.substr(8, 4), slot("bb", false).substr(0, 4));
+  EXPECT_EQ(content.substr(16), slot("c"));
+
+  open(file, F::organizationRelative, F::openInput);
+  EXPECT_EQ(readNext(file), "a@1");
+  EXPECT_EQ(readNext(file), "c@3");
+  file.remove(1u);
+  EXPECT_EQ(outcome(), "49/8");
+  file.remove();
+  EXPECT_EQ(outcome(), "49/8");
+}
+
+TEST_F(NumberedFileTest, ExtendAppendsAndReportsTheRealSlotNumbers) {
+  CobolFile file;
+  relativeFile(file, slot("a") + emptySlot(), F::openExtend);
+  file.write(F::writeNormal, "c", 1);
+  EXPECT_EQ(file.getCurrentRecordNumber(), 3);
+  file.write(F::writeNormal, "d", 1);
+  EXPECT_EQ(file.getCurrentRecordNumber(), 4);
+  file.close(F::closeNormal);
+  EXPECT_EQ(bytes(), slot("a") + emptySlot() + slot("c") + slot("d"));
+}
+
+TEST_F(NumberedFileTest, OperationsOutsideTheOpenModeChangeNothing) {
+  struct Case {
+    int organization;
+    int mode;
+    std::string expected;
+    void (*operation)(CobolFile&);
+  };
+  Case cases[] = {
+      {F::organizationRelative, F::openOutput, "47/8", [](CobolFile& f) { f.read(0, scratch, recordSize); }},
+      {F::organizationRelative, F::openExtend, "47/8", [](CobolFile& f) { f.start(F::isEqual, 1u); }},
+      {F::organizationRelative, F::openInput, "48/8", [](CobolFile& f) { f.write(0, "z", 1, 3u); }},
+      {F::organizationRelative, F::openInput, "49/8", [](CobolFile& f) { f.rewrite(0, "z", 1, 1u); }},
+      {F::organizationRandom, F::openOutput, "47/8", [](CobolFile& f) { f.read(0, scratch, recordSize, 0u); }},
+      {F::organizationRandom, F::openInput, "48/8", [](CobolFile& f) { f.write(0, "z", 1); }},
+      {F::organizationRandom, F::openInput, "49/8", [](CobolFile& f) { f.rewrite(0, "z", 1); }},
+      {F::organizationRandom, F::openInput, "49/8", [](CobolFile& f) { f.remove(0u); }},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(std::to_string(c.organization) + " " + std::to_string(c.mode) + " " + c.expected);
+    std::string content = c.organization == F::organizationRelative ? slot("a") + slot("b") : "abcdefgh";
+    setBytes(content);
+    CobolFile file;
+    open(file, c.organization, c.mode);
+    ASSERT_EQ(status(), "00");
+    c.operation(file);
+    EXPECT_EQ(outcome(), c.expected);
+    file.close(F::closeNormal);
+    if (c.mode != F::openOutput) {
+      EXPECT_EQ(bytes(), content);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------
+// Random files.
+
+TEST_F(NumberedFileTest, RandomFileIsAHeaderlessArrayFromRecordZero) {
+  CobolFile file;
+  open(file, F::organizationRandom, F::openOutput);
+  ASSERT_EQ(status(), "00");
+  file.write(F::writeNormal, "abcd", 4);
+  file.write(F::writeNormal, "ef", 2);
+  EXPECT_EQ(file.getCurrentRecordNumber(), 2);
+  // Beyond the end: the gap reads as a zero record.
+  file.write(F::writeNormal, "last", 4, 3u);
+  EXPECT_EQ(outcome(), "00/0");
+  file.close(F::closeNormal);
+  std::string expected = std::string("abcdef\0\0", 8) + std::string(4, '\0') + "last";
+  EXPECT_EQ(bytes(), expected);
+
+  open(file, F::organizationRandom, F::openInput);
+  EXPECT_EQ(readNext(file), "abcd@0");
+  EXPECT_EQ(readNext(file), std::string("ef\0\0@1", 6));
+  EXPECT_EQ(readNext(file), std::string(4, '\0') + "@2");
+  EXPECT_EQ(readNext(file), "last@3");
+  EXPECT_EQ(readNext(file), "10/1");
+  file.close(F::closeNormal);
+  EXPECT_EQ(bytes(), expected);
+}
+
+TEST_F(NumberedFileTest, RandomByNumberStartAndReadPrevious) {
+  CobolFile file;
+  setBytes("aaaabbbbcccc");
+  open(file, F::organizationRandom, F::openIO);
+  char area[recordSize];
+  file.read(F::readNormal, area, recordSize, 0u);
+  EXPECT_EQ(std::string(area, 4), "aaaa");
+  EXPECT_EQ(readNext(file), "bbbb@1");  // READ NEXT goes on after it
+  file.read(F::readNormal, area, recordSize, 3u);
+  EXPECT_EQ(outcome(), "23/2");
+  EXPECT_EQ(readNext(file), "cccc@2");
+
+  file.start(F::isGreaterThan, 0u);
+  EXPECT_EQ(status(), "00");
+  EXPECT_EQ(readNext(file), "bbbb@1");
+  file.start(F::isEqual, 3u);
+  EXPECT_EQ(outcome(), "23/2");
+  file.start(F::isLessThan, 0u);
+  EXPECT_EQ(outcome(), "23/2");
+  EXPECT_EQ(readNext(file, F::readPrevious), "cccc@2");
+  EXPECT_EQ(readNext(file, F::readPrevious), "bbbb@1");
+  EXPECT_EQ(readNext(file, F::readPrevious), "aaaa@0");
+  // The lowest record is still the current one.
+  file.rewrite(F::writeNormal, "AA", 2);
+  EXPECT_EQ(outcome(), "00/0");
+  EXPECT_EQ(readNext(file, F::readPrevious), "10/1");
+  EXPECT_EQ(readNext(file, F::readPrevious), "46/1");
+  file.rewrite(F::writeNormal, "xx", 2);
+  EXPECT_EQ(outcome(), "43/8");
+  file.close(F::closeNormal);
+  EXPECT_EQ(bytes(), std::string("AA\0\0bbbbcccc", 12));
+
+  CobolFile fresh;
+  open(fresh, F::organizationRandom, F::openInput);
+  EXPECT_EQ(readNext(fresh, F::readPrevious), std::string("cccc@2"));
+}
+
+TEST_F(NumberedFileTest, RandomRecordsAreNeverDeletedNorAddedByRewrite) {
+  CobolFile file;
+  setBytes("aaaabbbb");
+  open(file, F::organizationRandom, F::openIO);
+  file.remove(1u);
+  EXPECT_EQ(outcome(), "23/2");
+  file.remove();
+  EXPECT_EQ(outcome(), "23/2");
+  file.rewrite(F::writeNormal, "new", 3, 2u);
+  EXPECT_EQ(outcome(), "23/2");
+  file.rewrite(F::writeNormal, "BB", 2, 1u);
+  EXPECT_EQ(outcome(), "00/0");
+  file.close(F::closeNormal);
+  EXPECT_EQ(bytes(), std::string("aaaaBB\0\0", 8));
+}
+
+TEST_F(NumberedFileTest, RecordsBeyondFourGibibytesDoNotWrapOntoLowOnes) {
+  CobolFile file;
+  open(file, F::organizationRandom, F::openIO, true);
+  unsigned far = 1u << 30;  // far * record size is 4 GiB: 0 in 32 bits
+  file.write(F::writeNormal, "low!", 4, 0u);
+  file.write(F::writeNormal, "far!", 4, far);
+  ASSERT_EQ(outcome(), "00/0");
+  char area[recordSize];
+  file.read(F::readNormal, area, recordSize, 0u);
+  EXPECT_EQ(std::string(area, 4), "low!");
+  file.read(F::readNormal, area, recordSize, far);
+  EXPECT_EQ(std::string(area, 4), "far!");
+  struct stat info;
+  ASSERT_EQ(stat(name_.c_str(), &info), 0);
+  EXPECT_EQ(info.st_size, (static_cast<off_t>(far) + 1) * recordSize);
+}
+
+TEST_F(NumberedFileTest, RandomExtendAppends) {
+  CobolFile file;
+  setBytes("aaaa");
+  open(file, F::organizationRandom, F::openExtend);
+  EXPECT_EQ(file.getNextRecordNumber(), 1);
+  file.write(F::writeNormal, "bbbb", 4);
+  file.close(F::closeNormal);
+  EXPECT_EQ(bytes(), "aaaabbbb");
+}
+
+}  // namespace
