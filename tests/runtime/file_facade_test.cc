@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "temp_dir.h"
 #include "cobolfile.h"
 #include "fileerror.h"
 #include "filekinds.h"
@@ -188,29 +189,17 @@ class RecordFile : public ImplCobolFile {
 class FileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/zarvo_file_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
     previous_ = setFileMaker(CobolFile::organizationSequential, RecordFile::make);
     lastOpened = Opened();
   }
   void TearDown() override {
     setFileMaker(CobolFile::organizationSequential, previous_);
-    std::string command = "rm -rf '" + dir_ + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0);
   }
-  std::string path(char const* name) const { return dir_ + "/" + name; }
-  void createFile(char const* name, std::string const& content) const {
-    std::ofstream(path(name), std::ios::binary) << content;
-  }
-  std::string contentOf(char const* name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string path(char const* name) const { return dir_ / name; }
+  void createFile(char const* name, std::string const& content) const { dir_.write(name, content); }
+  std::string contentOf(char const* name) const { return dir_.read(name); }
 
-  std::string dir_;
+  TempDir dir_;
   FileMaker previous_ = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "temp_dir.h"
 #include "cobolfile.h"
 
 namespace {
@@ -37,28 +38,14 @@ std::string emptySlot() { return std::string(4 + recordSize, '\0'); }
 
 class NumberedFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/zarvo_relative_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    name_ = dir_ + "/data";
-  }
-  void TearDown() override {
-    std::string command = "rm -rf '" + dir_ + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-  }
+  void SetUp() override { name_ = dir_ / "data"; }
 
   void open(CobolFile& file, int organization, int mode, bool optional = false) {
     file.open(CobolSelect(name_.c_str(), organization, F::accessDynamic, recordSize, optional), mode,
               F::sharingAll, nullptr);
   }
-  std::string bytes() const {
-    std::ifstream in(name_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  void setBytes(std::string const& content) const { std::ofstream(name_, std::ios::binary) << content; }
+  std::string bytes() const { return dir_.read("data"); }
+  void setBytes(std::string const& content) const { dir_.write("data", content); }
 
   // A relative file of the given slots, reopened in the given mode.
   void relativeFile(CobolFile& file, std::string const& content, int mode) {
@@ -67,7 +54,7 @@ class NumberedFileTest : public ::testing::Test {
     ASSERT_EQ(status(), "00");
   }
 
-  std::string dir_;
+  TempDir dir_;
   std::string name_;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "temp_dir.h"
 #include "cobolfile.h"
 #include "cobolprogram.h"
 
@@ -23,26 +24,14 @@ constexpr int unstripped = CobolFile::organizationLineSequentialUnstripped;
 class FileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/zarvo_seq_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
     cobFlags.clear();
   }
   void TearDown() override {
     cobFlags.clear();
-    std::string command = "rm -rf '" + dir_ + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0);
   }
-  std::string path(char const* name) const { return dir_ + "/" + name; }
-  void createFile(char const* name, std::string const& content) const {
-    std::ofstream(path(name), std::ios::binary) << content;
-  }
-  std::string contentOf(char const* name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string path(char const* name) const { return dir_ / name; }
+  void createFile(char const* name, std::string const& content) const { dir_.write(name, content); }
+  std::string contentOf(char const* name) const { return dir_.read(name); }
   // Opens "f.dat" and expects the status.
   void open(CobolFile& file, int organization, int mode, int recordSize, char const* expected,
             bool optional = false) const {
@@ -60,7 +49,7 @@ class FileTest : public ::testing::Test {
     file.write(CobolFile::writeNormal, record.data(), static_cast<int>(record.size()));
   }
 
-  std::string dir_;
+  TempDir dir_;
 };
 
 // ---------------------------------------------------------------------
