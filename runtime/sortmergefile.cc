@@ -209,7 +209,6 @@ unsigned char const* SortMergeFile::getBuffer(unsigned record) {
     entry = entry->next;
   }
   if (entry->record != record) {
-    entry->record = noRecord;  // stays empty should the read end the program
     readSlot(record, entry->buffer);
     entry->record = record;
   }
@@ -224,6 +223,8 @@ unsigned char const* SortMergeFile::getBuffer(unsigned record) {
 
 void SortMergeFile::write(int, void const* area, int length) {
   CobolFile::resetStatus();
+  // After close nothing is kept: the file is no longer open for output.
+  if (mFd < 0) return CobolFile::setStatus(8, '4', '8');
   unsigned size = static_cast<unsigned>(std::min(std::max(length, 0), mRecordSize));
   setSlotLength(mWorkingBuffer, size);
   if (size > 0) std::memcpy(mWorkingBuffer + lengthWordSize, area, size);

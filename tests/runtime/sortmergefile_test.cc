@@ -297,6 +297,19 @@ TEST(ReleaseAndReturn, NothingIsReturnedBeforeTheSort) {
   EXPECT_EQ(returnAll(file, 4), std::vector<std::string>{"ABCD"});
 }
 
+TEST(ReleaseAndReturn, CloseFreesEverything) {
+  SortMergeFile file("SD", 4);
+  release(file, "ABCD");
+  file.sort();
+  EXPECT_TRUE(file.close(CobolFile::closeNormal));
+  std::string area(4, '#');
+  file.read(CobolFile::readNormal, &area[0], 4);
+  EXPECT_EQ(status(), "10");
+  release(file, "EFGH");
+  EXPECT_EQ(status(), "48");
+  EXPECT_EQ(CobolFile::getException(), 8);
+}
+
 // ---------------------------------------------------------------------
 // USING, GIVING and MERGE through real files.
 
