@@ -8,11 +8,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <new>
+#include <stdexcept>
 
 #include "fieldtypes.h"
 #include "sidi.h"
@@ -74,6 +74,7 @@ int binarySign(int length, unsigned char const* a, unsigned char const* b) {
   }
 }
 
+// -1, 0 or 1 for two packed or zoned keys, by the values they hold.
 template <typename Field>
 int decimalSign(unsigned char const* a, unsigned char const* b, unsigned attributes) {
   SIDI first(reinterpret_cast<Field const*>(a), static_cast<int>(attributes));
@@ -94,7 +95,8 @@ void sortFailure(char const* message) {
 // ---------------------------------------------------------------------
 // Creation and release.
 
-SortMergeFile::SortMergeFile(char const* name, int recordSize) : SortMergeFile(std::string(name), recordSize) {}
+SortMergeFile::SortMergeFile(char const* name, int recordSize)
+    : SortMergeFile(std::string(name), recordSize) {}
 
 SortMergeFile::SortMergeFile(std::string const& name, int recordSize)
     : mFd(-1),
@@ -240,7 +242,8 @@ void SortMergeFile::read(int, void* area, int length) {
   readSlot(mOrder[mReturnPosition], mWorkingBuffer);
   ++mReturnPosition;
   unsigned size = std::min(slotLength(mWorkingBuffer), static_cast<unsigned>(mRecordSize));
-  std::memcpy(area, mWorkingBuffer + lengthWordSize, std::min(static_cast<unsigned>(std::max(length, 0)), size));
+  std::memcpy(area, mWorkingBuffer + lengthWordSize,
+              std::min(static_cast<unsigned>(std::max(length, 0)), size));
   mLastRecordSize = static_cast<int>(size);
 }
 
@@ -296,16 +299,11 @@ int SortMergeFile::compareKey(SortKey const& key, unsigned char const* a, unsign
       int c = std::memcmp(a, b, key.length);
       return c < 0 ? -1 : c > 0;
     }
-    case keySignedBinary:
-      return binarySign<CobInt8, CobInt16, CobInt32, CobInt64>(key.length, a, b);
-    case keyUnsignedBinary:
-      return binarySign<CobUnt8, CobUnt16, CobUnt32, CobUnt64>(key.length, a, b);
-    case keyPacked:
-      return decimalSign<CobPchar>(a, b, key.attributes);
-    case keyZoned:
-      return decimalSign<CobZchar>(a, b, key.attributes);
-    default:
-      return 0;
+    case keySignedBinary: return binarySign<CobInt8, CobInt16, CobInt32, CobInt64>(key.length, a, b);
+    case keyUnsignedBinary: return binarySign<CobUnt8, CobUnt16, CobUnt32, CobUnt64>(key.length, a, b);
+    case keyPacked: return decimalSign<CobPchar>(a, b, key.attributes);
+    case keyZoned: return decimalSign<CobZchar>(a, b, key.attributes);
+    default: return 0;
   }
 }
 
@@ -350,8 +348,8 @@ void SortMerger::merge(unsigned* order, unsigned prefix, unsigned count) {
   merge1(order, scratch.data(), prefix, scratch.data() + prefix, count - prefix);
 }
 
-void SortMerger::merge1(unsigned* destination, unsigned const* left, unsigned leftCount, unsigned const* right,
-                        unsigned rightCount) {
+void SortMerger::merge1(unsigned* destination, unsigned const* left, unsigned leftCount,
+                        unsigned const* right, unsigned rightCount) {
   unsigned const* leftEnd = left + leftCount;
   unsigned const* rightEnd = right + rightCount;
   while (left != leftEnd && right != rightEnd) {

@@ -89,7 +89,8 @@ void encodeKey(KeyCase const& c, long long value, char* key) {
       SIDI(value).move(reinterpret_cast<CobZchar*>(key), static_cast<int>(c.attributes), 0);
       break;
     default:  // the low bytes, little-endian: binary items and single characters
-      for (int i = 0; i < c.length; ++i) key[i] = static_cast<char>(static_cast<unsigned long long>(value) >> (8 * i));
+      for (int i = 0; i < c.length; ++i)
+        key[i] = static_cast<char>(static_cast<unsigned long long>(value) >> (8 * i));
   }
 }
 
@@ -105,7 +106,8 @@ std::vector<long long> sortedValues(KeyCase const& c, bool descending) {
   }
   file.sort();
   std::vector<long long> result;
-  for (std::string const& record : returnAll(file, recordSize)) result.push_back(c.values[record[recordSize - 1]]);
+  for (std::string const& record : returnAll(file, recordSize))
+    result.push_back(c.values[record[recordSize - 1]]);
   return result;
 }
 
@@ -120,7 +122,11 @@ TEST(SortKeys, EachKeyTypeOrdersByValueBothWays) {
       {"signed 8", keySignedBinary, 8, 0, {1LL << 40, -(1LL << 40), -1, 2}, {-(1LL << 40), -1, 2, 1LL << 40}},
       {"unsigned 1", keyUnsignedBinary, 1, 0, {200, 1, 127, 0}, {0, 1, 127, 200}},
       {"unsigned 2", keyUnsignedBinary, 2, 0, {65535, 256, 255}, {255, 256, 65535}},
-      {"unsigned 4", keyUnsignedBinary, 4, 0, {0x80000000LL, 1, 0xFFFFFFFFLL, 0x7FFFFFFF},
+      {"unsigned 4",
+       keyUnsignedBinary,
+       4,
+       0,
+       {0x80000000LL, 1, 0xFFFFFFFFLL, 0x7FFFFFFF},
        {1, 0x7FFFFFFF, 0x80000000LL, 0xFFFFFFFFLL}},
       {"unsigned 8", keyUnsignedBinary, 8, 0, {-1, 1, LLONG_MIN, 0}, {0, 1, LLONG_MIN, -1}},
       {"packed", keyPacked, 2, signed3, {1, -3, 12, -40, 0}, {-40, -3, 0, 1, 12}},
@@ -140,9 +146,15 @@ TEST(SortKeys, BinaryKeysOfOtherLengthsTakeNoPart) {
   SortMergeFile file("SD", 4);
   file.addKey(0, 3, keySignedBinary, 0);
   file.addKey(3, 1, keyChar, 0);
-  release(file, std::string("\x01\x00\x00" "C", 4));
-  release(file, std::string("\x03\x00\x00" "A", 4));
-  release(file, std::string("\x02\x00\x00" "B", 4));
+  release(file, std::string("\x01\x00\x00"
+                            "C",
+                            4));
+  release(file, std::string("\x03\x00\x00"
+                            "A",
+                            4));
+  release(file, std::string("\x02\x00\x00"
+                            "B",
+                            4));
   file.sort();
   std::vector<std::string> records = returnAll(file, 4);
   ASSERT_EQ(records.size(), 3u);
@@ -167,7 +179,8 @@ TEST(SortKeys, MajorKeyFirstThenMinorKeyDescending) {
   file.sort();
   std::vector<std::pair<char, int>> output;
   for (std::string const& record : returnAll(file, 3))
-    output.emplace_back(record[0], integer(SIDI(reinterpret_cast<CobZchar const*>(&record[1]), static_cast<int>(word))));
+    output.emplace_back(record[0],
+                        integer(SIDI(reinterpret_cast<CobZchar const*>(&record[1]), static_cast<int>(word))));
   std::vector<std::pair<char, int>> const expected = {{'A', 30}, {'A', -7}, {'B', 12}, {'B', 5}, {'B', -2}};
   EXPECT_EQ(output, expected);
 }
@@ -320,7 +333,8 @@ class SortFiles : public ::testing::Test {
     std::string content;
     for (std::string const& record : records) content += record;
     dir_.write(name, content);
-    return open(name, CobolFile::organizationSequential, CobolFile::openInput, records.empty() ? 1 : records[0].size());
+    return open(name, CobolFile::organizationSequential, CobolFile::openInput,
+                records.empty() ? 1 : records[0].size());
   }
   CobolFile* open(char const* name, int organization, int mode, size_t size) {
     files_.emplace_back(new CobolFile);
@@ -345,7 +359,10 @@ TEST_F(SortFiles, UsingFilesFollowTheReleasedRecordsAndGivingWritesTheReleasedLe
     char const* given;  // the GIVING file, one record a line
   };
   std::vector<SortCase> const cases = {
-      {"released and using", {"30rel", "10"}, {"20use1", "10use2", "40use3"}, "10\n10use2\n20use1\n30rel\n40use3\n"},
+      {"released and using",
+       {"30rel", "10"},
+       {"20use1", "10use2", "40use3"},
+       "10\n10use2\n20use1\n30rel\n40use3\n"},
       {"no records", {}, {}, ""},
   };
   for (SortCase const& c : cases) {
@@ -356,7 +373,8 @@ TEST_F(SortFiles, UsingFilesFollowTheReleasedRecordsAndGivingWritesTheReleasedLe
     file.addFile(input((std::string(c.name) + ".in").c_str(), c.using_));
     file.sort();
     std::string out = std::string(c.name) + ".out";
-    file.getResult(open(out.c_str(), CobolFile::organizationLineSequentialUnstripped, CobolFile::openOutput, 6));
+    file.getResult(
+        open(out.c_str(), CobolFile::organizationLineSequentialUnstripped, CobolFile::openOutput, 6));
     closeAll();
     EXPECT_EQ(dir_.read(out), c.given);
   }
