@@ -260,7 +260,7 @@ enum KeyType {
 // memory does: a sort never drops a record silently.
 class SortMergeFile : public ImplCobolFile {
  public:
-  // name is kept for messages; the work file is anonymous.
+  // name is the SD's, kept only: the work file itself is anonymous.
   SortMergeFile(char const* name, int recordSize);
   SortMergeFile(std::string const& name, int recordSize);
   ~SortMergeFile() override;
