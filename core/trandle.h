@@ -36,6 +36,7 @@
 #include "statistics.h"
 #include "textscan.h"
 #include "toint.h"
+#include "tostring.h"
 #include "unstringer.h"
 
 using std::string;

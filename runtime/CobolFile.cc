@@ -10,16 +10,12 @@
 #include "fileerror.h"
 #include "filekinds.h"
 #include "fileoverride.h"
+#include "tostring.h"
 
 char CobolFile::mLastStatus[2] = {'0', '0'};
 int CobolFile::mException = 0;
 
 namespace {
-
-std::string withoutTrailingBlanks(char const* text, size_t length) {
-  while (length > 0 && text[length - 1] == ' ') --length;
-  return std::string(text, length);
-}
 
 bool exists(std::string const& name) {
   struct stat info;
@@ -42,14 +38,14 @@ bool isAbsent(CobolSelect const& select) {
 // CobolSelect.
 
 CobolSelect::CobolSelect(char const* name, int organization, int access, int recordSize, bool optional)
-    : name(withoutTrailingBlanks(name, std::char_traits<char>::length(name))),
+    : name(toString(name, static_cast<int>(std::char_traits<char>::length(name)))),
       organization(organization),
       access(access),
       recordSize(recordSize),
       optional(optional) {}
 
 void CobolSelect::setName(void const* text, int length) {
-  name = withoutTrailingBlanks(static_cast<char const*>(text), length > 0 ? length : 0);
+  name = toString(static_cast<char const*>(text), length);
 }
 
 // ---------------------------------------------------------------------
