@@ -327,6 +327,11 @@ class SortMergeFile : public ImplCobolFile {
   void readSlot(unsigned record, unsigned char* buffer);
   // Appends the records of one USING file or MERGE input.
   void readInput(CobolFile* file);
+  // Maps the slots written so far for reading, so that ordering and
+  // RETURN read records without a system call each; without a map every
+  // record goes through the cache and the file.
+  void mapSlots();
+  void unmapSlots();
   // -1, 0 or 1: how the key compares in the records of slots a and b.
   static int compareKey(SortKey const& key, unsigned char const* a, unsigned char const* b);
 
@@ -342,6 +347,8 @@ class SortMergeFile : public ImplCobolFile {
   CacheEntry mCache[cacheSize];
   CacheEntry* mCacheHead;
   std::vector<CobolFile*> mInputs;
+  unsigned char const* mMappedSlots;  // null when not mapped
+  unsigned mMappedCount;              // slots covered by the map
 };
 
 #endif
