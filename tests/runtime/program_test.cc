@@ -280,15 +280,47 @@ TEST_F(CommandLine, SetArgNumberNamesTheNextValue) {
 // ---------------------------------------------------------------------
 // Environment.
 
-TEST(Environment, NamesAreTakenWithTheirBlanks) {
+TEST(Environment, NamesLoseTheirTrailingBlanks) {
   setenv("ZARVO_ENV_TEST", "value", 1);
   CobolProgram::setEnvName("ZARVO_ENV_TEST", 14);
   EXPECT_EQ(CobolProgram::getEnvName(), "ZARVO_ENV_TEST");
   EXPECT_EQ(CobolProgram::getEnvValue(), "value");
+  // A name from a PIC X(n) item.
   CobolProgram::setEnvName("ZARVO_ENV_TEST  ", 16);
-  EXPECT_EQ(CobolProgram::getEnvName(), "ZARVO_ENV_TEST  ");
-  EXPECT_EQ(CobolProgram::getEnvValue(), "");
+  EXPECT_EQ(CobolProgram::getEnvName(), "ZARVO_ENV_TEST");
+  EXPECT_EQ(CobolProgram::getEnvValue(), "value");
   unsetenv("ZARVO_ENV_TEST");
+}
+
+// A name that putenv would read as another name (up to the '=' or the
+// NUL byte), or as no name at all, sets and reads nothing.
+TEST(Environment, NamesThatWouldReachAnotherVariableAreRefused) {
+  struct Case {
+    char const* label;
+    std::string name;
+  };
+  Case const cases[] = {
+      {"equals sign", std::string("ZARVO_ENV_KEEP=X")},
+      {"equals sign first", std::string("=ZARVO_ENV_KEEP")},
+      {"NUL byte", std::string("ZARVO_ENV_KEEP\0X", 16)},
+      {"blanks only", std::string("   ")},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.label);
+    setenv("ZARVO_ENV_KEEP", "=kept", 1);
+    CobolProgram::setEnvName(c.name.data(), static_cast<int>(c.name.size()));
+    EXPECT_EQ(CobolProgram::getEnvValue(), "");
+    CobolProgram::setEnvValue("changed", 7);
+    char const* kept = std::getenv("ZARVO_ENV_KEEP");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_STREQ(kept, "=kept");
+    EXPECT_EQ(std::getenv("ZARVO_ENV_KEEP=X"), nullptr);
+  }
+  // A good name afterwards works again.
+  CobolProgram::setEnvName("ZARVO_ENV_KEEP ", 15);
+  CobolProgram::setEnvValue("changed", 7);
+  EXPECT_STREQ(std::getenv("ZARVO_ENV_KEEP"), "changed");
+  unsetenv("ZARVO_ENV_KEEP");
 }
 
 TEST(Environment, SetEnvValueKeepsOneStringPerName) {
