@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
 
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +19,9 @@ extern char** environ;
 // Found only through the running program's own symbols: this binary is
 // linked with its symbols exported, as generated programs must be.
 extern "C" void dyncall_target(int* value) { *value = 42; }
+
+// Defined in the library of subprograms linked to this test.
+CobolProgram* libraryProgram();
 
 namespace {
 
@@ -198,6 +205,17 @@ TEST(CallByName, FallsBackToTheProgramsOwnSymbols) {
   EXPECT_EQ(CobolProgram::functions.count("dyncall_target"), 0u);
 }
 
+// Entries of a library that holds a registered program are the
+// program's own code.
+TEST(CallByName, FindsTheExportedEntriesOfALibraryOfPrograms) {
+  ASSERT_NE(libraryProgram(), nullptr);
+  int value = 0;
+  CobolProgram::Function entry = CobolProgram::getFunction("LIBEXPORTED", 11);
+  ASSERT_NE(entry, nullptr);
+  (*entry)(&value);
+  EXPECT_EQ(value, 2);
+}
+
 using CallByNameDeathTest = ::testing::Test;
 
 TEST_F(CallByNameDeathTest, AbortsWhenTheNameIsNowhere) {
@@ -220,6 +238,33 @@ TEST_F(CallByNameDeathTest, AMixedCaseRegistrationIsNotFoundByItsLoweredName) {
 TEST_F(CallByNameDeathTest, TheMainProgramsNullEntryCountsAsNotFound) {
   CobolProgram mainProgram("mainprog", nullptr);
   EXPECT_DEATH(CobolProgram::getFunction("MAINPROG", 8), "Unable to find subprogram mainprog\n$");
+}
+
+// A name held in a data item may come from outside the program. Names
+// of the C library are no programs: calling them with COBOL arguments
+// would run a shell or end the process.
+TEST_F(CallByNameDeathTest, FunctionsOfTheCLibraryAreNotFound) {
+  std::string marker = ::testing::TempDir() + "zarvo_system_ran_" + std::to_string(getpid());
+  std::string command = "touch " + marker;
+  EXPECT_EXIT(
+      {
+        char const item[] = "SYSTEM    ";
+        CobolProgram::Function entry = CobolProgram::getFunction(item, 10);
+        (*entry)(command.c_str());
+        std::exit(0);
+      },
+      ::testing::KilledBySignal(SIGABRT), "Unable to find subprogram system\n$");
+  EXPECT_NE(access(marker.c_str(), F_OK), 0) << "a shell ran";
+  std::remove(marker.c_str());
+
+  EXPECT_EXIT(
+      {
+        CobolProgram::Function entry = CobolProgram::getFunction("EXIT", 4);
+        (*entry)(0);
+      },
+      ::testing::KilledBySignal(SIGABRT), "Unable to find subprogram exit\n$");
+  EXPECT_EXIT(CobolProgram::getFunction("abort", 5), ::testing::KilledBySignal(SIGABRT),
+              "Unable to find subprogram abort\n$");
 }
 
 // ---------------------------------------------------------------------
