@@ -6,7 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+#include <new>
+#include <stdexcept>
+
 #include "cobolfile.h"
+#include "recordbuffer.h"
 
 namespace {
 
@@ -14,10 +19,9 @@ namespace {
 // the status characters stay.
 void lacking() { CobolFile::setException(-1); }
 
-// An error of the system while reading or writing. The class stays at
-// end so that read loops end; the status tells the error apart from the
-// end of the file.
-void systemError() { CobolFile::setStatus(CobolFile::atEnd, '3', '0'); }
+// An error of the system while reading or writing: a permanent error,
+// not the end of the file, so AT END does not hide it.
+void systemError() { CobolFile::setStatus(8, '3', '0'); }
 
 }  // namespace
 
@@ -146,4 +150,19 @@ int ImplCobolFile::secureWrite(int fd, void const* buffer, int count) {
     remaining -= static_cast<int>(put);
   }
   return 0;
+}
+
+bool allocateRecordBuffer(std::vector<unsigned char>& buffer, long long size) {
+  // The size may come from the environment's override of the file.
+  if (size >= 1 && size <= INT_MAX) {
+    try {
+      buffer.assign(static_cast<size_t>(size), 0);
+      return true;
+    } catch (std::bad_alloc const&) {
+    } catch (std::length_error const&) {
+    }
+  }
+  std::vector<unsigned char>().swap(buffer);
+  CobolFile::setStatus(8, '3', '5');
+  return false;
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "filekinds.h"
+#include "recordbuffer.h"
 
 namespace {
 
@@ -63,10 +64,9 @@ unsigned startNumber(int relation, unsigned number) {
 // ---------------------------------------------------------------------
 // What both organisations share.
 
-NumberedFile::NumberedFile(CobolSelect const& select, int mode, int sharing, bool readWrite, int bufferSize)
+NumberedFile::NumberedFile(CobolSelect const& select, int mode, int sharing, bool readWrite, long long bufferSize)
     : ImplCobolFile(select, mode, sharing), mFd(-1), mFirstOperation(true), mStartReported(false) {
-  mFd = openRegularFile(select.optional, readWrite);
-  if (mFd >= 0) mBuffer.assign(std::max(bufferSize, 0), 0);
+  if (allocateRecordBuffer(mBuffer, bufferSize)) mFd = openRegularFile(select.optional, readWrite);
 }
 
 NumberedFile::~NumberedFile() { NumberedFile::close(CobolFile::closeNormal); }
@@ -98,9 +98,11 @@ void NumberedFile::reportStart() {
 // RelativeFile.
 
 // Read-write even for OUTPUT: WRITE by number looks at the slot first.
+// The slot size is computed in 64 bits: a record size near the int
+// limit leaves no room for the word and fails the open.
 RelativeFile::RelativeFile(CobolSelect const& select, int mode, int sharing)
-    : NumberedFile(select, mode, sharing, true, std::max(select.recordSize, 0) + wordSize),
-      mSlotSize(std::max(mRecordSize, 0) + wordSize) {
+    : NumberedFile(select, mode, sharing, true, select.recordSize < 1 ? 0 : select.recordSize + 4LL),
+      mSlotSize(static_cast<int>(mBuffer.size())) {
   if (mFd >= 0 && (mode & CobolFile::openExtend)) {
     // The records added report their real slot numbers.
     mNextRecordNumber = slotCount();
