@@ -92,14 +92,20 @@ int ImplCobolFile::openRegularFile(bool createIfMissing, bool readWrite) {
 
   int flags;
   int create = createIfMissing ? O_CREAT : 0;
-  if (mOpenMode & CobolFile::openIO)
+  bool extending = false;
+  if (mOpenMode & CobolFile::openIO) {
     flags = O_RDWR | create;
-  else if (mOpenMode & CobolFile::openOutput)
+  } else if (mOpenMode & CobolFile::openOutput) {
     flags = O_CREAT | O_TRUNC | (readWrite ? O_RDWR : O_WRONLY);
-  else if (mOpenMode & CobolFile::openExtend)
-    flags = O_WRONLY | O_APPEND | create;
-  else
+  } else if (mOpenMode & CobolFile::openExtend) {
+    // Positioned at the end below rather than appending: a file kind
+    // with fixed-length records puts the first new one after the last
+    // whole record, over a partial one.
+    flags = O_WRONLY | create;
+    extending = true;
+  } else {
     flags = O_RDONLY;
+  }
 
   int fd = ::open(mName.c_str(), flags, 0666);
   if (fd >= 0 && (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode))) {
@@ -107,6 +113,9 @@ int ImplCobolFile::openRegularFile(bool createIfMissing, bool readWrite) {
     fd = -1;
   }
   if (fd < 0) CobolFile::setStatus(8, '3', '5');
+  // EXTEND starts at the end. A FIFO or a device cannot be positioned:
+  // it takes the records in order anyway.
+  if (fd >= 0 && extending) lseek(fd, 0, SEEK_END);
   return fd;
 }
 

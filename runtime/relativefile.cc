@@ -35,6 +35,9 @@ bool canUpdate(int openMode) { return openMode & CobolFile::openIO; }
 void notFound() { CobolFile::setStatus(CobolFile::invalidKey, '2', '3'); }
 void recordNumberZero() { CobolFile::setStatus(CobolFile::invalidKey, '2', '4'); }
 void wrongMode(char second) { CobolFile::setStatus(8, '4', second); }
+// The file cannot be positioned (a FIFO, a device): a permanent error.
+void positioningFailed() { CobolFile::setStatus(8, '3', '0'); }
+bool isExtend(int openMode) { return openMode & CobolFile::openExtend; }
 
 // The number of whole units of size bytes in the file; a trailing part
 // does not count.
@@ -103,10 +106,13 @@ void NumberedFile::reportStart() {
 RelativeFile::RelativeFile(CobolSelect const& select, int mode, int sharing)
     : NumberedFile(select, mode, sharing, true, select.recordSize < 1 ? 0 : select.recordSize + 4LL),
       mSlotSize(static_cast<int>(mBuffer.size())) {
-  if (mFd >= 0 && (mode & CobolFile::openExtend)) {
-    // The records added report their real slot numbers.
+  if (mFd >= 0 && isExtend(mode)) {
+    // The records added report their real slot numbers. They start after
+    // the last whole slot: a partial one is overwritten, so that every
+    // slot stays on the grid.
     mNextRecordNumber = slotCount();
     mCurrentRecordNumber = mNextRecordNumber;
+    positionAt(mCurrentRecordNumber + 1);
   }
 }
 
@@ -169,7 +175,11 @@ void RelativeFile::read(int mode, void* area, int length) {
   CobolFile::resetStatus();
   for (;;) {
     unsigned next = mNextRecordNumber;
-    if (!positionAt(next) || secureRead(mFd, mBuffer.data(), mSlotSize) != 0) break;
+    if (!positionAt(next)) {
+      positioningFailed();
+      break;
+    }
+    if (secureRead(mFd, mBuffer.data(), mSlotSize) != 0) break;
     if (inUse()) {
       deliver(area, length);
       mCurrentRecordNumber = next;
@@ -198,7 +208,8 @@ void RelativeFile::read(int, void* area, int length, unsigned number) {
     reposition();
     return notFound();
   }
-  if (!positionAt(number) || secureRead(mFd, mBuffer.data(), mSlotSize) != 0) return;
+  if (!positionAt(number)) return positioningFailed();
+  if (secureRead(mFd, mBuffer.data(), mSlotSize) != 0) return;
   if (!inUse()) {
     reposition();
     notFound();
@@ -217,10 +228,15 @@ void RelativeFile::write(int, void const* area, int length) {
   if (writeSlot(area, length)) ++mCurrentRecordNumber;
 }
 
-void RelativeFile::write(int, void const* area, int length, unsigned number) {
+void RelativeFile::write(int mode, void const* area, int length, unsigned number) {
   firstOperation();
   if (!canWrite(mOpenMode)) return wrongMode('8');
   if (number == 0) return recordNumberZero();
+  // EXTEND only adds after the last slot.
+  if (isExtend(mOpenMode)) {
+    if (number != static_cast<unsigned>(mCurrentRecordNumber) + 1) return wrongMode('8');
+    return write(mode, area, length);
+  }
   if (seek(number) != 0 || !readWord(number)) return;
   if (inUse()) {
     reposition();
@@ -308,7 +324,14 @@ void RelativeFile::start(int relation, unsigned number) {
 
 RandomFile::RandomFile(CobolSelect const& select, int mode, int sharing)
     : NumberedFile(select, mode, sharing, false, select.recordSize) {
-  if (mFd >= 0 && (mode & CobolFile::openExtend)) mNextRecordNumber = recordCount();
+  if (mFd >= 0 && isExtend(mode)) {
+    // The current record is the last one (-1: none), so each WRITE
+    // reports the number of the record it adds. Records are added after
+    // the last whole one, on the grid.
+    mNextRecordNumber = static_cast<int>(recordCount());
+    mCurrentRecordNumber = mNextRecordNumber - 1;
+    positionAt(mNextRecordNumber);
+  }
 }
 
 unsigned RandomFile::recordCount() const { return unitCount(mFd, mRecordSize); }
@@ -344,7 +367,8 @@ void RandomFile::read(int mode, void* area, int length) {
 
   CobolFile::resetStatus();
   unsigned next = static_cast<unsigned>(mNextRecordNumber);
-  if (!positionAt(next) || secureRead(mFd, mBuffer.data(), mRecordSize) != 0) return;
+  if (!positionAt(next)) return positioningFailed();
+  if (secureRead(mFd, mBuffer.data(), mRecordSize) != 0) return;
   std::memcpy(area, mBuffer.data(), std::min(std::max(length, 0), mRecordSize));
   mCurrentRecordNumber = static_cast<int>(next);
   mNextRecordNumber = previous ? static_cast<int>(next) - 1 : static_cast<int>(next + 1);
@@ -370,9 +394,14 @@ void RandomFile::write(int, void const* area, int length) {
   if (writeRecord(area, length)) ++mCurrentRecordNumber;
 }
 
-void RandomFile::write(int, void const* area, int length, unsigned number) {
+void RandomFile::write(int mode, void const* area, int length, unsigned number) {
   firstOperation();
   if (!canWrite(mOpenMode)) return wrongMode('8');
+  // EXTEND only adds after the last record.
+  if (isExtend(mOpenMode)) {
+    if (number != static_cast<unsigned>(mCurrentRecordNumber + 1)) return wrongMode('8');
+    return write(mode, area, length);
+  }
   if (seek(number) == 0 && writeRecord(area, length)) mCurrentRecordNumber = static_cast<int>(number);
 }
 

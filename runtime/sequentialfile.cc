@@ -49,6 +49,11 @@ SequentialFile::SequentialFile(CobolSelect const& select, int mode, int sharing)
   // OUTPUT opens write-only and EXTEND appends; an optional file may be
   // created.
   mFd = openRegularFile(select.optional, false);
+  // A partial last record is never read: the first record added goes
+  // over it, so that every record stays on the grid.
+  struct stat info;
+  if (mFd >= 0 && (mode & CobolFile::openExtend) && fstat(mFd, &info) == 0 && S_ISREG(info.st_mode))
+    lseek(mFd, info.st_size / mRecordSize * mRecordSize, SEEK_SET);
 }
 
 SequentialFile::~SequentialFile() { release(); }
