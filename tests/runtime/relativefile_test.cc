@@ -406,11 +406,12 @@ TEST_F(NumberedFileTest, OperationsOutsideTheOpenModeChangeNothing) {
   }
 }
 
-// A file that cannot be positioned (a FIFO named by the override): READ
-// NEXT reports an error of the system, so that a read loop stops instead
-// of reading the old record for ever. Runs in a child process, which a
-// blocked FIFO cannot hang.
-void readNextOnAFifo(std::string const& fifo) {
+// A file that cannot be positioned (a FIFO or a device named by the
+// override): READ NEXT reports an error of the system, so that a read
+// loop stops instead of reading the old record for ever. A device that
+// stays at offset 0 gives its first record once. Runs in a child
+// process, which a blocked FIFO cannot hang.
+void readNextWithoutPositioning(std::string const& fifo) {
   alarm(20);
   REQUIRE(mkfifo(fifo.c_str(), 0600) == 0);
   // Held open for reading and writing, so that OPEN finds a writer.
@@ -418,17 +419,24 @@ void readNextOnAFifo(std::string const& fifo) {
   REQUIRE(writer >= 0);
   std::string records = slot("a") + slot("b");
   REQUIRE(::write(writer, records.data(), records.size()) == static_cast<ssize_t>(records.size()));
-  for (char const* organization : {",R", ",M"}) {
-    setenv("ZARVO_FIFO", (fifo + organization).c_str(), 1);
+  struct Case {
+    std::string override;
+    int delivered;  // records read before the error
+  };
+  Case const cases[] = {{fifo + ",R", 0}, {fifo + ",M", 0}, {"/dev/zero,R", 0}, {"/dev/zero,M", 1}};
+  for (Case const& c : cases) {
+    setenv("ZARVO_UNSEEKABLE", c.override.c_str(), 1);
     CobolFile file;
-    file.open(CobolSelect("ZARVO_FIFO", F::organizationSequential, F::accessSequential, recordSize, false),
+    file.open(CobolSelect("ZARVO_UNSEEKABLE", F::organizationSequential, F::accessSequential, recordSize, false),
               F::openInput, F::sharingAll, nullptr);
     REQUIRE(status() == "00");
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < c.delivered + 2; ++i) {
       char area[recordSize];
       file.read(F::readNormal, area, recordSize);
-      if (outcome() != "30/8") std::fprintf(stderr, "%s: READ %d gives %s\n", organization, i, outcome().c_str());
-      REQUIRE(outcome() == "30/8");
+      std::string expected = i < c.delivered ? "00/0" : "30/8";
+      if (outcome() != expected)
+        std::fprintf(stderr, "%s: READ %d gives %s\n", c.override.c_str(), i, outcome().c_str());
+      REQUIRE(outcome() == expected);
     }
     file.close(F::closeNormal);
   }
@@ -438,7 +446,7 @@ void readNextOnAFifo(std::string const& fifo) {
 TEST_F(NumberedFileTest, ReadNextOnAFileThatCannotBePositionedFails) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   std::string fifo = dir_ / "fifo";
-  EXPECT_SCENARIO_PASSES([&] { readNextOnAFifo(fifo); });
+  EXPECT_SCENARIO_PASSES([&] { readNextWithoutPositioning(fifo); });
 }
 
 // ---------------------------------------------------------------------
