@@ -39,6 +39,10 @@ void wrongMode(char second) { CobolFile::setStatus(8, '4', second); }
 void positioningFailed() { CobolFile::setStatus(8, '3', '0'); }
 bool isExtend(int openMode) { return openMode & CobolFile::openExtend; }
 
+// A record size near the int limit leaves no room for the word: in 64
+// bits the slot is too large for a buffer and the open fails.
+long long slotSizeOf(int recordSize) { return recordSize < 1 ? 0 : wordSize + static_cast<long long>(recordSize); }
+
 // The number of whole units of size bytes in the file; a trailing part
 // does not count.
 unsigned unitCount(int fd, int size) {
@@ -101,10 +105,8 @@ void NumberedFile::reportStart() {
 // RelativeFile.
 
 // Read-write even for OUTPUT: WRITE by number looks at the slot first.
-// The slot size is computed in 64 bits: a record size near the int
-// limit leaves no room for the word and fails the open.
 RelativeFile::RelativeFile(CobolSelect const& select, int mode, int sharing)
-    : NumberedFile(select, mode, sharing, true, select.recordSize < 1 ? 0 : select.recordSize + 4LL),
+    : NumberedFile(select, mode, sharing, true, slotSizeOf(select.recordSize)),
       mSlotSize(static_cast<int>(mBuffer.size())) {
   if (mFd >= 0 && isExtend(mode)) {
     // The records added report their real slot numbers. They start after
