@@ -79,7 +79,8 @@ class ImplCobolFile {
  protected:
   // Opens mName by the open mode with permissions 0666; the descriptor,
   // or -1 with status "35". An absent file that may be created reports
-  // "05".
+  // "05". EXTEND opens write-only at the end, without appending, so that
+  // a file kind may place its records itself.
   int openRegularFile(bool createIfMissing, bool readWrite);
   // Exactly count bytes, or -1: "10" at the end of the file, "30" after
   // an error of the system.
