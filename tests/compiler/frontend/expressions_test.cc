@@ -316,6 +316,24 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.name);
     });
 
+// The alternatives of a condition read the same name again after
+// backtracking; its lookup messages are given once all the same.
+TEST_F(ExpressionFixture, LookupMessagesAreNotRepeatedByAlternatives) {
+  source({"NOWHERE .", "TWICE IS NUMERIC ."});
+  declareOperands();
+  declare("TWICE", keep(item("TWICE")));
+  declare("TWICE", keep(item("TWICE")));
+  const Outcome undefined = run(&CobolParser::parseExpression);
+  EXPECT_EQ(undefined.tree, "DataIdentifier, name=NOWHERE\n");
+  EXPECT_EQ(undefined.messages, error(1, 16, "Item 'NOWHERE' is not defined"));
+  skip(1);
+  const Outcome ambiguous = run(&CobolParser::parseExpression);
+  EXPECT_EQ(ambiguous.tree,
+            "ClassCondition, negate=\\x00, classId=NUMERIC\n  DataIdentifier, name=TWICE\n");
+  EXPECT_EQ(ambiguous.messages, error(2, 14, "Item 'TWICE' is not uniquely defined"));
+  EXPECT_EQ(parser->getNumErrors(), 2);
+}
+
 // An abbreviation needs a relation before it; the operators read stay
 // read.
 TEST_F(ExpressionFixture, AbbreviationAfterAClassOrSignCondition) {
