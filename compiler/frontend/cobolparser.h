@@ -297,6 +297,11 @@ class CobolParser : public AllTokenParser {
   // Data references: a name and its qualifiers (the name first) resolved
   // through the symbol table, innermost level and newest entry first.
   Cobol::DataReference* lookupDataReference(const TextList& names);
+  // Where the last lookup that gave a message ended, and its name: an
+  // alternative that reads the same reference again after backtracking
+  // does not repeat the message.
+  std::uint32_t lookupReportedAt = 0;
+  Text lookupReportedName;
   Cobol::DataReference* parseDataReference();
   Cobol::DataIdentifier* parseDataIdentifier();
   Cobol::ConditionNameIdentifier* parseConditionNameIdentifier();
