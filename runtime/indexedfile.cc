@@ -222,13 +222,17 @@ void IndexedFile::read(int mode, void* area, int length) {
       return;
     }
     readSlot(record, mRecord.data());
+    // The link followed must lead back, or a damaged chain could hand out
+    // the same records for ever.
     unsigned following;
     if (previous) {
       following = tagPrevious(tag);
+      if (following != 0 && tagNext(following) != tag) fail(8, '3', '0');
       // Before the first record lies the end, as after the last.
       if (following == 0) following = mHeader.anchors[mFollowedKey];
     } else {
       following = tagNext(tag);
+      if (tagPrevious(following) != tag) fail(8, '3', '0');
     }
     mCurrentTag = tag;
     mNextTag = following;

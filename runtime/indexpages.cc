@@ -184,8 +184,13 @@ unsigned IndexedFile::getNewPage() {
   unsigned offset;
   if (mHeader.freePageHead != 0) {
     offset = static_cast<unsigned>(mHeader.freePageHead);
-    uint32_t next = load32(getPage(offset, true));
-    if (next != 0 && !isPageOffset(next)) damaged();
+    unsigned char const* page = getPage(offset, true);
+    uint32_t next = load32(page);
+    // A free page is zero after its link: a page in use reached through a
+    // damaged list must not be handed out twice.
+    if (next == offset || (next != 0 && !isPageOffset(next))) damaged();
+    for (int i = 4; i < indexPageSize; ++i)
+      if (page[i] != 0) damaged();
     mHeader.freePageHead = static_cast<int32_t>(next);
   } else {
     if (mHeader.nextPageOffset > lastPageOffset) damaged();
@@ -207,8 +212,14 @@ void IndexedFile::freePage(unsigned offset) {
 unsigned IndexedFile::getNewRecordTag() {
   if (mHeader.freeTagHead != 0) {
     unsigned tag = static_cast<unsigned>(mHeader.freeTagHead);
-    uint32_t next = load32(getCachePointer(tag, true));
-    if (next != 0 && !isTagOffset(next)) damaged();
+    unsigned char const* bytes = getCachePointer(tag, true);
+    uint32_t next = load32(bytes);
+    // A free tag links the next one and holds nothing else; a tag in use
+    // or an anchor reached through a damaged list must not be reused.
+    if (next == tag || (next != 0 && !isTagOffset(next)) || load32(bytes + 4) != 0 || load32(bytes + 8) != 0)
+      damaged();
+    for (int k = 0; k < mHeader.keyCount; ++k)
+      if (mHeader.anchors[k] == tag) damaged();
     mHeader.freeTagHead = static_cast<int32_t>(next);
     return tag;
   }
