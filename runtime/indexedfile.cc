@@ -56,6 +56,7 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
       mDataFd(-1),
       mIndexFd(-1),
       mBuffersInUse(0),
+      mIndexEnd(0),
       mSlotSize(std::max(select.recordSize, 0) + 4),
       mProgramKeys(),
       mStartOfFile(true),
@@ -99,6 +100,7 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
         erase();
       } else {
         readHeader();
+        if (!indexLengthFits()) fail(8, '3', '0');
         // The header holds no record size: slots of another size would
         // be misplaced.
         if (!dataLengthFits()) fail(8, '3', '9');
@@ -181,6 +183,16 @@ unsigned IndexedFile::findRecord(void const* area, int length, unsigned keyOffse
   return holder.tag;
 }
 
+unsigned IndexedFile::readFoundRecord(unsigned tag, int keyNumber, unsigned char* buffer) {
+  unsigned n = tagRecord(tag);
+  if (n == 0) fail(8, '3', '0');
+  readSlot(n, buffer);
+  // An index that names a record of another key value is damaged.
+  IndexedKey const& key = mHeader.keys[keyNumber];
+  if (compare(key, buffer + 4 + key.offset, mKeyImage.data() + key.offset) != 0) fail(8, '3', '0');
+  return n;
+}
+
 // ---------------------------------------------------------------------
 // READ.
 
@@ -251,12 +263,11 @@ void IndexedFile::read(int, void* area, int length, unsigned keyOffset, unsigned
   }
   bool done = operation(false, [&] {
     unsigned tag = findRecord(area, length, keyOffset, keyLength);
-    unsigned record = tagRecord(tag);
-    if (record == 0) fail(8, '3', '0');
-    readSlot(record, mRecord.data());
+    int k = getKeyNumber(keyOffset, keyLength);
+    readFoundRecord(tag, k, mRecord.data());
     mCurrentTag = tag;
     mNextTag = tagNext(tag);
-    mFollowedKey = getKeyNumber(keyOffset, keyLength);
+    mFollowedKey = k;
     deliver(area, length);
   });
   if (!done) mCurrentTag = mNextTag = 0;
@@ -322,6 +333,9 @@ void IndexedFile::write(int, void const* area, int length) {
       if ((link & 1) || (link >> 1) > static_cast<uint32_t>(mHeader.recordCounter)) fail(8, '3', '0');
       mHeader.freeRecordHead = static_cast<int32_t>(link >> 1);
     }
+    // The index grows before the slot is written: a full device then
+    // stops the WRITE while both files are still as they were.
+    writeNewPages();
     writeSlot(n, !reused);
     written = n;
   });
@@ -351,6 +365,7 @@ void IndexedFile::rewriteRecord(unsigned n, void const* record, int length) {
     deleteDescend(holder, mHeader.roots[k], n);
     addRecordKey(k, n, newRecord);
   }
+  writeNewPages();
   writeSlot(n, false);
 }
 
@@ -372,8 +387,8 @@ void IndexedFile::rewrite(int, void const* area, int length, unsigned keyOffset,
   mStartOfFile = false;
   mCurrentTag = 0;
   operation(true, [&] {
-    unsigned n = tagRecord(findRecord(area, length, keyOffset, keyLength));
-    if (n == 0) fail(8, '3', '0');
+    unsigned tag = findRecord(area, length, keyOffset, keyLength);
+    unsigned n = readFoundRecord(tag, getKeyNumber(keyOffset, keyLength), mOldRecord.data());
     rewriteRecord(n, area, length);
   });
   mCurrentTag = 0;
@@ -412,8 +427,7 @@ void IndexedFile::remove(void* area, int length, unsigned keyOffset, unsigned ke
   mStartOfFile = false;
   mCurrentTag = 0;
   operation(true, [&] {
-    unsigned n = tagRecord(findRecord(area, length, keyOffset, keyLength));
-    if (n == 0) fail(8, '3', '0');
-    deleteRecord(n);
+    unsigned tag = findRecord(area, length, keyOffset, keyLength);
+    deleteRecord(readFoundRecord(tag, getKeyNumber(keyOffset, keyLength), mOldRecord.data()));
   });
 }

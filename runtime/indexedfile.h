@@ -195,6 +195,9 @@ class IndexedFile : public ImplCobolFile {
   void deleteRecord(unsigned n);
   // The record whose key at keyOffset equals the value in area: its tag.
   unsigned findRecord(void const* area, int length, unsigned keyOffset, unsigned keyLength);
+  // The record of a tag that a keyed search found, read into buffer; its
+  // key must be the one searched.
+  unsigned readFoundRecord(unsigned tag, int keyNumber, unsigned char* buffer);
   // Copies the record in the first record buffer to the caller's area.
   void deliver(void* area, int length);
   // The caller's record in a record-size image, zero-filled.
@@ -212,6 +215,8 @@ class IndexedFile : public ImplCobolFile {
   void freeTag(unsigned offset);
   void readHeader();
   void writeHeader();
+  // Writes the changed pages that lie beyond the end of the index.
+  void writeNewPages();
   void doAll();
   void undoAll();
   void seek(unsigned n);
@@ -222,8 +227,10 @@ class IndexedFile : public ImplCobolFile {
   int getKeyNumber(unsigned keyOffset, unsigned keyLength) const;
   // The header's own checks: key rows, counters, list heads and roots.
   void checkHeader() const;
-  // A .data length that fits neither this record size nor the counter.
+  // Whether the .data length fits this record size and the counter.
   bool dataLengthFits() const;
+  // Whether the index file holds every page the header counts.
+  bool indexLengthFits() const;
   // The slot of a live record into buffer; a damaged or short slot throws.
   void readSlot(unsigned n, unsigned char* buffer);
   // Writes the first record buffer as slot n; appended when n is a new
@@ -260,6 +267,7 @@ class IndexedFile : public ImplCobolFile {
   int mIndexFd;
   std::vector<std::unique_ptr<CacheBuffer>> mBuffers;
   size_t mBuffersInUse;
+  uint32_t mIndexEnd;  // the end of the index when the operation began
   std::vector<unsigned char> mRecord;        // slot image for reading and writing
   std::vector<unsigned char> mSecondRecord;  // the duplicate check of a deletion
   std::vector<unsigned char> mOldRecord;     // the record before a REWRITE or DELETE

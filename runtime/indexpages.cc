@@ -169,13 +169,33 @@ unsigned char* IndexedFile::getCachePointer(unsigned offset, bool changed) {
   return getPage(offset - inPage, changed) + inPage;
 }
 
+// Pages are written in three rounds: those that extend the file, the
+// other changed pages, and last the header. When the device is full the
+// first round fails before anything the header leads to has changed, so
+// the index stays as it was.
+void IndexedFile::writeNewPages() {
+  for (size_t i = 0; i < mBuffersInUse; ++i) {
+    CacheBuffer& buffer = *mBuffers[i];
+    if (!buffer.changed || buffer.offset < mIndexEnd) continue;
+    if (!writePage(mIndexFd, buffer.page, buffer.offset)) pageError();
+    buffer.changed = 0;
+  }
+}
+
 void IndexedFile::doAll() {
+  writeNewPages();
   size_t inUse = mBuffersInUse;
   mBuffersInUse = 0;
+  CacheBuffer const* header = nullptr;
   for (size_t i = 0; i < inUse; ++i) {
     CacheBuffer const& buffer = *mBuffers[i];
-    if (buffer.changed && !writePage(mIndexFd, buffer.page, buffer.offset)) pageError();
+    if (!buffer.changed) continue;
+    if (buffer.offset == 0)
+      header = &buffer;
+    else if (!writePage(mIndexFd, buffer.page, buffer.offset))
+      pageError();
   }
+  if (header && !writePage(mIndexFd, header->page, 0)) pageError();
 }
 
 void IndexedFile::undoAll() { mBuffersInUse = 0; }
@@ -253,6 +273,7 @@ void IndexedFile::readHeader() {
     if (page[keyRowsOffset + k * sizeof(IndexedKey) + duplicatesByte] > 1) damaged();
   std::memcpy(static_cast<void*>(&mHeader), page, sizeof mHeader);
   checkHeader();
+  mIndexEnd = static_cast<uint32_t>(mHeader.nextPageOffset);
 }
 
 void IndexedFile::checkHeader() const {
@@ -318,6 +339,11 @@ void IndexedFile::writeSlotWord(unsigned n, uint32_t word) {
   if (secureWrite(mDataFd, bytes, sizeof bytes) != 0) damaged();
 }
 
+bool IndexedFile::indexLengthFits() const {
+  struct stat info;
+  return fstat(mIndexFd, &info) == 0 && info.st_size >= mHeader.nextPageOffset;
+}
+
 bool IndexedFile::dataLengthFits() const {
   struct stat info;
   if (fstat(mDataFd, &info) != 0) return false;
@@ -335,6 +361,7 @@ void IndexedFile::erase() {
   for (int k = 0; k < mProgramKeys.count; ++k)
     if (!validKey(mProgramKeys.keys[k], mRecordSize)) damaged();
   if (ftruncate(mDataFd, 0) != 0 || ftruncate(mIndexFd, 0) != 0) pageError();
+  mIndexEnd = 0;
   mHeader.nextPageOffset = indexPageSize;
   getPage(0, true);
   for (int k = 0; k < maxNumberOfIndexedKeys; ++k) {
