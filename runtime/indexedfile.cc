@@ -157,13 +157,13 @@ bool IndexedFile::operation(bool changesHeader, Work const& work) {
 void IndexedFile::buildSlot(void const* record, int length) {
   int stored = std::min(std::max(length, 0), mRecordSize);
   store32(mRecord.data(), static_cast<uint32_t>(stored) << 1 | 1);
-  std::memcpy(mRecord.data() + 4, record, static_cast<size_t>(stored));
+  if (stored > 0) std::memcpy(mRecord.data() + 4, record, static_cast<size_t>(stored));
   std::memset(mRecord.data() + 4 + stored, 0, static_cast<size_t>(mRecordSize - stored));
 }
 
 unsigned char const* IndexedFile::keyImage(void const* area, int length) {
   int given = std::min(std::max(length, 0), mRecordSize);
-  std::memcpy(mKeyImage.data(), area, static_cast<size_t>(given));
+  if (given > 0) std::memcpy(mKeyImage.data(), area, static_cast<size_t>(given));
   std::memset(mKeyImage.data() + given, 0, static_cast<size_t>(mRecordSize - given));
   return mKeyImage.data();
 }
@@ -171,7 +171,8 @@ unsigned char const* IndexedFile::keyImage(void const* area, int length) {
 void IndexedFile::deliver(void* area, int length) {
   int stored = static_cast<int>(load32(mRecord.data()) >> 1);
   mLastRecordSize = stored;
-  std::memcpy(area, mRecord.data() + 4, static_cast<size_t>(std::min(std::max(length, 0), stored)));
+  int copied = std::min(std::max(length, 0), stored);
+  if (copied > 0) std::memcpy(area, mRecord.data() + 4, static_cast<size_t>(copied));
 }
 
 unsigned IndexedFile::findRecord(void const* area, int length, unsigned keyOffset, unsigned keyLength) {

@@ -73,7 +73,7 @@ class IndexedFaultTest : public IndexFixture {
     openFile(file, F::openIO);
     for (int n = 5; n <= 400; n += 5) {
       std::string key = encodeKey(kind_, n);
-      file.remove(key.data(), recordSize_, 0, 10);
+      file.remove(key.data(), 10, 0, 10);
       ASSERT_EQ(outcome(), "00/0");
     }
     file.close(F::closeNormal);
@@ -133,7 +133,7 @@ class IndexedFaultTest : public IndexFixture {
     }
     for (int n : {4, 6, 8, 9, 12, 13, 14, 150, 151, 152, 153, 154, 156, 397}) {
       std::string key = encodeKey(kind_, n);
-      file.remove(key.data(), recordSize_, 0, 10);
+      file.remove(key.data(), 10, 0, 10);
       note();
     }
     file.close(F::closeNormal);

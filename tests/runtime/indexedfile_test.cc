@@ -346,7 +346,7 @@ TEST_F(IndexedFileTest, SequentialReadingSurvivesAKeyedDeleteOfTheNextRecord) {
   filled(file, 5);
   EXPECT_EQ(readPrime(file, F::readNormal), 1);
   std::string key = encodeKey(kind_, 2);
-  file.remove(key.data(), recordSize_, 0, 10);
+  file.remove(key.data(), 10, 0, 10);
   ASSERT_EQ(outcome(), "00/0");
   EXPECT_EQ(readPrime(file, F::readNormal), 3);
 
@@ -375,12 +375,12 @@ TEST_F(IndexedFileTest, DuplicatesComeBackInTheOrderWritten) {
   EXPECT_EQ(readPrime(file, F::readNormal), 20);
   // Deleting the first of the run hands the tree slot to the next one.
   std::string key = encodeKey(kind_, 30);
-  file.remove(key.data(), recordSize_, 0, 10);
+  file.remove(key.data(), 10, 0, 10);
   expectSound();
   EXPECT_EQ(readByKey(file, 2, 7), 10);
   for (int n : {10, 20}) {
     key = encodeKey(kind_, n);
-    file.remove(key.data(), recordSize_, 0, 10);
+    file.remove(key.data(), 10, 0, 10);
     ASSERT_EQ(outcome(), "00/0");
   }
   EXPECT_EQ(readByKey(file, 2, 7), -1);
@@ -414,7 +414,7 @@ TEST_F(IndexedFileTest, DeletedSlotsAreReusedFirst) {
   CobolFile file;
   filled(file, 10);
   std::string key = encodeKey(kind_, 5);
-  file.remove(key.data(), recordSize_, 0, 10);
+  file.remove(key.data(), 10, 0, 10);
   ASSERT_EQ(outcome(), "00/0");
   EXPECT_EQ(wordAt(indexBytes(), 12), 5u);
   EXPECT_EQ(wordAt(dataBytes(), 5 * (recordSize_ + 4)), 0u) << "free slot ending the list";
