@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <functional>
 #include <random>
 #include <set>
@@ -199,6 +200,36 @@ TEST_F(IndexedFaultTest, ADataSlotThatCannotBeWrittenUndoesTheWrite) {
   IndexCheck check = checkIndexedPair(name_, recordSize_);
   EXPECT_TRUE(check.sound()) << check.report();
   EXPECT_EQ(check.records.size(), 11u);
+}
+
+TEST_F(IndexedFaultTest, AShortSlotReadIsAnErrorAndChangesNothing) {
+  CobolFile file;
+  openFile(file, F::openOutput);
+  for (int n = 1; n <= 5; ++n) {
+    std::string r = record(n, 1000 + n, n % 2);
+    file.write(F::writeNormal, r.data(), recordSize_);
+  }
+  file.close(F::closeNormal);
+  openFile(file, F::openIO);
+  ASSERT_EQ(outcome(), "00/0");
+  // The data file loses its last slot while the file is open.
+  std::string data = dataBytes();
+  dir_.write("master.data", data.substr(0, data.size() - 10));
+  std::string indexBefore = indexBytes();
+  std::string area(recordSize_, '#');
+  std::string key = encodeKey(kind_, 5);
+  std::memcpy(area.data(), key.data(), key.size());
+  file.read(F::readNormal, area.data(), recordSize_, 0, 10);
+  EXPECT_EQ(outcome(), "30/8");
+  EXPECT_EQ(area.substr(10), std::string(recordSize_ - 10, '#')) << "no stale record delivered";
+  file.remove(key.data(), 10, 0, 10);
+  EXPECT_EQ(outcome(), "30/8");
+  std::string r = record(5, 2005, 0);
+  file.rewrite(F::writeNormal, r.data(), recordSize_, 0, 10);
+  EXPECT_EQ(outcome(), "30/8");
+  EXPECT_EQ(indexBytes(), indexBefore);
+  EXPECT_EQ(dataBytes(), data.substr(0, data.size() - 10));
+  file.close(F::closeNormal);
 }
 
 // ---------------------------------------------------------------------
