@@ -241,7 +241,8 @@ class IndexedFile : public ImplCobolFile {
   bool isTagOffset(uint32_t offset) const;
 
   // ---- B-tree and record chains (indextree.cc).
-  // A node of key keyNumber; level is what the parent expects, -1 for a root.
+  // A node of key keyNumber, checked; level is the level its parent
+  // expects, -1 when unknown.
   IndexNode node(unsigned offset, int keyNumber, bool changed, int level = -1);
   unsigned char* tagPointer(unsigned tag, bool changed);
   unsigned tagNext(unsigned tag);
@@ -249,18 +250,30 @@ class IndexedFile : public ImplCobolFile {
   unsigned tagRecord(unsigned tag);
   void setTagNext(unsigned tag, unsigned next);
   void setTagPrevious(unsigned tag, unsigned previous);
+  // The exact search: the first tag of the holder's value, else "23".
   void readDescend(KeyHolder& holder, unsigned root);
+  // START: the first tag of the value that satisfies the relation.
   void findDescend(KeyHolder& holder, unsigned root, int relation);
   void addRecordKey(int keyNumber, unsigned recordNumber, unsigned char const* record);
+  // Inserts below page; true when the page now holds a slot too many.
   bool addDescend(KeyHolder& holder, unsigned newTag, unsigned page, std::vector<ParentInfo>& path);
-  // Splits an overfull page; the middle slot goes into holder-like parts.
+  // Splits a page that holds one slot too many: the upper half goes to a
+  // new page, whose offset is returned; the middle slot's tag and key are
+  // handed back for the parent.
   unsigned splitPage(unsigned page, int keyNumber, unsigned& middleTag, std::vector<unsigned char>& middleKey);
-  void linkBefore(unsigned newTag, unsigned successor);
+  // The tag of the next larger value than slot position of node at.
   unsigned successorTag(int keyNumber, IndexNode const& at, int position, std::vector<ParentInfo> const& path);
+  // Takes a record out of one key's tree and chain.
   void deleteDescend(KeyHolder& holder, unsigned root, unsigned recordNumber);
+  // Removes a value from the tree; an inner slot takes the next value.
   void removeSlot(int keyNumber, unsigned page, int position, std::vector<ParentInfo>& path);
+  // Up the path: a node with too few slots borrows from a sibling or
+  // merges with it.
   void rebalance(int keyNumber, unsigned page, std::vector<ParentInfo>& path);
+  // The first (or last) tag of key keyNumber's chain, 0 when it is empty.
   unsigned firstTagOf(int keyNumber, bool last);
+  // Links a new tag into its chain just before successor.
+  void linkBefore(unsigned newTag, unsigned successor);
 
   IndexHeader mHeader;
   int mDataFd;

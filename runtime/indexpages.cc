@@ -112,7 +112,15 @@ IndexHeader::IndexHeader() { std::memset(static_cast<void*>(this), 0, sizeof *th
 IndexHeader::IndexHeader(IndexedKeys const& table) : IndexHeader() {
   std::memcpy(magic, MAGIC, sizeof magic);
   keyCount = table.count;
-  std::memcpy(static_cast<void*>(keys), table.keys, sizeof keys);
+  // Field by field, so that the padding of the rows is stored as zeros.
+  for (int k = 0; k < maxNumberOfIndexedKeys; ++k) {
+    IndexedKey const& row = table.keys[k];
+    keys[k].offset = row.offset;
+    keys[k].length = row.length;
+    keys[k].type = row.type;
+    keys[k].attributes = row.attributes;
+    keys[k].duplicates = row.duplicates;
+  }
 }
 
 int compare(IndexedKey const& key, void const* a, void const* b) {

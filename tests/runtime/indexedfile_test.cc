@@ -104,7 +104,15 @@ TEST_F(IndexedFileTest, NewPairIsEighteenPagesOfIndexAndNoData) {
     EXPECT_EQ(wordAt(index, 92 + 4 * k), 0x11000u + 12 * k) << "anchor " << k;
   }
   EXPECT_EQ(wordAt(index, 156), 3u);
-  EXPECT_EQ(0, std::memcmp(index.data() + 160, keys_.keys, 16 * sizeof(IndexedKey)));
+  for (int k = 0; k < 16; ++k) {
+    size_t row = 160 + 20 * k;
+    IndexedKey const& key = keys_.keys[k];
+    EXPECT_EQ(wordAt(index, row), static_cast<uint32_t>(key.offset));
+    EXPECT_EQ(wordAt(index, row + 4), static_cast<uint32_t>(key.length));
+    EXPECT_EQ(wordAt(index, row + 8), static_cast<uint32_t>(key.type));
+    EXPECT_EQ(wordAt(index, row + 12), key.attributes);
+    EXPECT_EQ(wordAt(index, row + 16), key.duplicates ? 1u : 0u) << "flag and zero padding";
+  }
   EXPECT_EQ(index.substr(480, 0x11000 - 480), std::string(0x11000 - 480, '\0'));
   // Anchors are zero; the other tags of the page form the free list in
   // ascending order.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct KeyKind {
   unsigned word;
   long long lo, hi;
 };
+
+// Test names and failures show the kind by its name.
+inline void PrintTo(KeyKind const& kind, std::ostream* out) { *out << kind.name; }
 
 inline std::vector<KeyKind> allKeyKinds() {
   return {
