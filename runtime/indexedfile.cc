@@ -57,6 +57,7 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
       mIndexFd(-1),
       mBuffersInUse(0),
       mIndexEnd(0),
+      mIndexGrown(false),
       mSlotSize(std::max(select.recordSize, 0) + 4),
       mProgramKeys(),
       mStartOfFile(true),

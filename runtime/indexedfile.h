@@ -281,6 +281,7 @@ class IndexedFile : public ImplCobolFile {
   std::vector<std::unique_ptr<CacheBuffer>> mBuffers;
   size_t mBuffersInUse;
   uint32_t mIndexEnd;  // the end of the index when the operation began
+  bool mIndexGrown;    // the operation has written pages beyond that end
   std::vector<unsigned char> mRecord;        // slot image for reading and writing
   std::vector<unsigned char> mSecondRecord;  // the duplicate check of a deletion
   std::vector<unsigned char> mOldRecord;     // the record before a REWRITE or DELETE

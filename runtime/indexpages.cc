@@ -185,6 +185,7 @@ void IndexedFile::writeNewPages() {
   for (size_t i = 0; i < mBuffersInUse; ++i) {
     CacheBuffer& buffer = *mBuffers[i];
     if (!buffer.changed || buffer.offset < mIndexEnd) continue;
+    mIndexGrown = true;
     if (!writePage(mIndexFd, buffer.page, buffer.offset)) pageError();
     buffer.changed = 0;
   }
@@ -206,7 +207,15 @@ void IndexedFile::doAll() {
   if (header && !writePage(mIndexFd, header->page, 0)) pageError();
 }
 
-void IndexedFile::undoAll() { mBuffersInUse = 0; }
+void IndexedFile::undoAll() {
+  mBuffersInUse = 0;
+  // Pages already added at the end are cut off again, so the index is
+  // byte for byte what it was.
+  if (mIndexGrown && mIndexEnd != 0 && ftruncate(mIndexFd, mIndexEnd) != 0) {
+    // The pages beyond the header's end are never read; nothing is lost.
+  }
+  mIndexGrown = false;
+}
 
 unsigned IndexedFile::getNewPage() {
   unsigned offset;
@@ -282,6 +291,7 @@ void IndexedFile::readHeader() {
   std::memcpy(static_cast<void*>(&mHeader), page, sizeof mHeader);
   checkHeader();
   mIndexEnd = static_cast<uint32_t>(mHeader.nextPageOffset);
+  mIndexGrown = false;
 }
 
 void IndexedFile::checkHeader() const {

@@ -162,8 +162,8 @@ TEST_F(IndexedFaultTest, APageThatCannotBeWrittenGivesThirtyFiveAndChangesNothin
     }
   }
   EXPECT_EQ(last, "35/8") << "a new tag page lies beyond the limit";
-  EXPECT_EQ(indexBytes(), indexBefore);
-  EXPECT_EQ(dataBytes(), dataBefore);
+  EXPECT_TRUE(indexBytes() == indexBefore);
+  EXPECT_TRUE(dataBytes() == dataBefore);
   file.write(F::writeNormal, r.data(), recordSize_);
   EXPECT_EQ(outcome(), "00/0") << "the same WRITE once there is room";
   file.close(F::closeNormal);
@@ -191,8 +191,8 @@ TEST_F(IndexedFaultTest, ADataSlotThatCannotBeWrittenUndoesTheWrite) {
       file.write(F::writeNormal, r.data(), recordSize_);
     }
     EXPECT_EQ(outcome(), "30/8") << "limit " << extra << " bytes beyond the data";
-    EXPECT_EQ(indexBytes(), indexBefore);
-    EXPECT_EQ(dataBytes(), dataBefore) << "a partly written slot is cut off again";
+    EXPECT_TRUE(indexBytes() == indexBefore);
+    EXPECT_TRUE(dataBytes() == dataBefore) << "a partly written slot is cut off again";
   }
   file.write(F::writeNormal, r.data(), recordSize_);
   EXPECT_EQ(outcome(), "00/0");
@@ -200,6 +200,36 @@ TEST_F(IndexedFaultTest, ADataSlotThatCannotBeWrittenUndoesTheWrite) {
   IndexCheck check = checkIndexedPair(name_, recordSize_);
   EXPECT_TRUE(check.sound()) << check.report();
   EXPECT_EQ(check.records.size(), 11u);
+}
+
+TEST_F(IndexedFaultTest, AFailedDataWriteUndoesPageSplitsAndNewTagPages) {
+  keys_.count = 1;
+  recordSize_ = 500;
+  CobolFile file;
+  openFile(file, F::openOutput);
+  uint32_t grownAt = 0;
+  for (int n = 1; n <= 360; ++n) {
+    std::string r = encodeKey(kind_, n) + std::string(490, 'r');
+    if (n > 150) {
+      std::string indexBefore = indexBytes();
+      std::string dataBefore = dataBytes();
+      {
+        FileSizeLimit limit(dataBefore.size());
+        file.write(F::writeNormal, r.data(), recordSize_);
+      }
+      ASSERT_EQ(outcome(), "30/8") << n;
+      ASSERT_TRUE(indexBytes() == indexBefore) << n;
+      ASSERT_TRUE(dataBytes() == dataBefore) << n;
+    }
+    uint32_t before = static_cast<uint32_t>(indexBytes().size());
+    file.write(F::writeNormal, r.data(), recordSize_);
+    ASSERT_EQ(outcome(), "00/0") << n;
+    if (n > 150 && indexBytes().size() > before) ++grownAt;
+  }
+  EXPECT_GE(grownAt, 2u) << "a split and a new tag page happened under the limit";
+  file.close(F::closeNormal);
+  IndexCheck check = checkIndexedPair(name_, recordSize_);
+  EXPECT_TRUE(check.sound()) << check.report();
 }
 
 TEST_F(IndexedFaultTest, AShortSlotReadIsAnErrorAndChangesNothing) {
@@ -227,8 +257,8 @@ TEST_F(IndexedFaultTest, AShortSlotReadIsAnErrorAndChangesNothing) {
   std::string r = record(5, 2005, 0);
   file.rewrite(F::writeNormal, r.data(), recordSize_, 0, 10);
   EXPECT_EQ(outcome(), "30/8");
-  EXPECT_EQ(indexBytes(), indexBefore);
-  EXPECT_EQ(dataBytes(), data.substr(0, data.size() - 10));
+  EXPECT_TRUE(indexBytes() == indexBefore);
+  EXPECT_TRUE(dataBytes() == data.substr(0, data.size() - 10));
   file.close(F::closeNormal);
 }
 

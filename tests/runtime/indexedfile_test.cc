@@ -223,16 +223,16 @@ TEST_F(IndexedFileTest, WriteRefusedByAnAlternateKeyChangesNoByte) {
   std::string clash = record(5000, 1007, 1);  // alternate value of record 7
   file.write(F::writeNormal, clash.data(), recordSize_);
   EXPECT_EQ(outcome(), "22/2");
-  EXPECT_EQ(indexBytes(), indexBefore);
-  EXPECT_EQ(dataBytes(), dataBefore);
+  EXPECT_TRUE(indexBytes() == indexBefore);
+  EXPECT_TRUE(dataBytes() == dataBefore);
   // The same after a REWRITE that would change the alternate key into
   // another record's.
   EXPECT_EQ(readByKey(file, 0, 9), 9);
   std::string changed = record(9, 1010, 0);
   file.rewrite(F::writeNormal, changed.data(), recordSize_);
   EXPECT_EQ(outcome(), "22/2");
-  EXPECT_EQ(indexBytes(), indexBefore);
-  EXPECT_EQ(dataBytes(), dataBefore);
+  EXPECT_TRUE(indexBytes() == indexBefore);
+  EXPECT_TRUE(dataBytes() == dataBefore);
 }
 
 // ---------------------------------------------------------------------
