@@ -240,7 +240,7 @@ class CobolFile {
 // ---- Indexed files: the key table that generated code hands to OPEN.
 
 // How the bytes of a key compare; sort keys use the same words.
-enum IndexedKeyType {
+enum KeyType {
   keyChar = 0,            // bytes, unsigned, over the key length
   keySignedBinary = 1,    // native binary of 1, 2, 4 or 8 bytes
   keyUnsignedBinary = 2,  // the same, unsigned
@@ -257,7 +257,7 @@ constexpr int maxIndexedKeySize = 255;
 struct IndexedKey {
   int offset;
   int length;
-  int type;             // IndexedKeyType
+  int type;             // KeyType
   unsigned attributes;  // cobFlag of the key item
   bool duplicates;
 };
