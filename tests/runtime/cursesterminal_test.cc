@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <regex>
 #include <string>
 
 #include "cobolscreen.h"
@@ -25,9 +26,9 @@ struct ChildRun {
   std::string report;    // what the child wrote on its report pipe
 };
 
-// Runs body in a child whose terminal is a new 80x24 vt100
-// pseudo-terminal and whose standard input is empty.
-ChildRun runOnTerminal(std::string (*body)()) {
+// Runs body in a child whose terminal is a new 80x24 pseudo-terminal of
+// the given type and whose standard input is empty.
+ChildRun runOnTerminal(std::string (*body)(), char const* type = "vt100") {
   ChildRun run;
   int reportPipe[2];
   if (pipe(reportPipe) != 0) return run;
@@ -39,7 +40,7 @@ ChildRun runOnTerminal(std::string (*body)()) {
   if (child < 0) return run;
   if (child == 0) {
     close(reportPipe[0]);
-    setenv("TERM", "vt100", 1);
+    setenv("TERM", type, 1);
     int empty = open("/dev/null", O_RDONLY);
     dup2(empty, 0);
     std::string report = body();
@@ -107,6 +108,48 @@ TEST(CursesTerminal, EndOfInputEndsEveryAccept) {
   ASSERT_NE(early, std::string::npos);
   ASSERT_NE(field, std::string::npos);
   EXPECT_LT(early, field);
+}
+
+// Blue on white in reverse video: white on blue where the terminal has
+// colours, plain reverse video where it has none.
+std::string displayReverseVideo() {
+  CobolScreenItem item;
+  item.setSize(3);
+  item.setForegroundColor(1);
+  item.setBackgroundColor(7);
+  item.setReverseVideo();
+  item.display(2, 2, "REV");
+  return "";
+}
+
+// Reverse video as terminals write it: alone, or after a reset.
+bool isReverseVideo(std::string const& sequence) {
+  return sequence == "\x1b[7m" || sequence == "\x1b[0;7m";
+}
+
+// The last attribute sequence written before text.
+std::string sequenceBefore(std::string const& output, std::string const& text) {
+  size_t at = output.find(text);
+  size_t start = at == std::string::npos ? at : output.rfind("\x1b[", at);
+  if (start == std::string::npos) return "";
+  return output.substr(start, output.find('m', start) + 1 - start);
+}
+
+TEST(CursesTerminal, ReverseVideoWithAndWithoutColours) {
+  ChildRun plain = runOnTerminal(displayReverseVideo, "vt100");
+  ASSERT_TRUE(plain.finished);
+  EXPECT_TRUE(isReverseVideo(sequenceBefore(plain.terminal, "REV"))) << plain.terminal;
+
+  ChildRun coloured = runOnTerminal(displayReverseVideo, "xterm-256color");
+  ASSERT_TRUE(coloured.finished);
+  EXPECT_EQ(coloured.terminal.find("\x1b[7m"), std::string::npos);
+  EXPECT_EQ(coloured.terminal.find(";7m"), std::string::npos);
+  size_t foreground = coloured.terminal.find("\x1b[37m");  // white
+  size_t background = coloured.terminal.find("\x1b[44m");  // on blue
+  ASSERT_NE(foreground, std::string::npos) << coloured.terminal;
+  ASSERT_NE(background, std::string::npos) << coloured.terminal;
+  EXPECT_LT(foreground, coloured.terminal.find("REV"));
+  EXPECT_LT(background, coloured.terminal.find("REV"));
 }
 
 }  // namespace
