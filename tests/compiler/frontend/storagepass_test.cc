@@ -238,3 +238,67 @@ TEST_F(DataFixture, RedefinesLooksOnlyAtSiblings) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------
+// Screen entries and report groups, built by hand
+
+TEST_F(DataFixture, ScreenEntriesInheritTheirParentsAttributes) {
+  CobolParser& p = source({"."});
+  auto* top = new Cobol::ScreenDescription;
+  tree = top;
+  top->setLevel(1);
+  top->setName("TOP");
+  Cobol::ScreenAttributes* topAttributes = top->setAttributes(new Cobol::ScreenAttributes);
+  auto* colour = new Cobol::NumericLiteral;
+  colour->setName("4");
+  topAttributes->setForeground(colour);
+  topAttributes->setBlink(1);
+  topAttributes->setHighlight(1);
+  topAttributes->setBlankScreen(1);
+  topAttributes->setEraseEol(1);
+  auto* field = new Cobol::ScreenDescription;
+  field->setLevel(5);
+  field->setName("FIELD");
+  Cobol::ScreenAttributes* own = field->setAttributes(new Cobol::ScreenAttributes);
+  own->setLowlight(0);
+  auto* picture = new Cobol::Picture;
+  picture->setPicture("X(3)");
+  field->setPicture(picture);
+  top->addSubRecords(field);
+
+  CapturedOutput out;
+  p.postPatch(top);
+  EXPECT_EQ(out.text(), "");
+  EXPECT_EQ(own->getForeground(), colour) << "shared, not copied";
+  EXPECT_EQ(colour->getParent(), topAttributes);
+  EXPECT_EQ(own->getBlink(), 1);
+  EXPECT_EQ(own->getHighlight(), 1);
+  EXPECT_EQ(own->getBlankScreen(), 0);
+  EXPECT_EQ(own->getEraseEol(), 0);
+  EXPECT_EQ(field->getDataInfo()->size, 3u);
+  EXPECT_EQ(top->getDataInfo()->usage, 12);
+}
+
+TEST_F(DataFixture, ReportGroupsTakeGlobalFromTheirReport) {
+  CobolParser& p = source({"."});
+  auto* report = new Cobol::ReportDescription;
+  tree = report;
+  report->setGlobal(1);
+  auto* group = new Cobol::ReportGroup;
+  group->setLevel(1);
+  report->addRecords(group);
+  auto* line = new Cobol::ReportGroup;
+  line->setLevel(5);
+  auto* picture = new Cobol::Picture;
+  picture->setPicture("9(4)");
+  line->setPicture(picture);
+  group->addSubRecords(line);
+  p.postPatch(group);
+  EXPECT_EQ(group->getGlobal(), 1);
+  EXPECT_EQ(line->getGlobal(), 1);
+  EXPECT_EQ(line->getDataInfo()->usage, 13);
+}
+
+}  // namespace
