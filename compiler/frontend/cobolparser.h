@@ -500,8 +500,9 @@ class CobolParser : public AllTokenParser {
                            Cobol::CopyReplace* producer);
   // ---- Data division ------------------------------------------------------
   // Sections and their entry loop (datadiv.cc), data description entries
-  // and their clauses (dataentries.cc, entryclauses.cc) and the storage
-  // attributes pass that gives every item its DataInfo (storagepass.cc).
+  // and their clauses (dataentries.cc, entryclauses.cc, entryoperands.cc)
+  // and the storage attributes pass that gives every item its DataInfo
+  // (storagepass.cc).
  public:
   // Null when DATA is not next. The sections come in a fixed order, each
   // once; a member stays null when its section is absent.

@@ -116,6 +116,19 @@ TEST_F(DataFixture, RenamesOfAnUnknownItemGetsItsOwnAttributes) {
   EXPECT_EQ(r->getDataInfo()->size, 0u);
 }
 
+// The item is known but not patched yet: its record comes after the
+// record the RENAMES entry belongs to.
+TEST_F(DataFixture, RenamesOfAnItemWithoutAttributesYetGetsItsOwn) {
+  workingStorage({"01 A PIC X.", "77 C PIC X(4).", "66 R RENAMES C."});
+  EXPECT_EQ(output, "");
+  Cobol::RenamesRecord* r = entry("A")->getRenames(0);
+  ASSERT_NE(r->getDataInfo(), nullptr);
+  EXPECT_NE(r->getDataInfo(), entry("C")->getDataInfo());
+  EXPECT_EQ(r->getDataInfo()->getParent(), r);
+  EXPECT_EQ(r->getDataInfo()->usage, 12);
+  EXPECT_EQ(r->getDataInfo()->size, 0u);
+}
+
 // A level-66 entry before any record is attached nowhere: it is freed
 // and its name withdrawn, so that no lookup meets it.
 TEST_F(DataFixture, UnexpectedRenamesLeavesNothingBehind) {
