@@ -213,8 +213,9 @@ TEST_F(DataFixture, EntryClauses) {
 }
 
 TEST_F(DataFixture, ClassWordThatIsNoClassStaysStored) {
-  workingStorage({"01 A PIC X CLASS ZERO."});
+  workingStorage({"01 A PIC X CLASS ZERO.", "01 B PIC X CLASS NUMERIC."});
   EXPECT_STREQ(entry("A")->getClassIs(), "ZERO");
+  EXPECT_STREQ(entry("B")->getClassIs(), "NUMERIC");
 }
 
 // TYPEDEF and PROPERTY are words of the 2002 set: known only when that

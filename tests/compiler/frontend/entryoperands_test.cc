@@ -90,7 +90,7 @@ TEST_F(DataFixture, ConditionNameReports) {
 
 TEST_F(DataFixture, RenamesSharesTheAttributesOfTheItemItRenames) {
   workingStorage({"01 A.", "05 B PIC X(2).", "05 C PIC 9(3).", "66 R RENAMES B.",
-                  "66 S RENAMES B THRU C.", "01 D PIC X."});
+                  "066 S RENAMES B THRU C.", "01 D PIC X."});
   EXPECT_EQ(output, "");
   Cobol::DataRecord* a = entry("A");
   ASSERT_EQ(a->getRenamesCount(), 2);
