@@ -21,7 +21,7 @@ constexpr int kMaxExponent = 99;
 constexpr int kBinaryDigits = 19;
 
 // Digits 0 to count-1 of a mantissa as one integer; count from 1 to 19.
-__attribute__((always_inline)) inline uint64_t firstDigitsInBinary(u128 mantissa, int count) {
+uint64_t firstDigitsInBinary(u128 mantissa, int count) {
   return binaryFromDigits(mantissa >> (4 * (32 - count)));
 }
 
@@ -31,7 +31,7 @@ struct Limbs {
   uint64_t low, middle, high;
 };
 
-__attribute__((always_inline)) inline Limbs firstDigitsInLimbs(u128 mantissa, int count) {
+Limbs firstDigitsInLimbs(u128 mantissa, int count) {
   u128 digits = mantissa >> (4 * (32 - count));
   uint64_t lowHalves = eightDigitHalvesFromSixteen(uint64_t(digits));
   unsigned highDigits = unsigned(digits >> 64);  // at most three
@@ -54,7 +54,7 @@ struct BinaryOperands {
   int na, nb;
 };
 
-bool takeBinary(SIDI const& a, SIDI const& b, BinaryOperands& operands) {
+inline bool takeBinary(SIDI const& a, SIDI const& b, BinaryOperands& operands) {
   if (a.sign == 0 || b.sign == 0) return false;
   operands.ma = join(a.mantissa);
   operands.mb = join(b.mantissa);
@@ -65,7 +65,7 @@ bool takeBinary(SIDI const& a, SIDI const& b, BinaryOperands& operands) {
 
 // The normal value of a non-zero mantissa: its leading zeros shift out
 // before the exponent is held within -99 to 99.
-__attribute__((always_inline)) inline SIDI normalValue(int sign, int exponent, u128 mantissa) {
+SIDI normalValue(int sign, int exponent, u128 mantissa) {
   int shift = leadingZeroDigits(mantissa);
   exponent -= shift;
   if (exponent > kMaxExponent) {
@@ -134,18 +134,34 @@ SIDI operator-(SIDI const& a, SIDI const& b) {
 }
 
 // The long form writes the product of a's na and b's nb significant
-// digits in na + nb columns and keeps the first 32. Widening a's digits
-// (adding zeros at the end) to max(na, 13) and b's to the rest of 32
-// gives exactly 32 columns of the same digits when na + nb <= 32, and
-// both widths stay within 19. Longer products drop their last columns.
-// The digits multiply as integers of eight digits, so that every partial
+// digits in na + nb columns and keeps the first 32. The binary forms
+// multiply the digits as integers of eight digits, so that every partial
 // sum fits 64 bits and the product's digits come out eight at a time.
-// Inlined into the operator, so that the product is written once, in
-// the place the caller receives it.
-__attribute__((always_inline)) inline bool productInBinary(SIDI const& a, SIDI const& b,
-                                                           SIDI& product) {
-  BinaryOperands operands;
-  if (!takeBinary(a, b, operands)) return false;
+
+namespace {
+
+// The common case of at most 16 digits each: the first halves hold all
+// the digits, and their product has exactly 32 columns.
+bool sixteenDigitOperands(SIDI const& a, SIDI const& b) {
+  return a.mantissa.low == 0 && b.mantissa.low == 0 && a.sign != 0 && b.sign != 0 &&
+         a.mantissa.high >> 60 != 0 && b.mantissa.high >> 60 != 0;
+}
+
+u128 sixteenDigitProduct(uint64_t digitsA, uint64_t digitsB) {
+  uint64_t x = eightDigitHalvesFromSixteen(digitsA), y = eightDigitHalvesFromSixteen(digitsB);
+  uint64_t x1 = x >> 32, x0 = x & 0xFFFFFFFFULL, y1 = y >> 32, y0 = y & 0xFFFFFFFFULL;
+  uint64_t c0 = x0 * y0;
+  uint64_t c1 = x0 * y1 + x1 * y0 + c0 / kTenToThe8;
+  uint64_t c2 = x1 * y1 + c1 / kTenToThe8;
+  return digitsFromEightDigitGroups(c2 / kTenToThe8, c2 % kTenToThe8, c1 % kTenToThe8,
+                                    c0 % kTenToThe8);
+}
+
+// Up to 19 digits each. Widening a's digits (zeros added at the end) to
+// max(na, 13) and b's to the rest of 32 gives exactly 32 columns of the
+// same digits when na + nb <= 32, and both widths stay within 19. Longer
+// products drop their last columns.
+u128 widenedProduct(BinaryOperands const& operands) {
   auto [ma, mb, na, nb] = operands;
   int widthA = na, widthB = nb;
   if (na + nb <= 32) {
@@ -167,6 +183,23 @@ __attribute__((always_inline)) inline bool productInBinary(SIDI const& a, SIDI c
   if (dropped > 0)
     digits = digits >> (4 * dropped) |
              u128(eightDigitsFromBinary(uint32_t(columns[4]))) << (128 - 4 * dropped);
+  return digits;
+}
+
+}  // namespace
+
+// Inlined into the operator, so that the product is written once, in
+// the place the caller receives it.
+__attribute__((always_inline)) inline bool productInBinary(SIDI const& a, SIDI const& b,
+                                                           SIDI& product) {
+  u128 digits;
+  if (sixteenDigitOperands(a, b)) {
+    digits = sixteenDigitProduct(a.mantissa.high, b.mantissa.high);
+  } else {
+    BinaryOperands operands;
+    if (!takeBinary(a, b, operands)) return false;
+    digits = widenedProduct(operands);
+  }
   product = normalValue(productSign(a, b), a.exponent + b.exponent + 1, digits);
   return true;
 }
