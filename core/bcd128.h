@@ -8,7 +8,7 @@
 
 #include "bcd.h"
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
 #endif
 
@@ -165,7 +165,7 @@ inline u128 digitsFromEightDigitGroupsScalar(uint64_t first, uint64_t second, ui
          u128(eightDigitsFromBinary(uint32_t(third))) << 32 | eightDigitsFromBinary(uint32_t(fourth));
 }
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
 // The same steps on all four groups at once in 16-byte vectors. Each
 // group splits into quotient and remainder by 10^4 ((x * 0xD1B71759) >>
 // 45 is x / 10^4 for every 32-bit x), which pair up into the 16-bit
