@@ -1,14 +1,15 @@
 // CALL and CANCEL with the program name held in a data item.
 //
 // A name is looked up under its lowered form, first among the programs
-// that registered themselves, then among the exported symbols of the
-// running program.
+// that registered themselves, then among the exported entry functions of
+// the running program, which bear the program symbol prefix: a name
+// taken from data never reaches a C library function.
 #include <dlfcn.h>
 
-#include <cctype>
 #include <cstdio>
 
 #include "cobolprogram.h"
+#include "programnames.h"
 #include "fatal.h"
 
 namespace {
@@ -33,17 +34,7 @@ void* ownSymbols() {
 
 }  // namespace
 
-std::string lowerString(char const* text, int length) {
-  std::string key;
-  for (int i = 0; i < length && text[i] != '\0'; ++i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    if (std::isalnum(c))
-      key += static_cast<char>(std::tolower(c));
-    else if (c != ' ')
-      key += '_';
-  }
-  return key;
-}
+std::string lowerString(char const* text, int length) { return programKey(text, length); }
 
 CobolProgram::Function CobolProgram::getFunction(void const* name, int length) {
   std::string key = lowerString(static_cast<char const*>(name), length);
@@ -53,7 +44,8 @@ CobolProgram::Function CobolProgram::getFunction(void const* name, int length) {
   if (registered != functions.end() && registered->second) return registered->second;
   if (void* handle = ownSymbols()) {
     dlerror();
-    if (void* symbol = dlsym(handle, key.c_str())) return reinterpret_cast<Function>(symbol);
+    std::string symbolName = programSymbolPrefix + key;
+    if (void* symbol = dlsym(handle, symbolName.c_str())) return reinterpret_cast<Function>(symbol);
     reportDlError();
   }
   abortWith(notFound, key);
