@@ -163,7 +163,7 @@ inline std::vector<Cobol::DataRecord*> records(std::initializer_list<Entry> entr
         if (earlier->getName() == nullptr || std::string(earlier->getName()) != e.redefines) continue;
         Cobol::DataRecord* head =
             earlier->getRedefinedRecord() != nullptr ? earlier->getRedefinedRecord() : earlier;
-        record->setRedefinedRecord(head);
+        record->redefinedRecord = head;  // refers: stored directly
         head->getRedefiningRecords().push_back(record);
       }
     }
