@@ -56,6 +56,11 @@ Cobol::DataInfo* getDataInfo(Cobol::CobolNode* node);
 Text numericConstantValue(const char* literalText);
 TextClip* numericConstant(const char* literalText);
 
+// Small pieces of declaration text: "text;" as a statement, and the
+// preprocessor line "#define text".
+CStatement* statementOf(const Text& text);
+CPrepro* defineLine(const Text& text);
+
 // ---------------------------------------------------------------------
 // Generated identifiers
 

@@ -1,4 +1,5 @@
-// The generator's process-wide state and its reset per source file.
+// The generator's process-wide state and its reset per source file, and
+// the small text pieces every declaration part uses.
 
 #include "cgen.h"
 
@@ -18,4 +19,16 @@ void startGeneratorFile() {
   unimplementedCount = 0;
   generatorErrorCount = 0;
   linkageSignatures.clear();
+}
+
+CStatement* statementOf(const Text& text) {
+  auto* statement = new CStatement;
+  statement->add(text);
+  return statement;
+}
+
+CPrepro* defineLine(const Text& text) {
+  Text directive("define ");
+  directive.add(text);
+  return new CPrepro(directive.getData());
 }

@@ -47,17 +47,7 @@ bool needsAnyAddress(Cobol::CobolNode* item, Cobol::DataInfo* info, bool inStruc
   return false;
 }
 
-CPrepro* defineLine(const Text& text) {
-  Text directive("define ");
-  directive.add(text);
-  return new CPrepro(directive.getData());
-}
 
-CStatement* statementOf(const Text& text) {
-  auto* statement = new CStatement;
-  statement->add(text);
-  return statement;
-}
 
 Text typeText(Cobol::CobolNode* item, Cobol::DataInfo* info, bool inStruct) {
   CName* type = cDataType(info, needsAnyAddress(item, info, inStruct));

@@ -14,17 +14,7 @@ namespace {
 
 const char recordPointerPrefix[] = "_r_";
 
-CStatement* statementOf(const Text& text) {
-  auto* statement = new CStatement;
-  statement->add(text);
-  return statement;
-}
 
-Clip* defineLine(const Text& text) {
-  Text directive("define ");
-  directive.add(text);
-  return new CPrepro(directive.getData());
-}
 
 Text idText(const Text& text) {
   CId id(text.getData());

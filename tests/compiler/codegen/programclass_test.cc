@@ -104,6 +104,13 @@ class ProgramClassTest : public CodegenTest {
     }
   }
 
+  // The paragraph heads a range that becomes a member function.
+  static void asFunction(Cobol::ProcedureDivision* division, Cobol::ProcedureParagraph* head) {
+    head->setCanBeFunction(1);
+    auto* range = division->addPotentialFunctions(new Cobol::CodeRange);
+    range->fromRef = head;
+  }
+
   static bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
   }
@@ -367,11 +374,7 @@ TEST_F(ProgramClassTest, EntryPointsAndFunctionMembers) {
   auto* entry = new Cobol::EntryStatement;
   entry->setName("ALT-ENTRY");
   entry->addUsingParms(using_(unit, {"B"}));
-  Cobol::ProcedureParagraph* work = paragraph(unit, "WORK", {entry});
-  work->setCanBeFunction(1);
-  auto* range = new Cobol::CodeRange;
-  range->fromRef = work;
-  division->addPotentialFunctions(range);
+  asFunction(division, paragraph(unit, "WORK", {entry}));
   const std::string text = header(unit);
   EXPECT_TRUE(contains(text, "extern \"C\" int cobprog_p (void *_r_A, void *_r_B);\n"
                              "extern \"C\" void cobprog_alt_entry(void *_r_B);\n"))
@@ -496,8 +499,10 @@ class CompiledHeaderTest : public ProgramClassTest {
     file(first, "SYSTEM", 20);
     Cobol::ProcedureDivision* division = procedureDivision(first);
     division->addUsingParms(using_(first, {"LK"}));
-    paragraph(first, "SECTIONS", {call("EXIT", {1}), call("STRLEN", {2}), cancel({"EXIT"})});
+    asFunction(division,
+               paragraph(first, "SECTIONS", {call("EXIT", {1}), call("STRLEN", {2}), cancel({"EXIT"})}));
     paragraph(first, "CANCEL", {});
+    const std::string text = header(first);
 
     ++programCount;
     auto* second = program("EXIT");
@@ -505,8 +510,8 @@ class CompiledHeaderTest : public ProgramClassTest {
                             {1, "T", Kind::alphanumeric, 1, 2, nullptr, false, false, "I"}});
     linkage(second, {{1, "EOF", Kind::alphanumeric, 4}});
     procedureDivision(second)->addUsingParms(using_(second, {"EOF"}));
-    paragraph(second, "NEW", {});
-    return header(first) + header(second);
+    asFunction(procedureDivision(second), paragraph(second, "NEW", {}));
+    return text + header(second);
   }
 };
 
@@ -519,8 +524,11 @@ TEST_F(CompiledHeaderTest, DefaultNames) {
 TEST_F(CompiledHeaderTest, CamelCase) {
   camelCase = true;
   const std::string text = twoPrograms();
-  EXPECT_TRUE(contains(text, "#define new_ ")) << text;
+  EXPECT_TRUE(contains(text, "#define new_ ((CobXchar *) (ws_ + 0))")) << text;
   EXPECT_TRUE(contains(text, "#define compare_ ")) << text;
+  // The second program's NEW and its paragraph NEW share the file's names.
+  EXPECT_TRUE(contains(text, "#define new__1 ((CobXchar *) (ws_ + 0))")) << text;
+  EXPECT_TRUE(contains(text, "  void new__2 ();")) << text;
   EXPECT_EQ(compileErrors(text), "");
 }
 
