@@ -3,7 +3,7 @@
 #include "cobolprogram.h"
 
 extern "C" void libregistered(int* value) { *value = 1; }
-extern "C" void libexported(int* value) { *value = 2; }
+extern "C" void cobprog_libexported(int* value) { *value = 2; }
 
 namespace {
 CobolProgram registeredInLibrary("libregistered", reinterpret_cast<CobolProgram::Function>(libregistered));
