@@ -202,7 +202,7 @@ using CallByNameDeathTest = ::testing::Test;
 
 TEST_F(CallByNameDeathTest, AbortsWhenTheNameIsNowhere) {
   EXPECT_DEATH(CobolProgram::getFunction("NO-SUCH-PROG", 12),
-               "undefined symbol: no_such_prog\nUnable to find subprogram no_such_prog\n$");
+               "undefined symbol: cobprog_no_such_prog\nUnable to find subprogram no_such_prog\n$");
 }
 
 TEST_F(CallByNameDeathTest, CancelUsesTheRegistryOnly) {
