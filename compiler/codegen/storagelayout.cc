@@ -231,7 +231,9 @@ unsigned layoutWorkingStorage(Cobol::WorkingStorageSection* section, bool recurs
   for (Cobol::DataRecord* record : section->getRecords()) {
     Cobol::DataInfo* info = record->getDataInfo();
     if (info == nullptr) continue;
-    if (splitWorkingStorage && (recursive || !isRedefinedOrRedefines(record))) {
+    // EXTERNAL storage is the runtime's block, never a member.
+    if (splitWorkingStorage && !isExternalStorage(record) &&
+        (recursive || !isRedefinedOrRedefines(record))) {
       info->hasOwnWs = 1;
       info->offset = 0;
       prepare(record);

@@ -472,6 +472,65 @@ TEST_F(ProgramClassTest, SplitWorkingStorageConditionNamesWaitForExpressions) {
   EXPECT_EQ(compileErrors(text), "");
 }
 
+// A screen group of two fields; the runtime's screen objects come later,
+// so these headers are compared, not compiled.
+class ScreenTest : public ProgramClassTest {
+ protected:
+  static Cobol::ScreenDescription* screen(Cobol::ScreenDescription* parent, const char* name,
+                                          unsigned size) {
+    auto* entry = new Cobol::ScreenDescription;
+    entry->setName(name);
+    entry->setLevel(parent == nullptr ? 1 : 5);
+    entry->setDataInfo(storageFacts({1, nullptr, size == 0 ? Kind::group : Kind::alphanumeric, size}));
+    if (parent != nullptr) parent->addSubRecords(entry);
+    return entry;
+  }
+
+  Cobol::ProgramDefinition* withScreens() {
+    auto* unit = program("P");
+    auto* section = dataDivision(unit)->setScreen(new Cobol::ScreenSection);
+    auto* group = section->addRecords(screen(nullptr, "MENU", 0));
+    screen(group, "TITLE", 10);
+    screen(group, "CHOICE", 1);
+    section->addRecords(screen(nullptr, "LINE-2", 3));
+    return unit;
+  }
+};
+
+TEST_F(ScreenTest, ScreenStorageAndObjects) {
+  const std::string text = header(withScreens());
+  EXPECT_TRUE(contains(text,
+                       "  alignas (8) static char scr_[24];\n"
+                       "#define _MENU_v_1 ((CobXchar *) (scr_ + 0))\n"
+                       "#define _TITLE_v_2 ((CobXchar *) (scr_ + 0))\n"
+                       "#define _CHOICE_v_3 (*((CobXchar *) (scr_ + 10)))\n"
+                       "  static CobolScreenGroup scr__MENU_v_1;\n"
+                       "  static CobolScreenItem scr__TITLE_v_2;\n"
+                       "  static CobolScreenItem scr__CHOICE_v_3;\n"
+                       "#define _LINE_2_v_4 ((CobXchar *) (scr_ + 16))\n"
+                       "  static CobolScreenItem scr__LINE_2_v_4;\n"))
+      << text;
+}
+
+TEST_F(ScreenTest, ScreensInTheirOwnStorage) {
+  splitWorkingStorage = true;
+  auto* unit = withScreens();
+  const std::string text = header(unit);
+  EXPECT_TRUE(contains(text,
+                       "  static struct _MENU_v_1 {\n"
+                       "    CobXchar _TITLE_v_2[10];\n"
+                       "    CobXchar _CHOICE_v_3;\n"
+                       "  } _MENU_v_1;\n"
+                       "  static CobolScreenGroup scr__MENU_v_1;\n"))
+      << text;
+  EXPECT_FALSE(contains(text, "scr_[")) << text;
+  auto* menu = unit->getDataDiv()->getScreen()->getRecords(0);
+  EXPECT_EQ(printedAndFreed(screenDefC(menu, "C_p::")),
+            "\nCobolScreenGroup C_p::scr__MENU_v_1;"
+            "\nCobolScreenItem C_p::scr__TITLE_v_2;"
+            "\nCobolScreenItem C_p::scr__CHOICE_v_3;");
+}
+
 // ---------------------------------------------------------------------
 // Whole headers through g++ in each naming and storage scheme
 

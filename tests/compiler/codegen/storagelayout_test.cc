@@ -204,8 +204,11 @@ TEST_F(LayoutTest, SplitWorkingStorage) {
     auto* unit = program("P");
     workingStorage(unit, {{1, "A", Kind::alphanumeric, 10},
                           {1, "B", Kind::alphanumeric, 4, 0, "A"},
-                          {1, "C", Kind::alphanumeric, 3}});
+                          {1, "C", Kind::alphanumeric, 3},
+                          {1, "EXT", Kind::alphanumeric, 8, 0, nullptr, false, true}});
     prepare(unit->getDataDiv(), recursive);
+    // EXTERNAL storage belongs to the runtime, in either program kind.
+    EXPECT_FALSE(info(unit, "EXT")->hasOwnWs) << recursive;
     EXPECT_EQ(info(unit, "A")->hasOwnWs, recursive) << recursive;
     EXPECT_EQ(info(unit, "B")->hasOwnWs, recursive) << recursive;
     EXPECT_TRUE(info(unit, "C")->hasOwnWs);
