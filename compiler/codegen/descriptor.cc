@@ -23,34 +23,39 @@ bool isPlainCategory(unsigned category) {
 Descriptor::Descriptor(Cobol::CobolNode* node, Cobol::Subscripts* subscripts,
                        Cobol::SubString* refmod, int rounded)
     : node(node), subscripts(subscripts), refmod(refmod), rounded(rounded), owned(0) {
-  // Each step runs once, on what the steps before it left.
+  // Each step runs once, on what the steps before it left. A reference
+  // the front end left unbound stays as it is, and is reported as not
+  // implemented by whatever is asked of it.
+  auto step = [this](Cobol::CobolNode* next) {
+    if (next != nullptr) this->node = next;
+  };
   if (this->node->isKindOf(Cobol::IndexIdentifier::classNumber)) {
-    this->node = static_cast<Cobol::IndexIdentifier*>(this->node)->getRef();
+    step(static_cast<Cobol::IndexIdentifier*>(this->node)->getRef());
   }
   if (this->node->isKindOf(Cobol::SimpleValue::classNumber)) {
-    this->node = static_cast<Cobol::SimpleValue*>(this->node)->getValue();
+    step(static_cast<Cobol::SimpleValue*>(this->node)->getValue());
   }
   if (this->node->isKindOf(Cobol::Result::classNumber)) {
     auto* result = static_cast<Cobol::Result*>(this->node);
     this->rounded = result->getRounded();
-    this->node = result->getId();
+    step(result->getId());
   }
   if (this->node->isKindOf(Cobol::SqlHostVariable::classNumber)) {
-    this->node = static_cast<Cobol::SqlHostVariable*>(this->node)->getVariable();
+    step(static_cast<Cobol::SqlHostVariable*>(this->node)->getVariable());
   }
   if (this->node->isKindOf(Cobol::DataIdentifier::classNumber)) {
     auto* identifier = static_cast<Cobol::DataIdentifier*>(this->node);
     this->subscripts = identifier->getSubscripts();
     this->refmod = identifier->getSubstring();
-    this->node = identifier->getRef();
+    step(identifier->getRef());
   }
   if (this->node->isKindOf(Cobol::FileIdentifier::classNumber)) {
-    this->node = static_cast<Cobol::FileIdentifier*>(this->node)->getRef();
+    step(static_cast<Cobol::FileIdentifier*>(this->node)->getRef());
   }
   if (this->node->isKindOf(Cobol::All::classNumber)) {
     Cobol::Literal* literal = static_cast<Cobol::All*>(this->node)->getLiteral();
     if (literal != nullptr && literal->isKindOf(Cobol::FigurativeConstant::classNumber)) {
-      this->node = literal;
+      step(literal);
     }
   }
 }

@@ -190,6 +190,32 @@ TEST_F(DescriptorTest, LiteralAndFigurativeForms) {
   EXPECT_EQ(unimplementedCount, 0);
 }
 
+TEST_F(DescriptorTest, AFileNamePassesItsRecordArea) {
+  auto* file = node<Cobol::FileDescription>();
+  auto* select = new Cobol::SelectIdentifier;
+  select->setName("IN-FILE");
+  file->setSelect(select);
+  file->setSize(80);
+  auto* name = node<Cobol::FileIdentifier>();
+  name->ref = file;
+  EXPECT_EQ(form(name), "f (_IN_FILE_f, 80)");
+  EXPECT_EQ(lengthValue(name), 80);
+}
+
+TEST_F(DescriptorTest, ARoundedResultOnASubscriptedReference) {
+  auto* unit = program("P");
+  workingStorage(unit, {{1, "T"}, {5, "PK", Kind::packed, 2, 4}});
+  prepareProgram(unit);
+  info(unit, "PK")->digits = 3;
+  auto* result = node<Cobol::Result>();
+  result->setId(reference(unit, "PK"));
+  static_cast<Cobol::DataIdentifier*>(result->getId())->setSubscripts(subscriptsOf({3}));
+  result->setRounded(1);
+  Descriptor operand(result, nullptr, nullptr, 0);
+  EXPECT_EQ(operand.rounded, 1);
+  EXPECT_EQ(form(operand), "f (_PK_v_2(3), 0x3000080)");
+}
+
 TEST_F(DescriptorTest, AddressesOfLiterals) {
   struct Case {
     Cobol::CobolNode* operand;
@@ -270,10 +296,13 @@ TEST_F(DescriptorTest, UntranslatableOperandsAreReported) {
   auto* numval = literal<Cobol::FunctionCall>("NUMVAL");
   EXPECT_EQ(lengthValue(numval), -1);
   TreeNode::deleteTree(length(numval));
+  // A reference left unbound is reported, never followed.
+  TreeNode::deleteTree(address(node<Cobol::DataIdentifier>(), false));
   EXPECT_EQ(errors.text(),
             "Cobol::FigurativeNull not yet implemented in Clip* Descriptor::address(bool) const\n"
-            "Cobol::FunctionCall not yet implemented in Clip* Descriptor::length() const\n");
-  EXPECT_EQ(unimplementedCount, 2);
+            "Cobol::FunctionCall not yet implemented in Clip* Descriptor::length() const\n"
+            "Cobol::DataIdentifier not yet implemented in Clip* Descriptor::address(bool) const\n");
+  EXPECT_EQ(unimplementedCount, 3);
 }
 
 TEST_F(DescriptorTest, FunctionLengths) {
