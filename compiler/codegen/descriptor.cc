@@ -3,8 +3,6 @@
 
 #include "descriptor.h"
 
-#include <cstring>
-
 #include "descriptorhelpers.h"
 
 namespace {

@@ -4,8 +4,6 @@
 // warnings and link with the runtime library. The sending length of a
 // table with OCCURS DEPENDING ON is also run, with counts out of range.
 
-#include <regex>
-
 #include "descriptor_fixture.h"
 
 namespace {
@@ -145,8 +143,11 @@ TEST_F(DescriptorCompileTest, EveryFormCompilesLinksAndBoundsTheDependingCount) 
   EXPECT_EQ(unimplementedCount, 0);
   EXPECT_EQ(forms.find("???"), std::string::npos);
 
-  std::smatch area;
-  ASSERT_TRUE(std::regex_search(headerText, area, std::regex("static char ws_\\[([0-9]+)\\]")));
+  const std::string areaHead = "static char ws_[";
+  const size_t areaAt = headerText.find(areaHead);
+  ASSERT_NE(areaAt, std::string::npos) << headerText;
+  const size_t sizeAt = areaAt + areaHead.size();
+  const std::string areaSize = headerText.substr(sizeAt, headerText.find(']', sizeAt) - sizeAt);
   TempDir dir;
   dir.write("gen.h", "#include \"trandle.h\"\n" + headerText + "\n");
   const std::string source =
@@ -154,7 +155,7 @@ TEST_F(DescriptorCompileTest, EveryFormCompilesLinksAndBoundsTheDependingCount) 
       "static void useValue (SIDI const&) {}\n"
       "static void useText (std::string const&) {}\n"
       "static int failures = 0;\n"
-      "alignas (8) char C_p::ws_[" + area[1].str() + "];\n"
+      "alignas (8) char C_p::ws_[" + areaSize + "];\n"
       "C_p::C_p () {}\n"
       "void C_p::cancel () {}\n"
       "// Compiled only: edited items hold no valid content here.\n"
