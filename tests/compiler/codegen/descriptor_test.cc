@@ -375,7 +375,7 @@ TEST_F(DescriptorTest, IntegerExpressionsOfSubscripts) {
   auto integer = [&](Cobol::CobolNode* node) {
     return printedAndFreed(integerExpression(Descriptor(node, nullptr, nullptr, 0)));
   };
-  EXPECT_EQ(integer(number(3)), "3");
+  EXPECT_EQ(integer(keep(number(3))), "3");
   EXPECT_EQ(integer(referenceTo(unit, "K")), "_K_v_2");
   EXPECT_EQ(integer(referenceTo(unit, "KD")), "integer (SIDI (&_KD_v_3, 0x10000))");
   EXPECT_EQ(integer(referenceTo(unit, "Z")), "integer (SIDI (_Z_v_4, 0x2000000))");
