@@ -79,7 +79,8 @@ class ImplCobolFile {
  protected:
   // Opens mName by the open mode with permissions 0666; the descriptor,
   // or -1 with status "35". An absent file that may be created reports
-  // "05".
+  // "05". EXTEND opens write-only at the end, without appending, so that
+  // a file kind may place its records itself.
   int openRegularFile(bool createIfMissing, bool readWrite);
   // Exactly count bytes, or -1: "10" at the end of the file, "30" after
   // an error of the system.
@@ -137,6 +138,9 @@ class CobolFile {
   static constexpr int isGreaterEqual = 2;
   static constexpr int isLessThan = 3;
   static constexpr int isLessEqual = 4;
+  // START FIRST and LAST of an indexed file's key.
+  static constexpr int isFirst = 5;
+  static constexpr int isLast = 6;
 
   // ADVANCING modes; 0 means none given.
   static constexpr int advanceLinesBefore = 1;  // record, then lines
@@ -235,16 +239,41 @@ class CobolFile {
   int query(int (ImplCobolFile::*accessor)() const);
 };
 
+// ---- Indexed files: the key table that generated code hands to OPEN.
 
-// How the bytes of a key compare: the types of sort keys and of the keys
-// of indexed files. Generated code names them without qualification.
+// How the bytes of a key compare; sort keys use the same words.
 enum KeyType {
-  keyChar = 0,            // bytes, unsigned
-  keySignedBinary = 1,    // signed binary of 1, 2, 4 or 8 bytes
-  keyUnsignedBinary = 2,  // unsigned binary of 1, 2, 4 or 8 bytes
-  keyPacked = 3,          // packed decimal, by value
-  keyZoned = 4            // zoned decimal, by value
+  keyChar = 0,            // bytes, unsigned, over the key length
+  keySignedBinary = 1,    // native binary of 1, 2, 4 or 8 bytes
+  keyUnsignedBinary = 2,  // the same, unsigned
+  keyPacked = 3,          // packed decimal
+  keyZoned = 4            // zoned decimal (numeric DISPLAY)
 };
+
+constexpr int maxNumberOfIndexedKeys = 16;  // the prime key and 15 alternate keys
+constexpr int maxIndexedKeySize = 255;
+
+// One key: where it lies in the record, how it compares, the attribute
+// word of a numeric key item and whether values may repeat. Its 20 bytes
+// are stored as they are in the index file.
+struct IndexedKey {
+  int offset;
+  int length;
+  int type;             // KeyType
+  unsigned attributes;  // cobFlag of the key item
+  bool duplicates;
+};
+
+// The keys of one file, the prime key first; rows beyond count unused.
+struct IndexedKeys {
+  int count;
+  IndexedKey keys[maxNumberOfIndexedKeys];
+};
+
+static_assert(sizeof(IndexedKey) == 20, "an indexed key row is 20 bytes");
+static_assert(sizeof(IndexedKeys) == 4 + 16 * 20, "a key table is a count and 16 rows");
+
+
 
 // The work file of SORT, MERGE, RELEASE and RETURN, and of the SORT of a
 // table. Released records are appended to an anonymous temporary file
@@ -327,6 +356,11 @@ class SortMergeFile : public ImplCobolFile {
   void readSlot(unsigned record, unsigned char* buffer);
   // Appends the records of one USING file or MERGE input.
   void readInput(CobolFile* file);
+  // Maps the slots written so far for reading, so that ordering and
+  // RETURN read records without a system call each; without a map every
+  // record goes through the cache and the file.
+  void mapSlots();
+  void unmapSlots();
   // -1, 0 or 1: how the key compares in the records of slots a and b.
   static int compareKey(SortKey const& key, unsigned char const* a, unsigned char const* b);
 
@@ -342,6 +376,8 @@ class SortMergeFile : public ImplCobolFile {
   CacheEntry mCache[cacheSize];
   CacheEntry* mCacheHead;
   std::vector<CobolFile*> mInputs;
+  unsigned char const* mMappedSlots;  // null when not mapped
+  unsigned mMappedCount;              // slots covered by the map
 };
 
 #endif

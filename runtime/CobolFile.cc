@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include "cobolfile.h"
 #include "fileerror.h"
@@ -30,6 +31,16 @@ bool isAbsent(CobolSelect const& select) {
   if (select.organization == CobolFile::organizationIndexed)
     return !exists(select.name + ".data") && !exists(select.name + ".index");
   return true;
+}
+
+// No file operation throws to generated code: a file kind that cannot
+// be created (memory) is a file that cannot be opened.
+ImplCobolFile* makeFileSafely(CobolSelect const& select, int mode, int sharing, void const* keys) {
+  try {
+    return makeFile(select, mode, sharing, keys);
+  } catch (std::exception const&) {
+    return nullptr;
+  }
 }
 
 }  // namespace
@@ -64,7 +75,8 @@ void CobolFile::open(CobolSelect const& select, int mode, int sharing, void cons
   }
   applyFileOverride(actual);
 
-  mImplementation = makeFile(actual, mode, sharing, keys);
+  // A record size of 0 (the override may give one) holds no record.
+  if (actual.recordSize >= 1) mImplementation = makeFileSafely(actual, mode, sharing, keys);
   if (!mImplementation) setStatus(8, '3', '5');
   mOpenMode = mode;
   if (mLastStatus[0] == '0') return;

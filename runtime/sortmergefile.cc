@@ -4,6 +4,7 @@
 #include "sortmergefile.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -106,7 +107,9 @@ SortMergeFile::SortMergeFile(std::string const& name, int recordSize)
       mAtEnd(true),
       mWorkingBuffer(nullptr),
       mCache(),
-      mCacheHead(nullptr) {
+      mCacheHead(nullptr),
+      mMappedSlots(nullptr),
+      mMappedCount(0) {
   mName = name;
   mRecordSize = std::max(recordSize, 0);
   initialise();
@@ -143,6 +146,7 @@ void SortMergeFile::initialise() {
 }
 
 void SortMergeFile::release() {
+  unmapSlots();
   if (mFd >= 0) ::close(mFd);
   mFd = -1;
   std::vector<unsigned char>().swap(mStorage);
@@ -184,6 +188,8 @@ void SortMergeFile::addFile(CobolFile* file) {
 // Slots of the work file.
 
 void SortMergeFile::appendSlot() {
+  // A new slot lies beyond the map.
+  unmapSlots();
   // Reading records for comparisons moves the file position.
   off_t end = static_cast<off_t>(mRecordCount) * mSlotSize;
   if (!mAtEnd && lseek(mFd, end, SEEK_SET) != end) workFileFailure("writing", mRecordCount);
@@ -193,6 +199,10 @@ void SortMergeFile::appendSlot() {
 }
 
 void SortMergeFile::readSlot(unsigned record, unsigned char* buffer) {
+  if (record < mMappedCount) {
+    std::memcpy(buffer, mMappedSlots + static_cast<size_t>(record) * mSlotSize, mSlotSize);
+    return;
+  }
   off_t position = static_cast<off_t>(record) * mSlotSize;
   mAtEnd = false;
   if (lseek(mFd, position, SEEK_SET) != position || secureRead(mFd, buffer, mSlotSize) != 0)
@@ -200,6 +210,7 @@ void SortMergeFile::readSlot(unsigned record, unsigned char* buffer) {
 }
 
 unsigned char const* SortMergeFile::getBuffer(unsigned record) {
+  if (record < mMappedCount) return mMappedSlots + static_cast<size_t>(record) * mSlotSize;
   if (mCacheHead->record == record) return mCacheHead->buffer;
 
   // Find the entry, or take the least recently used one (the last), and
@@ -218,6 +229,28 @@ unsigned char const* SortMergeFile::getBuffer(unsigned record) {
   entry->next = mCacheHead;
   mCacheHead = entry;
   return entry->buffer;
+}
+
+// Ordering reads records in no particular order: through the cache
+// alone nearly every comparison costs a seek and a read. A map of the
+// finished slots serves them from memory; when the system gives none the
+// cache does the work as before.
+void SortMergeFile::mapSlots() {
+  unmapSlots();
+  size_t length = static_cast<size_t>(mRecordCount) * mSlotSize;
+  if (mFd < 0 || length == 0) return;
+  void* map = mmap(nullptr, length, PROT_READ, MAP_SHARED, mFd, 0);
+  if (map == MAP_FAILED) return;
+  madvise(map, length, MADV_WILLNEED);
+  mMappedSlots = static_cast<unsigned char const*>(map);
+  mMappedCount = mRecordCount;
+}
+
+void SortMergeFile::unmapSlots() {
+  if (mMappedSlots == nullptr) return;
+  munmap(const_cast<unsigned char*>(mMappedSlots), static_cast<size_t>(mMappedCount) * mSlotSize);
+  mMappedSlots = nullptr;
+  mMappedCount = 0;
 }
 
 // ---------------------------------------------------------------------
@@ -264,6 +297,7 @@ void SortMergeFile::readInput(CobolFile* file) {
 
 void SortMergeFile::sort(bool) {
   for (CobolFile* file : mInputs) readInput(file);
+  mapSlots();
   mReturnPosition = 0;
   resizeOrFail(mOrder, mRecordCount, outOfMemory);
   for (unsigned i = 0; i < mRecordCount; ++i) mOrder[i] = i;
@@ -275,6 +309,7 @@ void SortMergeFile::merge() {
     unsigned prefix = mRecordCount;
     readInput(file);
     if (mRecordCount == prefix) continue;
+    mapSlots();
     resizeOrFail(mOrder, mRecordCount, outOfMemory);
     for (unsigned i = prefix; i < mRecordCount; ++i) mOrder[i] = i;
     SortMerger(this).merge(mOrder.data(), prefix, mRecordCount);
