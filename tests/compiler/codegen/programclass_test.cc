@@ -249,6 +249,7 @@ TEST_F(ProgramClassTest, FilesAndSharedRecordAreas) {
       << text;
   EXPECT_TRUE(contains(text, "  static SortMergeFile *_WORK;\n  alignas (8) static char _WORK_f[40];"))
       << text;
+  EXPECT_EQ(compileErrors(text), "");
 }
 
 TEST_F(ProgramClassTest, CallAndCancelPrototypes) {
@@ -472,8 +473,7 @@ TEST_F(ProgramClassTest, SplitWorkingStorageConditionNamesWaitForExpressions) {
   EXPECT_EQ(compileErrors(text), "");
 }
 
-// A screen group of two fields; the runtime's screen objects come later,
-// so these headers are compared, not compiled.
+// A screen group of two fields, and a lone field.
 class ScreenTest : public ProgramClassTest {
  protected:
   static Cobol::ScreenDescription* screen(Cobol::ScreenDescription* parent, const char* name,
@@ -510,6 +510,7 @@ TEST_F(ScreenTest, ScreenStorageAndObjects) {
                        "#define _LINE_2_v_4 ((CobXchar *) (scr_ + 16))\n"
                        "  static CobolScreenItem scr__LINE_2_v_4;\n"))
       << text;
+  EXPECT_EQ(compileErrors(text), "");
 }
 
 TEST_F(ScreenTest, ScreensInTheirOwnStorage) {
@@ -529,6 +530,7 @@ TEST_F(ScreenTest, ScreensInTheirOwnStorage) {
             "\nCobolScreenGroup C_p::scr__MENU_v_1;"
             "\nCobolScreenItem C_p::scr__TITLE_v_2;"
             "\nCobolScreenItem C_p::scr__CHOICE_v_3;");
+  EXPECT_EQ(compileErrors(text), "");
 }
 
 // ---------------------------------------------------------------------
