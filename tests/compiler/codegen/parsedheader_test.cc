@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "cgen.h"
 #include "cclip_print.h"
+#include "cgen.h"
+#include "compile_header.h"
 #include "data_fixture.h"
 #include "generic.h"
 #include "settings.h"
@@ -42,21 +42,6 @@ class ParsedHeaderTest : public DataFixture {
     unit->setDataDiv(division);
     tree = unit;  // freed with the fixture
     return printedAndFreed(h(static_cast<Cobol::CompilationUnit*>(unit)));
-  }
-
-  static std::string compileErrors(const std::string& headerText) {
-    TempDir scratch;
-    scratch.write("gen.h", "#include \"trandle.h\"\n" + headerText);
-    scratch.write("gen.cc", "#include \"gen.h\"\n");
-    const std::string command = std::string(ZARVO_CXX_COMPILER) +
-                                " -std=c++17 -Wall -Werror -fsyntax-only -I" + ZARVO_CORE_DIR +
-                                " " + (scratch / "gen.cc") + " 2>" + (scratch / "errors");
-    if (std::system(command.c_str()) == 0) return "";
-    return scratch.read("errors") + "\n---\n" + headerText;
-  }
-
-  static bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
   }
 };
 

@@ -110,10 +110,6 @@ class ProgramClassTest : public CodegenTest {
     auto* range = division->addPotentialFunctions(new Cobol::CodeRange);
     range->fromRef = head;
   }
-
-  static bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-  }
 };
 
 // The layout of a small working storage, item by item.
