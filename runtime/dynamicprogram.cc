@@ -2,9 +2,10 @@
 //
 // A name is looked up under its lowered form, first among the programs
 // that registered themselves, then among the exported entry functions of
-// the running program, which bear the program symbol prefix. A symbol
+// the running program, which bear the program symbol prefix. The symbol
+// lookup sees every loaded library, the C library included; a symbol
 // counts only when it lies in the executable or in a library that holds
-// a registered program, so a name taken from data never reaches a
+// a registered program, so that a name such as SYSTEM never reaches a
 // function that is no program.
 #include <dlfcn.h>
 #include <link.h>

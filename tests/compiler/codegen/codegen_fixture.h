@@ -20,6 +20,7 @@
 #include "cclip_print.h"
 #include "cgen.h"
 #include "cobolmodule.h"
+#include "compile_header.h"
 #include "settings.h"
 #include "temp_dir.h"
 
@@ -262,20 +263,6 @@ class CodegenTest : public ::testing::Test {
     const std::string text = printedAndFreed(clip);
     stderrText = errors.text();
     return text;
-  }
-
-  // Compiles header texts as one generated header, included by a
-  // one-line source file; empty when g++ accepts it, else its messages.
-  static std::string compileErrors(const std::string& headerText) {
-    TempDir dir;
-    dir.write("gen.h", "#include \"trandle.h\"\n" + headerText);
-    dir.write("gen.cc", "#include \"gen.h\"\n");
-    const std::string command = std::string(ZARVO_CXX_COMPILER) +
-                                " -std=c++17 -Wall -Werror -fsyntax-only -I" + ZARVO_CORE_DIR +
-                                " -I" + dir.path + " " + (dir / "gen.cc") + " 2>" +
-                                (dir / "errors");
-    if (std::system(command.c_str()) == 0) return "";
-    return dir.read("errors") + "\n---\n" + headerText;
   }
 
   std::vector<TreeNode*> trees;

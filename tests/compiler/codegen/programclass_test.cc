@@ -110,10 +110,6 @@ class ProgramClassTest : public CodegenTest {
     auto* range = division->addPotentialFunctions(new Cobol::CodeRange);
     range->fromRef = head;
   }
-
-  static bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-  }
 };
 
 // The layout of a small working storage, item by item.
@@ -249,6 +245,7 @@ TEST_F(ProgramClassTest, FilesAndSharedRecordAreas) {
       << text;
   EXPECT_TRUE(contains(text, "  static SortMergeFile *_WORK;\n  alignas (8) static char _WORK_f[40];"))
       << text;
+  EXPECT_EQ(compileErrors(text), "");
 }
 
 TEST_F(ProgramClassTest, CallAndCancelPrototypes) {
@@ -472,8 +469,7 @@ TEST_F(ProgramClassTest, SplitWorkingStorageConditionNamesWaitForExpressions) {
   EXPECT_EQ(compileErrors(text), "");
 }
 
-// A screen group of two fields; the runtime's screen objects come later,
-// so these headers are compared, not compiled.
+// A screen group of two fields, and a lone field.
 class ScreenTest : public ProgramClassTest {
  protected:
   static Cobol::ScreenDescription* screen(Cobol::ScreenDescription* parent, const char* name,
@@ -510,6 +506,7 @@ TEST_F(ScreenTest, ScreenStorageAndObjects) {
                        "#define _LINE_2_v_4 ((CobXchar *) (scr_ + 16))\n"
                        "  static CobolScreenItem scr__LINE_2_v_4;\n"))
       << text;
+  EXPECT_EQ(compileErrors(text), "");
 }
 
 TEST_F(ScreenTest, ScreensInTheirOwnStorage) {
@@ -529,6 +526,7 @@ TEST_F(ScreenTest, ScreensInTheirOwnStorage) {
             "\nCobolScreenGroup C_p::scr__MENU_v_1;"
             "\nCobolScreenItem C_p::scr__TITLE_v_2;"
             "\nCobolScreenItem C_p::scr__CHOICE_v_3;");
+  EXPECT_EQ(compileErrors(text), "");
 }
 
 // ---------------------------------------------------------------------
