@@ -298,7 +298,10 @@ void TokenNumberParser<Store>::setCoordinates(SyntaxNode* node, const ParserStat
   node->sourceFile = start.sourceFile;
   node->line = static_cast<std::uint32_t>(start.line);
   node->column = static_cast<std::uint16_t>(start.column);
-  const TokenPipeElement* last = tokenNumber >= 2 ? held(tokenNumber - 1) : nullptr;
+  // A routine that consumed nothing keeps the end it had: the token
+  // before start belongs to whatever came before the node.
+  if (tokenNumber <= static_cast<std::uint32_t>(start.position)) return;
+  const TokenPipeElement* last = held(tokenNumber - 1);
   if (last != nullptr) {
     node->endLine = last->endLine;
     node->endColumn = static_cast<std::uint16_t>(last->endColumn - 1);

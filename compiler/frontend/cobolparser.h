@@ -274,6 +274,90 @@ class CobolParser : public AllTokenParser {
   // text, at that token.
   void expected(const char* what);
 
+  // ---- Operands: literals, data references, expressions, procedure names
+  // Each returns its node, or null with nothing consumed unless a message
+  // was given; a failed alternative frees what it built. A reference's
+  // `ref` points at the declaration in the symbol table and never owns it.
+
+  // Literals, figurative constants and special registers.
+  Cobol::Literal* parseLiteral();
+  Cobol::AlphanumericLiteral* parseAlphanumericLiteral();
+  Cobol::HexadecimalLiteral* parseHexadecimalLiteral();
+  Cobol::NumericLiteral* parseNumericLiteral();
+  Cobol::BooleanLiteral* parseBooleanLiteral();  // or its HexBooleanLiteral
+  Cobol::OctalLiteral* parseOctalLiteral();
+  Cobol::NationalLiteral* parseNationalLiteral();
+  Cobol::FigurativeConstant* parseFigurativeConstant();  // or a SymbolicLiteral
+  Cobol::All* parseAll();
+  Cobol::SpecialRegister* parseSpecialRegister();
+  Cobol::LiteralRange* parseLiteralRange();
+  Cobol::ReportCounter* parseReportCounter();
+  Cobol::LinageCounter* parseLinageCounter();
+
+  // Data references: a name and its qualifiers (the name first) resolved
+  // through the symbol table, innermost level and newest entry first.
+  Cobol::DataReference* lookupDataReference(const TextList& names);
+  Cobol::DataReference* parseDataReference();
+  Cobol::DataIdentifier* parseDataIdentifier();
+  Cobol::ConditionNameIdentifier* parseConditionNameIdentifier();
+  Cobol::Subscripts* parseSubscripts();
+  Cobol::SubString* parseSubString();
+  Cobol::DataIdentifier* tableIdentifier(bool mustBeIndexed);
+  Cobol::DataIdentifier* keyIdentifier(const Cobol::CobolNode* record);
+  Cobol::Result* parseResult();
+  Cobol::DataReference* idOrSpecialRegister();
+  Cobol::FunctionCall* parseFunctionCall();
+  Cobol::IdOrLiteral* parseIdOrLiteral();
+  Cobol::IdOrLiteral* idOrLiteralNotAll();
+  Cobol::DataReference* forwardId();
+  Cobol::IdOrLiteral* forwardIdOrLiteral();
+  // Typed references: one word naming a declaration of exactly one class.
+  Cobol::ConditionCodeIdentifier* parseConditionCodeIdentifier();
+  Cobol::SwitchStatusIdentifier* parseSwitchStatusIdentifier();
+  Cobol::DeviceIdentifier* parseDeviceIdentifier();
+  Cobol::FeatureIdentifier* parseFeatureIdentifier();
+  Cobol::SwitchIdentifier* parseSwitchIdentifier();
+  Cobol::FileIdentifier* parseFileIdentifier();
+  Cobol::CdIdentifier* parseCdIdentifier();
+  Cobol::SelectIdentifier* parseSelectIdentifier();
+  Cobol::IndexIdentifier* parseIndexIdentifier();
+  Cobol::ProgramIdentifier* parseProgramIdentifier();
+  Cobol::ClassIdentifier* parseClassIdentifier();
+  Cobol::ReportIdentifier* parseReportIdentifier();
+  Cobol::ScreenIdentifier* parseScreenIdentifier();
+  Cobol::InterfaceIdentifier* parseInterfaceIdentifier();  // never finds one
+  // Forward references: names only, bound when the program is complete.
+  Cobol::ForwardDataIdentifier* parseForwardDataIdentifier();
+  Cobol::ForwardClassIdentifier* parseForwardClassIdentifier();
+  Cobol::ForwardInterfaceIdentifier* parseForwardInterfaceIdentifier();
+  Cobol::ForwardReportIdentifier* parseForwardReportIdentifier();
+  Cobol::ParameterIdentifier* parseParameterIdentifier();
+
+  // Expressions and conditions. The tails take the operand or condition
+  // read last and leave the new last one there; 1 when they read more.
+  static int precedence(const char* op);
+  static int precedence(const Cobol::CobolNode* node);
+  Cobol::Expression* arithmeticExpression();
+  Cobol::Expression* arithmeticPrimary();
+  int arithmeticExpressionTail(Cobol::Expression** last);
+  Cobol::Expression* subscriptExpression();
+  Cobol::IndexExpression* parseIndexExpression();
+  Cobol::Expression* simpleCondition();
+  Cobol::Expression* conditionalExpression();
+  int conditionalExpressionTail(Cobol::Expression** last);
+  Cobol::ClassCondition* parseClassCondition();
+  Cobol::SignCondition* parseSignCondition();
+  Cobol::Expression* parseExpression();
+
+  // Procedure names and other shared phrases.
+  Cobol::CodeIdentifier* parseCodeIdentifier();
+  Cobol::CodeRange* parseCodeRange();
+  Cobol::FunctionName* parseFunctionName();
+  Cobol::ExceptionName* parseExceptionName();
+  Cobol::Sharing* parseSharing();
+  Cobol::NumericLiteral* namedColor();
+  // ---- End of operands ---------------------------------------------------
+
   // Lexical settings and reading state, used by the lexer and the parse
   // routines.
   char decimalPoint;       // of numeric literals; ',' after DECIMAL-POINT IS COMMA

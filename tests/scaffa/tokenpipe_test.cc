@@ -207,6 +207,17 @@ TYPED_TEST(TokenStoreTest, StampsNodesFromTheirFirstTokenToTheLastCharacterOfThe
   parser.setCoordinates(&acrossLines, beforeB);
   EXPECT_EQ(spanOf(acrossLines), (Span{1, 11, 2, 9}));
 
+  // Stamped where its routine consumed nothing, after earlier tokens: the
+  // previous token's end would lie before the node's own start.
+  TestNode nothingConsumed;
+  nothingConsumed.endLine = 99;
+  nothingConsumed.endColumn = 99;
+  const ParserState here = parser.getParserState();
+  parser.setCoordinates(&nothingConsumed, here);
+  EXPECT_GT(here.position, 1);
+  EXPECT_EQ(spanOf(nothingConsumed), (Span{static_cast<std::uint32_t>(here.line),
+                                           static_cast<std::uint16_t>(here.column), 99, 99}));
+
   parser.setCoordinates(nullptr, start);
 }
 

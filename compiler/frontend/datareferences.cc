@@ -1,0 +1,386 @@
+// References to data: the qualified name lookup, data identifiers with
+// their subscripts and reference modification, condition names, table
+// and key references, receiving operands, TALLY and RETURN-CODE,
+// function calls and the operand forms built from them.
+//
+// A name is looked up innermost lexical level first and, within a level,
+// newest entry first; the first match fixes the level, so a program's
+// own item hides a GLOBAL item of a program around it.
+
+#include <cstring>
+
+#include "cobolmodule.h"
+#include "cobolparser.h"
+#include "operands.h"
+
+using namespace operands;
+
+namespace {
+
+bool sameName(const char* declared, const Text& written) {
+  return declared != nullptr && std::strcmp(declared, written.getData()) == 0;
+}
+
+// One qualifier found among the ancestors, climbing from at: a data
+// description by its name, a file description by its SELECT's name.
+// Other data and file descriptions are passed over; anything else ends
+// the climb. The ancestor that matched, or null.
+const Cobol::CobolNode* qualifyingAncestor(const Cobol::CobolNode* at, const Text& qualifier) {
+  for (const SyntaxNode* up = at->getParent(); up != nullptr; up = up->getParent()) {
+    const auto* ancestor = static_cast<const Cobol::CobolNode*>(up);
+    if (ancestor->isKindOf(Cobol::DataDescription::classNumber)) {
+      if (sameName(static_cast<const Cobol::DataDescription*>(ancestor)->name, qualifier)) {
+        return ancestor;
+      }
+    } else if (ancestor->isKindOf(Cobol::FileDescription::classNumber)) {
+      const Cobol::SelectIdentifier* select =
+          static_cast<const Cobol::FileDescription*>(ancestor)->select;
+      if (select != nullptr && sameName(select->name, qualifier)) return ancestor;
+    } else {
+      return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+// True when every qualifier (names[1] on) is found climbing from the
+// declaration, each above the one before.
+bool qualifiersMatch(const Cobol::CobolNode* declaration, const TextList& names) {
+  const Cobol::CobolNode* at = declaration;
+  for (int i = 1; i < names.size() && at != nullptr; ++i) at = qualifyingAncestor(at, names[i]);
+  return at != nullptr;
+}
+
+// A reference node of class Reference whose ref is the declaration.
+template <class Reference, class Declaration>
+Cobol::DataReference* referenceTo(Cobol::CobolNode* declaration) {
+  Reference* reference = new Reference;
+  reference->ref = static_cast<Declaration*>(declaration);
+  return reference;
+}
+
+// The reference node for a declaration found by the lookup; null for a
+// kind of declaration that is no data operand (a file, a paragraph, a
+// mnemonic name, ...).
+Cobol::DataReference* referenceByClass(Cobol::CobolNode* declaration) {
+  switch (declaration->getClassNumber()) {
+    case Cobol::SwitchStatus::classNumber:
+      return referenceTo<Cobol::SwitchStatusIdentifier, Cobol::SwitchStatus>(declaration);
+    case Cobol::ConditionName::classNumber:
+      return referenceTo<Cobol::ConditionNameIdentifier, Cobol::ConditionName>(declaration);
+    case Cobol::Index::classNumber:
+      return referenceTo<Cobol::IndexIdentifier, Cobol::Index>(declaration);
+    case Cobol::DataRecord::classNumber:
+      if (static_cast<Cobol::DataRecord*>(declaration)->isTypedef) {
+        return referenceTo<Cobol::TypeIdentifier, Cobol::DataRecord>(declaration);
+      }
+      return referenceTo<Cobol::DataIdentifier, Cobol::CobolNode>(declaration);
+    case Cobol::RenamesRecord::classNumber:
+    case Cobol::ReportGroup::classNumber:
+    case Cobol::CommunicationEntry::classNumber:
+      return referenceTo<Cobol::DataIdentifier, Cobol::CobolNode>(declaration);
+    case Cobol::ScreenDescription::classNumber:
+      return referenceTo<Cobol::ScreenIdentifier, Cobol::ScreenDescription>(declaration);
+    default:
+      return nullptr;
+  }
+}
+
+// The OCCURS clauses from the item up through its enclosing entries.
+int occursLevels(const Cobol::CobolNode* item) {
+  int levels = 0;
+  for (const SyntaxNode* node = item;
+       node != nullptr && static_cast<const Cobol::CobolNode*>(node)->isKindOf(
+                              Cobol::DataLevel::classNumber);
+       node = node->getParent()) {
+    if (static_cast<const Cobol::DataLevel*>(node)->occurs != nullptr) ++levels;
+  }
+  return levels;
+}
+
+// The OCCURS clause of a table item, null for anything else.
+const Cobol::Occurs* occursOf(const Cobol::CobolNode* item) {
+  if (!item->isKindOf(Cobol::DataLevel::classNumber)) return nullptr;
+  return static_cast<const Cobol::DataLevel*>(item)->occurs;
+}
+
+bool isProperAncestor(const Cobol::CobolNode* ancestor, const Cobol::CobolNode* node) {
+  for (const SyntaxNode* up = node->getParent(); up != nullptr; up = up->getParent()) {
+    if (up == ancestor) return true;
+  }
+  return false;
+}
+
+// A data reference that names a data item, with nothing after it read.
+// Anything else is given back as no reference.
+Cobol::DataIdentifier* plainDataReference(CobolParser& parser) {
+  const ParserState start = parser.getParserState();
+  Cobol::DataReference* reference = parser.parseDataReference();
+  if (reference == nullptr) return nullptr;
+  if (!hasClass(reference, Cobol::DataIdentifier::classNumber)) {
+    return giveBack(parser, start, reference);
+  }
+  return static_cast<Cobol::DataIdentifier*>(reference);
+}
+
+// One subscript: ALL, or a subscript expression; null when neither.
+Cobol::Subscript* subscript(CobolParser& parser) {
+  const ParserState start = parser.getParserState();
+  if (parser.optionalReserved("ALL") != nullptr) {
+    return stamped(parser, new Cobol::AllSubscript, start);
+  }
+  Cobol::Expression* expression = parser.subscriptExpression();
+  if (expression == nullptr) return nullptr;
+  Cobol::ExpressionSubscript* subscript = new Cobol::ExpressionSubscript;
+  subscript->setExpr(expression);
+  return stamped(parser, subscript, start);
+}
+
+const char* const debugRegisters[] = {
+    "DEBUG-LINE",  "DEBUG-NAME",  "DEBUG-ITEM",     "DEBUG-SUB-1",
+    "DEBUG-SUB-2", "DEBUG-SUB-3", "DEBUG-CONTENTS",
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------
+// Name lookup
+
+Cobol::DataReference* CobolParser::lookupDataReference(const TextList& names) {
+  const Text& name = names[0];
+  const int currentLevel = getLexLevelNumber();
+  int floorLevel = 0;
+  Cobol::CobolNode* candidate = nullptr;
+  for (Symbol* entry = findSymbol(name); entry != nullptr; entry = findSymbol(name, entry)) {
+    const int level = entry->getLexLevelNumber();
+    if (level < floorLevel) break;
+    Cobol::CobolNode* node = declarationOf(*this, entry);
+    // A file's SELECT entry carries the name of its file description.
+    if (node == nullptr || hasClass(node, Cobol::Select::classNumber)) continue;
+    if (level < currentLevel && node->isKindOf(Cobol::DataDescription::classNumber) &&
+        !static_cast<Cobol::DataDescription*>(node)->global) {
+      continue;
+    }
+    if (!qualifiersMatch(node, names)) continue;
+    if (candidate != nullptr) {
+      printError("Item '%s' is not uniquely defined", name);
+    } else {
+      candidate = node;
+      floorLevel = level;
+    }
+  }
+  if (candidate == nullptr) {
+    printError("Item '%s' is not defined", name);
+    Cobol::DataIdentifier* undefined = new Cobol::DataIdentifier;
+    undefined->setName(name.getData());
+    return undefined;
+  }
+  Cobol::DataReference* reference = referenceByClass(candidate);
+  if (reference != nullptr) reference->setName(name.getData());
+  return reference;
+}
+
+Cobol::DataReference* CobolParser::parseDataReference() {
+  const ParserState start = getParserState();
+  const char* word = dataName();
+  if (word == nullptr) return nullptr;
+  TextList names;
+  names.add(word);
+  while (qualifierFollows(*this)) {
+    const char* qualifier = dataName();
+    if (qualifier == nullptr) {
+      expected("qualifying name");
+      return giveBack(*this, start);
+    }
+    names.add(qualifier);
+  }
+  Cobol::DataReference* reference = lookupDataReference(names);
+  if (reference == nullptr) return giveBack(*this, start);
+  return stamped(*this, reference, start);
+}
+
+// ---------------------------------------------------------------------
+// Data identifiers, subscripts and reference modification
+
+Cobol::DataIdentifier* CobolParser::parseDataIdentifier() {
+  const ParserState start = getParserState();
+  Cobol::DataIdentifier* identifier = plainDataReference(*this);
+  if (identifier == nullptr) return nullptr;
+  // An undefined name has no declaration and so no table levels: it
+  // never takes subscripts.
+  const int required = identifier->ref != nullptr ? occursLevels(identifier->ref) : 0;
+  if (required > 0) {
+    Cobol::Subscripts* subscripts = identifier->setSubscripts(parseSubscripts());
+    if (subscripts == nullptr) {
+      printError("Missing subscript");
+    } else if (subscripts->getSubscriptsCount() < required) {
+      printError("Not enough sibscripts");
+    } else if (subscripts->getSubscriptsCount() > required) {
+      printError("Too many sub-scripts");
+    }
+  }
+  identifier->setSubstring(parseSubString());
+  return stamped(*this, identifier, start);
+}
+
+Cobol::ConditionNameIdentifier* CobolParser::parseConditionNameIdentifier() {
+  const ParserState start = getParserState();
+  Cobol::DataReference* reference = parseDataReference();
+  if (reference == nullptr) return nullptr;
+  if (!hasClass(reference, Cobol::ConditionNameIdentifier::classNumber)) {
+    return giveBack(*this, start, reference);
+  }
+  auto* condition = static_cast<Cobol::ConditionNameIdentifier*>(reference);
+  condition->setSubscripts(parseSubscripts());
+  return stamped(*this, condition, start);
+}
+
+Cobol::Subscripts* CobolParser::parseSubscripts() {
+  const ParserState start = getParserState();
+  if (optionalOp("(") == nullptr) return nullptr;
+  Cobol::Subscripts* subscripts = new Cobol::Subscripts;
+  Cobol::Subscript* first = subscript(*this);
+  if (first == nullptr) return giveBack(*this, start, subscripts);
+  subscripts->addSubscripts(first);
+  // A colon after the first expression makes the parenthesis a
+  // reference modification.
+  if (!hasClass(first, Cobol::AllSubscript::classNumber) && optionalOp(":") != nullptr) {
+    return giveBack(*this, start, subscripts);
+  }
+  while (Cobol::Subscript* next = subscript(*this)) subscripts->addSubscripts(next);
+  if (requiredOp(")") == nullptr) return subscripts;
+  return stamped(*this, subscripts, start);
+}
+
+Cobol::SubString* CobolParser::parseSubString() {
+  const ParserState start = getParserState();
+  if (optionalOp("(") == nullptr) return nullptr;
+  Cobol::Expression* from = arithmeticExpression();
+  if (from == nullptr) return giveBack(*this, start);
+  if (optionalOp(":") == nullptr) return giveBack(*this, start, from);
+  Cobol::SubString* substring = new Cobol::SubString;
+  substring->setStart(from);
+  substring->setLength(arithmeticExpression());
+  if (requiredOp(")") == nullptr) return substring;
+  return stamped(*this, substring, start);
+}
+
+// ---------------------------------------------------------------------
+// Table and key references, receiving operands, registers
+
+Cobol::DataIdentifier* CobolParser::tableIdentifier(bool mustBeIndexed) {
+  const ParserState start = getParserState();
+  Cobol::DataIdentifier* identifier = plainDataReference(*this);
+  if (identifier == nullptr) return nullptr;
+  // An undefined name was reported as such; there is nothing to examine.
+  if (identifier->ref != nullptr) {
+    const Cobol::Occurs* occurs = occursOf(identifier->ref);
+    if (occurs == nullptr) {
+      printError("Invalid table reference");
+    } else if (mustBeIndexed && occurs->indexes.empty()) {
+      printError("This table must be indexed");
+    }
+  }
+  return stamped(*this, identifier, start);
+}
+
+Cobol::DataIdentifier* CobolParser::keyIdentifier(const Cobol::CobolNode* record) {
+  const ParserState start = getParserState();
+  Cobol::DataIdentifier* identifier = plainDataReference(*this);
+  if (identifier == nullptr) return nullptr;
+  const Cobol::CobolNode* item = identifier->ref;
+  if (item != nullptr && (!item->isKindOf(Cobol::DataLevel::classNumber) ||
+                          !isProperAncestor(record, item))) {
+    printError("Invalid key reference");
+  }
+  return stamped(*this, identifier, start);
+}
+
+Cobol::Result* CobolParser::parseResult() {
+  const ParserState start = getParserState();
+  Cobol::DataReference* receiving = idOrSpecialRegister();
+  if (receiving == nullptr) return nullptr;
+  Cobol::Result* result = new Cobol::Result;
+  result->setId(receiving);
+  if (optionalReserved("ROUNDED") != nullptr) result->rounded = 1;
+  return stamped(*this, result, start);
+}
+
+Cobol::DataReference* CobolParser::idOrSpecialRegister() {
+  if (optionalReserved("TALLY") != nullptr) return new Cobol::TallyIdentifier;
+  if (optionalReserved("RETURN-CODE") != nullptr) return new Cobol::ReturnCodeIdentifier;
+  return parseDataIdentifier();
+}
+
+// ---------------------------------------------------------------------
+// Function calls
+
+Cobol::FunctionCall* CobolParser::parseFunctionCall() {
+  const ParserState start = getParserState();
+  if (optionalReserved("LENGTH") != nullptr) {
+    optionalReserved("OF");
+    Cobol::FunctionCall* length = new Cobol::FunctionCall;
+    length->setName("LENGTH");
+    if (length->addParameters(parseDataIdentifier()) == nullptr) expected("identifier");
+    return length;
+  }
+  const char* name = nullptr;
+  if (optionalReserved("FUNCTION") != nullptr) {
+    name = functionName();
+    if (name == nullptr) {
+      expected("function name");
+      return new Cobol::FunctionCall;
+    }
+  } else {
+    for (const char* word : debugRegisters) {
+      name = optionalId(word);
+      if (name == nullptr) continue;
+      // Printed whatever -W says.
+      printWarning("%s is obsolete and not implemented", name);
+      break;
+    }
+    if (name == nullptr) return nullptr;
+  }
+  Cobol::FunctionCall* call = new Cobol::FunctionCall;
+  call->setName(name);
+  if (optionalOp("(") != nullptr) {
+    while (Cobol::Expression* argument = arithmeticExpression()) call->addParameters(argument);
+    requiredOp(")");
+  }
+  return stamped(*this, call, start);
+}
+
+// ---------------------------------------------------------------------
+// Operand forms
+
+Cobol::IdOrLiteral* CobolParser::parseIdOrLiteral() {
+  if (Cobol::IdOrLiteral* operand = parseFunctionCall()) return operand;
+  if (Cobol::IdOrLiteral* operand = idOrSpecialRegister()) return operand;
+  if (Cobol::IdOrLiteral* operand = parseLinageCounter()) return operand;
+  if (Cobol::IdOrLiteral* operand = parseReportCounter()) return operand;
+  return parseLiteral();
+}
+
+Cobol::IdOrLiteral* CobolParser::idOrLiteralNotAll() {
+  if (Cobol::IdOrLiteral* operand = parseFunctionCall()) return operand;
+  if (Cobol::IdOrLiteral* operand = idOrSpecialRegister()) return operand;
+  if (Cobol::IdOrLiteral* operand = parseLinageCounter()) return operand;
+  if (Cobol::IdOrLiteral* operand = parseReportCounter()) return operand;
+  if (Cobol::IdOrLiteral* operand = parseAlphanumericLiteral()) return operand;
+  if (Cobol::IdOrLiteral* operand = parseHexadecimalLiteral()) return operand;
+  if (Cobol::IdOrLiteral* operand = parseNumericLiteral()) return operand;
+  if (Cobol::IdOrLiteral* operand = parseOctalLiteral()) return operand;
+  if (Cobol::IdOrLiteral* operand = parseBooleanLiteral()) return operand;
+  return parseFigurativeConstant();
+}
+
+Cobol::DataReference* CobolParser::forwardId() {
+  if (Cobol::DataReference* operand = parseForwardDataIdentifier()) return operand;
+  if (Cobol::DataReference* operand = parseLinageCounter()) return operand;
+  return parseReportCounter();
+}
+
+Cobol::IdOrLiteral* CobolParser::forwardIdOrLiteral() {
+  if (Cobol::IdOrLiteral* operand = forwardId()) return operand;
+  return parseLiteral();
+}

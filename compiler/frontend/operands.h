@@ -1,0 +1,52 @@
+#ifndef OPERANDS_H
+#define OPERANDS_H
+
+// Steps shared by the operand routines (literals, data references,
+// expressions, procedure names): stamping a finished node, and giving
+// the position back with whatever a failed alternative built.
+
+#include "cobolmodule.h"
+#include "cobolparser.h"
+
+namespace operands {
+
+// The node, stamped from start to the last token consumed.
+template <class Node>
+Node* stamped(CobolParser& parser, Node* node, const ParserState& start) {
+  parser.setCoordinates(node, start);
+  return node;
+}
+
+// A failed alternative: the parser back at start, built (a whole subtree
+// or null) freed; always null, so that callers can return it.
+inline std::nullptr_t giveBack(CobolParser& parser, const ParserState& start,
+                               TreeNode* built = nullptr) {
+  TreeNode::deleteTree(built);
+  parser.setParserState(start);
+  return nullptr;
+}
+
+// The declaration stored with a symbol table entry.
+inline Cobol::CobolNode* declarationOf(const CobolParser& parser, Symbol* entry) {
+  return static_cast<Cobol::CobolNode*>(parser.getNode(entry));
+}
+
+// True when node is of exactly that class, not of a class derived from it.
+inline bool hasClass(const Cobol::CobolNode* node, int classNumber) {
+  return node != nullptr && node->getClassNumber() == classNumber;
+}
+
+// IN or OF before a qualifier.
+inline bool qualifierFollows(CobolParser& parser) {
+  return parser.optionalReserved("IN") != nullptr || parser.optionalReserved("OF") != nullptr;
+}
+
+// THRU or THROUGH in a range.
+inline bool thruFollows(CobolParser& parser) {
+  return parser.optionalReserved("THRU") != nullptr ||
+         parser.optionalReserved("THROUGH") != nullptr;
+}
+
+}  // namespace operands
+
+#endif
