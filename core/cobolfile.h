@@ -11,6 +11,7 @@
 #define COBOLFILE_H
 
 #include <string>
+#include <vector>
 
 // The SELECT entry of a file, as the generated program declares it.
 class CobolSelect {
@@ -78,7 +79,8 @@ class ImplCobolFile {
  protected:
   // Opens mName by the open mode with permissions 0666; the descriptor,
   // or -1 with status "35". An absent file that may be created reports
-  // "05".
+  // "05". EXTEND opens write-only at the end, without appending, so that
+  // a file kind may place its records itself.
   int openRegularFile(bool createIfMissing, bool readWrite);
   // Exactly count bytes, or -1: "10" at the end of the file, "30" after
   // an error of the system.
@@ -136,6 +138,9 @@ class CobolFile {
   static constexpr int isGreaterEqual = 2;
   static constexpr int isLessThan = 3;
   static constexpr int isLessEqual = 4;
+  // START FIRST and LAST of an indexed file's key.
+  static constexpr int isFirst = 5;
+  static constexpr int isLast = 6;
 
   // ADVANCING modes; 0 means none given.
   static constexpr int advanceLinesBefore = 1;  // record, then lines
@@ -232,6 +237,147 @@ class CobolFile {
   static void notOpen(char second) { setStatus(8, '4', second); }
   // A query of the open file; 0 with status "47" when it is not open.
   int query(int (ImplCobolFile::*accessor)() const);
+};
+
+// ---- Indexed files: the key table that generated code hands to OPEN.
+
+// How the bytes of a key compare; sort keys use the same words.
+enum KeyType {
+  keyChar = 0,            // bytes, unsigned, over the key length
+  keySignedBinary = 1,    // native binary of 1, 2, 4 or 8 bytes
+  keyUnsignedBinary = 2,  // the same, unsigned
+  keyPacked = 3,          // packed decimal
+  keyZoned = 4            // zoned decimal (numeric DISPLAY)
+};
+
+constexpr int maxNumberOfIndexedKeys = 16;  // the prime key and 15 alternate keys
+constexpr int maxIndexedKeySize = 255;
+
+// One key: where it lies in the record, how it compares, the attribute
+// word of a numeric key item and whether values may repeat. Its 20 bytes
+// are stored as they are in the index file.
+struct IndexedKey {
+  int offset;
+  int length;
+  int type;             // KeyType
+  unsigned attributes;  // cobFlag of the key item
+  bool duplicates;
+};
+
+// The keys of one file, the prime key first; rows beyond count unused.
+struct IndexedKeys {
+  int count;
+  IndexedKey keys[maxNumberOfIndexedKeys];
+};
+
+static_assert(sizeof(IndexedKey) == 20, "an indexed key row is 20 bytes");
+static_assert(sizeof(IndexedKeys) == 4 + 16 * 20, "a key table is a count and 16 rows");
+
+
+
+// The work file of SORT, MERGE, RELEASE and RETURN, and of the SORT of a
+// table. Released records are appended to an anonymous temporary file
+// and never move: sorting permutes an array of their record numbers
+// (from 0, in release order) with a stable merge sort, and RETURN and
+// GIVING fetch each record in that order. Records with equal keys come
+// out in release order; those of a MERGE in the order of the inputs.
+//
+// Generated code creates one per statement with new, gives it the keys
+// and the USING files, sorts or merges, reads or gives the result and
+// deletes it. A work file that cannot be created or read or written ends
+// the program with a message and exit status 1, as running out of
+// memory does: a sort never drops a record silently.
+class SortMergeFile : public ImplCobolFile {
+ public:
+  // name is the SD's, kept only: the work file itself is anonymous.
+  SortMergeFile(char const* name, int recordSize);
+  SortMergeFile(std::string const& name, int recordSize);
+  ~SortMergeFile() override;
+
+  // Keys compare in the order added, the major key first. attributes is
+  // the attribute word of a packed or zoned key item.
+  void addKey(int offset, int length, int type, unsigned attributes, bool descending = false);
+  // A USING file or MERGE input, already open for input.
+  void addFile(CobolFile* file);
+
+  using ImplCobolFile::read;
+  using ImplCobolFile::write;
+  // RELEASE: at most the record size is kept, zero-filled beyond the
+  // length, which RETURN reports as the last record size.
+  void write(int mode, void const* area, int length) override;
+  // RETURN: the next record in sorted order, or "10" at the end and
+  // before any SORT or MERGE.
+  void read(int mode, void* area, int length) override;
+
+  // Reads the USING files after the released records and orders them
+  // all. Equal keys always keep their release order, so the flag for
+  // WITH DUPLICATES IN ORDER changes nothing.
+  void sort(bool duplicatesInOrder = false);
+  // Appends each input in turn and merges it into the order so far; the
+  // records of each input must already be in key order.
+  void merge();
+  // GIVING: every record in sorted order, to a file open for output.
+  void getResult(CobolFile* file);
+  // The next RETURN starts again at the first record.
+  void rewind() { mReturnPosition = 0; }
+  // Frees the work file and everything else; always true.
+  bool close(int mode) override;
+
+  // The slot of a record (its 4-byte length word, then the record)
+  // through the cache of recently used records.
+  unsigned char const* getBuffer(unsigned record);
+  // True when record a belongs before record b. Virtual so that a test
+  // can count the comparisons.
+  virtual bool lt(unsigned a, unsigned b);
+
+ private:
+  struct SortKey {
+    int offset;
+    int length;
+    int type;
+    unsigned attributes;
+    bool descending;
+  };
+  // One recently used record; the entries form a list, most recently
+  // used first.
+  struct CacheEntry {
+    CacheEntry* next;
+    unsigned char* buffer;  // one slot
+    unsigned record;        // noRecord when empty
+  };
+  static constexpr int cacheSize = 8;
+  static constexpr unsigned noRecord = ~0u;
+
+  void initialise();
+  void release();
+  // Appends the slot in the working buffer as the next record.
+  void appendSlot();
+  // Reads the slot of record into buffer.
+  void readSlot(unsigned record, unsigned char* buffer);
+  // Appends the records of one USING file or MERGE input.
+  void readInput(CobolFile* file);
+  // Maps the slots written so far for reading, so that ordering and
+  // RETURN read records without a system call each; without a map every
+  // record goes through the cache and the file.
+  void mapSlots();
+  void unmapSlots();
+  // -1, 0 or 1: how the key compares in the records of slots a and b.
+  static int compareKey(SortKey const& key, unsigned char const* a, unsigned char const* b);
+
+  int mFd;
+  int mSlotSize;
+  std::vector<SortKey> mKeys;
+  std::vector<unsigned> mOrder;  // record numbers in result order
+  unsigned mReturnPosition;
+  unsigned mRecordCount;
+  bool mAtEnd;  // the file position is where the next slot goes
+  std::vector<unsigned char> mStorage;  // the working buffer and the cache buffers
+  unsigned char* mWorkingBuffer;
+  CacheEntry mCache[cacheSize];
+  CacheEntry* mCacheHead;
+  std::vector<CobolFile*> mInputs;
+  unsigned char const* mMappedSlots;  // null when not mapped
+  unsigned mMappedCount;              // slots covered by the map
 };
 
 #endif

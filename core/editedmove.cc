@@ -167,6 +167,14 @@ class Editor {
   int lastDigitAt_ = -1;
 };
 
+// Whether any of the first `count` digits of an aligned mantissa is not
+// zero; the digits after them are cut off by the picture.
+bool showsADigit(u128 aligned, int count) {
+  if (count <= 0) return false;
+  if (count >= 32) return aligned != 0;
+  return (aligned >> (128 - 4 * count)) != 0;
+}
+
 bool isOverpunchCode(unsigned char c) {
   return c == '{' || c == '}' || (c >= 'A' && c <= 'R') || (c >= 'p' && c <= 'y');
 }
@@ -201,14 +209,16 @@ void SIDI::move(CobNEchar* target, char const* program, int word, int sizeErrorF
     if (zeros < 0) zeros = 0;
   }
   u128 aligned = 0;
+  int written = 0;
   if (sign != 0) {
     digitAlign::Positions positions{digits - zeros, decimalsFromFlag(w), false};
-    int written;
     if (!digitAlign::alignDigits(*this, positions, rounded, sizeErrorFlag, aligned, written))
       return;
   }
 
-  bool negative = sign < 0;
+  // The item receives the value as cut or rounded to its picture: when
+  // every digit it shows is zero it holds a zero, which is never negative.
+  bool negative = sign < 0 && showsADigit(aligned, written);
   Editor editor(target, zeros, aligned, negative);
   char signChar = negative ? '-' : '+';
   if (separateSign(w) && leadingSign(w)) editor.put(signChar);

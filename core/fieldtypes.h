@@ -8,6 +8,7 @@
 #define FIELDTYPES_H
 
 #include <cstdint>
+#include <cstring>
 
 // One byte of an item. Generated code assigns characters to single bytes
 // and reads them back, so every byte type converts from and to the byte.
@@ -90,6 +91,18 @@ typedef CobInt<int32_t, true> CobInt32;
 typedef CobInt<uint32_t, false> CobUnt32;
 typedef CobInt<long long, true> CobInt64;
 typedef CobInt<unsigned long long, false> CobUnt64;
+
+// -1, 0 or 1 as the binary item of type Binary at p is below, equal to
+// or above the one at q: the comparison of binary sort keys. The items
+// compare as the integers they hold, an unsigned one by its magnitude.
+template <typename Binary>
+inline int getSign(void const* p, void const* q) {
+  Binary a, b;
+  std::memcpy(&a, p, sizeof a);
+  std::memcpy(&b, q, sizeof b);
+  if (a.value < b.value) return -1;
+  return a.value > b.value ? 1 : 0;
+}
 
 // Index items: a 4-byte signed integer, used as a native number.
 typedef int32_t CobIndex;

@@ -19,6 +19,7 @@
 #include "cblexception.h"
 #include "cobolenvironment.h"
 #include "cobolfile.h"
+#include "cobolscreen.h"
 #include "cobolprogram.h"
 #include "concat.h"
 #include "console.h"
@@ -36,6 +37,7 @@
 #include "statistics.h"
 #include "textscan.h"
 #include "toint.h"
+#include "tostring.h"
 #include "unstringer.h"
 
 using std::string;

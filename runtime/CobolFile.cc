@@ -5,21 +5,18 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include "cobolfile.h"
 #include "fileerror.h"
 #include "filekinds.h"
 #include "fileoverride.h"
+#include "tostring.h"
 
 char CobolFile::mLastStatus[2] = {'0', '0'};
 int CobolFile::mException = 0;
 
 namespace {
-
-std::string withoutTrailingBlanks(char const* text, size_t length) {
-  while (length > 0 && text[length - 1] == ' ') --length;
-  return std::string(text, length);
-}
 
 bool exists(std::string const& name) {
   struct stat info;
@@ -36,20 +33,30 @@ bool isAbsent(CobolSelect const& select) {
   return true;
 }
 
+// No file operation throws to generated code: a file kind that cannot
+// be created (memory) is a file that cannot be opened.
+ImplCobolFile* makeFileSafely(CobolSelect const& select, int mode, int sharing, void const* keys) {
+  try {
+    return makeFile(select, mode, sharing, keys);
+  } catch (std::exception const&) {
+    return nullptr;
+  }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------
 // CobolSelect.
 
 CobolSelect::CobolSelect(char const* name, int organization, int access, int recordSize, bool optional)
-    : name(withoutTrailingBlanks(name, std::char_traits<char>::length(name))),
+    : name(toString(name, static_cast<int>(std::char_traits<char>::length(name)))),
       organization(organization),
       access(access),
       recordSize(recordSize),
       optional(optional) {}
 
 void CobolSelect::setName(void const* text, int length) {
-  name = withoutTrailingBlanks(static_cast<char const*>(text), length > 0 ? length : 0);
+  name = toString(static_cast<char const*>(text), length);
 }
 
 // ---------------------------------------------------------------------
@@ -68,7 +75,8 @@ void CobolFile::open(CobolSelect const& select, int mode, int sharing, void cons
   }
   applyFileOverride(actual);
 
-  mImplementation = makeFile(actual, mode, sharing, keys);
+  // A record size of 0 (the override may give one) holds no record.
+  if (actual.recordSize >= 1) mImplementation = makeFileSafely(actual, mode, sharing, keys);
   if (!mImplementation) setStatus(8, '3', '5');
   mOpenMode = mode;
   if (mLastStatus[0] == '0') return;

@@ -103,18 +103,34 @@ void CobolProgram::setArgNumber(int n) {
 // ---------------------------------------------------------------------
 // Environment.
 
+namespace {
+
+// A name that the environment can hold. putenv reads a name up to its
+// first '=' or NUL byte: such a name would set, or unset, another
+// variable than the one the program named.
+bool isVariableName(std::string const& name) {
+  return !name.empty() && name.find('=') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+}  // namespace
+
 std::string const& CobolProgram::getEnvName() { return envName; }
 
 void CobolProgram::setEnvName(void const* text, int length) {
-  envName.assign(static_cast<char const*>(text), length > 0 ? length : 0);
+  // The name usually comes from a PIC X(n) item padded with blanks.
+  char const* name = static_cast<char const*>(text);
+  while (length > 0 && name[length - 1] == ' ') --length;
+  envName.assign(name, length > 0 ? length : 0);
 }
 
 std::string CobolProgram::getEnvValue() {
+  if (!isVariableName(envName)) return "";
   char const* value = std::getenv(envName.c_str());
   return value ? value : "";
 }
 
 void CobolProgram::setEnvValue(void const* text, int length) {
+  if (!isVariableName(envName)) return;
   // putenv keeps a pointer into the string it is given, so each name
   // keeps one string for the life of the process and reuses it. A value
   // that no longer fits would make the string free the buffer that the

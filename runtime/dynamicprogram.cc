@@ -2,8 +2,12 @@
 //
 // A name is looked up under its lowered form, first among the programs
 // that registered themselves, then among the exported symbols of the
-// running program.
+// running program. The symbol lookup sees every loaded library, the C
+// library included; a symbol counts only when it lies in the executable
+// or in a library that holds a registered program, so that a name such
+// as SYSTEM never reaches a function that is no program.
 #include <dlfcn.h>
+#include <link.h>
 
 #include <cctype>
 #include <cstdio>
@@ -31,6 +35,26 @@ void* ownSymbols() {
   return handle;
 }
 
+// The loaded object (executable or library) that holds address; null
+// when no object does.
+void const* objectHolding(void const* address) {
+  Dl_info info;
+  struct link_map* object = nullptr;
+  if (!dladdr1(address, &info, reinterpret_cast<void**>(&object), RTLD_DL_LINKMAP)) return nullptr;
+  return object;
+}
+
+bool isProgramCode(void* own, void const* symbol) {
+  void const* object = objectHolding(symbol);
+  if (!object) return false;
+  struct link_map* executable = nullptr;
+  if (dlinfo(own, RTLD_DI_LINKMAP, &executable) == 0 && object == executable) return true;
+  for (auto const& registered : CobolProgram::functions)
+    if (registered.second && objectHolding(reinterpret_cast<void const*>(registered.second)) == object)
+      return true;
+  return false;
+}
+
 }  // namespace
 
 std::string lowerString(char const* text, int length) {
@@ -53,8 +77,11 @@ CobolProgram::Function CobolProgram::getFunction(void const* name, int length) {
   if (registered != functions.end() && registered->second) return registered->second;
   if (void* handle = ownSymbols()) {
     dlerror();
-    if (void* symbol = dlsym(handle, key.c_str())) return reinterpret_cast<Function>(symbol);
-    reportDlError();
+    void* symbol = dlsym(handle, key.c_str());
+    if (!symbol)
+      reportDlError();
+    else if (isProgramCode(handle, symbol))
+      return reinterpret_cast<Function>(symbol);
   }
   abortWith(notFound, key);
 }

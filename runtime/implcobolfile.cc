@@ -6,7 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+#include <new>
+#include <stdexcept>
+
 #include "cobolfile.h"
+#include "recordbuffer.h"
 
 namespace {
 
@@ -14,10 +19,9 @@ namespace {
 // the status characters stay.
 void lacking() { CobolFile::setException(-1); }
 
-// An error of the system while reading or writing. The class stays at
-// end so that read loops end; the status tells the error apart from the
-// end of the file.
-void systemError() { CobolFile::setStatus(CobolFile::atEnd, '3', '0'); }
+// An error of the system while reading or writing: a permanent error,
+// not the end of the file, so AT END does not hide it.
+void systemError() { CobolFile::setStatus(8, '3', '0'); }
 
 }  // namespace
 
@@ -88,14 +92,20 @@ int ImplCobolFile::openRegularFile(bool createIfMissing, bool readWrite) {
 
   int flags;
   int create = createIfMissing ? O_CREAT : 0;
-  if (mOpenMode & CobolFile::openIO)
+  bool extending = false;
+  if (mOpenMode & CobolFile::openIO) {
     flags = O_RDWR | create;
-  else if (mOpenMode & CobolFile::openOutput)
+  } else if (mOpenMode & CobolFile::openOutput) {
     flags = O_CREAT | O_TRUNC | (readWrite ? O_RDWR : O_WRONLY);
-  else if (mOpenMode & CobolFile::openExtend)
-    flags = O_WRONLY | O_APPEND | create;
-  else
+  } else if (mOpenMode & CobolFile::openExtend) {
+    // Positioned at the end below rather than appending: a file kind
+    // with fixed-length records puts the first new one after the last
+    // whole record, over a partial one.
+    flags = O_WRONLY | create;
+    extending = true;
+  } else {
     flags = O_RDONLY;
+  }
 
   int fd = ::open(mName.c_str(), flags, 0666);
   if (fd >= 0 && (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode))) {
@@ -103,6 +113,9 @@ int ImplCobolFile::openRegularFile(bool createIfMissing, bool readWrite) {
     fd = -1;
   }
   if (fd < 0) CobolFile::setStatus(8, '3', '5');
+  // EXTEND starts at the end. A FIFO or a device cannot be positioned:
+  // it takes the records in order anyway.
+  if (fd >= 0 && extending) lseek(fd, 0, SEEK_END);
   return fd;
 }
 
@@ -146,4 +159,19 @@ int ImplCobolFile::secureWrite(int fd, void const* buffer, int count) {
     remaining -= static_cast<int>(put);
   }
   return 0;
+}
+
+bool allocateRecordBuffer(std::vector<unsigned char>& buffer, long long size) {
+  // The size may come from the environment's override of the file.
+  if (size >= 1 && size <= INT_MAX) {
+    try {
+      buffer.assign(static_cast<size_t>(size), 0);
+      return true;
+    } catch (std::bad_alloc const&) {
+    } catch (std::length_error const&) {
+    }
+  }
+  std::vector<unsigned char>().swap(buffer);
+  CobolFile::setStatus(8, '3', '5');
+  return false;
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "filekinds.h"
+#include "recordbuffer.h"
 
 namespace {
 
@@ -34,6 +35,13 @@ bool canUpdate(int openMode) { return openMode & CobolFile::openIO; }
 void notFound() { CobolFile::setStatus(CobolFile::invalidKey, '2', '3'); }
 void recordNumberZero() { CobolFile::setStatus(CobolFile::invalidKey, '2', '4'); }
 void wrongMode(char second) { CobolFile::setStatus(8, '4', second); }
+// The file cannot be positioned (a FIFO, a device): a permanent error.
+void positioningFailed() { CobolFile::setStatus(8, '3', '0'); }
+bool isExtend(int openMode) { return openMode & CobolFile::openExtend; }
+
+// A record size near the int limit leaves no room for the word: in 64
+// bits the slot is too large for a buffer and the open fails.
+long long slotSizeOf(int recordSize) { return recordSize < 1 ? 0 : wordSize + static_cast<long long>(recordSize); }
 
 // The number of whole units of size bytes in the file; a trailing part
 // does not count.
@@ -63,10 +71,9 @@ unsigned startNumber(int relation, unsigned number) {
 // ---------------------------------------------------------------------
 // What both organisations share.
 
-NumberedFile::NumberedFile(CobolSelect const& select, int mode, int sharing, bool readWrite, int bufferSize)
+NumberedFile::NumberedFile(CobolSelect const& select, int mode, int sharing, bool readWrite, long long bufferSize)
     : ImplCobolFile(select, mode, sharing), mFd(-1), mFirstOperation(true), mStartReported(false) {
-  mFd = openRegularFile(select.optional, readWrite);
-  if (mFd >= 0) mBuffer.assign(std::max(bufferSize, 0), 0);
+  if (allocateRecordBuffer(mBuffer, bufferSize)) mFd = openRegularFile(select.optional, readWrite);
 }
 
 NumberedFile::~NumberedFile() { NumberedFile::close(CobolFile::closeNormal); }
@@ -99,12 +106,15 @@ void NumberedFile::reportStart() {
 
 // Read-write even for OUTPUT: WRITE by number looks at the slot first.
 RelativeFile::RelativeFile(CobolSelect const& select, int mode, int sharing)
-    : NumberedFile(select, mode, sharing, true, std::max(select.recordSize, 0) + wordSize),
-      mSlotSize(std::max(mRecordSize, 0) + wordSize) {
-  if (mFd >= 0 && (mode & CobolFile::openExtend)) {
-    // The records added report their real slot numbers.
+    : NumberedFile(select, mode, sharing, true, slotSizeOf(select.recordSize)),
+      mSlotSize(static_cast<int>(mBuffer.size())) {
+  if (mFd >= 0 && isExtend(mode)) {
+    // The records added report their real slot numbers. They start after
+    // the last whole slot: a partial one is overwritten, so that every
+    // slot stays on the grid.
     mNextRecordNumber = slotCount();
     mCurrentRecordNumber = mNextRecordNumber;
+    positionAt(mCurrentRecordNumber + 1);
   }
 }
 
@@ -167,7 +177,11 @@ void RelativeFile::read(int mode, void* area, int length) {
   CobolFile::resetStatus();
   for (;;) {
     unsigned next = mNextRecordNumber;
-    if (!positionAt(next) || secureRead(mFd, mBuffer.data(), mSlotSize) != 0) break;
+    if (!positionAt(next)) {
+      positioningFailed();
+      break;
+    }
+    if (secureRead(mFd, mBuffer.data(), mSlotSize) != 0) break;
     if (inUse()) {
       deliver(area, length);
       mCurrentRecordNumber = next;
@@ -196,7 +210,8 @@ void RelativeFile::read(int, void* area, int length, unsigned number) {
     reposition();
     return notFound();
   }
-  if (!positionAt(number) || secureRead(mFd, mBuffer.data(), mSlotSize) != 0) return;
+  if (!positionAt(number)) return positioningFailed();
+  if (secureRead(mFd, mBuffer.data(), mSlotSize) != 0) return;
   if (!inUse()) {
     reposition();
     notFound();
@@ -215,10 +230,15 @@ void RelativeFile::write(int, void const* area, int length) {
   if (writeSlot(area, length)) ++mCurrentRecordNumber;
 }
 
-void RelativeFile::write(int, void const* area, int length, unsigned number) {
+void RelativeFile::write(int mode, void const* area, int length, unsigned number) {
   firstOperation();
   if (!canWrite(mOpenMode)) return wrongMode('8');
   if (number == 0) return recordNumberZero();
+  // EXTEND only adds after the last slot.
+  if (isExtend(mOpenMode)) {
+    if (number != static_cast<unsigned>(mCurrentRecordNumber) + 1) return wrongMode('8');
+    return write(mode, area, length);
+  }
   if (seek(number) != 0 || !readWord(number)) return;
   if (inUse()) {
     reposition();
@@ -306,7 +326,14 @@ void RelativeFile::start(int relation, unsigned number) {
 
 RandomFile::RandomFile(CobolSelect const& select, int mode, int sharing)
     : NumberedFile(select, mode, sharing, false, select.recordSize) {
-  if (mFd >= 0 && (mode & CobolFile::openExtend)) mNextRecordNumber = recordCount();
+  if (mFd >= 0 && isExtend(mode)) {
+    // The current record is the last one (-1: none), so each WRITE
+    // reports the number of the record it adds. Records are added after
+    // the last whole one, on the grid.
+    mNextRecordNumber = static_cast<int>(recordCount());
+    mCurrentRecordNumber = mNextRecordNumber - 1;
+    positionAt(mNextRecordNumber);
+  }
 }
 
 unsigned RandomFile::recordCount() const { return unitCount(mFd, mRecordSize); }
@@ -342,7 +369,8 @@ void RandomFile::read(int mode, void* area, int length) {
 
   CobolFile::resetStatus();
   unsigned next = static_cast<unsigned>(mNextRecordNumber);
-  if (!positionAt(next) || secureRead(mFd, mBuffer.data(), mRecordSize) != 0) return;
+  if (!positionAt(next)) return positioningFailed();
+  if (secureRead(mFd, mBuffer.data(), mRecordSize) != 0) return;
   std::memcpy(area, mBuffer.data(), std::min(std::max(length, 0), mRecordSize));
   mCurrentRecordNumber = static_cast<int>(next);
   mNextRecordNumber = previous ? static_cast<int>(next) - 1 : static_cast<int>(next + 1);
@@ -368,9 +396,14 @@ void RandomFile::write(int, void const* area, int length) {
   if (writeRecord(area, length)) ++mCurrentRecordNumber;
 }
 
-void RandomFile::write(int, void const* area, int length, unsigned number) {
+void RandomFile::write(int mode, void const* area, int length, unsigned number) {
   firstOperation();
   if (!canWrite(mOpenMode)) return wrongMode('8');
+  // EXTEND only adds after the last record.
+  if (isExtend(mOpenMode)) {
+    if (number != static_cast<unsigned>(mCurrentRecordNumber + 1)) return wrongMode('8');
+    return write(mode, area, length);
+  }
   if (seek(number) == 0 && writeRecord(area, length)) mCurrentRecordNumber = static_cast<int>(number);
 }
 

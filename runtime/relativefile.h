@@ -31,7 +31,8 @@ class NumberedFile : public ImplCobolFile {
   bool close(int mode) override;
 
  protected:
-  NumberedFile(CobolSelect const& select, int mode, int sharing, bool readWrite, int bufferSize);
+  // A buffer that cannot be had fails the open with "35".
+  NumberedFile(CobolSelect const& select, int mode, int sharing, bool readWrite, long long bufferSize);
   // True for the first operation after OPEN; clears the flag.
   bool firstOperation();
   // READ NEXT or PREVIOUS has nothing more. Going backwards the start of

@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <limits>
 
 #include "cobolprogram.h"
 #include "filekinds.h"
+#include "recordbuffer.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ void atEnd() { CobolFile::setStatus(CobolFile::atEnd, '1', '0'); }
 // A READ after the end was already reported.
 void pastEnd() { CobolFile::setStatus(CobolFile::atEnd, '4', '6'); }
 void otherError(char first, char second) { CobolFile::setStatus(8, first, second); }
+void systemError() { otherError('3', '0'); }
 void endOfPage() { CobolFile::setException(CobolFile::atEop); }
 
 ImplCobolFile* makeSequential(CobolSelect const& select, int mode, int sharing, void const*) {
@@ -42,10 +45,15 @@ FileKind lineSequentialUnstripped(CobolFile::organizationLineSequentialUnstrippe
 
 SequentialFile::SequentialFile(CobolSelect const& select, int mode, int sharing)
     : ImplCobolFile(select, mode, sharing), mFd(-1) {
+  if (!allocateRecordBuffer(mBuffer, mRecordSize)) return;
   // OUTPUT opens write-only and EXTEND appends; an optional file may be
   // created.
   mFd = openRegularFile(select.optional, false);
-  if (mFd >= 0) mBuffer.assign(std::max(mRecordSize, 0), 0);
+  // A partial last record is never read: the first record added goes
+  // over it, so that every record stays on the grid.
+  struct stat info;
+  if (mFd >= 0 && (mode & CobolFile::openExtend) && fstat(mFd, &info) == 0 && S_ISREG(info.st_mode))
+    lseek(mFd, info.st_size / mRecordSize * mRecordSize, SEEK_SET);
 }
 
 SequentialFile::~SequentialFile() { release(); }
@@ -53,7 +61,7 @@ SequentialFile::~SequentialFile() { release(); }
 void SequentialFile::release() {
   if (mFd >= 0) ::close(mFd);
   mFd = -1;
-  std::vector<char>().swap(mBuffer);
+  std::vector<unsigned char>().swap(mBuffer);
 }
 
 bool SequentialFile::close(int) {
@@ -136,15 +144,20 @@ LineSequentialFile::LineSequentialFile(CobolSelect const& select, int mode, int 
 }
 
 bool LineSequentialFile::close(int) {
-  // Output is buffered: a write error may only show on the final flush,
-  // and must not be reported as a clean CLOSE.
+  // Reading leaves the stream failed at the end of the file (with or
+  // without a last line feed): that says nothing about the CLOSE. Output
+  // is buffered: a write error may only show on the final flush, and
+  // must not be reported as a clean CLOSE.
+  mStream.clear();
   mStream.close();
-  if (mStream.fail()) CobolFile::setStatus(CobolFile::atEnd, '3', '0');
+  if (mStream.fail()) systemError();
   return true;
 }
 
-void LineSequentialFile::lineFeeds(int count) {
-  for (int i = 0; i < count; ++i) mStream.put('\n');
+void LineSequentialFile::lineFeeds(long long count) {
+  // A failed stream takes nothing more: a huge count must not go on for
+  // ever once the device is full.
+  for (long long i = 0; i < count && mStream.good(); ++i) mStream.put('\n');
   if (count > 0) mLineOpen = false;
 }
 
@@ -154,17 +167,20 @@ void LineSequentialFile::nextPage() {
   // one it would join the first line of the next page.
   if (mLines > 0 && mLineOpen) lineFeeds(1);
   mLinageCounter = 1;
-  lineFeeds(mTop + mBottom);
+  lineFeeds(static_cast<long long>(mTop) + mBottom);
 }
 
+// Line counts come from the program and may be as large as an int can
+// be: the arithmetic is done in 64 bits and the counter saturates.
 void LineSequentialFile::advanceLines(int count) {
-  if (mLines > 0 && mLinageCounter + count > mLines) {
+  long long reached = static_cast<long long>(mLinageCounter) + count;
+  if (mLines > 0 && reached > mLines) {
     nextPage();
     endOfPage();
     return;
   }
   lineFeeds(count);
-  if (count > 0) mLinageCounter += count;
+  if (count > 0) mLinageCounter = static_cast<int>(std::min<long long>(reached, INT_MAX));
 }
 
 void LineSequentialFile::write(int, void const* area, int length) {

@@ -34,7 +34,7 @@ class SequentialFile : public ImplCobolFile {
   void release();
 
   int mFd;
-  std::vector<char> mBuffer;  // one record, padded with zero bytes
+  std::vector<unsigned char> mBuffer;  // one record, padded with zero bytes
 };
 
 // Text lines ended by a line feed. WRITE places line feeds by ADVANCING
@@ -62,7 +62,7 @@ class LineSequentialFile : public ImplCobolFile {
   // count line feeds before or after a record; at the foot of the page
   // the page ends instead (END-OF-PAGE).
   void advanceLines(int count);
-  void lineFeeds(int count);
+  void lineFeeds(long long count);
 
   std::fstream mStream;
   bool mStrip;     // trailing blanks are not written

@@ -110,7 +110,8 @@ const EditCase kEdits[] = {
     // Fixed signs, CR and DB.
     {"+ZZ9", "-7", 0, "-  7"},
     {"ZZ9.99-", "-1.5", 0, "  1.50-"},
-    {"ZZ9.99-", "-0.001", 0, "  0.00-"},
+    // A value cut to zero is stored as a positive zero.
+    {"ZZ9.99-", "-0.001", 0, "  0.00 "},
     {"ZZ9.99-", "1.5", 0, "  1.50 "},
     {"9999CR", "-12", 0, "0012CR"},
     {"9999CR", "12", 0, "0012  "},
@@ -212,6 +213,47 @@ TEST_F(EditedMove, EmbeddedSignOverpunchesTheFirstOrLastDigitShown) {
   EditedItem leading("ZZ9.99", cobSigned | cobSignLeading);
   EXPECT_EQ(edit(leading, dec("-1.5")), "  J.50");
   EXPECT_EQ(SIDI(at<CobNEchar>(), leading.program(), leading.word()), dec("-1.5"));
+}
+
+// The sign positions show the value the item receives: a negative value
+// cut (or rounded) to zero digits shows as a positive zero, whatever the
+// sign form. cobc prints a trailing '-' (and a fixed sign after lost
+// integer digits) for some of these; we keep one rule for every form.
+TEST_F(EditedMove, AValueCutToZeroShowsAsPositive) {
+  unsigned int const separateLeading = cobSigned | cobSignSeparate | cobSignLeading;
+  unsigned int const separateTrailing = cobSigned | cobSignSeparate | cobSignTrailing;
+  unsigned int const embeddedTrailing = cobSigned | cobSignTrailing;
+  unsigned int const embeddedLeading = cobSigned | cobSignLeading;
+  EditCase const cases[] = {
+      {"+9", "-0.9", 0, "+0"},
+      {"-9", "-0.9", 0, " 0"},
+      {"9-", "-0.9", 0, "0 "},
+      {"9+", "-0.9", 0, "0+"},
+      {"ZZ9.99-", "-0.001", 0, "  0.00 "},
+      {"9.99+", "-0.001", 0, "0.00+"},
+      {"**9-", "-0.9", 0, "**0 "},
+      {"9CR", "-0.9", 0, "0  "},
+      {"9DB", "-0.9", 0, "0  "},
+      {"++9", "-0.9", 0, " +0"},
+      {"--9", "-0.9", 0, "  0"},
+      {"$$9.99CR", "-0.001", 0, " $0.00  "},
+      // Lost integer digits.
+      {"+99", "-100", 0, "+00"},
+      {"ZZ9", "-0.4", separateLeading, "+  0"},
+      {"ZZ9", "-0.4", separateTrailing, "  0+"},
+      {"ZZ9", "-0.4", embeddedTrailing, "  {"},
+      {"999", "-0.4", embeddedLeading, "{00"},
+      // ROUNDED: only a value rounded to zero loses its sign.
+      {"9.99-", "-0.004", cobRounded, "0.00 "},
+      {"9.99-", "-0.005", cobRounded, "0.01-"},
+      // A value that keeps digits keeps its sign.
+      {"9.99-", "-0.01", 0, "0.01-"},
+  };
+  for (EditCase const& c : cases) {
+    cblException = 0;  // the lost digits of -100 set it
+    EditedItem e(c.picture, c.flags);
+    EXPECT_EQ(edit(e, dec(c.value)), c.shown) << c.picture << " with " << c.value;
+  }
 }
 
 struct ReadCase {

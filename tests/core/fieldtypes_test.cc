@@ -138,4 +138,34 @@ TEST(BinaryItems, DivisionNeverTraps) {
   EXPECT_EQ(smallest, 0);
 }
 
+TEST(BinaryItems, GetSignComparesTheValuesHeld) {
+  // Each pair lies unaligned in a buffer, as keys lie in records.
+  struct Case {
+    char const* name;
+    int (*sign)(void const*, void const*);
+    int size;
+    long long first, second;
+    int expected;
+  };
+  std::vector<Case> const cases = {
+      {"signed 1", getSign<CobInt8>, 1, -1, 1, -1},
+      {"signed 2", getSign<CobInt16>, 2, 300, -300, 1},
+      {"signed 4: -1 above -5", getSign<CobInt32>, 4, -1, -5, 1},
+      {"signed 8", getSign<CobInt64>, 8, LLONG_MIN, LLONG_MAX, -1},
+      {"unsigned 1: 200 above 100", getSign<CobUnt8>, 1, 200, 100, 1},
+      {"unsigned 2", getSign<CobUnt16>, 2, 65535, 1, 1},
+      {"unsigned 4: the top bit is magnitude", getSign<CobUnt32>, 4, 0x80000000LL, 0x7FFFFFFF, 1},
+      {"unsigned 8: the top bit is magnitude", getSign<CobUnt64>, 8, LLONG_MIN, 1, 1},
+      {"equal", getSign<CobInt32>, 4, 77, 77, 0},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    unsigned char buffer[20] = {};
+    std::memcpy(buffer + 1, &c.first, c.size);  // the low bytes: little-endian
+    std::memcpy(buffer + 11, &c.second, c.size);
+    EXPECT_EQ(c.sign(buffer + 1, buffer + 11), c.expected);
+    EXPECT_EQ(c.sign(buffer + 11, buffer + 1), -c.expected);
+  }
+}
+
 }  // namespace

@@ -313,3 +313,57 @@ int C_subprog::procedure () {
   switch_1 = 1;
   return returnCode + tally + switch_1 + static_cast<int>(cobFlags.size ());
 }
+
+// SORT, MERGE, RELEASE and RETURN as the statement generator writes them:
+// the key type words without qualification, the default arguments of
+// addKey and sort, and the work-file name taken from ASSIGN USING.
+class C_sorter : public CobolProgram {
+  static CobolSelect _IN_FILE_select;
+  static CobolFile _IN_FILE;
+  static CobolFile _OUT_FILE;
+  static char _SORTWK_f[80];
+  SortMergeFile *_SORTWK;
+ public:
+  C_sorter () : CobolProgram ("sorter", 0), _SORTWK (0) {}
+  int procedure ();
+};
+CobolSelect C_sorter::_IN_FILE_select ("IN-DATA", CobolFile::organizationLineSequential,
+                                       CobolFile::accessSequential, 80, false);
+int C_sorter::procedure () {
+  _SORTWK = new SortMergeFile ("SORTWK", 80);
+  _SORTWK->addKey (4, 10, keyChar, 0x0);
+  _SORTWK->addKey (14, 4, keySignedBinary, 0x9000002, true);
+  _SORTWK->addKey (18, 2, keyUnsignedBinary, 0x4000000);
+  _SORTWK->addKey (20, 3, keyPacked, 0x5000002);
+  _SORTWK->addKey (23, 5, keyZoned, 0x5020002, true);
+  _IN_FILE.open (_IN_FILE_select, CobolFile::openInput, CobolFile::sharingAll, 0);
+  _SORTWK->addFile (&_IN_FILE);
+  _SORTWK->sort ();
+  _IN_FILE.close (CobolFile::closeNormal);
+  _SORTWK->getResult (&_OUT_FILE);
+  delete _SORTWK;
+  _SORTWK = 0;
+
+  _SORTWK = new SortMergeFile (toString (_NAME_v_4, 8), 80);
+  _SORTWK->write (CobolFile::writeNormal, _SORTWK_f, 80);
+  _SORTWK->sort (true);
+  _SORTWK->read (CobolFile::readNormal, _SORTWK_f, 80);
+  if (!CobolFile::getException ()) {
+    move0 (&_CNT_v_1, 0x9000002, _SORTWK->getLastRecordSize ());
+  }
+  delete _SORTWK;
+  _SORTWK = new SortMergeFile (toString ((char *) _AMOUNT_v_5, 5), 80);
+  _SORTWK->merge ();
+  delete _SORTWK;
+  _SORTWK = 0;
+  {
+    SortMergeFile *_file = new SortMergeFile ("_file", 8);
+    _file->addKey (0, 2, keyChar, 0x0);
+    for (unsigned int _s_0 = 1; _s_0 <= 10; _s_0++) {
+      _file->write (CobolFile::writeNormal, storage + 8 * (_s_0 - 1), 8);
+    }
+    _file->sort ();
+    delete _file;
+  }
+  return returnCode;
+}

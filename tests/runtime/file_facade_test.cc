@@ -1,16 +1,19 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "temp_dir.h"
 #include "cobolfile.h"
+#include "fresh_process.h"
+#include "temp_dir.h"
 #include "fileerror.h"
 #include "filekinds.h"
 #include "fileoverride.h"
@@ -345,11 +348,12 @@ TEST_F(FileTest, SecureReadReportsTheEndAndErrors) {
   EXPECT_EQ(CobolFile::getException(), CobolFile::atEnd);
   ::close(fd);
 
-  // An error of the system must not read as a successful status.
+  // An error of the system must not read as a successful status, nor
+  // as the end of the file.
   CobolFile::resetStatus();
   EXPECT_EQ(Descriptors::secureRead(fd, buffer, 2), -1);
   EXPECT_EQ(status(), "30");
-  EXPECT_EQ(CobolFile::getException(), CobolFile::atEnd);
+  EXPECT_EQ(CobolFile::getException(), 8);
 }
 
 TEST(SecureWrite, ReportsAFullDeviceAndErrors) {
@@ -358,7 +362,7 @@ TEST(SecureWrite, ReportsAFullDeviceAndErrors) {
   CobolFile::resetStatus();
   EXPECT_EQ(Descriptors::secureWrite(fd, "data", 4), ENOSPC);
   EXPECT_EQ(status(), "30");
-  EXPECT_EQ(CobolFile::getException(), CobolFile::atEnd);
+  EXPECT_EQ(CobolFile::getException(), 8);
   ::close(fd);
   CobolFile::resetStatus();
   EXPECT_EQ(Descriptors::secureWrite(fd, "data", 4), EBADF);
@@ -438,6 +442,75 @@ TEST_F(FileTest, AnEmptyOverrideChangesNothing) {
   unsetenv("ZARVO_EMPTY");
   EXPECT_EQ(select.name, "ZARVO_EMPTY");
   EXPECT_EQ(select.organization, 1);
+}
+
+// ---------------------------------------------------------------------
+// Record sizes from the override, through the real file kinds: a size
+// that cannot hold a record or whose buffers cannot be had fails the
+// OPEN, and nothing is written or read through such a file.
+
+class OverrideSize : public ::testing::Test {
+ public:
+  // Opens the file named ZARVO_SIZED, which the override redirects.
+  void open(CobolFile& file, std::string const& override, int mode) {
+    setenv("ZARVO_SIZED", (dir_ / override).c_str(), 1);
+    file.open(CobolSelect("ZARVO_SIZED", CobolFile::organizationSequential, 0, 8, false), mode, 0, nullptr);
+    unsetenv("ZARVO_SIZED");
+  }
+  std::string outcome() const { return status() + "/" + std::to_string(CobolFile::getException()); }
+
+  TempDir dir_;
+};
+
+TEST_F(OverrideSize, ASizeOfZeroFailsTheOpen) {
+  dir_.write("in.dat", "records");
+  for (char const* override : {"in.dat,S,F,0", "in.dat,R,F,0", "in.dat,M,F,0", "in.dat,L,,0"}) {
+    SCOPED_TRACE(override);
+    for (int mode : {CobolFile::openInput, CobolFile::openExtend}) {
+      CobolFile file;
+      open(file, override, mode);
+      EXPECT_EQ(outcome(), "35/8");
+      char record[8];
+      file.read(CobolFile::readNormal, record, 8);
+      EXPECT_EQ(status(), "47");
+      file.write(CobolFile::writeNormal, "abcdefgh", 8);
+      EXPECT_EQ(status(), "48");
+    }
+    EXPECT_EQ(dir_.read("in.dat"), "records");
+  }
+}
+
+// The record size and the 4 bytes of a relative slot's word do not fit
+// in an int together.
+TEST_F(OverrideSize, ASlotLargerThanAnIntFailsTheOpen) {
+  CobolFile file;
+  open(file, "rel.dat,R,F,99999999999", CobolFile::openOutput);
+  ASSERT_EQ(outcome(), "35/8");
+  file.write(CobolFile::writeNormal, "abcdefgh", 8);
+  EXPECT_EQ(status(), "48");
+}
+
+// Buffers that the process cannot have: OPEN fails instead of throwing.
+// Runs in a child process under a memory limit.
+void openBeyondTheMemoryLimit(OverrideSize& test) {
+  struct rlimit limit = {1ul << 30, 1ul << 30};
+  REQUIRE(setrlimit(RLIMIT_AS, &limit) == 0);
+  char const* const overrides[] = {"big.dat,S,F,2000000000", "big.dat,M,F,2000000000", "big.dat,R,F,2000000000"};
+  for (char const* override : overrides) {
+    CobolFile file;
+    test.open(file, override, CobolFile::openOutput);
+    if (test.outcome() != "35/8") std::fprintf(stderr, "%s: %s\n", override, test.outcome().c_str());
+    REQUIRE(test.outcome() == "35/8");
+  }
+  std::exit(0);
+}
+
+TEST_F(OverrideSize, BuffersBeyondTheMemoryLimitFailTheOpen) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer ends the process on a failed allocation";
+#endif
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_SCENARIO_PASSES([this] { openBeyondTheMemoryLimit(*this); });
 }
 
 // ---------------------------------------------------------------------

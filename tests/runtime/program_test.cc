@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
 
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +19,9 @@ extern char** environ;
 // Found only through the running program's own symbols: this binary is
 // linked with its symbols exported, as generated programs must be.
 extern "C" void dyncall_target(int* value) { *value = 42; }
+
+// Defined in the library of subprograms linked to this test.
+CobolProgram* libraryProgram();
 
 namespace {
 
@@ -198,6 +205,17 @@ TEST(CallByName, FallsBackToTheProgramsOwnSymbols) {
   EXPECT_EQ(CobolProgram::functions.count("dyncall_target"), 0u);
 }
 
+// Entries of a library that holds a registered program are the
+// program's own code.
+TEST(CallByName, FindsTheExportedEntriesOfALibraryOfPrograms) {
+  ASSERT_NE(libraryProgram(), nullptr);
+  int value = 0;
+  CobolProgram::Function entry = CobolProgram::getFunction("LIBEXPORTED", 11);
+  ASSERT_NE(entry, nullptr);
+  (*entry)(&value);
+  EXPECT_EQ(value, 2);
+}
+
 using CallByNameDeathTest = ::testing::Test;
 
 TEST_F(CallByNameDeathTest, AbortsWhenTheNameIsNowhere) {
@@ -220,6 +238,33 @@ TEST_F(CallByNameDeathTest, AMixedCaseRegistrationIsNotFoundByItsLoweredName) {
 TEST_F(CallByNameDeathTest, TheMainProgramsNullEntryCountsAsNotFound) {
   CobolProgram mainProgram("mainprog", nullptr);
   EXPECT_DEATH(CobolProgram::getFunction("MAINPROG", 8), "Unable to find subprogram mainprog\n$");
+}
+
+// A name held in a data item may come from outside the program. Names
+// of the C library are no programs: calling them with COBOL arguments
+// would run a shell or end the process.
+TEST_F(CallByNameDeathTest, FunctionsOfTheCLibraryAreNotFound) {
+  std::string marker = ::testing::TempDir() + "zarvo_system_ran_" + std::to_string(getpid());
+  std::string command = "touch " + marker;
+  EXPECT_EXIT(
+      {
+        char const item[] = "SYSTEM    ";
+        CobolProgram::Function entry = CobolProgram::getFunction(item, 10);
+        (*entry)(command.c_str());
+        std::exit(0);
+      },
+      ::testing::KilledBySignal(SIGABRT), "Unable to find subprogram system\n$");
+  EXPECT_NE(access(marker.c_str(), F_OK), 0) << "a shell ran";
+  std::remove(marker.c_str());
+
+  EXPECT_EXIT(
+      {
+        CobolProgram::Function entry = CobolProgram::getFunction("EXIT", 4);
+        (*entry)(0);
+      },
+      ::testing::KilledBySignal(SIGABRT), "Unable to find subprogram exit\n$");
+  EXPECT_EXIT(CobolProgram::getFunction("abort", 5), ::testing::KilledBySignal(SIGABRT),
+              "Unable to find subprogram abort\n$");
 }
 
 // ---------------------------------------------------------------------
@@ -280,15 +325,47 @@ TEST_F(CommandLine, SetArgNumberNamesTheNextValue) {
 // ---------------------------------------------------------------------
 // Environment.
 
-TEST(Environment, NamesAreTakenWithTheirBlanks) {
+TEST(Environment, NamesLoseTheirTrailingBlanks) {
   setenv("ZARVO_ENV_TEST", "value", 1);
   CobolProgram::setEnvName("ZARVO_ENV_TEST", 14);
   EXPECT_EQ(CobolProgram::getEnvName(), "ZARVO_ENV_TEST");
   EXPECT_EQ(CobolProgram::getEnvValue(), "value");
+  // A name from a PIC X(n) item.
   CobolProgram::setEnvName("ZARVO_ENV_TEST  ", 16);
-  EXPECT_EQ(CobolProgram::getEnvName(), "ZARVO_ENV_TEST  ");
-  EXPECT_EQ(CobolProgram::getEnvValue(), "");
+  EXPECT_EQ(CobolProgram::getEnvName(), "ZARVO_ENV_TEST");
+  EXPECT_EQ(CobolProgram::getEnvValue(), "value");
   unsetenv("ZARVO_ENV_TEST");
+}
+
+// A name that putenv would read as another name (up to the '=' or the
+// NUL byte), or as no name at all, sets and reads nothing.
+TEST(Environment, NamesThatWouldReachAnotherVariableAreRefused) {
+  struct Case {
+    char const* label;
+    std::string name;
+  };
+  Case const cases[] = {
+      {"equals sign", std::string("ZARVO_ENV_KEEP=X")},
+      {"equals sign first", std::string("=ZARVO_ENV_KEEP")},
+      {"NUL byte", std::string("ZARVO_ENV_KEEP\0X", 16)},
+      {"blanks only", std::string("   ")},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.label);
+    setenv("ZARVO_ENV_KEEP", "=kept", 1);
+    CobolProgram::setEnvName(c.name.data(), static_cast<int>(c.name.size()));
+    EXPECT_EQ(CobolProgram::getEnvValue(), "");
+    CobolProgram::setEnvValue("changed", 7);
+    char const* kept = std::getenv("ZARVO_ENV_KEEP");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_STREQ(kept, "=kept");
+    EXPECT_EQ(std::getenv("ZARVO_ENV_KEEP=X"), nullptr);
+  }
+  // A good name afterwards works again.
+  CobolProgram::setEnvName("ZARVO_ENV_KEEP ", 15);
+  CobolProgram::setEnvValue("changed", 7);
+  EXPECT_STREQ(std::getenv("ZARVO_ENV_KEEP"), "changed");
+  unsetenv("ZARVO_ENV_KEEP");
 }
 
 TEST(Environment, SetEnvValueKeepsOneStringPerName) {

@@ -1,17 +1,21 @@
 // Relative and random files, driven through the file handle as generated
 // code drives them, with the bytes of the file checked after each
 // sequence of operations.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include "temp_dir.h"
 #include "cobolfile.h"
+#include "fresh_process.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -302,6 +306,73 @@ TEST_F(NumberedFileTest, ExtendAppendsAndReportsTheRealSlotNumbers) {
   EXPECT_EQ(bytes(), slot("a") + emptySlot() + slot("c") + slot("d"));
 }
 
+// EXTEND adds records after the last one: a WRITE by number names the
+// next number or is refused, and is never placed elsewhere. Each WRITE
+// reports the number of the record it added.
+TEST_F(NumberedFileTest, ExtendWritesByNumberOnlyTheNextRecord) {
+  struct Case {
+    int organization;
+    std::string content;
+    std::vector<unsigned> refused;  // beyond the next, used, empty
+    unsigned next;
+    std::string expected;
+  };
+  Case const cases[] = {
+      {F::organizationRelative, slot("a") + emptySlot(), {5u, 1u, 2u}, 3u,
+       slot("a") + emptySlot() + slot("cccc") + slot("dddd")},
+      {F::organizationRandom, "aaaabbbb", {5u, 1u, 0u}, 2u, "aaaabbbbccccdddd"},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.organization);
+    CobolFile file;
+    setBytes(c.content);
+    open(file, c.organization, F::openExtend);
+    ASSERT_EQ(status(), "00");
+    for (unsigned number : c.refused) {
+      file.write(F::writeNormal, "xxxx", 4, number);
+      EXPECT_EQ(outcome(), "48/8") << number;
+    }
+    file.write(F::writeNormal, "cccc", 4, c.next);
+    EXPECT_EQ(outcome(), "00/0");
+    EXPECT_EQ(file.getCurrentRecordNumber(), static_cast<int>(c.next));
+    file.write(F::writeNormal, "dddd", 4);
+    EXPECT_EQ(outcome(), "00/0");
+    EXPECT_EQ(file.getCurrentRecordNumber(), static_cast<int>(c.next) + 1);
+    file.close(F::closeNormal);
+    EXPECT_EQ(bytes(), c.expected);
+  }
+}
+
+// A file whose length is not a whole number of slots or records: the
+// records added start on the grid after the last whole one, and the
+// partial bytes are never read as a record.
+TEST_F(NumberedFileTest, ExtendAfterAPartialLastRecordKeepsTheGrid) {
+  CobolFile file;
+  relativeFile(file, slot("a") + "\x03\0\0", F::openExtend);
+  file.write(F::writeNormal, "b", 1);
+  EXPECT_EQ(file.getCurrentRecordNumber(), 2);
+  file.close(F::closeNormal);
+  EXPECT_EQ(bytes(), slot("a") + slot("b"));
+  open(file, F::organizationRelative, F::openInput);
+  EXPECT_EQ(readNext(file), "a@1");
+  EXPECT_EQ(readNext(file), "b@2");
+  EXPECT_EQ(readNext(file), "10/1");
+  file.close(F::closeNormal);
+
+  setBytes("aaaabb");
+  open(file, F::organizationRandom, F::openExtend);
+  file.write(F::writeNormal, "cccc", 4);
+  EXPECT_EQ(file.getCurrentRecordNumber(), 1);
+  file.close(F::closeNormal);
+  EXPECT_EQ(bytes(), "aaaacccc");
+
+  setBytes("aaaabb");
+  open(file, F::organizationSequential, F::openExtend);
+  file.write(F::writeNormal, "cccc", 4);
+  file.close(F::closeNormal);
+  EXPECT_EQ(bytes(), "aaaacccc");
+}
+
 TEST_F(NumberedFileTest, OperationsOutsideTheOpenModeChangeNothing) {
   struct Case {
     int organization;
@@ -333,6 +404,49 @@ TEST_F(NumberedFileTest, OperationsOutsideTheOpenModeChangeNothing) {
       EXPECT_EQ(bytes(), content);
     }
   }
+}
+
+// A file that cannot be positioned (a FIFO or a device named by the
+// override): READ NEXT reports an error of the system, so that a read
+// loop stops instead of reading the old record for ever. A device that
+// stays at offset 0 gives its first record once. Runs in a child
+// process, which a blocked FIFO cannot hang.
+void readNextWithoutPositioning(std::string const& fifo) {
+  alarm(20);
+  REQUIRE(mkfifo(fifo.c_str(), 0600) == 0);
+  // Held open for reading and writing, so that OPEN finds a writer.
+  int writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  REQUIRE(writer >= 0);
+  std::string records = slot("a") + slot("b");
+  REQUIRE(::write(writer, records.data(), records.size()) == static_cast<ssize_t>(records.size()));
+  struct Case {
+    std::string override;
+    int delivered;  // records read before the error
+  };
+  Case const cases[] = {{fifo + ",R", 0}, {fifo + ",M", 0}, {"/dev/zero,R", 0}, {"/dev/zero,M", 1}};
+  for (Case const& c : cases) {
+    setenv("ZARVO_UNSEEKABLE", c.override.c_str(), 1);
+    CobolFile file;
+    file.open(CobolSelect("ZARVO_UNSEEKABLE", F::organizationSequential, F::accessSequential, recordSize, false),
+              F::openInput, F::sharingAll, nullptr);
+    REQUIRE(status() == "00");
+    for (int i = 0; i < c.delivered + 2; ++i) {
+      char area[recordSize];
+      file.read(F::readNormal, area, recordSize);
+      std::string expected = i < c.delivered ? "00/0" : "30/8";
+      if (outcome() != expected)
+        std::fprintf(stderr, "%s: READ %d gives %s\n", c.override.c_str(), i, outcome().c_str());
+      REQUIRE(outcome() == expected);
+    }
+    file.close(F::closeNormal);
+  }
+  std::exit(0);
+}
+
+TEST_F(NumberedFileTest, ReadNextOnAFileThatCannotBePositionedFails) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  std::string fifo = dir_ / "fifo";
+  EXPECT_SCENARIO_PASSES([&] { readNextWithoutPositioning(fifo); });
 }
 
 // ---------------------------------------------------------------------

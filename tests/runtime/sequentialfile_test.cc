@@ -2,6 +2,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <climits>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -301,8 +302,54 @@ TEST_F(Linage, TheLastLineOfAPageIsEnded) {
   EXPECT_EQ(finish(), "\nA\nB\nC");
 }
 
+// A line count past the page starts a new page, however large it is.
+TEST_F(Linage, AHugeLineCountStartsANewPage) {
+  file_.setLinage(5, 0, 0, 0);
+  put(0, 0, "A");
+  put(after, INT_MAX, "B");
+  put(before, INT_MAX, "C");
+  put(0, 0, "D");
+  EXPECT_EQ(classes_, (std::vector<int>{0, 4, 4, 0}));
+  EXPECT_EQ(counters_, (std::vector<int>{2, 1, 1, 2}));
+  EXPECT_EQ(finish(), "A\n\n\n\nBC\n\n\n\nD\n");
+}
+
+// Margins too large for an int together: on a full device the writing
+// stops at the first failure instead of going on for ever.
+TEST_F(FileTest, HugeLinageMarginsOnAFullDevice) {
+  CobolFile file;
+  file.open(CobolSelect("/dev/full", lineSequential, 0, 16, false), CobolFile::openOutput, 0, nullptr);
+  if (status() != "00") GTEST_SKIP() << "no /dev/full";
+  file.setLinage(5, 0, INT_MAX, INT_MAX);
+  file.advance(CobolFile::advancePageAfter);
+  write(file, "A");
+  EXPECT_NE(status(), "00");
+  file.close(CobolFile::closeNormal);
+}
+
 // ---------------------------------------------------------------------
 // Line sequential files: reading and opening.
+
+// Reading to the end leaves the stream failed; that is no error of the
+// CLOSE, whether the last line has its line feed or not.
+TEST_F(FileTest, LineSequentialCloseAfterReadingToTheEnd) {
+  for (char const* content : {"one\ntwo\n", "one\ntwo"}) {
+    SCOPED_TRACE(content);
+    createFile("f.dat", content);
+    CobolFile file;
+    open(file, lineSequential, CobolFile::openInput, 4, "00");
+    EXPECT_EQ(read(file, 4), std::make_pair(std::string("00"), std::string("one ")));
+    EXPECT_EQ(read(file, 4), std::make_pair(std::string("00"), std::string("two ")));
+    file.close(CobolFile::closeNormal);
+    EXPECT_EQ(status(), "00");
+
+    open(file, lineSequential, CobolFile::openInput, 4, "00");
+    for (int i = 0; i < 2; ++i) read(file, 4);
+    EXPECT_EQ(read(file, 4).first, "10");
+    file.close(CobolFile::closeNormal);
+    EXPECT_EQ(status(), "00");
+  }
+}
 
 TEST_F(FileTest, LineSequentialReadFitsEachLineToTheArea) {
   createFile("f.dat", "short\nexactly\nmuch too long\n\nwith cr\r\nlast");

@@ -1,0 +1,34 @@
+// The ordering behind SortMergeFile: a stable merge sort over arrays of
+// record numbers, comparing records through the work file's lt.
+#ifndef SORTMERGEFILE_H
+#define SORTMERGEFILE_H
+
+#include "cobolfile.h"
+
+class SortMerger {
+ public:
+  explicit SortMerger(SortMergeFile* file) : mFile(file) {}
+
+  // Orders count record numbers. A run that is already in order costs one
+  // comparison per merge step and no copying.
+  void sort(unsigned* order, unsigned count);
+  // order holds an ordered prefix followed by ordered new entries up to
+  // count: merges them in one pass, the prefix first among equals.
+  void merge(unsigned* order, unsigned prefix, unsigned count);
+
+  // Top-down merge sort of count entries; scratch has as many.
+  void sort1(unsigned* order, unsigned* scratch, unsigned count);
+  // Merges two ordered runs into destination, the left run first among
+  // equals.
+  void merge1(unsigned* destination, unsigned const* left, unsigned leftCount, unsigned const* right,
+              unsigned rightCount);
+
+ private:
+  SortMergeFile* mFile;
+};
+
+// Ends the program: message and a line end on standard error, exit
+// status 1. What the program has displayed so far is flushed first.
+[[noreturn]] void sortFailure(char const* message);
+
+#endif
