@@ -570,12 +570,26 @@ class CobolParser : public AllTokenParser {
   Cobol::IOControl* parseIOControl();
   Cobol::SameArea* parseSameArea();
 
+  // The file section. The clause bodies are read after the clause word;
+  // parseBlockContains, parseLinage and parseCodeSet always answer a node.
+  Cobol::FileSection* parseFileSection();
+  Cobol::FileDescription* parseFileDescription();
+  Cobol::BlockContains* parseBlockContains();
+  Cobol::Record* parseRecord();  // RECORD CONTAINS, else RECORD IS VARYING
+  Cobol::RecordContains* parseRecordContains();
+  Cobol::RecordIsVarying* parseRecordIsVarying();
+  Cobol::Linage* parseLinage();
+  Cobol::CodeSet* parseCodeSet();
+
  private:
   // A turn of a loop over repeated entries that found none here: error
   // recovery skips one token, and the first token of each run of them is
   // reported as expected(what). False when recovery stops at this token
   // (the loop ends there); reported is the loop's mark of a run.
   bool skipUnusableToken(bool& reported, const char* what);
+  // The rest of a paragraph read as commentary: a comment entry, or, when
+  // its first words have been read already, the tokens up to its period.
+  void restOfParagraph();
   // One clause of a SELECT entry at the current position; false when
   // none starts here.
   bool selectClause(Cobol::Select* select);
@@ -585,6 +599,14 @@ class CobolParser : public AllTokenParser {
   // in the symbol table; with required set a missing name is reported
   // even without IS.
   void mnemonicName(Cobol::MnemonicName* entry, bool required);
+  // A file description's clauses up to its period, and its records.
+  void fileDescriptionClauses(Cobol::FileDescription* file);
+  bool fileDescriptionClause(Cobol::FileDescription* file);
+  bool obsoleteFileClause();
+  // The alphabet names of COLLATING SEQUENCE and CODE-SET: the typed
+  // form [FOR] ALPHANUMERIC [IS] name and [FOR] NATIONAL [IS] name, or
+  // else the short form [IS] name [name].
+  void alphabetNames(CompactString& alphanumeric, CompactString& national);
   // "ALPHANUMERIC" or "NATIONAL" after an optional FOR; null, with
   // expected-message when FOR was written, when neither follows.
   const char* alphabetKind();
@@ -605,10 +627,12 @@ class CobolParser : public AllTokenParser {
   // The rest of a plain section's header and its entries, nested by
   // level; then the storage attributes pass over its records.
   void dataSection(Cobol::DataSection* section);
+  // The entries of a data section (EXEC allowed among them) or of a file
+  // description, nested by level, then the storage attributes pass.
+  void dataEntries(Cobol::CobolNode* owner, bool withExec);
   // Sections still to be built: each reads its header, reports that it is
   // not implemented, skips to the next section or division and answers
   // null.
-  Cobol::FileSection* parseFileSection();
   Cobol::CommunicationSection* parseCommunicationSection();
   Cobol::ScreenSection* parseScreenSection();
   Cobol::ReportSection* parseReportSection();
