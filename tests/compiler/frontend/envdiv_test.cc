@@ -66,6 +66,16 @@ TEST_F(ConfigurationTest, ReadsTheParagraphsOfTheSection) {
   EXPECT_EQ(next(), "DATA");
 }
 
+// REPOSITORY belongs to a word set no option selects.
+TEST_F(ConfigurationTest, RepositoryIsNotRecognised) {
+  CobolParser& p = source({"CONFIGURATION SECTION.", "SOURCE-COMPUTER. LINUX-BOX.",
+                           "REPOSITORY. FUNCTION ALL INTRINSIC."});
+  Cobol::ConfigurationSection* section = kept(run([&] { return p.parseConfigurationSection(); }));
+  EXPECT_TRUE(printed.empty()) << printed[0];
+  EXPECT_EQ(section->repository, nullptr);
+  EXPECT_EQ(next(), "REPOSITORY");
+}
+
 TEST_F(ConfigurationTest, DebuggingModeCompilesTheDebuggingLinesAfterIt) {
   CobolParser& on = rawSource({" SOURCE-COMPUTER. LINUX-BOX WITH DEBUGGING MODE.",
                                "D    DEBUG-WORD", "     PLAIN-WORD"});
