@@ -11,6 +11,7 @@
 
 #include <type_traits>
 
+#include "editedmove.h"
 #include "fieldtypes.h"
 #include "sidi.h"
 
@@ -22,6 +23,19 @@ void display(CobXchar const* field, int length);
 // its last non-zero digit after a "." (no "0" before the point):
 // 12.5, -.5, .05, 1200.
 void display(SIDI const& value);
+
+// A figurative constant or ALL literal: its text, once.
+inline void display(char const* text, int length, int repeat) {
+  (void)repeat;
+  display(text, length);
+}
+// Edited items: their characters as they stand.
+inline void display(CobNEchar const* field, char const* program, int word) {
+  display(reinterpret_cast<char const*>(field), editedSize(program, word));
+}
+inline void display(CobAEchar const* field, char const* program, int word) {
+  display(reinterpret_cast<char const*>(field), editedSize(program, word));
+}
 
 // Numeric operands in the argument forms of generated code, shown as
 // their decimal value. A plain value: integer literals, ZERO, counters.

@@ -51,7 +51,7 @@ static const char* const reservedCNames[] = {
     "lowerString", "lt", "mException", "main", "malloc", "mantissa", "measure", "memcmp", "memcpy",
     "memset", "merge", "move", "move0", "moveJustified", "mutable", "namespace", "negate", "new",
     "next", "noexcept", "normalize", "normalizeLeft", "not", "notOpen", "not_eq", "nullptr",
-    "number", "offsetof", "open", "openAbortOnError", "openRegularFile", "operator", "or", "or_eq",
+    "number", "occursDepending", "offsetof", "open", "openAbortOnError", "openRegularFile", "operator", "or", "or_eq",
     "overflowError", "overpunchChar", "overpunchDigit", "override", "packedPadding", "packedSize",
     "performStack", "pi", "pictureLength", "pop", "power", "printf", "private", "procedure",
     "programKey", "programSymbol", "programSymbolPrefix", "protected", "public", "push", "puts",

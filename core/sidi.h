@@ -34,6 +34,9 @@ class SIDI {
   SIDI(double value);
   // A numeric text (see set); a negative length reads up to the NUL.
   SIDI(char const* text, int length);
+  // A figurative constant or ALL literal: its text read once; the repeat
+  // flag only matters to a receiving field.
+  SIDI(char const* text, int length, int repeat) : SIDI(text, length) { (void)repeat; }
   explicit SIDI(std::string const& text);
   SIDI(CobXchar const* field, int length);
 
@@ -61,6 +64,8 @@ class SIDI {
   // A numeric-edited item read through its picture program: its digits,
   // scaled by the word's decimals, negative when it shows '-', CR or DB.
   SIDI(CobNEchar const* field, char const* program, int word);
+  // An alphanumeric-edited item: its characters read as a numeric text.
+  SIDI(CobAEchar const* field, char const* program, int word);
 
   // Each set fills the whole value, not yet normalised.
   void set(int value) { set(static_cast<long long>(value)); }

@@ -3,6 +3,7 @@
 
 #include "bcd128.h"
 #include "cobolenvironment.h"
+#include "editedmove.h"
 #include "fieldlayout.h"
 #include "sidi.h"
 
@@ -106,6 +107,9 @@ SIDI::SIDI(char const* text, int length) {
   set(text, length);
   normalize();
 }
+
+SIDI::SIDI(CobAEchar const* field, char const* program, int word)
+    : SIDI(reinterpret_cast<char const*>(field), editedSize(program, word)) {}
 
 SIDI::SIDI(std::string const& text) : SIDI(text.data(), static_cast<int>(text.size())) {}
 

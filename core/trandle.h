@@ -96,4 +96,13 @@ testClass(T const* field, int word, int kind) {
 inline int testClass(float const*, int, int kind) { return kind == cobolClassNumeric; }
 inline int testClass(double const*, int, int kind) { return kind == cobolClassNumeric; }
 
+// ---------------------------------------------------------------------
+// The entries a table with OCCURS DEPENDING ON counts in the length of
+// its sending group, held within 0 to the maximum: a count read from a
+// file never makes a length negative or beyond the group.
+inline int occursDepending(int count, int maximum) {
+  if (count < 0) return 0;
+  return count > maximum ? maximum : count;
+}
+
 #endif

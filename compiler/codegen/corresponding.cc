@@ -1,0 +1,106 @@
+// CORRESPONDING pairing.
+
+#include "corresponding.h"
+
+#include <cstring>
+#include <functional>
+
+#include "descriptor.h"
+
+namespace {
+
+const char* itemName(Cobol::DataLevel* item) {
+  const char* name = item->getName();
+  return name != nullptr && *name != 0 ? name : nullptr;
+}
+
+bool redefines(Cobol::DataLevel* item) {
+  if (item->getClassNumber() != Cobol::DataRecord::classNumber) return false;
+  const char* name = static_cast<Cobol::DataRecord*>(item)->getRedefines();
+  return name != nullptr && *name != 0;
+}
+
+// Tables and redefinitions never take part in a pairing.
+bool excluded(Cobol::DataLevel* item) { return item->getOccurs() != nullptr || redefines(item); }
+
+// The receiving item that pairs with a sending item, or null. Only the
+// first receiving item of the name counts, even when it is excluded.
+Cobol::DataLevel* partner(Cobol::DataLevel* receiving, Cobol::DataLevel* sendingItem) {
+  const char* name = itemName(sendingItem);
+  if (name == nullptr || excluded(sendingItem)) return nullptr;
+  for (Cobol::DataLevel* candidate : receiving->getSubRecords()) {
+    const char* candidateName = itemName(candidate);
+    if (candidateName == nullptr || std::strcmp(candidateName, name) != 0) continue;
+    return excluded(candidate) ? nullptr : candidate;
+  }
+  return nullptr;
+}
+
+bool elementaryPair(Cobol::DataLevel* receiving, Cobol::DataLevel* sending) {
+  return receiving->getSubRecordsCount() == 0 || sending->getSubRecordsCount() == 0;
+}
+
+// Walks the pairs in the sending group's order. A pair of two groups is
+// searched again below; afterGroup runs when such a pair is done.
+void walkPairs(Cobol::DataLevel* receiving, Cobol::DataLevel* sending,
+               const std::function<void(Cobol::DataLevel*, Cobol::DataLevel*)>& onPair,
+               const std::function<void(Cobol::DataLevel*, Cobol::DataLevel*)>& onGroups) {
+  for (Cobol::DataLevel* sendingItem : sending->getSubRecords()) {
+    Cobol::DataLevel* receivingItem = partner(receiving, sendingItem);
+    if (receivingItem == nullptr) continue;
+    if (elementaryPair(receivingItem, sendingItem)) {
+      onPair(receivingItem, sendingItem);
+    } else {
+      onGroups(receivingItem, sendingItem);
+    }
+  }
+}
+
+// The statement code of one pair. The single-operand MOVE, ADD and
+// SUBTRACT generators are not there yet.
+Clip* pairCode(char operation, const Descriptor& receiving, const Descriptor& sending,
+               const char* errorFlag) {
+  (void)errorFlag;
+  switch (operation) {
+    case '=':
+      return unimplemented(sending.node, "CDummyBody* genMove(Descriptor&, Descriptor&)");
+    case '+':
+      return unimplemented(receiving.node, "Clip* genAdd(Descriptor&, Descriptor&, bool)");
+    default:
+      return unimplemented(receiving.node, "Clip* genSubtract(Descriptor&, Descriptor&, bool)");
+  }
+}
+
+Clip* gatherExceptions() { return unimplemented("orException", "CDummyBody* corr(...)"); }
+
+}  // namespace
+
+std::vector<CorrespondingPair> correspondingPairs(Cobol::DataLevel* receiving,
+                                                  Cobol::DataLevel* sending) {
+  std::vector<CorrespondingPair> pairs;
+  std::function<void(Cobol::DataLevel*, Cobol::DataLevel*)> onPair =
+      [&pairs](Cobol::DataLevel* r, Cobol::DataLevel* s) { pairs.push_back({r, s}); };
+  std::function<void(Cobol::DataLevel*, Cobol::DataLevel*)> onGroups;
+  onGroups = [&](Cobol::DataLevel* r, Cobol::DataLevel* s) { walkPairs(r, s, onPair, onGroups); };
+  walkPairs(receiving, sending, onPair, onGroups);
+  return pairs;
+}
+
+CDummyBody* corr(Cobol::DataLevel* receiving, Cobol::Subscripts* receivingSubscripts,
+                 Cobol::DataLevel* sending, Cobol::Subscripts* sendingSubscripts, char operation,
+                 const char* errorFlag, int rounded) {
+  auto* code = new CDummyBody;
+  walkPairs(
+      receiving, sending,
+      [&](Cobol::DataLevel* r, Cobol::DataLevel* s) {
+        Descriptor receivingOperand(r, receivingSubscripts, nullptr, rounded);
+        Descriptor sendingOperand(s, sendingSubscripts, nullptr, 0);
+        code->add(pairCode(operation, receivingOperand, sendingOperand, errorFlag));
+        if (errorFlag != nullptr) code->add(gatherExceptions());
+      },
+      [&](Cobol::DataLevel* r, Cobol::DataLevel* s) {
+        code->add(corr(r, receivingSubscripts, s, sendingSubscripts, operation, errorFlag, rounded));
+        if (errorFlag != nullptr) code->add(gatherExceptions());
+      });
+  return code;
+}

@@ -1,0 +1,220 @@
+// Operand lengths (compile-time and run-time), the sending length of a
+// group whose last table has a variable number of entries, and the
+// native content of an operand.
+
+#include <string>
+
+#include "descriptorhelpers.h"
+
+namespace {
+
+const char lengthWhere[] = "Clip* Descriptor::length() const";
+const char contentWhere[] = "Clip* Descriptor::content() const";
+
+int textLength(const char* text) {
+  return text != nullptr ? static_cast<int>(std::strlen(text)) : 0;
+}
+
+bool constantOf(Cobol::CobolNode* node, long long& value) {
+  return node != nullptr && getIntValue(node, value, 0);
+}
+
+// The level of the item or below it whose OCCURS DEPENDING ON bounds a
+// sending length: the last subordinate item at each level, down to the
+// first that has the clause; null when none has.
+Cobol::DataLevel* dependingTable(Cobol::DataLevel* item) {
+  for (Cobol::DataLevel* level = item;;) {
+    Cobol::Occurs* occurs = level->getOccurs();
+    if (occurs != nullptr && occurs->getDepending() != nullptr) return level;
+    if (level->getSubRecordsCount() == 0) return nullptr;
+    level = level->getSubRecords(level->getSubRecordsCount() - 1);
+  }
+}
+
+}  // namespace
+
+int Descriptor::lengthValue() const {
+  Cobol::CobolNode* operand = node;
+  if (operand->isKindOf(Cobol::All::classNumber)) {
+    Cobol::Literal* literal = static_cast<Cobol::All*>(operand)->getLiteral();
+    if (literal == nullptr) return -1;
+    operand = literal;
+  }
+  if (operand->isKindOf(Cobol::FigurativeConstant::classNumber)) return 1;
+  if (operand->isKindOf(Cobol::Index::classNumber) ||
+      operand->isKindOf(Cobol::TallyIdentifier::classNumber) ||
+      operand->isKindOf(Cobol::ReturnCodeIdentifier::classNumber)) {
+    return 4;
+  }
+  if (operand->isKindOf(Cobol::FileDescription::classNumber)) {
+    return static_cast<int>(static_cast<Cobol::FileDescription*>(operand)->getSize());
+  }
+  if (operand->isKindOf(Cobol::DataLevel::classNumber) ||
+      operand->isKindOf(Cobol::RenamesRecord::classNumber)) {
+    Cobol::DataInfo* info = getDataInfo();
+    const long long size = info != nullptr ? info->size : 0;
+    if (refmod == nullptr) return static_cast<int>(size);
+    // Known only when the selected characters lie within the item.
+    long long start = 0, count = 0;
+    const bool startKnown = constantOf(refmod->getStart(), start);
+    if (startKnown && (start < 1 || start > size)) return -1;
+    if (refmod->getLength() != nullptr) {
+      if (!constantOf(refmod->getLength(), count) || count < 1 || count > size) return -1;
+      if (startKnown && start - 1 + count > size) return -1;
+      return static_cast<int>(count);
+    }
+    return startKnown ? static_cast<int>(size - start + 1) : -1;
+  }
+  if (operand->isKindOf(Cobol::SqlStringLiteral::classNumber)) {
+    return textLength(static_cast<Cobol::SqlStringLiteral*>(operand)->getName());
+  }
+  if (operand->isKindOf(Cobol::SqlHexLiteral::classNumber)) {
+    return static_cast<int>(hexBytes(static_cast<Cobol::SqlHexLiteral*>(operand)->getName()).size());
+  }
+  switch (operand->getClassNumber()) {
+    case Cobol::HexadecimalLiteral::classNumber:
+      return static_cast<int>(hexBytes(static_cast<Cobol::Literal*>(operand)->getName()).size());
+    case Cobol::NumericLiteral::classNumber:
+    case Cobol::AlphanumericLiteral::classNumber:
+      return textLength(static_cast<Cobol::Literal*>(operand)->getName());
+    case Cobol::OctalLiteral::classNumber: {
+      std::string bytes;
+      octalBytes(static_cast<Cobol::OctalLiteral*>(operand), bytes);
+      return static_cast<int>(bytes.size());
+    }
+    default:
+      break;
+  }
+  if (operand->isKindOf(Cobol::FunctionCall::classNumber)) {
+    auto* call = static_cast<Cobol::FunctionCall*>(operand);
+    if (isNamed(call, {"CHAR"})) return 1;
+    if (isNamed(call, {"REVERSE", "LOWER-CASE", "UPPER-CASE"})) {
+      if (call->getParametersCount() == 0) return -1;
+      return Descriptor(call->getParameters(0), nullptr, nullptr, 0).lengthValue();
+    }
+    if (isNamed(call, {"WHEN-COMPILED", "CURRENT-DATE"})) return 21;
+    return -1;
+  }
+  if (operand->isKindOf(Cobol::SpecialRegister::classNumber)) {
+    auto* reg = static_cast<Cobol::SpecialRegister*>(operand);
+    if (isNamed(reg, {"CURRENT-DATE"})) return isHp3000() ? 8 : 21;
+    if (isNamed(reg, {"WHEN-COMPILED"})) return isHp3000() ? 17 : 21;
+    if (isNamed(reg, {"TIME-OF-DAY"})) return 8;
+  }
+  return -1;
+}
+
+Clip* Descriptor::length() const {
+  if (node->isKindOf(Cobol::DataLevel::classNumber) ||
+      node->isKindOf(Cobol::RenamesRecord::classNumber)) {
+    Cobol::DataInfo* info = getDataInfo();
+    const long long size = info != nullptr ? info->size : 0;
+    if (refmod == nullptr) return new CNumericLiteral(size);
+    if (refmod->getLength() != nullptr) return new CCast("int", integerOf(refmod->getLength()));
+    Clip* rest = new CBinaryOperator("-", new CNumericLiteral(size), refmodStart());
+    return new CBinaryOperator("+", rest, new CNumericLiteral(1LL));
+  }
+  if (node->isKindOf(Cobol::FunctionCall::classNumber) &&
+      isNamed(static_cast<Cobol::FunctionCall*>(node), {"MAX", "MIN"})) {
+    Text name("_len_");
+    name.add(static_cast<Cobol::FunctionCall*>(node)->getSequence());
+    return new CName(name.getData());
+  }
+  const int value = lengthValue();
+  if (value < 0) return unimplemented(node, lengthWhere);
+  return new CNumericLiteral(static_cast<long long>(value));
+}
+
+Clip* Descriptor::dependingLength() const {
+  if (!node->isKindOf(Cobol::DataLevel::classNumber) || refmod != nullptr || subscripts != nullptr) {
+    return nullptr;
+  }
+  auto* item = static_cast<Cobol::DataLevel*>(node);
+  Cobol::DataLevel* table = dependingTable(item);
+  // An item that carries the clause itself names one entry.
+  if (table == nullptr || table == item) return nullptr;
+  Cobol::Occurs* occurs = table->getOccurs();
+  Cobol::DataInfo* info = getDataInfo();
+  Cobol::DataInfo* entry = table->getDataInfo();
+  const long long size = info != nullptr ? info->size : 0;
+  const long long maximum = occurs->getToCount();
+  const long long entrySize = entry != nullptr ? entry->size : 0;
+  // The count is held within 0 to the maximum at run time, so a value
+  // read from a file never gives a length beyond the item or below zero.
+  auto* count = new CFunctionCall("occursDepending");
+  count->addArgument(integerOf(occurs->getDepending()));
+  count->addArgument(new CNumericLiteral(maximum));
+  auto* missing = new CBinaryOperator("-", new CNumericLiteral(maximum), count);
+  auto* missingBytes = new CBinaryOperator("*", missing, new CNumericLiteral(entrySize));
+  return new CBinaryOperator("-", new CNumericLiteral(size), missingBytes);
+}
+
+int Descriptor::srcLengthValue() const {
+  Clip* varying = dependingLength();
+  if (varying == nullptr) return lengthValue();
+  TreeNode::deleteTree(varying);
+  return -1;
+}
+
+Clip* Descriptor::srcLength() const {
+  Clip* varying = dependingLength();
+  return varying != nullptr ? varying : length();
+}
+
+Clip* Descriptor::content() const {
+  if (node->isKindOf(Cobol::DataLevel::classNumber) ||
+      node->isKindOf(Cobol::RenamesRecord::classNumber)) {
+    // A reference-modified item has no native value of its own: its
+    // content is where the selected characters start.
+    if (refmod != nullptr) return itemAddress(false);
+    Cobol::DataInfo* info = getDataInfo();
+    Clip* name = subscriptedName(false);
+    if (info != nullptr && info->isPointer) return new CUnaryOperator("*", name);
+    return name;
+  }
+  if (node->isKindOf(Cobol::Index::classNumber)) return dataName(node);
+  if (node->isKindOf(Cobol::TallyIdentifier::classNumber)) return new CName("tally");
+  if (node->isKindOf(Cobol::ReturnCodeIdentifier::classNumber)) return new CName("returnCode");
+  if (node->isKindOf(Cobol::Literal::classNumber)) {
+    const char* text = static_cast<Cobol::Literal*>(node)->getName();
+    switch (node->getClassNumber()) {
+      case Cobol::AlphanumericLiteral::classNumber:
+        return new CCharLiteral(text != nullptr ? text[0] : '\0');
+      case Cobol::HexadecimalLiteral::classNumber: {
+        unsigned int value = 0;
+        for (const char* p = text != nullptr ? text : ""; *p != 0; ++p) {
+          value = value * 16 + static_cast<unsigned>(fromHex(*p));
+        }
+        return new CNumericLiteral(value, 16);
+      }
+      case Cobol::NumericLiteral::classNumber:
+        return numericConstant(text);
+      case Cobol::OctalLiteral::classNumber: {
+        long long value = 0;
+        getIntValue(node, value, 0);
+        return new CNumericLiteral(static_cast<unsigned int>(value), 8);
+      }
+      case Cobol::FigurativeZero::classNumber:
+        return new CNumericLiteral(0LL);
+      case Cobol::FigurativeSpace::classNumber:
+        return new CCharLiteral(' ');
+      case Cobol::FigurativeLowValue::classNumber:
+        return new CCharLiteral('\0');
+      case Cobol::FigurativeHighValue::classNumber:
+        return new CCast("unsigned char", new CCharLiteral('\377'));
+      case Cobol::FigurativeQuote::classNumber:
+        return new CCharLiteral('"');
+      case Cobol::SymbolicLiteral::classNumber:
+        return new CCharLiteral(text != nullptr ? text[0] : '\0');
+      default:
+        break;
+    }
+  }
+  if (node->isKindOf(Cobol::FunctionCall::classNumber)) {
+    auto* call = static_cast<Cobol::FunctionCall*>(node);
+    if (isNamed(call, {"LENGTH"}) && call->getParametersCount() > 0) {
+      return Descriptor(call->getParameters(0), nullptr, nullptr, 0).srcLength();
+    }
+  }
+  return unimplemented(node, contentWhere);
+}

@@ -1,0 +1,98 @@
+// CORRESPONDING pairing: which items pair, in which order, and the code
+// slots each pair gets.
+
+#include "corresponding.h"
+
+#include "codegen_fixture.h"
+
+namespace {
+
+class CorrespondingTest : public CodegenTest {
+ protected:
+  Cobol::DataLevel* group(Cobol::ProgramDefinition* unit, const char* name) {
+    return static_cast<Cobol::DataLevel*>(find(unit, name));
+  }
+
+  // The pairs as "receiving<-sending" names with their parents.
+  std::string pairsOf(Cobol::ProgramDefinition* unit, const char* receiving, const char* sending) {
+    std::string text;
+    for (const CorrespondingPair& pair : correspondingPairs(group(unit, receiving), group(unit, sending))) {
+      if (!text.empty()) text += ' ';
+      text += pair.receiving->getCName();
+      text += "<-";
+      text += pair.sending->getCName();
+    }
+    return text;
+  }
+};
+
+TEST_F(CorrespondingTest, PairsFollowTheSendingOrderAndSkipTablesFillerAndRedefines) {
+  auto* unit = program("P");
+  workingStorage(unit, {{1, "IN"},
+                        {5, "C", Kind::alphanumeric, 1},
+                        {5, nullptr, Kind::alphanumeric, 1},  // FILLER
+                        {5, "A", Kind::alphanumeric, 1},
+                        {5, "T", Kind::alphanumeric, 1, 3},  // OCCURS
+                        {5, "R", Kind::alphanumeric, 1, 0, "A"},
+                        {5, "B", Kind::alphanumeric, 1},
+                        {5, "ONLY-IN", Kind::alphanumeric, 1},
+                        {1, "OUT"},
+                        {5, "A", Kind::numeric, 1},
+                        {5, nullptr, Kind::alphanumeric, 1},
+                        {5, "T", Kind::alphanumeric, 1},
+                        {5, "R", Kind::alphanumeric, 1},
+                        {5, "B", Kind::alphanumeric, 1, 2},  // first B is a table
+                        {5, "B", Kind::alphanumeric, 1},     // so no partner for B
+                        {5, "C", Kind::alphanumeric, 1}});
+  header(unit);
+  EXPECT_EQ(pairsOf(unit, "OUT", "IN"), "_C_v_16<-_C_v_2 _A_v_10<-_A_v_4");
+}
+
+TEST_F(CorrespondingTest, SameNamedGroupsAreSearchedLevelByLevel) {
+  auto* unit = program("P");
+  workingStorage(unit, {{1, "IN"},
+                        {5, "G"},
+                        {10, "X", Kind::alphanumeric, 1},
+                        {10, "H"},
+                        {15, "Y", Kind::alphanumeric, 1},
+                        {5, "E"},
+                        {10, "Z", Kind::alphanumeric, 1},
+                        {1, "OUT"},
+                        {5, "E", Kind::alphanumeric, 4},  // group to elementary: one pair
+                        {5, "G"},
+                        {10, "H"},
+                        {15, "Y", Kind::alphanumeric, 1},
+                        {10, "X", Kind::alphanumeric, 1}});
+  header(unit);
+  EXPECT_EQ(pairsOf(unit, "OUT", "IN"), "_X_v_13<-_X_v_3 _Y_v_12<-_Y_v_5 _E_v_9<-_E_v_6");
+  // A group without subordinate items pairs nothing.
+  EXPECT_EQ(pairsOf(unit, "OUT", "X"), "");
+}
+
+TEST_F(CorrespondingTest, EachPairGetsItsStatementAndTheErrorGathering) {
+  auto* unit = program("P");
+  workingStorage(unit, {{1, "IN"},
+                        {5, "A", Kind::numeric, 1},
+                        {5, "G"},
+                        {10, "B", Kind::numeric, 1},
+                        {1, "OUT"},
+                        {5, "A", Kind::numeric, 1},
+                        {5, "G"},
+                        {10, "B", Kind::numeric, 1}});
+  header(unit);
+  CapturedOutput errors;
+  const std::string code =
+      printedAndFreed(corr(group(unit, "OUT"), nullptr, group(unit, "IN"), nullptr, '+', "err", 1));
+  const std::string reported = errors.text();
+  // Two pairs, each followed by the gathering, and one after the group.
+  EXPECT_EQ(unimplementedCount, 5) << reported;
+  EXPECT_EQ(reported,
+            "Cobol::DataRecord not yet implemented in Clip* genAdd(Descriptor&, Descriptor&, bool)\n"
+            "orException not yet implemented in CDummyBody* corr(...)\n"
+            "Cobol::DataRecord not yet implemented in Clip* genAdd(Descriptor&, Descriptor&, bool)\n"
+            "orException not yet implemented in CDummyBody* corr(...)\n"
+            "orException not yet implemented in CDummyBody* corr(...)\n");
+  EXPECT_NE(code.find("not implemented"), std::string::npos);
+}
+
+}  // namespace
