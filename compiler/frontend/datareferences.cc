@@ -148,6 +148,14 @@ const char* const debugRegisters[] = {
 
 Cobol::DataReference* CobolParser::lookupDataReference(const TextList& names) {
   const Text& name = names[0];
+  // Alternatives read a reference again at the same place after
+  // backtracking; the same lookup would only repeat its messages.
+  const bool reportedHere = lookupReportedAt == tokenNumber && lookupReportedName == name;
+  auto report = [&](const char* message) {
+    if (!reportedHere) printError(message, name);
+    lookupReportedAt = tokenNumber;
+    lookupReportedName = name;
+  };
   const int currentLevel = getLexLevelNumber();
   int floorLevel = 0;
   Cobol::CobolNode* candidate = nullptr;
@@ -163,14 +171,14 @@ Cobol::DataReference* CobolParser::lookupDataReference(const TextList& names) {
     }
     if (!qualifiersMatch(node, names)) continue;
     if (candidate != nullptr) {
-      printError("Item '%s' is not uniquely defined", name);
+      report("Item '%s' is not uniquely defined");
     } else {
       candidate = node;
       floorLevel = level;
     }
   }
   if (candidate == nullptr) {
-    printError("Item '%s' is not defined", name);
+    report("Item '%s' is not defined");
     Cobol::DataIdentifier* undefined = new Cobol::DataIdentifier;
     undefined->setName(name.getData());
     return undefined;

@@ -8,6 +8,7 @@
 // null.
 
 #include <cstring>
+#include <initializer_list>
 
 #include "cobolmodule.h"
 #include "cobolparser.h"

@@ -6,8 +6,6 @@
 // their paragraphs and sections once the whole procedure division is
 // read.
 
-#include <cstring>
-
 #include "cobolmodule.h"
 #include "cobolparser.h"
 #include "operands.h"

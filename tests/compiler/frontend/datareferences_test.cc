@@ -13,21 +13,46 @@
 
 namespace {
 
+template <class Reference>
+const void* refIn(const Cobol::CobolNode* node) {
+  return static_cast<const Reference*>(node)->ref;
+}
+
 // The declaration a reference node points at.
 const void* refOf(const Cobol::CobolNode* node) {
   switch (node->getClassNumber()) {
     case Cobol::DataIdentifier::classNumber:
-      return static_cast<const Cobol::DataIdentifier*>(node)->ref;
+      return refIn<Cobol::DataIdentifier>(node);
     case Cobol::ConditionNameIdentifier::classNumber:
-      return static_cast<const Cobol::ConditionNameIdentifier*>(node)->ref;
+      return refIn<Cobol::ConditionNameIdentifier>(node);
     case Cobol::IndexIdentifier::classNumber:
-      return static_cast<const Cobol::IndexIdentifier*>(node)->ref;
+      return refIn<Cobol::IndexIdentifier>(node);
     case Cobol::SwitchStatusIdentifier::classNumber:
-      return static_cast<const Cobol::SwitchStatusIdentifier*>(node)->ref;
+      return refIn<Cobol::SwitchStatusIdentifier>(node);
     case Cobol::TypeIdentifier::classNumber:
-      return static_cast<const Cobol::TypeIdentifier*>(node)->ref;
+      return refIn<Cobol::TypeIdentifier>(node);
     case Cobol::ScreenIdentifier::classNumber:
-      return static_cast<const Cobol::ScreenIdentifier*>(node)->ref;
+      return refIn<Cobol::ScreenIdentifier>(node);
+    case Cobol::ConditionCodeIdentifier::classNumber:
+      return refIn<Cobol::ConditionCodeIdentifier>(node);
+    case Cobol::DeviceIdentifier::classNumber:
+      return refIn<Cobol::DeviceIdentifier>(node);
+    case Cobol::FeatureIdentifier::classNumber:
+      return refIn<Cobol::FeatureIdentifier>(node);
+    case Cobol::SwitchIdentifier::classNumber:
+      return refIn<Cobol::SwitchIdentifier>(node);
+    case Cobol::FileIdentifier::classNumber:
+      return refIn<Cobol::FileIdentifier>(node);
+    case Cobol::CdIdentifier::classNumber:
+      return refIn<Cobol::CdIdentifier>(node);
+    case Cobol::SelectIdentifier::classNumber:
+      return refIn<Cobol::SelectIdentifier>(node);
+    case Cobol::ProgramIdentifier::classNumber:
+      return refIn<Cobol::ProgramIdentifier>(node);
+    case Cobol::ClassIdentifier::classNumber:
+      return refIn<Cobol::ClassIdentifier>(node);
+    case Cobol::ReportIdentifier::classNumber:
+      return refIn<Cobol::ReportIdentifier>(node);
     default:
       return nullptr;
   }
@@ -122,6 +147,12 @@ class ProgramsFixture : public OperandFixture {
     declare("DETAIL-LINE", label(group, "DETAIL-LINE"));
     declare("LINE-TOTAL", label(lineTotal, "DETAIL-LINE.LINE-TOTAL"));
 
+    // A SELECT entered after a data item of its name hides nothing.
+    record("STOCK", {});
+    Cobol::Select* stock = keep(new Cobol::Select);
+    stock->setFileName("STOCK");
+    declare("STOCK", stock);
+
     record("MONEY", {})->isTypedef = 1;
     named<Cobol::ScreenDescription>("ENTRY-SCREEN");
     named<Cobol::RenamesRecord>("WHOLE-NAME");
@@ -212,6 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"Renames", "WHOLE-NAME", "DataIdentifier, name=WHOLE-NAME", "WHOLE-NAME", {}},
         // The SELECT entry is skipped; the file description is no data.
         LookupCase{"FileIsNoData", "CUSTFILE", "<none>", "", {}},
+        LookupCase{"SelectEntrySkipped", "STOCK", "DataIdentifier, name=STOCK", "STOCK", {}},
         LookupCase{"ReportIsNoData", "SALES-REPORT", "<none>", "", {}},
         LookupCase{"Undefined", "NOWHERE", "DataIdentifier, name=NOWHERE", "<none>",
                    {"Item 'NOWHERE' is not defined"}}),
@@ -383,5 +415,390 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SubscriptCase>& info) {
       return std::string(info.param.name);
     });
+
+TEST_F(TableFixture, AnUndefinedNameTakesNoSubscripts) {
+  source({"NOWHERE (1) ."});
+  declareTables();
+  const Outcome outcome = run(&CobolParser::parseDataIdentifier);
+  EXPECT_EQ(outcome.tree, "DataIdentifier, name=NOWHERE\n");
+  EXPECT_EQ(outcome.messages, error(1, 16, "Item 'NOWHERE' is not defined"));
+  EXPECT_EQ(outcome.consumed, 1);
+}
+
+// Only data items are data identifiers; other references are given back
+// without a message.
+TEST_F(TableFixture, OtherReferencesAreNoDataIdentifiers) {
+  source({"ROW-IX"});
+  declareTables();
+  const Outcome outcome = run(&CobolParser::parseDataIdentifier);
+  EXPECT_EQ(outcome.tree, "<none>");
+  EXPECT_EQ(outcome.consumed, 0);
+  EXPECT_EQ(outcome.messages, "");
+}
+
+struct TableCase {
+  const char* name;
+  const char* reference;
+  bool indexed;  // tableIdentifier only
+  const char* error;
+};
+
+void PrintTo(const TableCase& c, std::ostream* out) { *out << c.name; }
+
+class TableReferenceTest : public TableFixture, public ::testing::WithParamInterface<TableCase> {};
+
+TEST_P(TableReferenceTest, ChecksTheTable) {
+  const TableCase& c = GetParam();
+  source({std::string(c.reference) + " (1)"});
+  declareTables();
+  const Outcome outcome = run([&] { return parser->tableIdentifier(c.indexed); });
+  EXPECT_EQ(outcome.tree, "DataIdentifier, name=" + std::string(c.reference) + "\n");
+  const int after = 8 + static_cast<int>(std::strlen(c.reference)) + 1;
+  std::string expected;
+  if (std::strcmp(c.reference, "NOWHERE") == 0) {
+    expected += error(1, after, "Item 'NOWHERE' is not defined");
+  }
+  if (*c.error != 0) expected += error(1, after, c.error);
+  EXPECT_EQ(outcome.messages, expected);
+  EXPECT_EQ(outcome.consumed, 1) << "no subscripts are read";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DataReferences, TableReferenceTest,
+    ::testing::Values(TableCase{"Table", "CELL", false, ""},
+                      TableCase{"IndexedTable", "ROW", true, ""},
+                      TableCase{"TableWithoutIndex", "CELL", true, "This table must be indexed"},
+                      TableCase{"ItemInATable", "MARK", false, "Invalid table reference"},
+                      TableCase{"Record", "SHEET", false, "Invalid table reference"},
+                      // The name has no declaration to examine.
+                      TableCase{"Undefined", "NOWHERE", true, ""}),
+    [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TableFixture, KeyReferencesLieBelowTheRecord) {
+  source({"CELL TITLE SHEET OTHER-ITEM NOWHERE ROW-IX"});
+  declareTables();
+  auto key = [this] { return parser->keyIdentifier(tableRecord); };
+  EXPECT_EQ(run(key).messages, "");
+  EXPECT_EQ(run(key).messages, "");
+  EXPECT_EQ(run(key).messages, error(1, 25, "Invalid key reference"));
+  EXPECT_EQ(run(key).messages, error(1, 36, "Invalid key reference"));
+  EXPECT_EQ(run(key).messages, error(1, 44, "Item 'NOWHERE' is not defined"));
+  const Outcome index = run(key);
+  EXPECT_EQ(index.tree, "<none>");
+  EXPECT_EQ(index.consumed, 0);
+}
+
+// ---------------------------------------------------------------------
+// Receiving operands and registers
+
+struct RegisterCase {
+  const char* name;
+  const char* line;
+  int dialect;
+  const char* tree;
+  const char* message;  // "" or the whole message line after the position
+};
+
+void PrintTo(const RegisterCase& c, std::ostream* out) { *out << c.name; }
+
+class ResultTest : public TableFixture, public ::testing::WithParamInterface<RegisterCase> {};
+
+TEST_P(ResultTest, ReadsTheReceivingOperand) {
+  const RegisterCase& c = GetParam();
+  source({std::string(c.line) + " ."}, c.dialect);
+  declareTables();
+  const Outcome outcome = run(&CobolParser::parseResult);
+  EXPECT_EQ(outcome.tree, c.tree);
+  const std::string message = c.message;
+  EXPECT_EQ(outcome.messages, message.empty() ? "" : error(1, 14, message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DataReferences, ResultTest,
+    ::testing::Values(
+        RegisterCase{"Item", "TITLE", 1, "Result, rounded=\\x00\n  DataIdentifier, name=TITLE\n",
+                     ""},
+        RegisterCase{"Rounded", "TITLE ROUNDED", 1,
+                     "Result, rounded=\\x01\n  DataIdentifier, name=TITLE\n", ""},
+        RegisterCase{"ReturnCode", "RETURN-CODE", 1,
+                     "Result, rounded=\\x00\n  ReturnCodeIdentifier, name=<null>\n", ""},
+        RegisterCase{"TallyInHp3000", "TALLY", 4,
+                     "Result, rounded=\\x00\n  TallyIdentifier, name=<null>\n", ""},
+        // Elsewhere TALLY is an ordinary name.
+        RegisterCase{"TallyIsANameElsewhere", "TALLY", 1,
+                     "Result, rounded=\\x00\n  DataIdentifier, name=TALLY\n",
+                     "Item 'TALLY' is not defined"},
+        RegisterCase{"Literal", "'A'", 1, "<none>", ""}),
+    [](const ::testing::TestParamInfo<RegisterCase>& info) {
+      return std::string(info.param.name);
+    });
+
+// ---------------------------------------------------------------------
+// Function calls
+
+TEST_F(TableFixture, FunctionCalls) {
+  source({"FUNCTION MAX (TITLE 3 + 1 'A') LENGTH OF TITLE LENGTH TITLE",
+          "FUNCTION CURRENT-DATE FUNCTION NOSUCH"});
+  declareTables();
+  EXPECT_EQ(run(&CobolParser::parseFunctionCall).tree,
+            "FunctionCall, name=MAX, sequence=0\n"
+            "  DataIdentifier, name=TITLE\n"
+            "  BinaryArithmeticOperation, op=+\n"
+            "    NumericLiteral, name=3\n"
+            "    NumericLiteral, name=1\n"
+            "  AlphanumericLiteral, name=A\n");
+  EXPECT_EQ(run(&CobolParser::parseFunctionCall).tree,
+            "FunctionCall, name=LENGTH, sequence=0\n  DataIdentifier, name=TITLE\n");
+  EXPECT_EQ(run(&CobolParser::parseFunctionCall).tree,
+            "FunctionCall, name=LENGTH, sequence=0\n  DataIdentifier, name=TITLE\n");
+  EXPECT_EQ(run(&CobolParser::parseFunctionCall).tree,
+            "FunctionCall, name=CURRENT-DATE, sequence=0\n");
+  const Outcome unknown = run(&CobolParser::parseFunctionCall);
+  EXPECT_EQ(unknown.tree, "FunctionCall, name=<null>, sequence=0\n");
+  EXPECT_EQ(unknown.messages, error(2, 39, "Expected function name, found 'NOSUCH'"));
+  EXPECT_EQ(unknown.consumed, 1);
+}
+
+TEST_F(TableFixture, LengthOfNothingIsReported) {
+  source({"LENGTH OF 'A'"});
+  declareTables();
+  const Outcome outcome = run(&CobolParser::parseFunctionCall);
+  EXPECT_EQ(outcome.tree, "FunctionCall, name=LENGTH, sequence=0\n");
+  EXPECT_EQ(outcome.messages, error(1, 18, "Expected identifier, found 'A'"));
+}
+
+// The DEBUG registers are obsolete: a warning printed and counted even
+// without -W, and the register still read as a call.
+TEST_F(TableFixture, DebugRegistersWarnWithoutTheWarningSwitch) {
+  source({"DEBUG-LINE DEBUG-CONTENTS"});
+  declareTables();
+  const Outcome line = run(&CobolParser::parseIdOrLiteral);
+  EXPECT_EQ(line.tree, "FunctionCall, name=DEBUG-LINE, sequence=0\n");
+  EXPECT_EQ(line.messages,
+            path + ": warning at 1(19):DEBUG-LINE is obsolete and not implemented\n");
+  EXPECT_EQ(run(&CobolParser::parseIdOrLiteral).tree,
+            "FunctionCall, name=DEBUG-CONTENTS, sequence=0\n");
+  EXPECT_EQ(parser->getNumWarnings(), 2);
+  EXPECT_EQ(parser->getNumErrors(), 0);
+}
+
+// ---------------------------------------------------------------------
+// Typed references
+
+using TypedRoutine = Cobol::CobolNode* (*)(CobolParser&);
+
+template <class Node, Node* (CobolParser::*routine)()>
+Cobol::CobolNode* call(CobolParser& parser) {
+  return (parser.*routine)();
+}
+
+template <class Declaration>
+Cobol::CobolNode* make() {
+  return new Declaration;
+}
+
+struct TypedCase {
+  const char* name;
+  TypedRoutine routine;
+  Cobol::CobolNode* (*declaration)();
+  Cobol::CobolNode* (*otherKind)();  // a near kind the routine must not take
+  const char* node;                  // the class of the reference built
+  const char* duplicate;             // its message for a further declaration
+};
+
+void PrintTo(const TypedCase& c, std::ostream* out) { *out << c.name; }
+
+class TypedTest : public OperandFixture, public ::testing::WithParamInterface<TypedCase> {
+ protected:
+  Cobol::CobolNode* declaration(int level = 0) {
+    return declare("NAMED", keep(GetParam().declaration()), level);
+  }
+  Outcome parse() {
+    const TypedCase& c = GetParam();
+    return run([&] { return c.routine(*parser); });
+  }
+};
+
+TEST_P(TypedTest, FindsItsKindOnly) {
+  const TypedCase& c = GetParam();
+  source({"NAMED X"});
+  declare("NAMED", keep(c.otherKind()));
+  const Outcome none = parse();
+  EXPECT_EQ(none.tree, "<none>");
+  EXPECT_EQ(none.consumed, 0);
+  EXPECT_EQ(none.messages, "");
+
+  const Cobol::CobolNode* declared = declaration();
+  declare("NAMED", keep(c.otherKind()));
+  CapturedOutput output;
+  Cobol::CobolNode* reference = c.routine(*parser);
+  ASSERT_NE(reference, nullptr);
+  EXPECT_STREQ(reference->getClassName() + 7, c.node);
+  EXPECT_EQ(line(reference).find(", name=NAMED"), std::string(c.node).size());
+  EXPECT_EQ(refOf(reference), declared);
+  EXPECT_EQ(span(reference), "1:8-1:12");
+  EXPECT_EQ(output.text(), "");
+  TreeNode::deleteTree(reference);
+}
+
+TEST_P(TypedTest, ReportsEachFurtherDeclarationOfTheLevel) {
+  source({"NAMED X"});
+  parser->enterLexLevel();
+  declaration(1);  // below the level of the first one found: not met
+  declaration();
+  declaration();
+  declaration();
+  const Outcome outcome = parse();
+  EXPECT_EQ(outcome.messages, error(1, 14, GetParam().duplicate) + error(1, 14, GetParam().duplicate));
+}
+
+}  // namespace
+
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(
+    DataReferences, TypedTest,
+    ::testing::Values(
+        TypedCase{"SwitchStatus",
+                  call<Cobol::SwitchStatusIdentifier, &CobolParser::parseSwitchStatusIdentifier>,
+                  make<Cobol::SwitchStatus>, make<Cobol::SwitchName>, "SwitchStatusIdentifier",
+                  "SwitchStatus 'NAMED' not uniquely defined"},
+        TypedCase{"Device", call<Cobol::DeviceIdentifier, &CobolParser::parseDeviceIdentifier>,
+                  make<Cobol::DeviceName>, make<Cobol::FeatureName>, "DeviceIdentifier",
+                  "Device 'NAMED' not uniquely defined"},
+        TypedCase{"Feature", call<Cobol::FeatureIdentifier, &CobolParser::parseFeatureIdentifier>,
+                  make<Cobol::FeatureName>, make<Cobol::DeviceName>, "FeatureIdentifier",
+                  "Feature 'NAMED' not uniquely defined"},
+        TypedCase{"Switch", call<Cobol::SwitchIdentifier, &CobolParser::parseSwitchIdentifier>,
+                  make<Cobol::SwitchName>, make<Cobol::SwitchStatus>, "SwitchIdentifier",
+                  "Switch 'NAMED' not uniquely defined"},
+        TypedCase{"File", call<Cobol::FileIdentifier, &CobolParser::parseFileIdentifier>,
+                  make<Cobol::FileDescription>, make<Cobol::Select>, "FileIdentifier",
+                  "File 'NAMED' not uniquely defined"},
+        TypedCase{"Cd", call<Cobol::CdIdentifier, &CobolParser::parseCdIdentifier>,
+                  make<Cobol::Cd>, make<Cobol::CommunicationEntry>, "CdIdentifier",
+                  "Cd 'NAMED' not uniquely defined"},
+        TypedCase{"Select", call<Cobol::SelectIdentifier, &CobolParser::parseSelectIdentifier>,
+                  make<Cobol::Select>, make<Cobol::FileDescription>, "SelectIdentifier",
+                  "Select 'NAMED' not uniquely defined"},
+        TypedCase{"Index", call<Cobol::IndexIdentifier, &CobolParser::parseIndexIdentifier>,
+                  make<Cobol::Index>, make<Cobol::DataRecord>, "IndexIdentifier",
+                  "Index 'NAMED' not uniquely defined"},
+        TypedCase{"Program", call<Cobol::ProgramIdentifier, &CobolParser::parseProgramIdentifier>,
+                  make<Cobol::ProgramSpecifier>, make<Cobol::DataRecord>, "ProgramIdentifier",
+                  "Program 'NAMED' not uniquely defined"},
+        TypedCase{"Class", call<Cobol::ClassIdentifier, &CobolParser::parseClassIdentifier>,
+                  make<Cobol::Class>, make<Cobol::DataClass>, "ClassIdentifier",
+                  "Class 'NAMED' not uniquely defined"},
+        TypedCase{"Report", call<Cobol::ReportIdentifier, &CobolParser::parseReportIdentifier>,
+                  make<Cobol::ReportDescription>, make<Cobol::ReportGroup>, "ReportIdentifier",
+                  "Report 'NAMED' not uniquely defined"},
+        TypedCase{"Screen", call<Cobol::ScreenIdentifier, &CobolParser::parseScreenIdentifier>,
+                  make<Cobol::ScreenDescription>, make<Cobol::DataRecord>, "ScreenIdentifier",
+                  "Screen 'NAMED' not uniquely defined"}),
+    [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
+
+// Files and reports of an enclosing program only when GLOBAL; CDs of
+// the program itself only; the rest from anywhere.
+TEST_F(OperandFixture, TypedReferencesOfAnEnclosingProgram) {
+  source({"PAYFILE SALES FAR-CD OWN-CD INPUT-IX"});
+  parser->enterLexLevel();
+  Cobol::FileDescription* hiddenFile = declare("PAYFILE", keep(new Cobol::FileDescription), 1);
+  EXPECT_EQ(run(&CobolParser::parseFileIdentifier).tree, "<none>");
+  hiddenFile->global = 1;
+  EXPECT_EQ(run(&CobolParser::parseFileIdentifier).tree, "FileIdentifier, name=PAYFILE\n");
+  Cobol::ReportDescription* report = declare("SALES", keep(new Cobol::ReportDescription), 1);
+  EXPECT_EQ(run(&CobolParser::parseReportIdentifier).tree, "<none>");
+  report->global = 1;
+  EXPECT_EQ(run(&CobolParser::parseReportIdentifier).tree, "ReportIdentifier, name=SALES\n");
+  // An outer entry of any kind ends the CD search.
+  declare("FAR-CD", keep(new Cobol::Cd), 1);
+  EXPECT_EQ(run(&CobolParser::parseCdIdentifier).tree, "<none>");
+  skip(1);
+  declare("OWN-CD", keep(new Cobol::Cd), 1);
+  declare("OWN-CD", keep(new Cobol::Cd), 1);
+  declare("OWN-CD", keep(item("OWN-CD")));
+  declare("OWN-CD", keep(new Cobol::Cd));
+  const Outcome ownCd = run(&CobolParser::parseCdIdentifier);
+  EXPECT_EQ(ownCd.tree, "CdIdentifier, name=OWN-CD\n");
+  EXPECT_EQ(ownCd.messages, "");
+  declare("INPUT-IX", keep(index("INPUT-IX")), 1);
+  EXPECT_EQ(run(&CobolParser::parseIndexIdentifier).tree, "IndexIdentifier, name=INPUT-IX\n");
+}
+
+// The CONDITION-CODE feature only, and its mnemonic name is not kept.
+TEST_F(OperandFixture, ConditionCodeIsTheFeatureOfThatName) {
+  source({"CC CC PRINTER-CHANNEL"});
+  Cobol::FeatureName* conditionCode = keep(new Cobol::FeatureName);
+  conditionCode->setName("CONDITION-CODE");
+  conditionCode->setMnemonicName("CC");
+  Cobol::FeatureName* channel = keep(new Cobol::FeatureName);
+  channel->setName("C01");
+  declare("CC", conditionCode);
+  declare("CC", channel);
+  declare("PRINTER-CHANNEL", channel);
+  CapturedOutput output;
+  Cobol::ConditionCodeIdentifier* reference = parser->parseConditionCodeIdentifier();
+  ASSERT_NE(reference, nullptr);
+  EXPECT_EQ(tree(reference), "ConditionCodeIdentifier, name=<null>\n");
+  EXPECT_EQ(reference->ref, conditionCode);
+  TreeNode::deleteTree(reference);
+  skip(1);
+  EXPECT_EQ(parser->parseConditionCodeIdentifier(), nullptr);
+  EXPECT_EQ(output.text(), "");
+}
+
+TEST_F(OperandFixture, InterfacesAreNeverFound) {
+  source({"SHAPE"});
+  EXPECT_EQ(run(&CobolParser::parseInterfaceIdentifier).consumed, 0);
+}
+
+// ---------------------------------------------------------------------
+// Forward references
+
+TEST_F(OperandFixture, ForwardReferencesKeepTheirNames) {
+  source({"CITY OF ADDR IN CUSTOMER NAME OF . SALES SHAPE BASE PARM"});
+  const Outcome chain = run(&CobolParser::parseForwardDataIdentifier);
+  EXPECT_EQ(chain.tree,
+            "ForwardDataIdentifier, name=CITY\n"
+            "  ForwardDataIdentifier, name=ADDR\n"
+            "    ForwardDataIdentifier, name=CUSTOMER\n");
+  EXPECT_EQ(chain.messages, "") << "nothing is looked up";
+  const Outcome missing = run(&CobolParser::parseForwardDataIdentifier);
+  EXPECT_EQ(missing.tree, "ForwardDataIdentifier, name=NAME\n");
+  EXPECT_EQ(missing.messages, error(1, 41, "Expected data name, found '.'"));
+  skip(1);
+  EXPECT_EQ(run(&CobolParser::parseForwardReportIdentifier).tree,
+            "ForwardReportIdentifier, name=SALES\n");
+  EXPECT_EQ(run(&CobolParser::parseForwardInterfaceIdentifier).tree,
+            "ForwardInterfaceIdentifier, name=SHAPE\n");
+  EXPECT_EQ(run(&CobolParser::parseForwardClassIdentifier).tree,
+            "ForwardClassIdentifier, name=BASE\n");
+  EXPECT_EQ(run(&CobolParser::parseParameterIdentifier).tree, "ParameterIdentifier, name=PARM\n");
+}
+
+TEST_F(OperandFixture, ForwardOperandForms) {
+  source({"LATER LINAGE-COUNTER PAGE-COUNTER 'TEXT' ALL 'X'"});
+  EXPECT_EQ(run(&CobolParser::forwardId).tree, "ForwardDataIdentifier, name=LATER\n");
+  EXPECT_EQ(run(&CobolParser::forwardId).tree, "LinageCounter, name=LINAGE-COUNTER\n");
+  EXPECT_EQ(run(&CobolParser::forwardIdOrLiteral).tree,
+            "ReportCounter, name=<null>, name=PAGE-COUNTER\n");
+  EXPECT_EQ(run(&CobolParser::forwardIdOrLiteral).tree, "AlphanumericLiteral, name=TEXT\n");
+  EXPECT_EQ(run(&CobolParser::idOrLiteralNotAll).tree, "<none>");
+  EXPECT_EQ(run(&CobolParser::forwardIdOrLiteral).tree,
+            "All, name=<null>\n  AlphanumericLiteral, name=X\n");
+}
+
+// The operand forms try data before literals: a data item named like a
+// symbolic character is the item.
+TEST_F(OperandFixture, DataComesBeforeSymbolicCharacters) {
+  source({"BELL BELL"});
+  Cobol::SymbolicCharacter* bell = keep(new Cobol::SymbolicCharacter);
+  bell->setValue(8);
+  declare("BELL", bell);
+  EXPECT_EQ(run(&CobolParser::parseIdOrLiteral).tree, "SymbolicLiteral, name=\\x07\n");
+  declare("BELL", keep(item("BELL")));
+  EXPECT_EQ(run(&CobolParser::parseIdOrLiteral).tree, "DataIdentifier, name=BELL\n");
+}
 
 }  // namespace
