@@ -199,13 +199,10 @@ int CobolParser::skipRestOfLine() {
 }
 
 // ---------------------------------------------------------------------
-// Stand-ins until the HP-3000 card handler and the compilation-group
-// parser exist: a card is passed over like a comment line, and a
-// compilation group is read to the end of the source as tokens without
-// being parsed, so that the listing, the reference-format handling and
-// the lexical checks already work.
-
-int CobolParser::cobol3000DollarCard() { return skipRestOfLine(); }
+// Stand-in until the compilation-group parser exists: a compilation
+// group is read to the end of the source as tokens without being parsed,
+// so that the listing, the reference-format handling and the lexical
+// checks already work.
 
 namespace {
 

@@ -87,6 +87,7 @@ class CobolParser : public AllTokenParser {
     // is matched only by the lists that come after it in the walk, so a
     // replacement never expands again through its own operands.
     Cobol::CopyReplace* producer = nullptr;
+    Text expandedMacro;  // for a macro expansion: the macro's name
   };
 
   // Reads box, which it owns from now on.
@@ -460,9 +461,6 @@ class CobolParser : public AllTokenParser {
   bool copyStatement();
   bool execSqlInclude();
   void replaceStatement();
-  // HP-3000 macro calls at a token start (the macro key character);
-  // true when a call was expanded.
-  bool expandMacroCall();
   // Reads the text word when it is word; otherwise consumes nothing.
   bool optionalTextWord(const char* word);
   // The "==" around pseudo-text.
@@ -503,6 +501,73 @@ class CobolParser : public AllTokenParser {
   bool separatorFollows();
   void pushReplacementText(const Text& text, const inputState& at,
                            Cobol::CopyReplace* producer);
+
+  // ---- HP-3000 cards and macros, embedded SQL -----------------------------
+  // Cards and macro calls (hp3000cards.cc), the SQL token recognisers
+  // (sqllexer.cc) and the EXEC SQL statements (execsql.cc).
+ public:
+  // A macro call after its key character: the name is stored in name and
+  // the expansion appended to text. False, with the input where the
+  // failure left it, when there is no call or no such macro.
+  bool expandDefine(Text& name, Text& text);
+  // The call at a token start, key character included, read as a new
+  // input environment; false (the input at the key character) when no
+  // call was expanded.
+  bool expandDefine();
+
+  // SQL recognisers: the next token's text when it is of the kind, as
+  // the COBOL recognisers work (the token pipe, then the step between
+  // tokens); otherwise null.
+  const char* sqlId();  // upper-cased unless delimited; also END-EXEC
+  const char* sqlOp();
+  const char* sqlStringLiteral();       // without its apostrophes
+  const char* sqlHexadecimalLiteral();  // the digits only
+  const char* sqlNumericLiteral();      // as written, the exponent letter as "E"
+  bool sqlId0(Text& text);
+  bool sqlOp0(Text& text);
+  bool sqlStringLiteral0(Text& text);
+  bool sqlHexadecimalLiteral0(Text& text);
+  bool sqlNumericLiteral0(Text& text);
+  const char* optionalSqlId(const char* word);
+  const char* optionalSqlOp(const char* op);
+  const char* requiredSqlId(const char* word);
+  const char* requiredSqlOp(const char* op);
+  // The next SQL token in a printable form appended to text; 0 only at
+  // the end of the input.
+  int getSqlToken(Text& text);
+
+ private:
+  // The lexer's replay-or-scan step for a scanner named by its member.
+  const char* recordScanned(unsigned acceptedKinds, TokenKind kind, bool (CobolParser::*scan)(Text&));
+  // The cards, each after its word, with the card's box; each returns
+  // the character the reader delivers in the card's place.
+  int includeCard(InputBox* card);
+  int defineCard(InputBox* card);
+  int ifCard(InputBox* card);
+  int setCard(InputBox* card);
+  int preprocessorCard(InputBox* card);
+  int controlCard(InputBox* card);
+  // A macro message once per place: the hook may come back to the same
+  // key character.
+  void macroError(const char* format, const Text& name);
+  inputState macroReportedAt{-1, 0, 0};
+  const InputBox* macroReportedBox = nullptr;
+  // A picture string follows the word just read (PIC or PICTURE): the
+  // hook treats it as one word. True when it handled the place.
+  bool pictureWordFollows();
+  void replacePictureWord();
+  // The next character of a picture string, blanks inside parentheses
+  // dropped; -1, with the character left unread, where the string ends.
+  int nextPictureCharacter(bool inParentheses);
+  // A "." or "," ends a picture string when next follows it.
+  static bool pictureEndsAfter(int next);
+  // Set by openFile when it found the member but refused it because it
+  // is read already or members nest too deeply.
+  bool memberRefused = false;
+  bool mayOpenMember(CobolFileInputBox* box);
+  // The text after a comment paragraph's period is read raw: no
+  // directive and no replacement acts there.
+  bool commentEntryFollows();
 };
 
 #endif
