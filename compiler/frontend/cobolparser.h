@@ -549,7 +549,7 @@ class CobolParser : public AllTokenParser {
   int controlCard(InputBox* card);
   // A macro message once per place: the hook may come back to the same
   // key character.
-  void macroError(const char* format, const Text& name);
+  void macroError(const char* format, const Text& name, const inputState& where);
   inputState macroReportedAt{-1, 0, 0};
   const InputBox* macroReportedBox = nullptr;
   // A picture string follows the word just read (PIC or PICTURE): the

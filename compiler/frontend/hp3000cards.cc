@@ -191,7 +191,7 @@ int CobolParser::ifCard(InputBox* card) {
       cardChar(*card, 'F');
     }
   }
-  skipCardBlanks(*card);
+  if (complete) skipCardBlanks(*card);
   if (!complete || !atCardEnd(*card)) printError("Syntax error in $IF command");
   return restOfCard(*card);
 }
@@ -276,23 +276,29 @@ int CobolParser::controlCard(InputBox* card) {
 // ---------------------------------------------------------------------
 // Macro calls
 
-void CobolParser::macroError(const char* format, const Text& name) {
-  const inputState here = getInputState();
-  const bool reportedHere = macroReportedBox == ibox() && macroReportedAt.position == here.position &&
-                            macroReportedAt.line == here.line &&
-                            macroReportedAt.column == here.column;
-  if (!reportedHere) printError(format, name);
+void CobolParser::macroError(const char* format, const Text& name, const inputState& where) {
+  const bool reportedHere = macroReportedBox == ibox() &&
+                            macroReportedAt.position == where.position &&
+                            macroReportedAt.line == where.line &&
+                            macroReportedAt.column == where.column;
+  if (!reportedHere) {
+    const inputState here = getInputState();
+    setInputState(where);
+    printError(format, name);
+    setInputState(here);
+  }
   macroReportedBox = ibox();
-  macroReportedAt = here;
+  macroReportedAt = where;
 }
 
 bool CobolParser::expandDefine(Text& name, Text& text) {
   InputBox* box = ibox();
   if (!isA(byte(box->peekChar()))) return false;
+  const inputState atName = getInputState();
   name = macroName(*box);
   const auto entry = defines.find(name);
   if (entry == defines.end()) {
-    macroError("Macro '%s' is not defined", name);
+    macroError("Macro '%s' is not defined", name, atName);
     return false;
   }
   const Define& define = *entry->second;
@@ -334,6 +340,7 @@ bool CobolParser::expandDefine(Text& name, Text& text) {
 bool CobolParser::expandDefine() {
   const inputState atKey = getInputState();
   getChar();
+  const inputState atName = getInputState();
   Text name;
   Text expansion;
   if (!expandDefine(name, expansion)) {
@@ -352,7 +359,7 @@ bool CobolParser::expandDefine() {
     active = active || environment->expandedMacro == name;
   }
   if (active || nesting >= maximumMacroNesting) {
-    macroError("Macro '%s' nested too deeply", name);
+    macroError("Macro '%s' nested too deeply", name, atName);
     setInputState(atKey);
     return false;
   }
