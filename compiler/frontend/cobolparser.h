@@ -561,6 +561,9 @@ class CobolParser : public AllTokenParser {
   int nextPictureCharacter(bool inParentheses);
   // A "." or "," ends a picture string when next follows it.
   static bool pictureEndsAfter(int next);
+  // Consumes the next character (of the reference-format reader) when it
+  // is wanted.
+  bool nextIs(int wanted);
   // Set by openFile when it found the member but refused it because it
   // is read already or members nest too deeply.
   bool memberRefused = false;

@@ -67,6 +67,13 @@ bool isOctalDigit(int c) { return c >= '0' && c <= '7'; }
 
 }  // namespace
 
+bool CobolParser::nextIs(int wanted) {
+  const inputState here = getInputState();
+  if (getChar() == wanted) return true;
+  setInputState(here);
+  return false;
+}
+
 int CobolParser::peekFormatted() {
   const inputState here = getInputState();
   const int c = getChar();
@@ -311,13 +318,6 @@ bool CobolParser::nationalLiteral0(Text& text, bool keepForm) {
 bool CobolParser::op0(Text& text, bool pseudo) {
   const inputState start = getInputState();
   const int c = getChar();
-  // Consumes the next character when it is wanted.
-  auto followedBy = [this](int wanted) {
-    const inputState here = getInputState();
-    if (getChar() == wanted) return true;
-    setInputState(here);
-    return false;
-  };
   switch (c) {
     case '(':
     case ')':
@@ -326,7 +326,7 @@ bool CobolParser::op0(Text& text, bool pseudo) {
       text.add(byte(c));
       return true;
     case '*':
-      text.add(followedBy('*') ? "**" : "*");
+      text.add(nextIs('*') ? "**" : "*");
       return true;
     case '+':
     case '-': {
@@ -337,16 +337,16 @@ bool CobolParser::op0(Text& text, bool pseudo) {
       return true;
     }
     case ':':
-      text.add(followedBy(':') ? "::" : ":");
+      text.add(nextIs(':') ? "::" : ":");
       return true;
     case '<':
-      text.add(followedBy('=') ? "<=" : followedBy('>') ? "<>" : "<");
+      text.add(nextIs('=') ? "<=" : nextIs('>') ? "<>" : "<");
       return true;
     case '>':
-      text.add(followedBy('=') ? ">=" : ">");
+      text.add(nextIs('=') ? ">=" : ">");
       return true;
     case '=':
-      text.add(followedBy('=') ? "==" : "=");
+      text.add(nextIs('=') ? "==" : "=");
       return true;
     default:
       if (c == '\\' && (dialect & dialectHp3000) != 0) {

@@ -85,33 +85,9 @@ bool CobolParser::sqlId0(Text& text) {
     return true;
   }
   setInputState(start);
+  // A delimited identifier keeps its case; it is read as a literal is.
+  if (peekFormatted() == '"') return alphanumericLiteral0(text);
   const int first = getChar();
-  if (first == '"') {
-    // A delimited identifier keeps its case.
-    inLiteral = true;
-    for (;;) {
-      const inputState before = getInputState();
-      const int c = getChar();
-      if (c < 0) break;
-      if (c == '\n') {
-        setInputState(before);
-        printError("Unterminated Text");
-        break;
-      }
-      if (c == '"') {
-        const inputState afterQuote = getInputState();
-        if (getChar() == '"') {
-          text.add('"');
-          continue;
-        }
-        setInputState(afterQuote);
-        break;
-      }
-      text.add(byte(c));
-    }
-    inLiteral = false;
-    return true;
-  }
   if (first < 0 || !(isA(byte(first)) || first == '_')) {
     setInputState(start);
     return false;
@@ -131,13 +107,6 @@ bool CobolParser::sqlId0(Text& text) {
 bool CobolParser::sqlOp0(Text& text) {
   const inputState start = getInputState();
   const int c = getChar();
-  // Consumes the next character when it is wanted.
-  auto followedBy = [this](int wanted) {
-    const inputState here = getInputState();
-    if (getChar() == wanted) return true;
-    setInputState(here);
-    return false;
-  };
   switch (c) {
     case '(':
     case ')':
@@ -151,26 +120,26 @@ bool CobolParser::sqlOp0(Text& text) {
       text.add(byte(c));
       return true;
     case '!':
-      text.add(followedBy('=') ? "!=" : "!");
+      text.add(nextIs('=') ? "!=" : "!");
       return true;
     case '<':
-      text.add(followedBy('=') ? "<=" : followedBy('>') ? "<>" : "<");
+      text.add(nextIs('=') ? "<=" : nextIs('>') ? "<>" : "<");
       return true;
     case '>':
-      text.add(followedBy('=') ? ">=" : ">");
+      text.add(nextIs('=') ? ">=" : ">");
       return true;
     case '^':
     case '~':
-      if (!followedBy('=')) break;
+      if (!nextIs('=')) break;
       text.add(byte(c));
       text.add('=');
       return true;
     case '|':
-      if (!followedBy('|')) break;
+      if (!nextIs('|')) break;
       text.add("||");
       return true;
     case '.': {
-      if (followedBy('.')) {
+      if (nextIs('.')) {
         text.add("..");
         return true;
       }
@@ -187,34 +156,7 @@ bool CobolParser::sqlOp0(Text& text) {
 }
 
 bool CobolParser::sqlStringLiteral0(Text& text) {
-  const inputState start = getInputState();
-  if (getChar() != '\'') {
-    setInputState(start);
-    return false;
-  }
-  inLiteral = true;
-  for (;;) {
-    const inputState before = getInputState();
-    const int c = getChar();
-    if (c < 0) break;
-    if (c == '\n') {
-      setInputState(before);
-      printError("Unterminated Text");
-      break;
-    }
-    if (c == '\'') {
-      const inputState afterQuote = getInputState();
-      if (getChar() == '\'') {
-        text.add('\'');
-        continue;
-      }
-      setInputState(afterQuote);
-      break;
-    }
-    text.add(byte(c));
-  }
-  inLiteral = false;
-  return true;
+  return peekFormatted() == '\'' && alphanumericLiteral0(text);
 }
 
 bool CobolParser::sqlHexadecimalLiteral0(Text& text) {
