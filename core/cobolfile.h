@@ -138,6 +138,9 @@ class CobolFile {
   static constexpr int isGreaterEqual = 2;
   static constexpr int isLessThan = 3;
   static constexpr int isLessEqual = 4;
+  // START FIRST and LAST of an indexed file's key.
+  static constexpr int isFirst = 5;
+  static constexpr int isLast = 6;
 
   // ADVANCING modes; 0 means none given.
   static constexpr int advanceLinesBefore = 1;  // record, then lines
@@ -236,16 +239,41 @@ class CobolFile {
   int query(int (ImplCobolFile::*accessor)() const);
 };
 
+// ---- Indexed files: the key table that generated code hands to OPEN.
 
-// How the bytes of a key compare: the types of sort keys and of the keys
-// of indexed files. Generated code names them without qualification.
+// How the bytes of a key compare; sort keys use the same words.
 enum KeyType {
-  keyChar = 0,            // bytes, unsigned
-  keySignedBinary = 1,    // signed binary of 1, 2, 4 or 8 bytes
-  keyUnsignedBinary = 2,  // unsigned binary of 1, 2, 4 or 8 bytes
-  keyPacked = 3,          // packed decimal, by value
-  keyZoned = 4            // zoned decimal, by value
+  keyChar = 0,            // bytes, unsigned, over the key length
+  keySignedBinary = 1,    // native binary of 1, 2, 4 or 8 bytes
+  keyUnsignedBinary = 2,  // the same, unsigned
+  keyPacked = 3,          // packed decimal
+  keyZoned = 4            // zoned decimal (numeric DISPLAY)
 };
+
+constexpr int maxNumberOfIndexedKeys = 16;  // the prime key and 15 alternate keys
+constexpr int maxIndexedKeySize = 255;
+
+// One key: where it lies in the record, how it compares, the attribute
+// word of a numeric key item and whether values may repeat. Its 20 bytes
+// are stored as they are in the index file.
+struct IndexedKey {
+  int offset;
+  int length;
+  int type;             // KeyType
+  unsigned attributes;  // cobFlag of the key item
+  bool duplicates;
+};
+
+// The keys of one file, the prime key first; rows beyond count unused.
+struct IndexedKeys {
+  int count;
+  IndexedKey keys[maxNumberOfIndexedKeys];
+};
+
+static_assert(sizeof(IndexedKey) == 20, "an indexed key row is 20 bytes");
+static_assert(sizeof(IndexedKeys) == 4 + 16 * 20, "a key table is a count and 16 rows");
+
+
 
 // The work file of SORT, MERGE, RELEASE and RETURN, and of the SORT of a
 // table. Released records are appended to an anonymous temporary file

@@ -1,0 +1,435 @@
+// The operations of an indexed file: OPEN, READ, WRITE, REWRITE, DELETE,
+// START and CLOSE over the page cache, the trees and the chains.
+//
+// The position of sequential reading is the tag of the record that the
+// next READ NEXT or READ PREVIOUS returns, in whichever direction. The
+// anchor of a key stands for "past either end": reading it reports the
+// end once, after which nothing is positioned.
+#include "indexedfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "filekinds.h"
+
+namespace {
+
+ImplCobolFile* makeIndexed(CobolSelect const& select, int mode, int sharing, void const* keys) {
+  return new IndexedFile(select, mode, sharing, static_cast<IndexedKeys const*>(keys));
+}
+
+FileKind indexedKind(CobolFile::organizationIndexed, makeIndexed);
+
+[[noreturn]] void fail(int exceptionClass, char first, char second) {
+  throw IndexedException{exceptionClass, {first, second}};
+}
+
+bool canRead(int openMode) { return openMode & (CobolFile::openInput | CobolFile::openIO); }
+bool canWrite(int openMode) {
+  return openMode & (CobolFile::openOutput | CobolFile::openIO | CobolFile::openExtend);
+}
+bool canUpdate(int openMode) { return openMode & CobolFile::openIO; }
+
+void wrongMode(char second) { CobolFile::setStatus(8, '4', second); }
+void noCurrentRecord() { CobolFile::setStatus(CobolFile::invalidKey, '4', '3'); }
+void endOfFile() { CobolFile::setStatus(CobolFile::atEnd, '1', '0'); }
+void noPosition() { CobolFile::setStatus(8, '4', '6'); }
+
+enum class Entry { absent, present, directory };
+
+Entry lookUp(std::string const& name) {
+  struct stat info;
+  if (stat(name.c_str(), &info) != 0) return Entry::absent;
+  return S_ISDIR(info.st_mode) ? Entry::directory : Entry::present;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------
+// OPEN and CLOSE.
+
+IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, IndexedKeys const* keys)
+    : ImplCobolFile(select, mode, sharing),
+      mDataFd(-1),
+      mIndexFd(-1),
+      mBuffersInUse(0),
+      mIndexEnd(0),
+      mIndexGrown(false),
+      mSlotSize(std::max(select.recordSize, 0) + 4),
+      mProgramKeys(),
+      mStartOfFile(true),
+      mCurrentTag(0),
+      mNextTag(0),
+      mFollowedKey(0) {
+  CobolFile::resetStatus();
+  // A file made indexed from the environment has no key table to build
+  // or check an index with.
+  if (!keys) {
+    CobolFile::setStatus(8, '3', '5');
+    return;
+  }
+  mProgramKeys = *keys;
+  mHeader = IndexHeader(mProgramKeys);
+
+  std::string dataName = mName + ".data";
+  std::string indexName = mName + ".index";
+  Entry data = lookUp(dataName);
+  Entry index = lookUp(indexName);
+  if (data == Entry::directory || index == Entry::directory) { CobolFile::setStatus(8, '3', '5'); return; }
+  bool bothAbsent = data == Entry::absent && index == Entry::absent;
+  if (!bothAbsent && (data == Entry::absent || index == Entry::absent)) { CobolFile::setStatus(8, '3', '5'); return; }
+
+  int flags;
+  if (mode & (CobolFile::openIO | CobolFile::openExtend)) {
+    if (bothAbsent && !select.optional) { CobolFile::setStatus(8, '3', '5'); return; }
+    flags = O_RDWR | (bothAbsent ? O_CREAT : 0);
+  } else if (mode & CobolFile::openOutput) {
+    flags = O_RDWR | (bothAbsent ? O_CREAT : 0);
+  } else {
+    flags = O_RDONLY;
+  }
+
+  try {
+    if (bothAbsent) {
+      buildEmptyFile(dataName, indexName, flags);
+    } else {
+      openExistingFile(dataName, indexName, flags);
+      if (mode & CobolFile::openOutput) {
+        erase();
+      } else {
+        readHeader();
+        if (!indexLengthFits()) fail(8, '3', '0');
+        // The header holds no record size: slots of another size would
+        // be misplaced.
+        if (!dataLengthFits()) fail(8, '3', '9');
+      }
+    }
+    doAll();
+  } catch (IndexedException const& e) {
+    undoAll();
+    { CobolFile::setStatus(e.exceptionClass, e.status[0], e.status[1]); return; }
+  }
+  mRecord.assign(mSlotSize, 0);
+  mSecondRecord.assign(mSlotSize, 0);
+  mOldRecord.assign(mSlotSize, 0);
+  mKeyImage.assign(mSlotSize, 0);
+  if (select.optional && data == Entry::absent) CobolFile::setStatus(0, '0', '5');
+}
+
+IndexedFile::~IndexedFile() { IndexedFile::close(CobolFile::closeNormal); }
+
+bool IndexedFile::close(int) {
+  if (mDataFd >= 0) ::close(mDataFd);
+  if (mIndexFd >= 0) ::close(mIndexFd);
+  mDataFd = mIndexFd = -1;
+  std::vector<std::unique_ptr<CacheBuffer>>().swap(mBuffers);
+  mBuffersInUse = 0;
+  std::vector<unsigned char>().swap(mRecord);
+  std::vector<unsigned char>().swap(mSecondRecord);
+  std::vector<unsigned char>().swap(mOldRecord);
+  std::vector<unsigned char>().swap(mKeyImage);
+  return true;
+}
+
+template <typename Work>
+bool IndexedFile::operation(bool changesHeader, Work const& work) {
+  unsigned savedNext = mNextTag;
+  CobolFile::resetStatus();
+  try {
+    readHeader();
+    work();
+    if (changesHeader) writeHeader();
+    doAll();
+    return true;
+  } catch (IndexedException const& e) {
+    undoAll();
+    mNextTag = savedNext;
+    CobolFile::setStatus(e.exceptionClass, e.status[0], e.status[1]);
+    return false;
+  }
+}
+
+// ---------------------------------------------------------------------
+// Record images.
+
+void IndexedFile::buildSlot(void const* record, int length) {
+  int stored = std::min(std::max(length, 0), mRecordSize);
+  store32(mRecord.data(), static_cast<uint32_t>(stored) << 1 | 1);
+  if (stored > 0) std::memcpy(mRecord.data() + 4, record, static_cast<size_t>(stored));
+  std::memset(mRecord.data() + 4 + stored, 0, static_cast<size_t>(mRecordSize - stored));
+}
+
+unsigned char const* IndexedFile::keyImage(void const* area, int length) {
+  int given = std::min(std::max(length, 0), mRecordSize);
+  if (given > 0) std::memcpy(mKeyImage.data(), area, static_cast<size_t>(given));
+  std::memset(mKeyImage.data() + given, 0, static_cast<size_t>(mRecordSize - given));
+  return mKeyImage.data();
+}
+
+void IndexedFile::deliver(void* area, int length) {
+  int stored = static_cast<int>(load32(mRecord.data()) >> 1);
+  mLastRecordSize = stored;
+  int copied = std::min(std::max(length, 0), stored);
+  if (copied > 0) std::memcpy(area, mRecord.data() + 4, static_cast<size_t>(copied));
+}
+
+unsigned IndexedFile::findRecord(void const* area, int length, unsigned keyOffset, unsigned keyLength) {
+  unsigned char const* image = keyImage(area, length);
+  int k = getKeyNumber(keyOffset, keyLength);
+  IndexedKey const& key = mHeader.keys[k];
+  KeyHolder holder{k, key, 0, key.length, image + key.offset};
+  readDescend(holder, mHeader.roots[k]);
+  return holder.tag;
+}
+
+unsigned IndexedFile::readFoundRecord(unsigned tag, int keyNumber, unsigned char* buffer) {
+  unsigned n = tagRecord(tag);
+  if (n == 0) fail(8, '3', '0');
+  readSlot(n, buffer);
+  // An index that names a record of another key value is damaged.
+  IndexedKey const& key = mHeader.keys[keyNumber];
+  if (compare(key, buffer + 4 + key.offset, mKeyImage.data() + key.offset) != 0) fail(8, '3', '0');
+  return n;
+}
+
+// ---------------------------------------------------------------------
+// READ.
+
+void IndexedFile::startFirstRecord() {
+  mFollowedKey = 0;
+  if (mHeader.keyCount == 0) return;
+  unsigned tag = firstTagOf(0, false);
+  mNextTag = tag != 0 ? tag : mHeader.anchors[0];
+}
+
+void IndexedFile::startLastRecord() {
+  mFollowedKey = 0;
+  if (mHeader.keyCount == 0) return;
+  unsigned tag = firstTagOf(0, true);
+  mNextTag = tag != 0 ? tag : mHeader.anchors[0];
+}
+
+void IndexedFile::read(int mode, void* area, int length) {
+  if (!canRead(mOpenMode)) return wrongMode('7');
+  bool previous = mode == CobolFile::readPrevious;
+  enum { delivered, atEnd, unpositioned } outcome = delivered;
+  bool done = operation(false, [&] {
+    if (mStartOfFile) {
+      if (previous)
+        startLastRecord();
+      else
+        startFirstRecord();
+      mStartOfFile = false;
+    }
+    if (mNextTag == 0) {
+      outcome = unpositioned;
+      return;
+    }
+    unsigned tag = mNextTag;
+    unsigned record = tagRecord(tag);
+    if (record == 0) {
+      mNextTag = 0;
+      outcome = atEnd;
+      return;
+    }
+    readSlot(record, mRecord.data());
+    // The link followed must lead back, or a damaged chain could hand out
+    // the same records for ever.
+    unsigned following;
+    if (previous) {
+      following = tagPrevious(tag);
+      if (following != 0 && tagNext(following) != tag) fail(8, '3', '0');
+      // Before the first record lies the end, as after the last.
+      if (following == 0) following = mHeader.anchors[mFollowedKey];
+    } else {
+      following = tagNext(tag);
+      if (tagPrevious(following) != tag) fail(8, '3', '0');
+    }
+    mCurrentTag = tag;
+    mNextTag = following;
+    deliver(area, length);
+  });
+  if (!done) return;
+  if (outcome == atEnd) endOfFile();
+  if (outcome == unpositioned) noPosition();
+}
+
+void IndexedFile::read(int, void* area, int length, unsigned keyOffset, unsigned keyLength) {
+  mStartOfFile = false;
+  if (!canRead(mOpenMode)) {
+    mCurrentTag = mNextTag = 0;
+    return wrongMode('7');
+  }
+  bool done = operation(false, [&] {
+    unsigned tag = findRecord(area, length, keyOffset, keyLength);
+    int k = getKeyNumber(keyOffset, keyLength);
+    readFoundRecord(tag, k, mRecord.data());
+    mCurrentTag = tag;
+    mNextTag = tagNext(tag);
+    mFollowedKey = k;
+    deliver(area, length);
+  });
+  if (!done) mCurrentTag = mNextTag = 0;
+}
+
+// ---------------------------------------------------------------------
+// START.
+
+void IndexedFile::start(void* area, int length, int relation, unsigned keyOffset, unsigned keyLength) {
+  mStartOfFile = false;
+  mCurrentTag = 0;
+  if (!canRead(mOpenMode)) return wrongMode('7');
+  bool done = operation(false, [&] {
+    unsigned char const* image = keyImage(area, length);
+    int k = getKeyNumber(keyOffset, keyLength);
+    IndexedKey const& key = mHeader.keys[k];
+    unsigned tag;
+    if (relation == CobolFile::isFirst || relation == CobolFile::isLast) {
+      tag = firstTagOf(k, relation == CobolFile::isLast);
+      if (tag == 0) fail(CobolFile::invalidKey, '2', '3');
+    } else {
+      int counted = static_cast<int>(std::min<unsigned>(keyLength, static_cast<unsigned>(key.length)));
+      if (counted <= 0) counted = key.length;
+      KeyHolder holder{k, key, 0, counted, image + key.offset};
+      if (relation == CobolFile::isEqual && counted == key.length)
+        readDescend(holder, mHeader.roots[k]);
+      else
+        findDescend(holder, mHeader.roots[k], relation);
+      tag = holder.tag;
+    }
+    mNextTag = tag;
+    mFollowedKey = k;
+  });
+  // A START that finds nothing leaves nothing to read.
+  if (!done) mNextTag = 0;
+}
+
+// ---------------------------------------------------------------------
+// WRITE.
+
+void IndexedFile::write(int, void const* area, int length) {
+  if (!canWrite(mOpenMode)) return wrongMode('8');
+  mStartOfFile = false;
+  mCurrentTag = 0;
+  unsigned written = 0;
+  bool done = operation(true, [&] {
+    buildSlot(area, length);
+    unsigned char const* record = mRecord.data() + 4;
+    if (mAccess == CobolFile::accessSequential && mLastWrittenRecord != 0 && mHeader.keyCount > 0) {
+      IndexedKey const& prime = mHeader.keys[0];
+      if (compare(prime, mLastWrittenKey.data(), record + prime.offset) > 0)
+        fail(CobolFile::invalidKey, '2', '1');
+    }
+    bool reused = mHeader.freeRecordHead != 0;
+    unsigned n = getRecordNumber();
+    for (int k = 0; k < mHeader.keyCount; ++k) addRecordKey(k, n, record);
+    if (reused) {
+      // The free slot's word links the rest of the free list.
+      seek(n);
+      unsigned char word[4];
+      if (secureRead(mDataFd, word, sizeof word) != 0) fail(8, '3', '0');
+      uint32_t link = load32(word);
+      if ((link & 1) || (link >> 1) > static_cast<uint32_t>(mHeader.recordCounter)) fail(8, '3', '0');
+      mHeader.freeRecordHead = static_cast<int32_t>(link >> 1);
+    }
+    // The index grows before the slot is written: a full device then
+    // stops the WRITE while both files are still as they were.
+    writeNewPages();
+    writeSlot(n, !reused);
+    written = n;
+  });
+  if (!done) return;
+  mLastWrittenRecord = static_cast<int>(written);
+  if (mHeader.keyCount > 0) {
+    IndexedKey const& prime = mHeader.keys[0];
+    unsigned char const* key = mRecord.data() + 4 + prime.offset;
+    mLastWrittenKey.assign(key, key + prime.length);
+  }
+}
+
+// ---------------------------------------------------------------------
+// REWRITE.
+
+void IndexedFile::rewriteRecord(unsigned n, void const* record, int length) {
+  mCurrentTag = 0;
+  readSlot(n, mOldRecord.data());
+  buildSlot(record, length);
+  unsigned char const* oldRecord = mOldRecord.data() + 4;
+  unsigned char const* newRecord = mRecord.data() + 4;
+  for (int k = 0; k < mHeader.keyCount; ++k) {
+    IndexedKey const& key = mHeader.keys[k];
+    if (compare(key, oldRecord + key.offset, newRecord + key.offset) == 0) continue;
+    if (k == 0) fail(CobolFile::invalidKey, '2', '1');
+    KeyHolder holder{k, key, 0, key.length, oldRecord + key.offset};
+    deleteDescend(holder, mHeader.roots[k], n);
+    addRecordKey(k, n, newRecord);
+  }
+  writeNewPages();
+  writeSlot(n, false);
+}
+
+void IndexedFile::rewrite(int, void const* area, int length) {
+  if (!canUpdate(mOpenMode)) return wrongMode('9');
+  mStartOfFile = false;
+  if (mCurrentTag == 0) return noCurrentRecord();
+  unsigned tag = mCurrentTag;
+  operation(true, [&] {
+    unsigned n = tagRecord(tag);
+    if (n == 0) fail(8, '3', '0');
+    rewriteRecord(n, area, length);
+  });
+  mCurrentTag = 0;
+}
+
+void IndexedFile::rewrite(int, void const* area, int length, unsigned keyOffset, unsigned keyLength) {
+  if (!canUpdate(mOpenMode)) return wrongMode('9');
+  mStartOfFile = false;
+  mCurrentTag = 0;
+  operation(true, [&] {
+    unsigned tag = findRecord(area, length, keyOffset, keyLength);
+    unsigned n = readFoundRecord(tag, getKeyNumber(keyOffset, keyLength), mOldRecord.data());
+    rewriteRecord(n, area, length);
+  });
+  mCurrentTag = 0;
+}
+
+// ---------------------------------------------------------------------
+// DELETE.
+
+void IndexedFile::deleteRecord(unsigned n) {
+  readSlot(n, mOldRecord.data());
+  unsigned char const* record = mOldRecord.data() + 4;
+  for (int k = 0; k < mHeader.keyCount; ++k) {
+    IndexedKey const& key = mHeader.keys[k];
+    KeyHolder holder{k, key, 0, key.length, record + key.offset};
+    deleteDescend(holder, mHeader.roots[k], n);
+  }
+  writeSlotWord(n, static_cast<uint32_t>(mHeader.freeRecordHead) << 1);
+  mHeader.freeRecordHead = static_cast<int32_t>(n);
+}
+
+void IndexedFile::remove() {
+  if (!canUpdate(mOpenMode)) return wrongMode('9');
+  mStartOfFile = false;
+  if (mCurrentTag == 0) return noCurrentRecord();
+  unsigned tag = mCurrentTag;
+  mCurrentTag = 0;
+  operation(true, [&] {
+    unsigned n = tagRecord(tag);
+    if (n == 0) fail(8, '3', '0');
+    deleteRecord(n);
+  });
+}
+
+void IndexedFile::remove(void* area, int length, unsigned keyOffset, unsigned keyLength) {
+  if (!canUpdate(mOpenMode)) return wrongMode('9');
+  mStartOfFile = false;
+  mCurrentTag = 0;
+  operation(true, [&] {
+    unsigned tag = findRecord(area, length, keyOffset, keyLength);
+    deleteRecord(readFoundRecord(tag, getKeyNumber(keyOffset, keyLength), mOldRecord.data()));
+  });
+}

@@ -1,0 +1,298 @@
+// ORGANIZATION INDEXED: records in a data file, keys in an index file.
+//
+// The pair is <name>.data and <name>.index; every integer in both is
+// little-endian.
+//
+// Data file: slot n (from 1) lies at n * (record size + 4); the region of
+// slot 0 is never used. A slot is a word and the record zero-filled to
+// the record size. The word of a live record is (length << 1) | 1, that
+// of a free slot (next free slot << 1), 0 ending the free list.
+//
+// Index file: pages of 4096 bytes. Page 0 starts with the IndexHeader.
+// Every other page is a B-tree node of one key, a page of 341 record tags
+// of 12 bytes, or a free page whose first word links the next free page.
+// Each key has a B-tree of its distinct values, and a chain of tags that
+// lists every record in key order, equal values in the order written;
+// the tree slot of a value names the first tag of its run. A chain ends
+// in the key's anchor tag (record number 0), whose previous link is the
+// last tag of the chain.
+//
+// Each operation works on cached pages and writes them only when it
+// succeeds, so a failed operation leaves both files as they were. What
+// is read from the files is checked before it is used: a damaged pair
+// gives status "30", never a read outside a buffer or an endless walk.
+#ifndef INDEXEDFILE_H
+#define INDEXEDFILE_H
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "cobolfile.h"
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the index formats are those of the host");
+
+// Words of the index pages, which lie at any byte offset.
+inline uint32_t load32(unsigned char const* p) {
+  uint32_t value;
+  std::memcpy(&value, p, 4);
+  return value;
+}
+inline void store32(unsigned char* p, uint32_t value) { std::memcpy(p, &value, 4); }
+
+constexpr int indexPageSize = 4096;
+// Room for one slot beyond a full node between an insertion and its split.
+constexpr int indexSpareBytes = 264;
+constexpr int recordTagSize = 12;
+constexpr int tagsPerPage = 341;
+// An empty index: the header page, 16 empty roots and one tag page.
+constexpr int emptyIndexPages = 18;
+// Deeper than any tree of 4096-byte pages can grow: a guard against damage.
+constexpr int maxTreeLevel = 32;
+
+// The first 480 bytes of the index file.
+struct IndexHeader {
+  static constexpr char const MAGIC[9] = "ZRVOINDX";
+
+  char magic[8];
+  int32_t recordCounter;   // the highest record number handed out
+  int32_t freeRecordHead;  // the first free data slot, 0 for none
+  int32_t freePageHead;    // offset of the first free page, 0 for none
+  int32_t nextPageOffset;  // where the next new page goes
+  int32_t freeTagHead;     // offset of the first free record tag, 0 for none
+  uint32_t roots[maxNumberOfIndexedKeys];
+  uint32_t anchors[maxNumberOfIndexedKeys];
+  int32_t keyCount;
+  IndexedKey keys[maxNumberOfIndexedKeys];
+
+  IndexHeader();
+  // Empty counters and lists, the keys of the program's table.
+  explicit IndexHeader(IndexedKeys const& table);
+};
+static_assert(sizeof(IndexHeader) == 480, "the index header is 480 bytes");
+
+// The one error of the indexed file; every operation turns it into its
+// status.
+struct IndexedException {
+  int exceptionClass;
+  char status[2];
+};
+
+// Compares two values of a key: -1, 0 or 1.
+int compare(IndexedKey const& key, void const* a, void const* b);
+// The same over the whole key; over fewer bytes, the leading bytes as
+// unsigned bytes (START with a shorter key).
+int compare(IndexedKey const& key, void const* a, void const* b, int length);
+
+// The bytes of one key slot: child, tag, key padded to 4 bytes.
+inline int keySlotSize(IndexedKey const& key) { return ((key.length + 3) & ~3) + 8; }
+inline int maxSlots(IndexedKey const& key) { return (indexPageSize - 8) / keySlotSize(key); }
+
+// A key value in work.
+struct KeyHolder {
+  int keyNumber;
+  IndexedKey const& key;
+  unsigned tag;  // the new record's tag, or the tag a search found
+  int length;    // the bytes that count in START searches
+  unsigned char const* bytes;
+};
+
+// One step of a descent: the page and the slot whose child was entered,
+// -1 for the leftmost child.
+struct ParentInfo {
+  unsigned page;
+  int position;
+};
+
+// A B-tree node over its cached page: level (2 bytes), count (2 bytes),
+// leftmost child (4 bytes), then the key slots in ascending order.
+class IndexNode {
+ public:
+  IndexNode(unsigned char* page, IndexedKey const& key)
+      : mPage(page), mKey(key), mSlotSize(keySlotSize(key)) {}
+
+  unsigned level() const;
+  int count() const;
+  unsigned leftmost() const;
+  void setLevel(unsigned level);
+  void setCount(int count);
+  void setLeftmost(unsigned child);
+
+  unsigned char* getKeySlot(int i) const { return mPage + 8 + i * mSlotSize; }
+  unsigned child(int i) const;
+  unsigned tag(int i) const;
+  unsigned char const* key(int i) const { return getKeySlot(i) + 8; }
+  void setChild(int i, unsigned child);
+  void setTag(int i, unsigned tag);
+  // Copies slot from of another node (or this one) into slot i.
+  void copySlot(int i, IndexNode const& from, int fromSlot);
+
+  void insertKey(KeyHolder const& holder, int i, unsigned child);
+  void deleteKey(int i);
+  // The last slot not greater than the holder's key, -1 for none; match
+  // tells whether it is equal.
+  int searchLeKeySlot(KeyHolder const& holder, bool& match) const;
+  // The last slot less than the holder's key over its length, -1 for none.
+  int searchLtKeySlot(KeyHolder const& holder) const;
+  // The first slot greater than the holder's key over its length, count
+  // for none.
+  int searchGtKeySlot(KeyHolder const& holder) const;
+
+ private:
+  int compareSlot(KeyHolder const& holder, int i) const;
+  int compareSlotOverLength(KeyHolder const& holder, int i) const;
+
+  unsigned char* mPage;
+  IndexedKey const& mKey;
+  int mSlotSize;
+};
+
+class IndexedFile : public ImplCobolFile {
+ public:
+  // OPEN; the status tells the outcome.
+  IndexedFile(CobolSelect const& select, int mode, int sharing, IndexedKeys const* keys);
+  ~IndexedFile() override;
+
+  using ImplCobolFile::read;
+  using ImplCobolFile::remove;
+  using ImplCobolFile::rewrite;
+  using ImplCobolFile::start;
+  using ImplCobolFile::write;
+
+  void read(int mode, void* area, int length) override;
+  void read(int mode, void* area, int length, unsigned keyOffset, unsigned keyLength) override;
+  void write(int mode, void const* area, int length) override;
+  void rewrite(int mode, void const* area, int length) override;
+  void rewrite(int mode, void const* area, int length, unsigned keyOffset, unsigned keyLength) override;
+  void remove() override;
+  void remove(void* area, int length, unsigned keyOffset, unsigned keyLength) override;
+  void start(void* area, int length, int relation, unsigned keyOffset, unsigned keyLength) override;
+  bool close(int mode) override;
+
+ private:
+  struct CacheBuffer {
+    uint32_t offset;
+    uint32_t changed;
+    unsigned char page[indexPageSize + indexSpareBytes];
+  };
+
+  // ---- Operations (indexedfile.cc).
+  // Runs work as one operation: the header is read first; on success the
+  // header (when changed) and the changed pages are written, on an
+  // IndexedException nothing is written and the status tells why.
+  template <typename Work>
+  bool operation(bool changesHeader, Work const& work);
+  void openPair(int mode, bool dataExists, bool indexExists, bool optional);
+  void startFirstRecord();
+  void startLastRecord();
+  void readSequential(bool previous, void* area, int length);
+  void readByKey(void* area, int length, unsigned keyOffset, unsigned keyLength);
+  void writeRecord(void const* area, int length);
+  void rewriteRecord(unsigned n, void const* record, int length);
+  void deleteRecord(unsigned n);
+  // The record whose key at keyOffset equals the value in area: its tag.
+  unsigned findRecord(void const* area, int length, unsigned keyOffset, unsigned keyLength);
+  // The record of a tag that a keyed search found, read into buffer; its
+  // key must be the one searched.
+  unsigned readFoundRecord(unsigned tag, int keyNumber, unsigned char* buffer);
+  // Copies the record in the first record buffer to the caller's area.
+  void deliver(void* area, int length);
+  // The caller's record in a record-size image, zero-filled.
+  unsigned char const* keyImage(void const* area, int length);
+  // Fills the first record buffer with the slot image of a record; the
+  // length is clamped to the record size.
+  void buildSlot(void const* record, int length);
+
+  // ---- Format and page cache (indexpages.cc).
+  unsigned char* getPage(unsigned offset, bool changed);
+  unsigned char* getCachePointer(unsigned offset, bool changed);
+  unsigned getNewPage();
+  unsigned getNewRecordTag();
+  void freePage(unsigned offset);
+  void freeTag(unsigned offset);
+  void readHeader();
+  void writeHeader();
+  // Writes the changed pages that lie beyond the end of the index.
+  void writeNewPages();
+  void doAll();
+  void undoAll();
+  void seek(unsigned n);
+  unsigned getRecordNumber();
+  void erase();
+  void buildEmptyFile(std::string const& dataName, std::string const& indexName, int flags);
+  void openExistingFile(std::string const& dataName, std::string const& indexName, int flags);
+  int getKeyNumber(unsigned keyOffset, unsigned keyLength) const;
+  // The header's own checks: key rows, counters, list heads and roots.
+  void checkHeader() const;
+  // Whether the .data length fits this record size and the counter.
+  bool dataLengthFits() const;
+  // Whether the index file holds every page the header counts.
+  bool indexLengthFits() const;
+  // The slot of a live record into buffer; a damaged or short slot throws.
+  void readSlot(unsigned n, unsigned char* buffer);
+  // Writes the first record buffer as slot n; appended when n is a new
+  // slot at the end of the file.
+  void writeSlot(unsigned n, bool appended);
+  void writeSlotWord(unsigned n, uint32_t word);
+  bool isPageOffset(uint32_t offset) const;
+  bool isTagOffset(uint32_t offset) const;
+
+  // ---- B-tree and record chains (indextree.cc).
+  // A node of key keyNumber, checked; level is the level its parent
+  // expects, -1 when unknown.
+  IndexNode node(unsigned offset, int keyNumber, bool changed, int level = -1);
+  unsigned char* tagPointer(unsigned tag, bool changed);
+  unsigned tagNext(unsigned tag);
+  unsigned tagPrevious(unsigned tag);
+  unsigned tagRecord(unsigned tag);
+  void setTagNext(unsigned tag, unsigned next);
+  void setTagPrevious(unsigned tag, unsigned previous);
+  // The exact search: the first tag of the holder's value, else "23".
+  void readDescend(KeyHolder& holder, unsigned root);
+  // START: the first tag of the value that satisfies the relation.
+  void findDescend(KeyHolder& holder, unsigned root, int relation);
+  void addRecordKey(int keyNumber, unsigned recordNumber, unsigned char const* record);
+  // Inserts below page; true when the page now holds a slot too many.
+  bool addDescend(KeyHolder& holder, unsigned newTag, unsigned page, std::vector<ParentInfo>& path);
+  // Splits a page that holds one slot too many: the upper half goes to a
+  // new page, whose offset is returned; the middle slot's tag and key are
+  // handed back for the parent.
+  unsigned splitPage(unsigned page, int keyNumber, unsigned& middleTag, std::vector<unsigned char>& middleKey);
+  // The tag of the next larger value than slot position of node at.
+  unsigned successorTag(int keyNumber, IndexNode const& at, int position, std::vector<ParentInfo> const& path);
+  // Takes a record out of one key's tree and chain.
+  void deleteDescend(KeyHolder& holder, unsigned root, unsigned recordNumber);
+  // Removes a value from the tree; an inner slot takes the next value.
+  void removeSlot(int keyNumber, unsigned page, int position, std::vector<ParentInfo>& path);
+  // Up the path: a node with too few slots borrows from a sibling or
+  // merges with it.
+  void rebalance(int keyNumber, unsigned page, std::vector<ParentInfo>& path);
+  // The first (or last) tag of key keyNumber's chain, 0 when it is empty.
+  unsigned firstTagOf(int keyNumber, bool last);
+  // Links a new tag into its chain just before successor.
+  void linkBefore(unsigned newTag, unsigned successor);
+
+  IndexHeader mHeader;
+  int mDataFd;
+  int mIndexFd;
+  std::vector<std::unique_ptr<CacheBuffer>> mBuffers;
+  size_t mBuffersInUse;
+  uint32_t mIndexEnd;  // the end of the index when the operation began
+  bool mIndexGrown;    // the operation has written pages beyond that end
+  std::vector<unsigned char> mRecord;        // slot image for reading and writing
+  std::vector<unsigned char> mSecondRecord;  // the duplicate check of a deletion
+  std::vector<unsigned char> mOldRecord;     // the record before a REWRITE or DELETE
+  std::vector<unsigned char> mKeyImage;      // the caller's record for key values
+  std::vector<unsigned char> mLastWrittenKey;  // prime key of the last WRITE
+  int mSlotSize;
+  IndexedKeys mProgramKeys;
+  bool mStartOfFile;
+  unsigned mCurrentTag;  // the record last read, 0 for none
+  unsigned mNextTag;     // what the next sequential READ returns, 0 for none
+  int mFollowedKey;      // the key whose chain sequential reading follows
+};
+
+#endif

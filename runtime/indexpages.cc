@@ -1,0 +1,424 @@
+// The indexed file's formats: key comparison, the header, the page cache
+// with its all-or-nothing rule per operation, free pages and tags, data
+// slots, and the making and opening of a pair.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstddef>
+
+#include "fieldlayout.h"
+#include "indexedfile.h"
+#include "sidi.h"
+
+namespace {
+
+[[noreturn]] void fail(int exceptionClass, char first, char second) {
+  throw IndexedException{exceptionClass, {first, second}};
+}
+// A pair whose contents contradict themselves.
+[[noreturn]] void damaged() { fail(8, '3', '0'); }
+// The index file cannot be read or written.
+[[noreturn]] void pageError() { fail(8, '3', '5'); }
+
+// Offset of the duplicates byte in a key row.
+constexpr int duplicatesByte = 16;
+constexpr int keyRowsOffset = 160;
+// Pages are addressed by signed 32-bit offsets.
+constexpr int32_t lastPageOffset = INT32_MAX - indexPageSize + 1 - indexPageSize;
+
+template <typename T>
+SIDI binaryNumber(void const* value, int word) {
+  return SIDI(static_cast<T const*>(value), word);
+}
+
+// The value of a numeric key; a binary key of an odd length and an
+// unknown type give zero, so that all their values compare equal.
+SIDI numberOf(IndexedKey const& key, void const* value) {
+  int word = static_cast<int>(key.attributes);
+  bool isSigned = key.type == keySignedBinary;
+  switch (key.type) {
+    case keySignedBinary:
+    case keyUnsignedBinary:
+      switch (key.length) {
+        case 1: return isSigned ? binaryNumber<CobInt8>(value, word) : binaryNumber<CobUnt8>(value, word);
+        case 2: return isSigned ? binaryNumber<CobInt16>(value, word) : binaryNumber<CobUnt16>(value, word);
+        case 4: return isSigned ? binaryNumber<CobInt32>(value, word) : binaryNumber<CobUnt32>(value, word);
+        case 8: return isSigned ? binaryNumber<CobInt64>(value, word) : binaryNumber<CobUnt64>(value, word);
+      }
+      return SIDI();
+    case keyPacked: return SIDI(static_cast<CobPchar const*>(value), word);
+    case keyZoned: return SIDI(static_cast<CobZchar const*>(value), word);
+  }
+  return SIDI();
+}
+
+int byteCompare(void const* a, void const* b, int length) {
+  int result = std::memcmp(a, b, static_cast<size_t>(length));
+  return result < 0 ? -1 : result > 0 ? 1 : 0;
+}
+
+// Whether the bytes that the attribute word describes lie within the key.
+bool numberFits(IndexedKey const& key) {
+  if (key.type == keyPacked) return packedSize(digitsFromFlag(key.attributes)) <= key.length;
+  if (key.type == keyZoned) {
+    ZonedLayout layout = zonedLayout(key.attributes);
+    return layout.firstDigit + layout.digits <= key.length && layout.signOffset < key.length;
+  }
+  return true;
+}
+
+bool validKey(IndexedKey const& key, int recordSize) {
+  return key.offset >= 0 && key.length >= 1 && key.length <= maxIndexedKeySize &&
+         key.offset <= recordSize - key.length && key.type >= keyChar && key.type <= keyZoned &&
+         numberFits(key);
+}
+
+// Reads or writes a whole page at an offset, going on after an
+// interrupted or partial transfer. A read stops early at the end of the
+// file and returns the bytes it got.
+ssize_t readPage(int fd, unsigned char* page, off_t offset) {
+  ssize_t done = 0;
+  while (done < indexPageSize) {
+    ssize_t got = pread(fd, page + done, indexPageSize - done, offset + done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return -1;
+    if (got == 0) break;
+    done += got;
+  }
+  return done;
+}
+
+bool writePage(int fd, unsigned char const* page, off_t offset) {
+  ssize_t done = 0;
+  while (done < indexPageSize) {
+    ssize_t put = pwrite(fd, page + done, indexPageSize - done, offset + done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    done += put;
+  }
+  return true;
+}
+
+}  // namespace
+
+constexpr char const IndexHeader::MAGIC[9];
+
+IndexHeader::IndexHeader() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
+
+IndexHeader::IndexHeader(IndexedKeys const& table) : IndexHeader() {
+  std::memcpy(magic, MAGIC, sizeof magic);
+  keyCount = table.count;
+  // Field by field, so that the padding of the rows is stored as zeros.
+  for (int k = 0; k < maxNumberOfIndexedKeys; ++k) {
+    IndexedKey const& row = table.keys[k];
+    keys[k].offset = row.offset;
+    keys[k].length = row.length;
+    keys[k].type = row.type;
+    keys[k].attributes = row.attributes;
+    keys[k].duplicates = row.duplicates;
+  }
+}
+
+int compare(IndexedKey const& key, void const* a, void const* b) {
+  if (key.type == keyChar) return byteCompare(a, b, key.length);
+  // Reading a damaged number may set decimal exception bits; they belong
+  // to the program's own statements.
+  int savedException = cblException;
+  SIDI first = numberOf(key, a);
+  SIDI second = numberOf(key, b);
+  cblException = savedException;
+  return first < second ? -1 : first > second ? 1 : 0;
+}
+
+int compare(IndexedKey const& key, void const* a, void const* b, int length) {
+  if (length == key.length) return compare(key, a, b);
+  return byteCompare(a, b, length);
+}
+
+// ---------------------------------------------------------------------
+// Page cache.
+
+bool IndexedFile::isPageOffset(uint32_t offset) const {
+  return offset % indexPageSize == 0 && offset >= static_cast<uint32_t>(indexPageSize) &&
+         offset < static_cast<uint32_t>(mHeader.nextPageOffset);
+}
+
+bool IndexedFile::isTagOffset(uint32_t offset) const {
+  uint32_t inPage = offset % indexPageSize;
+  return isPageOffset(offset - inPage) && inPage % recordTagSize == 0 && inPage / recordTagSize < tagsPerPage;
+}
+
+unsigned char* IndexedFile::getPage(unsigned offset, bool changed) {
+  if (offset != 0 && !isPageOffset(offset)) damaged();
+  for (size_t i = 0; i < mBuffersInUse; ++i) {
+    CacheBuffer& buffer = *mBuffers[i];
+    if (buffer.offset == offset) {
+      if (changed) buffer.changed = 1;
+      return buffer.page;
+    }
+  }
+  if (mBuffersInUse == mBuffers.size()) mBuffers.emplace_back(new CacheBuffer());
+  CacheBuffer& buffer = *mBuffers[mBuffersInUse++];
+  buffer.offset = offset;
+  buffer.changed = changed;
+  ssize_t got = readPage(mIndexFd, buffer.page, offset);
+  if (got < 0) pageError();
+  // Past the end of the file a page reads as zeros.
+  std::memset(buffer.page + got, 0, sizeof buffer.page - got);
+  return buffer.page;
+}
+
+unsigned char* IndexedFile::getCachePointer(unsigned offset, bool changed) {
+  unsigned inPage = offset % indexPageSize;
+  return getPage(offset - inPage, changed) + inPage;
+}
+
+// Pages are written in three rounds: those that extend the file, the
+// other changed pages, and last the header. When the device is full the
+// first round fails before anything the header leads to has changed, so
+// the index stays as it was.
+void IndexedFile::writeNewPages() {
+  for (size_t i = 0; i < mBuffersInUse; ++i) {
+    CacheBuffer& buffer = *mBuffers[i];
+    if (!buffer.changed || buffer.offset < mIndexEnd) continue;
+    mIndexGrown = true;
+    if (!writePage(mIndexFd, buffer.page, buffer.offset)) pageError();
+    buffer.changed = 0;
+  }
+}
+
+void IndexedFile::doAll() {
+  writeNewPages();
+  size_t inUse = mBuffersInUse;
+  mBuffersInUse = 0;
+  CacheBuffer const* header = nullptr;
+  for (size_t i = 0; i < inUse; ++i) {
+    CacheBuffer const& buffer = *mBuffers[i];
+    if (!buffer.changed) continue;
+    if (buffer.offset == 0)
+      header = &buffer;
+    else if (!writePage(mIndexFd, buffer.page, buffer.offset))
+      pageError();
+  }
+  if (header && !writePage(mIndexFd, header->page, 0)) pageError();
+}
+
+void IndexedFile::undoAll() {
+  mBuffersInUse = 0;
+  // Pages already added at the end are cut off again, so the index is
+  // byte for byte what it was.
+  if (mIndexGrown && mIndexEnd != 0 && ftruncate(mIndexFd, mIndexEnd) != 0) {
+    // The pages beyond the header's end are never read; nothing is lost.
+  }
+  mIndexGrown = false;
+}
+
+unsigned IndexedFile::getNewPage() {
+  unsigned offset;
+  if (mHeader.freePageHead != 0) {
+    offset = static_cast<unsigned>(mHeader.freePageHead);
+    unsigned char const* page = getPage(offset, true);
+    uint32_t next = load32(page);
+    // A free page is zero after its link: a page in use reached through a
+    // damaged list must not be handed out twice.
+    if (next == offset || (next != 0 && !isPageOffset(next))) damaged();
+    for (int i = 4; i < indexPageSize; ++i)
+      if (page[i] != 0) damaged();
+    mHeader.freePageHead = static_cast<int32_t>(next);
+  } else {
+    if (mHeader.nextPageOffset > lastPageOffset) damaged();
+    offset = static_cast<unsigned>(mHeader.nextPageOffset);
+    mHeader.nextPageOffset += indexPageSize;
+  }
+  unsigned char* page = getPage(offset, true);
+  std::memset(page, 0, indexPageSize);
+  return offset;
+}
+
+void IndexedFile::freePage(unsigned offset) {
+  unsigned char* page = getPage(offset, true);
+  std::memset(page, 0, indexPageSize);
+  store32(page, static_cast<uint32_t>(mHeader.freePageHead));
+  mHeader.freePageHead = static_cast<int32_t>(offset);
+}
+
+unsigned IndexedFile::getNewRecordTag() {
+  if (mHeader.freeTagHead != 0) {
+    unsigned tag = static_cast<unsigned>(mHeader.freeTagHead);
+    unsigned char const* bytes = getCachePointer(tag, true);
+    uint32_t next = load32(bytes);
+    // A free tag links the next one and holds nothing else; a tag in use
+    // or an anchor reached through a damaged list must not be reused.
+    if (next == tag || (next != 0 && !isTagOffset(next)) || load32(bytes + 4) != 0 || load32(bytes + 8) != 0)
+      damaged();
+    for (int k = 0; k < mHeader.keyCount; ++k)
+      if (mHeader.anchors[k] == tag) damaged();
+    mHeader.freeTagHead = static_cast<int32_t>(next);
+    return tag;
+  }
+  // A new tag page: its first tag is taken, the others go on the free
+  // list so that it runs through them in ascending order.
+  unsigned page = getNewPage();
+  unsigned char* bytes = getPage(page, true);
+  for (int i = tagsPerPage - 1; i >= 1; --i) {
+    store32(bytes + i * recordTagSize, static_cast<uint32_t>(mHeader.freeTagHead));
+    mHeader.freeTagHead = static_cast<int32_t>(page + i * recordTagSize);
+  }
+  return page;
+}
+
+void IndexedFile::freeTag(unsigned tag) {
+  unsigned char* bytes = getCachePointer(tag, true);
+  std::memset(bytes, 0, recordTagSize);
+  store32(bytes, static_cast<uint32_t>(mHeader.freeTagHead));
+  mHeader.freeTagHead = static_cast<int32_t>(tag);
+}
+
+// ---------------------------------------------------------------------
+// The header.
+
+void IndexedFile::readHeader() {
+  unsigned char const* page = getPage(0, false);
+  int32_t count;
+  std::memcpy(&count, page + offsetof(IndexHeader, keyCount), sizeof count);
+  // The duplicates flag is a bool: only 0 and 1 may be read as one.
+  for (int k = 0; k < std::min(std::max(count, 0), maxNumberOfIndexedKeys); ++k)
+    if (page[keyRowsOffset + k * sizeof(IndexedKey) + duplicatesByte] > 1) damaged();
+  std::memcpy(static_cast<void*>(&mHeader), page, sizeof mHeader);
+  checkHeader();
+  mIndexEnd = static_cast<uint32_t>(mHeader.nextPageOffset);
+  mIndexGrown = false;
+}
+
+void IndexedFile::checkHeader() const {
+  IndexHeader const& h = mHeader;
+  if (std::memcmp(h.magic, IndexHeader::MAGIC, sizeof h.magic) != 0) damaged();
+  if (h.keyCount < 0 || h.keyCount > maxNumberOfIndexedKeys) damaged();
+  if (h.nextPageOffset % indexPageSize != 0 || h.nextPageOffset < emptyIndexPages * indexPageSize ||
+      h.nextPageOffset > lastPageOffset + indexPageSize)
+    damaged();
+  if (h.recordCounter < 0 || h.recordCounter == INT32_MAX) damaged();
+  if (h.freeRecordHead < 0 || h.freeRecordHead > h.recordCounter) damaged();
+  if (h.freePageHead != 0 && !isPageOffset(static_cast<uint32_t>(h.freePageHead))) damaged();
+  if (h.freeTagHead != 0 && !isTagOffset(static_cast<uint32_t>(h.freeTagHead))) damaged();
+  for (int k = 0; k < h.keyCount; ++k) {
+    if (!validKey(h.keys[k], mRecordSize)) damaged();
+    if (!isPageOffset(h.roots[k]) || !isTagOffset(h.anchors[k])) damaged();
+  }
+}
+
+void IndexedFile::writeHeader() { std::memcpy(getPage(0, true), &mHeader, sizeof mHeader); }
+
+// ---------------------------------------------------------------------
+// Data slots.
+
+void IndexedFile::seek(unsigned n) {
+  CobolFile::resetStatus();
+  off_t offset = static_cast<off_t>(n) * mSlotSize;
+  if (lseek(mDataFd, offset, SEEK_SET) != offset) fail(CobolFile::invalidKey, '2', '3');
+}
+
+unsigned IndexedFile::getRecordNumber() {
+  if (mHeader.freeRecordHead != 0) return static_cast<unsigned>(mHeader.freeRecordHead);
+  return static_cast<unsigned>(++mHeader.recordCounter);
+}
+
+void IndexedFile::readSlot(unsigned n, unsigned char* buffer) {
+  if (n == 0 || n > static_cast<unsigned>(mHeader.recordCounter)) damaged();
+  seek(n);
+  if (secureRead(mDataFd, buffer, mSlotSize) != 0) damaged();
+  uint32_t word = load32(buffer);
+  if (!(word & 1) || (word >> 1) > static_cast<uint32_t>(mRecordSize)) damaged();
+}
+
+void IndexedFile::writeSlot(unsigned n, bool appended) {
+  seek(n);
+  if (secureWrite(mDataFd, mRecord.data(), mSlotSize) == 0) return;
+  // A slot added at the end that could not be written whole is cut off
+  // again, so the data file keeps the length its index expects.
+  if (appended) {
+    off_t before = n == 1 ? 0 : static_cast<off_t>(n) * mSlotSize;
+    struct stat info;
+    if (fstat(mDataFd, &info) == 0 && info.st_size > before && ftruncate(mDataFd, before) != 0) {
+      // Nothing more can be done; the status reports the failure.
+    }
+  }
+  damaged();
+}
+
+void IndexedFile::writeSlotWord(unsigned n, uint32_t word) {
+  seek(n);
+  unsigned char bytes[4];
+  store32(bytes, word);
+  if (secureWrite(mDataFd, bytes, sizeof bytes) != 0) damaged();
+}
+
+bool IndexedFile::indexLengthFits() const {
+  struct stat info;
+  return fstat(mIndexFd, &info) == 0 && info.st_size >= mHeader.nextPageOffset;
+}
+
+bool IndexedFile::dataLengthFits() const {
+  struct stat info;
+  if (fstat(mDataFd, &info) != 0) return false;
+  if (info.st_size == 0) return true;
+  return info.st_size % mSlotSize == 0 &&
+         info.st_size / mSlotSize >= static_cast<off_t>(mHeader.recordCounter) + 1;
+}
+
+// ---------------------------------------------------------------------
+// Making and opening a pair.
+
+void IndexedFile::erase() {
+  mHeader = IndexHeader(mProgramKeys);
+  if (mProgramKeys.count < 0 || mProgramKeys.count > maxNumberOfIndexedKeys) damaged();
+  for (int k = 0; k < mProgramKeys.count; ++k)
+    if (!validKey(mProgramKeys.keys[k], mRecordSize)) damaged();
+  if (ftruncate(mDataFd, 0) != 0 || ftruncate(mIndexFd, 0) != 0) pageError();
+  mIndexEnd = 0;
+  mHeader.nextPageOffset = indexPageSize;
+  getPage(0, true);
+  for (int k = 0; k < maxNumberOfIndexedKeys; ++k) {
+    mHeader.roots[k] = static_cast<uint32_t>(mHeader.nextPageOffset);
+    mHeader.nextPageOffset += indexPageSize;
+    std::memset(getPage(mHeader.roots[k], true), 0, indexPageSize);
+  }
+  for (int k = 0; k < maxNumberOfIndexedKeys; ++k) {
+    mHeader.anchors[k] = getNewRecordTag();
+    std::memset(getCachePointer(mHeader.anchors[k], true), 0, recordTagSize);
+  }
+  writeHeader();
+}
+
+void IndexedFile::buildEmptyFile(std::string const& dataName, std::string const& indexName, int flags) {
+  mDataFd = ::open(dataName.c_str(), flags | O_CLOEXEC, 0666);
+  if (mDataFd < 0) pageError();
+  mIndexFd = ::open(indexName.c_str(), flags | O_CLOEXEC, 0666);
+  if (mIndexFd < 0) pageError();
+  erase();
+}
+
+void IndexedFile::openExistingFile(std::string const& dataName, std::string const& indexName, int flags) {
+  mDataFd = ::open(dataName.c_str(), flags | O_CLOEXEC, 0666);
+  if (mDataFd < 0) pageError();
+  mIndexFd = ::open(indexName.c_str(), flags | O_CLOEXEC, 0666);
+  if (mIndexFd < 0) pageError();
+  unsigned char const* page = getPage(0, false);
+  if (std::memcmp(page, IndexHeader::MAGIC, 8) != 0) pageError();
+}
+
+int IndexedFile::getKeyNumber(unsigned keyOffset, unsigned keyLength) const {
+  // Two keys may start at the same byte: the one of the same length wins.
+  int found = -1;
+  for (int k = 0; k < mHeader.keyCount; ++k) {
+    if (static_cast<unsigned>(mHeader.keys[k].offset) != keyOffset) continue;
+    if (static_cast<unsigned>(mHeader.keys[k].length) == keyLength) return k;
+    if (found < 0) found = k;
+  }
+  if (found < 0) fail(CobolFile::invalidKey, '2', '2');
+  return found;
+}

@@ -1,0 +1,376 @@
+// Indexed files on a full device and on damaged pairs: a failed write
+// leaves the files as they were, and a damaged pair gives a status, never
+// a crash, a read outside a buffer or an endless loop.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <functional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cobolfile.h"
+#include "indexcheck.h"
+#include "indexedfile.h"
+#include "indexfixture.h"
+
+namespace {
+
+using F = CobolFile;
+
+KeyKind const char10{"char10", keyChar, 10, 0, 0, 1999};
+
+uint32_t wordAt(std::string const& bytes, size_t offset) {
+  return load32(reinterpret_cast<unsigned char const*>(bytes.data()) + offset);
+}
+void setWord(std::string& bytes, size_t offset, uint32_t value) {
+  store32(reinterpret_cast<unsigned char*>(bytes.data()) + offset, value);
+}
+
+// Lowers the largest file size the process may write; writing beyond it
+// fails with EFBIG instead of raising SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &mSaved);
+    rlimit lowered = mSaved;
+    lowered.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &mSaved); }
+
+ private:
+  rlimit mSaved;
+};
+
+class IndexedFaultTest : public IndexFixture {
+ protected:
+  void SetUp() override {
+    IndexFixture::SetUp();
+    useThreeKeys(char10);
+  }
+
+  std::string record(long long prime, long long alternate, long long duplicate) {
+    long long keys[3] = {prime, alternate, duplicate};
+    return recordBytes(kind_, keys, "PAYLOAD", recordSize_);
+  }
+
+  // 400 records (two-level trees), then every fifth one deleted, so that
+  // free slots, free tags and merged pages exist.
+  void buildPair() {
+    CobolFile file;
+    openFile(file, F::openOutput);
+    for (int n = 1; n <= 400; ++n) {
+      std::string r = record(n, 1000 + n, n % 7);
+      file.write(F::writeNormal, r.data(), recordSize_);
+      ASSERT_EQ(outcome(), "00/0");
+    }
+    file.close(F::closeNormal);
+    openFile(file, F::openIO);
+    for (int n = 5; n <= 400; n += 5) {
+      std::string key = encodeKey(kind_, n);
+      file.remove(key.data(), 10, 0, 10);
+      ASSERT_EQ(outcome(), "00/0");
+    }
+    file.close(F::closeNormal);
+    IndexCheck check = checkIndexedPair(name_, recordSize_);
+    ASSERT_TRUE(check.sound()) << check.report();
+  }
+
+  // The tags of key k's chain, first to last.
+  std::vector<uint32_t> chainTags(std::string const& index, int k) {
+    std::vector<uint32_t> tags;
+    uint32_t anchor = wordAt(index, 92 + 4 * k);
+    for (uint32_t tag = wordAt(index, anchor + 4); tag != 0 && tags.size() < 1000; tag = wordAt(index, tag + 4))
+      tags.insert(tags.begin(), tag);
+    return tags;
+  }
+
+  // Runs every kind of operation on the pair and returns each status.
+  std::vector<std::string> exercise() {
+    std::vector<std::string> statuses;
+    auto note = [&] { statuses.push_back(status()); };
+    CobolFile file;
+    openFile(file, F::openIO);
+    note();
+    if (status()[0] != '0') return statuses;
+    std::string area(recordSize_, ' ');
+    for (int i = 0; i < 500; ++i) {
+      file.read(F::readNormal, area.data(), recordSize_);
+      note();
+      if (status() != "00") break;
+    }
+    for (int i = 0; i < 3; ++i) {
+      file.read(F::readPrevious, area.data(), recordSize_);
+      note();
+    }
+    for (int n : {1, 2, 3, 199, 200, 398, 399}) {
+      std::string key = encodeKey(kind_, n);
+      file.read(F::readNormal, key.data(), 10, 0, 10);
+      note();
+      std::string alternate = record(0, 1000 + n, 0);
+      file.start(alternate.data(), recordSize_, F::isGreaterEqual, 10, 10);
+      note();
+      file.read(F::readPrevious, area.data(), recordSize_);
+      note();
+      std::string duplicate = record(0, 0, n % 7);
+      file.start(duplicate.data(), recordSize_, F::isLessThan, 20, 10);
+      note();
+    }
+    for (int n = 5001; n <= 5060; ++n) {
+      std::string r = record(n, 1000 + n, n % 7);
+      file.write(F::writeNormal, r.data(), recordSize_);
+      note();
+    }
+    for (int n : {1, 2, 3, 7, 11, 199, 398, 399}) {
+      std::string r = record(n, 3000 + n, (n + 1) % 7);
+      file.rewrite(F::writeNormal, r.data(), recordSize_, 0, 10);
+      note();
+    }
+    for (int n : {4, 6, 8, 9, 12, 13, 14, 150, 151, 152, 153, 154, 156, 397}) {
+      std::string key = encodeKey(kind_, n);
+      file.remove(key.data(), 10, 0, 10);
+      note();
+    }
+    file.close(F::closeNormal);
+    return statuses;
+  }
+};
+
+// ---------------------------------------------------------------------
+// A device that is full.
+
+TEST_F(IndexedFaultTest, APageThatCannotBeWrittenGivesThirtyFiveAndChangesNothing) {
+  CobolFile file;
+  openFile(file, F::openOutput);
+  ASSERT_EQ(outcome(), "00/0");
+  std::string last = "00/0";
+  std::string indexBefore, dataBefore, r;
+  {
+    FileSizeLimit limit(73728);
+    for (int n = 1; n <= 200 && last == "00/0"; ++n) {
+      indexBefore = indexBytes();
+      dataBefore = dataBytes();
+      r = record(n, 1000 + n, 0);
+      file.write(F::writeNormal, r.data(), recordSize_);
+      last = outcome();
+    }
+  }
+  EXPECT_EQ(last, "35/8") << "a new tag page lies beyond the limit";
+  EXPECT_TRUE(indexBytes() == indexBefore);
+  EXPECT_TRUE(dataBytes() == dataBefore);
+  file.write(F::writeNormal, r.data(), recordSize_);
+  EXPECT_EQ(outcome(), "00/0") << "the same WRITE once there is room";
+  file.close(F::closeNormal);
+  IndexCheck check = checkIndexedPair(name_, recordSize_);
+  EXPECT_TRUE(check.sound()) << check.report();
+}
+
+TEST_F(IndexedFaultTest, ADataSlotThatCannotBeWrittenUndoesTheWrite) {
+  keys_.count = 1;
+  recordSize_ = 8000;
+  CobolFile file;
+  openFile(file, F::openOutput);
+  for (int n = 1; n <= 10; ++n) {
+    std::string r = encodeKey(kind_, n) + std::string(7990, 'r');
+    file.write(F::writeNormal, r.data(), recordSize_);
+    ASSERT_EQ(outcome(), "00/0");
+  }
+  std::string indexBefore = indexBytes();
+  std::string dataBefore = dataBytes();
+  ASSERT_GT(dataBefore.size(), indexBefore.size());
+  std::string r = encodeKey(kind_, 11) + std::string(7990, 'r');
+  for (rlim_t extra : {0, 100}) {
+    {
+      FileSizeLimit limit(dataBefore.size() + extra);
+      file.write(F::writeNormal, r.data(), recordSize_);
+    }
+    EXPECT_EQ(outcome(), "30/8") << "limit " << extra << " bytes beyond the data";
+    EXPECT_TRUE(indexBytes() == indexBefore);
+    EXPECT_TRUE(dataBytes() == dataBefore) << "a partly written slot is cut off again";
+  }
+  file.write(F::writeNormal, r.data(), recordSize_);
+  EXPECT_EQ(outcome(), "00/0");
+  file.close(F::closeNormal);
+  IndexCheck check = checkIndexedPair(name_, recordSize_);
+  EXPECT_TRUE(check.sound()) << check.report();
+  EXPECT_EQ(check.records.size(), 11u);
+}
+
+TEST_F(IndexedFaultTest, AFailedDataWriteUndoesPageSplitsAndNewTagPages) {
+  keys_.count = 1;
+  recordSize_ = 500;
+  CobolFile file;
+  openFile(file, F::openOutput);
+  uint32_t grownAt = 0;
+  for (int n = 1; n <= 360; ++n) {
+    std::string r = encodeKey(kind_, n) + std::string(490, 'r');
+    if (n > 150) {
+      std::string indexBefore = indexBytes();
+      std::string dataBefore = dataBytes();
+      {
+        FileSizeLimit limit(dataBefore.size());
+        file.write(F::writeNormal, r.data(), recordSize_);
+      }
+      ASSERT_EQ(outcome(), "30/8") << n;
+      ASSERT_TRUE(indexBytes() == indexBefore) << n;
+      ASSERT_TRUE(dataBytes() == dataBefore) << n;
+    }
+    uint32_t before = static_cast<uint32_t>(indexBytes().size());
+    file.write(F::writeNormal, r.data(), recordSize_);
+    ASSERT_EQ(outcome(), "00/0") << n;
+    if (n > 150 && indexBytes().size() > before) ++grownAt;
+  }
+  EXPECT_GE(grownAt, 2u) << "a split and a new tag page happened under the limit";
+  file.close(F::closeNormal);
+  IndexCheck check = checkIndexedPair(name_, recordSize_);
+  EXPECT_TRUE(check.sound()) << check.report();
+}
+
+TEST_F(IndexedFaultTest, AShortSlotReadIsAnErrorAndChangesNothing) {
+  CobolFile file;
+  openFile(file, F::openOutput);
+  for (int n = 1; n <= 5; ++n) {
+    std::string r = record(n, 1000 + n, n % 2);
+    file.write(F::writeNormal, r.data(), recordSize_);
+  }
+  file.close(F::closeNormal);
+  openFile(file, F::openIO);
+  ASSERT_EQ(outcome(), "00/0");
+  // The data file loses its last slot while the file is open.
+  std::string data = dataBytes();
+  dir_.write("master.data", data.substr(0, data.size() - 10));
+  std::string indexBefore = indexBytes();
+  std::string area(recordSize_, '#');
+  std::string key = encodeKey(kind_, 5);
+  std::memcpy(area.data(), key.data(), key.size());
+  file.read(F::readNormal, area.data(), recordSize_, 0, 10);
+  EXPECT_EQ(outcome(), "30/8");
+  EXPECT_EQ(area.substr(10), std::string(recordSize_ - 10, '#')) << "no stale record delivered";
+  file.remove(key.data(), 10, 0, 10);
+  EXPECT_EQ(outcome(), "30/8");
+  std::string r = record(5, 2005, 0);
+  file.rewrite(F::writeNormal, r.data(), recordSize_, 0, 10);
+  EXPECT_EQ(outcome(), "30/8");
+  EXPECT_TRUE(indexBytes() == indexBefore);
+  EXPECT_TRUE(dataBytes() == data.substr(0, data.size() - 10));
+  file.close(F::closeNormal);
+}
+
+// ---------------------------------------------------------------------
+// Damaged pairs.
+
+TEST_F(IndexedFaultTest, DamagedPairsGiveStatusesOnly) {
+  buildPair();
+  std::string index = indexBytes();
+  std::string data = dataBytes();
+  uint32_t root0 = wordAt(index, 28);
+  uint32_t root1 = wordAt(index, 32);
+  ASSERT_EQ(index[root0], 1) << "two-level prime key tree";
+  uint32_t leaf = wordAt(index, root0 + 4);
+  std::vector<uint32_t> primeTags = chainTags(index, 0);
+  std::vector<uint32_t> dupTags = chainTags(index, 2);
+  ASSERT_EQ(primeTags.size(), 320u);
+  uint32_t freeTag = wordAt(index, 24);
+  uint32_t freeRecord = wordAt(index, 12);
+  ASSERT_NE(freeTag, 0u);
+  ASSERT_NE(freeRecord, 0u);
+  int slot = recordSize_ + 4;
+
+  struct Case {
+    char const* what;
+    std::function<void(std::string& index, std::string& data)> damage;
+  };
+  std::vector<Case> cases = {
+      {"key count 17", [](std::string& i, std::string&) { setWord(i, 156, 17); }},
+      {"key length 0", [](std::string& i, std::string&) { setWord(i, 164, 0); }},
+      {"key row beyond the record", [](std::string& i, std::string&) { setWord(i, 180, 100); }},
+      {"unknown key type", [](std::string& i, std::string&) { setWord(i, 168, 9); }},
+      {"duplicates byte 2", [](std::string& i, std::string&) { i[176] = 2; }},
+      {"next page offset off the grid", [](std::string& i, std::string&) { setWord(i, 20, wordAt(i, 20) + 1); }},
+      {"next page offset too small", [](std::string& i, std::string&) { setWord(i, 20, 4096); }},
+      {"root at the header", [](std::string& i, std::string&) { setWord(i, 28, 0); }},
+      {"root beyond the end", [](std::string& i, std::string&) { setWord(i, 32, wordAt(i, 20)); }},
+      {"free page head off the grid", [](std::string& i, std::string&) { setWord(i, 16, 4097); }},
+      {"free page head at a node", [=](std::string& i, std::string&) { setWord(i, 16, root1); }},
+      {"free tag head off the grid", [=](std::string& i, std::string&) { setWord(i, 24, freeTag + 1); }},
+      {"free tag list loops", [=](std::string& i, std::string&) { setWord(i, freeTag, freeTag); }},
+      {"free tag list reaches a live tag", [=](std::string& i, std::string&) { setWord(i, freeTag, primeTags[3]); }},
+      {"free tag head at an anchor", [](std::string& i, std::string&) { setWord(i, 24, wordAt(i, 92 + 8)); }},
+      {"free record head beyond the counter", [](std::string& i, std::string&) { setWord(i, 12, wordAt(i, 8) + 1); }},
+      {"free record head at a live slot", [](std::string& i, std::string&) { setWord(i, 12, 3); }},
+      {"free record list loops", [=](std::string&, std::string& d) { setWord(d, freeRecord * slot, freeRecord << 1); }},
+      {"record counter negative", [](std::string& i, std::string&) { setWord(i, 8, 0xFFFFFFFF); }},
+      {"node count huge", [=](std::string& i, std::string&) { setWord(i, leaf, 0xFFFF0000); }},
+      {"node level wrong", [=](std::string& i, std::string&) { i[leaf] = 5; }},
+      {"root level huge", [=](std::string& i, std::string&) { i[root0 + 1] = 1; }},
+      {"child off the grid", [=](std::string& i, std::string&) { setWord(i, root0 + 8, wordAt(i, root0 + 8) + 4); }},
+      {"child is its parent", [=](std::string& i, std::string&) { setWord(i, root0 + 4, root0); }},
+      {"slot tag off the grid", [=](std::string& i, std::string&) { setWord(i, leaf + 12, 4100); }},
+      {"chain next loops", [=](std::string& i, std::string&) { setWord(i, primeTags[10], primeTags[10]); }},
+      {"chain previous loops", [=](std::string& i, std::string&) { setWord(i, primeTags[10] + 4, primeTags[10]); }},
+      {"chain goes back", [=](std::string& i, std::string&) { setWord(i, primeTags[200], primeTags[2]); }},
+      {"tag record number huge", [=](std::string& i, std::string&) { setWord(i, primeTags[5] + 8, 0x7FFFFFFF); }},
+      {"tag names a free slot", [=](std::string& i, std::string&) { setWord(i, primeTags[5] + 8, freeRecord); }},
+      {"duplicate run loops",
+       [=](std::string& i, std::string&) {
+         for (size_t t = 1; t < dupTags.size(); ++t) setWord(i, dupTags[t], dupTags[t - 1]);
+       }},
+      {"slot length huge", [=](std::string&, std::string& d) { setWord(d, 2 * slot, 0xFFFFFFFF); }},
+      {"slot freed under its tags", [=](std::string&, std::string& d) { setWord(d, 3 * slot, 0); }},
+      {"data cut inside a slot", [=](std::string&, std::string& d) { d.resize(d.size() - 7); }},
+      {"data cut to fewer slots", [=](std::string&, std::string& d) { d.resize(d.size() - 3 * slot); }},
+      {"index cut to 17 pages", [](std::string& i, std::string&) { i.resize(17 * 4096); }},
+      {"index cut to 2 pages", [](std::string& i, std::string&) { i.resize(2 * 4096); }},
+      {"tag page zeroed", [=](std::string& i, std::string&) {
+         uint32_t page = primeTags[100] - primeTags[100] % 4096;
+         std::fill(i.begin() + page, i.begin() + page + 4096, '\0');
+       }},
+  };
+  std::set<std::string> allowed = {"00", "10", "23", "30", "35", "39", "46"};
+  for (Case const& c : cases) {
+    std::string damagedIndex = index, damagedData = data;
+    c.damage(damagedIndex, damagedData);
+    dir_.write("master.index", damagedIndex);
+    dir_.write("master.data", damagedData);
+    std::vector<std::string> statuses = exercise();
+    bool reported = false;
+    for (std::string const& s : statuses) {
+      EXPECT_TRUE(allowed.count(s)) << c.what << ": status " << s;
+      if (s == "30" || s == "39") reported = true;
+    }
+    EXPECT_TRUE(reported) << c.what << ": the damage went unnoticed";
+  }
+}
+
+TEST_F(IndexedFaultTest, RandomlyDamagedPairsNeitherCrashNorHang) {
+  buildPair();
+  std::string index = indexBytes();
+  std::string data = dataBytes();
+  std::mt19937 random(7);
+  alarm(600);  // an endless loop fails the test instead of hanging it
+  std::set<std::string> allowed = {"00", "10", "21", "22", "23", "30", "35", "39", "43", "46"};
+  for (int round = 0; round < 150; ++round) {
+    std::string damagedIndex = index, damagedData = data;
+    int flips = std::uniform_int_distribution<int>(1, 4)(random);
+    for (int f = 0; f < flips; ++f) {
+      // Mostly the words that steer: header fields, node and tag words.
+      bool inData = std::uniform_int_distribution<int>(0, 5)(random) == 0;
+      std::string& target = inData ? damagedData : damagedIndex;
+      size_t at = std::uniform_int_distribution<size_t>(0, target.size() - 1)(random);
+      if (!inData && std::uniform_int_distribution<int>(0, 2)(random) == 0) at %= 480;
+      target[at] = static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random));
+    }
+    dir_.write("master.index", damagedIndex);
+    dir_.write("master.data", damagedData);
+    for (std::string const& s : exercise()) EXPECT_TRUE(allowed.count(s)) << "round " << round << ": status " << s;
+  }
+  alarm(0);
+}
+
+}  // namespace

@@ -1,0 +1,313 @@
+// Random operations on an indexed file against a model: one ordered
+// multimap per key. Every status, every record read and, after every
+// step, the whole pair as the checker sees it must agree with the model.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "cobolfile.h"
+#include "indexcheck.h"
+#include "indexfixture.h"
+
+namespace {
+
+using F = CobolFile;
+
+// A record of the model: the three key values (prime, unique alternate,
+// alternate with duplicates) and the bytes after the keys.
+struct ModelRecord {
+  long long keys[3];
+  std::string payload;
+  int length;  // as written
+};
+
+// Where sequential reading stands.
+struct Position {
+  enum Kind { none, end, at } kind = none;
+  int key = 0;
+  long long prime = 0;  // the record, by its prime key
+};
+
+class Model {
+ public:
+  explicit Model(bool duplicates[3]) {
+    for (int k = 0; k < 3; ++k) mDuplicates[k] = duplicates[k];
+  }
+
+  std::map<long long, ModelRecord> records;
+  std::multimap<long long, long long> chains[3];  // key value -> prime
+  Position position;
+  std::optional<long long> current;
+  bool startOfFile = true;
+  bool mDuplicates[3];
+
+  bool has(int k, long long value) const { return chains[k].count(value) > 0; }
+
+  std::multimap<long long, long long>::const_iterator find(int k, long long prime) const {
+    long long value = records.at(prime).keys[k];
+    auto range = chains[k].equal_range(value);
+    for (auto it = range.first; it != range.second; ++it)
+      if (it->second == prime) return it;
+    return chains[k].end();
+  }
+
+  Position after(int k, long long prime) const {
+    auto it = find(k, prime);
+    ++it;
+    if (it == chains[k].end()) return {Position::end, k, 0};
+    return {Position::at, k, it->second};
+  }
+
+  Position before(int k, long long prime) const {
+    auto it = find(k, prime);
+    if (it == chains[k].begin()) return {Position::end, k, 0};
+    --it;
+    return {Position::at, k, it->second};
+  }
+
+  void insert(ModelRecord const& record) {
+    records[record.keys[0]] = record;
+    for (int k = 0; k < 3; ++k) chains[k].emplace(record.keys[k], record.keys[0]);
+  }
+
+  // Takes the record out of key k, moving the position off it first.
+  void unlink(int k, long long prime) {
+    if (position.kind == Position::at && position.key == k && position.prime == prime) position = after(k, prime);
+    chains[k].erase(find(k, prime));
+  }
+
+  void erase(long long prime) {
+    for (int k = 0; k < 3; ++k) unlink(k, prime);
+    records.erase(prime);
+  }
+
+  void replace(ModelRecord const& record) {
+    ModelRecord const& old = records.at(record.keys[0]);
+    for (int k = 1; k < 3; ++k) {
+      if (old.keys[k] == record.keys[k]) continue;
+      unlink(k, record.keys[0]);
+      chains[k].emplace(record.keys[k], record.keys[0]);
+    }
+    records[record.keys[0]] = record;
+  }
+};
+
+class IndexedModelTest : public IndexFixture, public ::testing::WithParamInterface<KeyKind> {};
+
+TEST_P(IndexedModelTest, RandomOperationsAgreeWithTheModel) {
+  KeyKind const& kind = GetParam();
+  useThreeKeys(kind);
+  bool duplicates[3] = {false, false, true};
+  Model model(duplicates);
+  std::mt19937 random(20261214u + static_cast<unsigned>(kind.length) * 31u + static_cast<unsigned>(kind.type));
+  auto pick = [&](long long lo, long long hi) { return std::uniform_int_distribution<long long>(lo, hi)(random); };
+  auto chance = [&](int percent) { return pick(1, 100) <= percent; };
+  long long dupHigh = std::min(kind.lo + 19, kind.hi);
+  long long payloadCounter = 0;
+
+  CobolFile file;
+  openFile(file, F::openOutput);
+  ASSERT_EQ(outcome(), "00/0");
+  file.close(F::closeNormal);
+  openFile(file, F::openIO);
+  ASSERT_EQ(outcome(), "00/0");
+
+  auto newRecord = [&](long long prime) {
+    ModelRecord record;
+    record.keys[0] = prime;
+    record.keys[1] = pick(kind.lo, kind.hi);
+    record.keys[2] = pick(kind.lo, dupHigh);
+    char text[16];
+    std::snprintf(text, sizeof text, "P%07lld", ++payloadCounter % 10000000);
+    record.payload = text;
+    record.length = chance(20) ? static_cast<int>(pick(3 * kind.length, recordSize_)) : recordSize_;
+    return record;
+  };
+  auto bytesOf = [&](ModelRecord const& record) {
+    return recordBytes(kind, record.keys, record.payload, record.length);
+  };
+  auto existingPrime = [&]() -> long long {
+    if (model.records.empty() || chance(15)) return pick(kind.lo, kind.hi);
+    auto it = model.records.begin();
+    std::advance(it, pick(0, static_cast<long long>(model.records.size()) - 1));
+    return it->first;
+  };
+  // READ copies the stored length and leaves the rest of the area alone.
+  auto expectRead = [&](std::string const& area, long long prime, std::string const& what) {
+    std::string stored = bytesOf(model.records.at(prime));
+    ASSERT_EQ(area.substr(0, stored.size()), stored) << what;
+    ASSERT_EQ(area.substr(stored.size()), std::string(recordSize_ - stored.size(), '\x5a')) << what;
+  };
+  auto keyArea = [&](int k, long long value) {
+    long long keys[3] = {kind.lo, kind.lo, kind.lo};
+    keys[k] = value;
+    return recordBytes(kind, keys, "", recordSize_);
+  };
+
+  int steps = stepsFor(kind);
+  int growth = steps / 2;
+  for (int step = 0; step < steps; ++step) {
+    std::string what = std::string(kind.name) + " step " + std::to_string(step);
+    int roll = static_cast<int>(pick(1, 100));
+    int writeShare = step < growth ? 60 : 10;
+    std::string area(recordSize_, '\x5a');
+
+    if (roll <= writeShare) {
+      ModelRecord record = newRecord(pick(kind.lo, kind.hi));
+      std::string bytes = bytesOf(record);
+      file.write(F::writeNormal, bytes.data(), record.length);
+      model.startOfFile = false;
+      model.current.reset();
+      bool clash = model.has(0, record.keys[0]) || model.has(1, record.keys[1]);
+      ASSERT_EQ(outcome(), clash ? "22/2" : "00/0") << what << " WRITE";
+      if (!clash) model.insert(record);
+    } else if (roll <= writeShare + 20) {
+      bool previous = chance(40);
+      file.read(previous ? F::readPrevious : F::readNormal, area.data(), recordSize_);
+      if (model.startOfFile) {
+        model.startOfFile = false;
+        if (model.chains[0].empty())
+          model.position = {Position::end, 0, 0};
+        else
+          model.position = {Position::at, 0, previous ? model.chains[0].rbegin()->second : model.chains[0].begin()->second};
+      }
+      Position at = model.position;
+      if (at.kind == Position::none) {
+        ASSERT_EQ(outcome(), "46/8") << what << " READ sequential";
+      } else if (at.kind == Position::end) {
+        ASSERT_EQ(outcome(), "10/1") << what << " READ sequential";
+        model.position = Position();
+      } else {
+        ASSERT_EQ(outcome(), "00/0") << what << " READ sequential";
+        expectRead(area, at.prime, what);
+        model.current = at.prime;
+        model.position = previous ? model.before(at.key, at.prime) : model.after(at.key, at.prime);
+      }
+    } else if (roll <= writeShare + 35) {
+      int k = static_cast<int>(pick(0, 2));
+      long long value = k == 0 ? existingPrime() : pick(kind.lo, k == 2 ? dupHigh : kind.hi);
+      std::string key = keyArea(k, value);
+      std::memcpy(area.data(), key.data(), key.size());
+      file.read(F::readNormal, area.data(), recordSize_, keyOffset(k), kind.length);
+      model.startOfFile = false;
+      auto found = model.chains[k].find(value);
+      if (found == model.chains[k].end()) {
+        ASSERT_EQ(outcome(), "23/2") << what << " READ key " << k;
+        model.current.reset();
+        model.position = Position();
+      } else {
+        ASSERT_EQ(outcome(), "00/0") << what << " READ key " << k;
+        long long prime = found->second;
+        std::string expected = bytesOf(model.records.at(prime));
+        ASSERT_EQ(area.substr(0, expected.size()), expected) << what;
+        model.current = prime;
+        model.position = model.after(k, prime);
+      }
+    } else if (roll <= writeShare + 47) {
+      int k = static_cast<int>(pick(0, 2));
+      int relation = static_cast<int>(pick(F::isEqual, F::isLast));
+      long long value = pick(kind.lo - 1, k == 2 ? dupHigh + 1 : kind.hi + 1);
+      value = std::min(std::max(value, kind.lo), kind.hi);
+      std::string key = keyArea(k, value);
+      file.start(key.data(), recordSize_, relation, keyOffset(k), kind.length);
+      model.startOfFile = false;
+      model.current.reset();
+      auto const& chain = model.chains[k];
+      std::optional<long long> hit;
+      auto firstOf = [&](std::multimap<long long, long long>::const_iterator it) {
+        return chain.lower_bound(it->first)->second;
+      };
+      switch (relation) {
+        case F::isEqual: if (chain.count(value)) hit = chain.find(value)->second; break;
+        case F::isGreaterThan: if (chain.upper_bound(value) != chain.end()) hit = chain.upper_bound(value)->second; break;
+        case F::isGreaterEqual: if (chain.lower_bound(value) != chain.end()) hit = chain.lower_bound(value)->second; break;
+        case F::isLessThan: {
+          auto it = chain.lower_bound(value);
+          if (it != chain.begin()) hit = firstOf(std::prev(it));
+          break;
+        }
+        case F::isLessEqual: {
+          auto it = chain.upper_bound(value);
+          if (it != chain.begin()) hit = firstOf(std::prev(it));
+          break;
+        }
+        case F::isFirst: if (!chain.empty()) hit = chain.begin()->second; break;
+        case F::isLast: if (!chain.empty()) hit = chain.rbegin()->second; break;
+      }
+      ASSERT_EQ(outcome(), hit ? "00/0" : "23/2") << what << " START key " << k << " relation " << relation;
+      model.position = hit ? Position{Position::at, k, *hit} : Position();
+    } else if (roll <= writeShare + 62) {
+      bool byKey = chance(50);
+      long long prime = byKey ? existingPrime() : model.current.value_or(kind.lo);
+      ModelRecord record = newRecord(prime);
+      if (!byKey && model.current && chance(5)) record.keys[0] = pick(kind.lo, kind.hi);
+      std::string bytes = bytesOf(record);
+      if (byKey)
+        file.rewrite(F::writeNormal, bytes.data(), record.length, keyOffset(0), kind.length);
+      else
+        file.rewrite(F::writeNormal, bytes.data(), record.length);
+      model.startOfFile = false;
+      std::string expected;
+      if (!byKey && !model.current)
+        expected = "43/2";
+      else if (byKey && !model.records.count(prime))
+        expected = "23/2";
+      else if (!byKey && record.keys[0] != *model.current)
+        expected = "21/2";
+      else if (record.keys[1] != model.records.at(prime).keys[1] && model.has(1, record.keys[1]))
+        expected = "22/2";
+      else
+        expected = "00/0";
+      ASSERT_EQ(outcome(), expected) << what << (byKey ? " REWRITE key" : " REWRITE");
+      if (expected == "00/0") model.replace(record);
+      model.current.reset();
+    } else if (roll <= writeShare + 74) {
+      bool byKey = chance(50);
+      long long prime = byKey ? existingPrime() : model.current.value_or(0);
+      if (byKey) {
+        std::string key = keyArea(0, prime);
+        file.remove(key.data(), recordSize_, keyOffset(0), kind.length);
+      } else {
+        file.remove();
+      }
+      model.startOfFile = false;
+      std::string expected = !byKey && !model.current ? "43/2" : model.records.count(prime) ? "00/0" : "23/2";
+      ASSERT_EQ(outcome(), expected) << what << (byKey ? " DELETE key" : " DELETE");
+      if (expected == "00/0") model.erase(prime);
+      model.current.reset();
+    } else {
+      file.close(F::closeNormal);
+      ASSERT_EQ(outcome(), "00/0") << what;
+      openFile(file, F::openIO);
+      ASSERT_EQ(outcome(), "00/0") << what;
+      model.startOfFile = true;
+      model.current.reset();
+      model.position = Position();
+    }
+
+    IndexCheck check = checkIndexedPair(name_, recordSize_);
+    ASSERT_TRUE(check.sound()) << what << "\n" << check.report();
+    ASSERT_EQ(check.records.size(), model.records.size()) << what;
+    for (auto const& [number, bytes] : check.records) {
+      long long prime = primeOf(kind, bytes);
+      ASSERT_TRUE(model.records.count(prime)) << what;
+      ASSERT_EQ(bytes, bytesOf(model.records.at(prime))) << what;
+    }
+    for (int k = 0; k < 3; ++k) {
+      std::vector<long long> expected, actual;
+      for (auto const& entry : model.chains[k]) expected.push_back(entry.second);
+      for (unsigned number : check.chains[k]) actual.push_back(primeOf(kind, check.records.at(number)));
+      ASSERT_EQ(actual, expected) << what << " chain of key " << k;
+    }
+  }
+  file.close(F::closeNormal);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKeyType, IndexedModelTest, ::testing::ValuesIn(allKeyKinds()),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+}  // namespace
