@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data_fixture.h"
 #include "lex_fixture.h"
 #include "run_process.h"
 
@@ -152,6 +153,30 @@ TEST_F(PreprocessingTest, PictureUnderReplaceIsThePictureWithout) {
   const std::string with = lex({"REPLACE ==M== BY ==N==.", "01 A PIC $$,$$9.99.", "01 B PIC 9,9."});
   const std::string without = lex({"01 A PIC $$,$$9.99.", "01 B PIC 9,9."});
   EXPECT_EQ(with, without);
+}
+
+// The picture reaches the data division whole: the item gets the same
+// attributes as without the REPLACE.
+using PictureDataTest = DataFixture;
+
+TEST_F(PictureDataTest, PictureUnderReplaceGivesTheSameDataInfo) {
+  auto attributes = [this](const char* name) {
+    const Cobol::DataInfo* info = entry(name)->getDataInfo();
+    EXPECT_NE(info, nullptr);
+    if (info == nullptr) return std::vector<long>{};
+    return std::vector<long>{info->usage,  info->category, info->digits,     info->decimals,
+                             info->flags,  info->size,     info->pictureMask};
+  };
+  parsed([](CobolParser& p) { return p.parseWorkingStorageSection(); },
+         {"WORKING-STORAGE SECTION.", "01 AMOUNT PIC $$,$$9.99."});
+  EXPECT_EQ(output, "");
+  const std::vector<long> without = attributes("AMOUNT");
+  parsed([](CobolParser& p) { return p.parseWorkingStorageSection(); },
+         {"REPLACE ==AMOUNT== BY ==TOTAL==.", "WORKING-STORAGE SECTION.",
+          "01 AMOUNT PIC $$,$$9.99."});
+  EXPECT_EQ(output, "");
+  EXPECT_EQ(attributes("TOTAL"), without);
+  EXPECT_EQ(without.at(5), 9) << "the size of $$,$$9.99";
 }
 
 }  // namespace
