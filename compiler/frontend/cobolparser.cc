@@ -82,6 +82,7 @@ CobolParser::CobolParser(CobolFileInputBox* box)
 
 CobolParser::~CobolParser() {
   for (auto& entry : defines) delete entry.second;
+  clearSqlWhenever();
 }
 
 Parser::ParserEnvironment* CobolParser::buildEnvironment() { return new CobolParserEnvironment; }

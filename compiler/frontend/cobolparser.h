@@ -536,6 +536,34 @@ class CobolParser : public AllTokenParser {
   // the end of the input.
   int getSqlToken(Text& text);
 
+  // EXEC SQL statements, after the word EXEC; null, with nothing
+  // consumed, when SQL does not follow. Without the SQL plug-in a
+  // statement is reported and skipped to its END-EXEC, and an empty one
+  // returned.
+  Cobol::ExecSqlStatement* parseExecSqlStatement();
+  // In a data section: the same, with recovery stopping at END-EXEC.
+  Cobol::ExecSqlStatement* parseExecStatement();
+  Cobol::ProcedureExecSqlStatement* parseProcedureExecSqlStatement();
+  // The statement forms and tokens: null, with nothing consumed, when
+  // they do not start here.
+  Cobol::SqlWheneverStatement* parseSqlWheneverStatement();
+  Cobol::SqlConnectStatement* parseSqlConnectStatement();
+  Cobol::SqlToken* parseSqlToken();
+  Cobol::SqlHostVariable* parseSqlHostVariable();
+  Cobol::SqlId* parseSqlId();
+  Cobol::SqlOperator* parseSqlOperator();
+  Cobol::SqlStringLiteral* parseSqlStringLiteral();
+  Cobol::SqlHexLiteral* parseSqlHexLiteral();
+  Cobol::SqlNumericLiteral* parseSqlNumericLiteral();
+  // ":" and a data name with its qualifiers, each after "."; the
+  // identifier form takes subscripts for an item in a table.
+  Cobol::DataReference* sqlHostDataReference();
+  Cobol::DataIdentifier* sqlHostDataIdentifier();
+  // A paragraph name or number, with an optional IN or OF section.
+  Cobol::CodeIdentifier* sqlHostCodeIdentifier();
+  // Ends the WHENEVER actions in force; each program starts without.
+  void clearSqlWhenever();
+
  private:
   // The lexer's replay-or-scan step for a scanner named by its member.
   const char* recordScanned(unsigned acceptedKinds, TokenKind kind, bool (CobolParser::*scan)(Text&));
@@ -571,6 +599,15 @@ class CobolParser : public AllTokenParser {
   // The text after a comment paragraph's period is read raw: no
   // directive and no replacement acts there.
   bool commentEntryFollows();
+  // Any other SQL statement: its tokens up to END-EXEC.
+  Cobol::ExecSqlStatement* genericSqlStatement();
+  // GOTO, or GO and the required TO.
+  bool sqlGoToFollows();
+  // The GO TO target of each WHENEVER kind in force, a copy owned here;
+  // null for none.
+  Cobol::CodeIdentifier* sqlWheneverError = nullptr;
+  Cobol::CodeIdentifier* sqlWheneverWarning = nullptr;
+  Cobol::CodeIdentifier* sqlWheneverNotFound = nullptr;
 
   // ---- Data division ------------------------------------------------------
   // Sections and their entry loop (datadiv.cc), data description entries
@@ -595,9 +632,6 @@ class CobolParser : public AllTokenParser {
   Cobol::CommunicationSection* parseCommunicationSection();
   Cobol::ScreenSection* parseScreenSection();
   Cobol::ReportSection* parseReportSection();
-  // After EXEC in a data section: reported as not implemented and skipped
-  // to and including END-EXEC; null.
-  Cobol::ExecSqlStatement* parseExecStatement();
 
   // One entry of level 01 to 49 or 77 with its clauses and the level-88
   // entries after it; null when no such level number is next.

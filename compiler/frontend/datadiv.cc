@@ -203,11 +203,3 @@ Cobol::ReportSection* CobolParser::parseReportSection() {
   return nullptr;
 }
 
-Cobol::ExecSqlStatement* CobolParser::parseExecStatement() {
-  printError("EXEC SQL not yet implemented");
-  ReservedRecovery untilEnd(this, "END-EXEC");
-  while (recover() != nullptr) {
-  }
-  optionalReserved("END-EXEC");
-  return nullptr;
-}

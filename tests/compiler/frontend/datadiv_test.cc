@@ -176,7 +176,7 @@ TEST_F(DataFixture, RunOfUnusableTokensGivesOneReport) {
 TEST_F(DataFixture, EmbeddedSqlLeavesNothingBehind) {
   Cobol::WorkingStorageSection* ws = workingStorage(
       {"01 A.", "05 B PIC X.", "EXEC SQL BEGIN DECLARE SECTION END-EXEC.", "05 C PIC X."});
-  EXPECT_EQ(messages(), std::vector<std::string>{"EXEC SQL not yet implemented"});
+  EXPECT_EQ(messages(), std::vector<std::string>{"Embedded SQL not enabled."});
   EXPECT_EQ(namesOf(ws->getRecords()), std::vector<std::string>{"A"});
   EXPECT_EQ(namesOf(entry("A")->getSubRecords()), (std::vector<std::string>{"B", "C"}));
 }
