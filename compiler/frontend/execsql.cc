@@ -97,6 +97,7 @@ Cobol::ExecSqlStatement* CobolParser::genericSqlStatement() {
     printError("Expected %s, found '%s'", "sql token", shown);
     Text skipped;
     if (!getSqlToken(skipped)) break;
+    whiteSpace();
   }
   statement->setWheneverError(convertWhenever(sqlWheneverError));
   statement->setWheneverWarning(convertWhenever(sqlWheneverWarning));
@@ -180,7 +181,10 @@ Cobol::SqlConnectStatement* CobolParser::parseSqlConnectStatement() {
   auto* connect = new Cobol::SqlConnectStatement;
   // Each part in turn; a missing one ends the statement.
   auto part = [this](const char* what) {
-    Cobol::SqlToken* token = parseSqlToken();
+    const ParserState here = getParserState();
+    const bool atEnd = optionalSqlId("END-EXEC") != nullptr;
+    setParserState(here);
+    Cobol::SqlToken* token = atEnd ? nullptr : parseSqlToken();
     if (token == nullptr) expected(what);
     return token;
   };
