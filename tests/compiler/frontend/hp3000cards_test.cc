@@ -248,25 +248,31 @@ TEST_F(CardTest, OtherDialectsIgnoreCardsAndMacroCalls) {
 // zarvoc with and without the plug-in
 
 TEST_F(CardTest, ZarvocNeedsThePluginForCards) {
+  // A card line read as source would be an unterminated literal.
   const std::string source = dir.write("cards.cbl", lines({"IDENTIFICATION DIVISION.",
                                                            "PROGRAM-ID. CARDS.",
-                                                           "$IF X1=ON",
-                                                           "%JUNK",
-                                                           "$IF",
+                                                           "$PAGE \"UNTERMINATED",
+                                                           "$DEFINE %DONE=STOP RUN#",
                                                            "PROCEDURE DIVISION.",
-                                                           "    STOP RUN."}));
+                                                           "    %DONE."}));
   const std::string none = dir.makeDir("none");
   dir.write("plugins/libzarvo3000.a", libraryWithMarker(hpMagic, 200));
   const std::string zarvoc = ZARVOC_PATH;
 
-  const ProcessResult with = runProcess(zarvoc, {"-p", dir / "plugins", "-3", "-N", source});
+  const ProcessResult with =
+      runProcess(zarvoc, {"-p", dir / "plugins", "-3", "-N", "-L", source});
   EXPECT_EQ(with.err, "");
-  EXPECT_NE(with.out.find("NO ERRORS; NO WARNINGS; "), std::string::npos) << with.out;
   EXPECT_EQ(with.out.find("HP-3000 compatibility is not enabled."), std::string::npos);
+  // The listing shows each expansion after the line that calls it.
+  EXPECT_NE(with.out.find("    6: 000100     %DONE.\nSTOP RUN\n"), std::string::npos) << with.out;
+  EXPECT_NE(with.out.find("NO ERRORS; NO WARNINGS; "), std::string::npos) << with.out;
 
   const ProcessResult without = runProcess(zarvoc, {"-p", none, "-3", "-N", source});
   EXPECT_NE(without.out.find("HP-3000 compatibility is not enabled.\n"), std::string::npos)
       << without.out;
+  // The card lines were passed over; the call stays unexpanded.
+  EXPECT_EQ((without.out + without.err).find("Unterminated Text"), std::string::npos)
+      << without.err;
 }
 
 }  // namespace
