@@ -9,6 +9,7 @@
 
 #include "cobolmodule.h"
 #include "data_fixture.h"
+#include "settings.h"
 #include "generic.h"
 
 namespace {
@@ -176,6 +177,19 @@ TEST_F(DataFixture, EmbeddedSqlLeavesNothingBehind) {
   EXPECT_EQ(messages(), std::vector<std::string>{"Embedded SQL not enabled."});
   EXPECT_EQ(namesOf(ws->getRecords()), std::vector<std::string>{"A"});
   EXPECT_EQ(namesOf(entry("A")->getSubRecords()), (std::vector<std::string>{"B", "C"}));
+}
+
+TEST_F(DataFixture, EmbeddedSqlWithThePluginIsReadQuietly) {
+  doEmbeddedSql = true;
+  Cobol::WorkingStorageSection* ws = workingStorage(
+      {"01 A.", "05 B PIC X.", "EXEC SQL BEGIN DECLARE SECTION END-EXEC.",
+       "EXEC SQL WHENEVER SQLERROR GO TO FAILED END-EXEC", "05 C PIC X."});
+  doEmbeddedSql = false;
+  EXPECT_EQ(output, "");
+  EXPECT_EQ(namesOf(ws->getRecords()), std::vector<std::string>{"A"});
+  EXPECT_EQ(namesOf(entry("A")->getSubRecords()), (std::vector<std::string>{"B", "C"}));
+  EXPECT_TRUE(hasEmbeddedSql);
+  hasEmbeddedSql = false;
 }
 
 TEST_F(DataFixture, MissingSectionWordLeavesTheSectionEmpty) {
