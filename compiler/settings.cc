@@ -57,6 +57,10 @@ const bool settingsInitialised = (resetSettings(), true);
 }  // namespace
 
 void startFileSettings() {
+  // A CONTROL card or an EXEC SQL statement of one file must not change
+  // the layout or the headers of the files after it.
+  syncBits = 32;
+  hasEmbeddedSql = false;
   if (dialect & dialectHp3000) {
     wantMainProgram = true;
     wantRecursive = false;

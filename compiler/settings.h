@@ -21,7 +21,7 @@ extern bool performCall;          // on: PERFORM calls the generated procedure f
 extern int verbose;               // not 0: a "Compiling '" line per input file
 extern bool camelCase;            // generated names in camel case
 extern bool doEmbeddedSql;        // the SQL plug-in is present
-extern bool hasEmbeddedSql;       // an EXEC SQL statement was accepted during this run
+extern bool hasEmbeddedSql;       // an EXEC SQL statement was accepted in this file
 extern bool omitUnusedLables;     // labels only for procedures that are reached
 extern bool optimizeNextSentence; // NEXT SENTENCE optimisation of IF statements
 extern bool propagateUnaryNot;    // accepted, without effect on the output
@@ -41,9 +41,10 @@ extern const char* intrinsicFile; // HP-3000 intrinsic prototype table
 // Puts every setting back to its default, as at process start.
 void resetSettings();
 
-// Per-file defaults, set before each source file: in the HP-3000 dialect
-// every file starts as a main program that is not recursive, whatever
-// CONTROL cards of the previous file chose.
+// Per-file defaults, set before each source file: the synchronisation
+// unit is 32 bits and no embedded SQL has been seen; in the HP-3000
+// dialect every file starts as a main program that is not recursive,
+// whatever CONTROL cards of the previous file chose.
 void startFileSettings();
 
 #endif

@@ -213,7 +213,3 @@ int CobolParser::skipRestOfLine() {
 }
 
 // ---------------------------------------------------------------------
-// Stand-in until the HP-3000 card handler exists: a card is passed over
-// like a comment line.
-
-int CobolParser::cobol3000DollarCard() { return skipRestOfLine(); }

@@ -87,6 +87,7 @@ class CobolParser : public AllTokenParser {
     // is matched only by the lists that come after it in the walk, so a
     // replacement never expands again through its own operands.
     Cobol::CopyReplace* producer = nullptr;
+    Text expandedMacro;  // for a macro expansion: the macro's name
   };
 
   // Reads box, which it owns from now on.
@@ -460,9 +461,6 @@ class CobolParser : public AllTokenParser {
   bool copyStatement();
   bool execSqlInclude();
   void replaceStatement();
-  // HP-3000 macro calls at a token start (the macro key character);
-  // true when a call was expanded.
-  bool expandMacroCall();
   // Reads the text word when it is word; otherwise consumes nothing.
   bool optionalTextWord(const char* word);
   // The "==" around pseudo-text.
@@ -548,6 +546,106 @@ class CobolParser : public AllTokenParser {
   Cobol::Retry* parseRetry();
   Cobol::AtLineColumn* parseAtLineColumn();
   Cobol::Exception* parseException();
+
+  // ---- HP-3000 cards and macros, embedded SQL -----------------------------
+  // Cards and macro calls (hp3000cards.cc), the SQL token recognisers
+  // (sqllexer.cc) and the EXEC SQL statements (execsql.cc).
+ public:
+  // A macro call after its key character: the name is stored in name and
+  // the expansion appended to text. False, with the input where the
+  // failure left it, when there is no call or no such macro.
+  bool expandDefine(Text& name, Text& text);
+  // The call at a token start, key character included, read as a new
+  // input environment; false (the input at the key character) when no
+  // call was expanded.
+  bool expandDefine();
+
+  // SQL recognisers: the next token's text when it is of the kind, as
+  // the COBOL recognisers work (the token pipe, then the step between
+  // tokens); otherwise null.
+  const char* sqlId();  // upper-cased unless delimited; also END-EXEC
+  const char* sqlOp();
+  const char* sqlStringLiteral();       // without its apostrophes
+  const char* sqlHexadecimalLiteral();  // the digits only
+  const char* sqlNumericLiteral();      // as written, the exponent letter as "E"
+  bool sqlId0(Text& text);
+  bool sqlOp0(Text& text);
+  bool sqlStringLiteral0(Text& text);
+  bool sqlHexadecimalLiteral0(Text& text);
+  bool sqlNumericLiteral0(Text& text);
+  const char* optionalSqlId(const char* word);
+  const char* optionalSqlOp(const char* op);
+  const char* requiredSqlId(const char* word);
+  const char* requiredSqlOp(const char* op);
+  // The next SQL token in a printable form appended to text; 0 only at
+  // the end of the input.
+  int getSqlToken(Text& text);
+
+  // EXEC SQL statements, after the word EXEC; null, with nothing
+  // consumed, when SQL does not follow. Without the SQL plug-in a
+  // statement is reported and skipped to its END-EXEC, and an empty one
+  // returned.
+  Cobol::ExecSqlStatement* parseExecSqlStatement();
+  // In a data section: the same, with recovery stopping at END-EXEC.
+  Cobol::ExecSqlStatement* parseExecStatement();
+  Cobol::ProcedureExecSqlStatement* parseProcedureExecSqlStatement();
+  // The statement forms and tokens: null, with nothing consumed, when
+  // they do not start here.
+  Cobol::SqlWheneverStatement* parseSqlWheneverStatement();
+  Cobol::SqlConnectStatement* parseSqlConnectStatement();
+  Cobol::SqlToken* parseSqlToken();
+  Cobol::SqlHostVariable* parseSqlHostVariable();
+  Cobol::SqlId* parseSqlId();
+  Cobol::SqlOperator* parseSqlOperator();
+  Cobol::SqlStringLiteral* parseSqlStringLiteral();
+  Cobol::SqlHexLiteral* parseSqlHexLiteral();
+  Cobol::SqlNumericLiteral* parseSqlNumericLiteral();
+  // ":" and a data name with its qualifiers, each after "."; the
+  // identifier form takes subscripts for an item in a table.
+  Cobol::DataReference* sqlHostDataReference();
+  Cobol::DataIdentifier* sqlHostDataIdentifier();
+  // A paragraph name or number, with an optional IN or OF section.
+  Cobol::CodeIdentifier* sqlHostCodeIdentifier();
+
+ private:
+  // The lexer's replay-or-scan step for a scanner named by its member.
+  const char* recordScanned(unsigned acceptedKinds, TokenKind kind, bool (CobolParser::*scan)(Text&));
+  // The cards, each after its word, with the card's box; each returns
+  // the character the reader delivers in the card's place.
+  int includeCard(InputBox* card);
+  int defineCard(InputBox* card);
+  int ifCard(InputBox* card);
+  int setCard(InputBox* card);
+  int preprocessorCard(InputBox* card);
+  int controlCard(InputBox* card);
+  // A macro message once per place: the hook may come back to the same
+  // key character.
+  void macroError(const char* format, const Text& name, const inputState& where);
+  inputState macroReportedAt{-1, 0, 0};
+  const InputBox* macroReportedBox = nullptr;
+  // A picture string follows the word just read (PIC or PICTURE): the
+  // hook treats it as one word. True when it handled the place.
+  bool pictureWordFollows();
+  void replacePictureWord();
+  // The next character of a picture string, blanks inside parentheses
+  // dropped; -1, with the character left unread, where the string ends.
+  int nextPictureCharacter(bool inParentheses);
+  // A "." or "," ends a picture string when next follows it.
+  static bool pictureEndsAfter(int next);
+  // Consumes the next character (of the reference-format reader) when it
+  // is wanted.
+  bool nextIs(int wanted);
+  // Set by openFile when it found the member but refused it because it
+  // is read already or members nest too deeply.
+  bool memberRefused = false;
+  bool mayOpenMember(CobolFileInputBox* box);
+  // The text after a comment paragraph's period is read raw: no
+  // directive and no replacement acts there.
+  bool commentEntryFollows();
+  // Any other SQL statement: its tokens up to END-EXEC.
+  Cobol::ExecSqlStatement* genericSqlStatement();
+  // GOTO, or GO and the required TO.
+  bool sqlGoToFollows();
 
   // ---- Identification and environment divisions ---------------------------
  public:
@@ -724,9 +822,6 @@ class CobolParser : public AllTokenParser {
   Cobol::CommunicationSection* parseCommunicationSection();
   Cobol::ScreenSection* parseScreenSection();
   Cobol::ReportSection* parseReportSection();
-  // After EXEC in a data section: reported as not implemented and skipped
-  // to and including END-EXEC; null.
-  Cobol::ExecSqlStatement* parseExecStatement();
 
   // One entry of level 01 to 49 or 77 with its clauses and the level-88
   // entries after it; null when no such level number is next.

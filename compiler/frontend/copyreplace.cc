@@ -8,6 +8,8 @@
 // opened from, so the replacements of every enclosing level stay in
 // force inside a member.
 
+#include <sys/stat.h>
+
 #include <cstring>
 
 #include "cobolmodule.h"
@@ -15,6 +17,10 @@
 #include "settings.h"
 
 namespace {
+
+// Members nested deeper than this are refused; a member that copies
+// itself, directly or through others, is refused at once.
+const int maximumMemberNesting = 50;
 
 // The name in lower case or in upper case.
 Text inCase(const char* name, bool upper) {
@@ -84,11 +90,6 @@ bool CobolParser::separatorFollows() {
   return next < 0 || next == ' ' || next == ',' || next == ';' || next == '\n' || next == '\r';
 }
 
-// The place of the HP-3000 macro expansion (expandDefine, with the
-// dollar cards): until macros exist no call is expanded, and the key
-// character is read as text.
-bool CobolParser::expandMacroCall() { return false; }
-
 // ---------------------------------------------------------------------
 // Environments and their records
 
@@ -99,6 +100,27 @@ void CobolParser::newChainedRecords(Cobol::Copy*& copy, Cobol::Replace*& replace
   copy->previous = getCopy();
   replace = new Cobol::Replace;
   replace->previous = getReplace();
+}
+
+bool CobolParser::mayOpenMember(CobolFileInputBox* box) {
+  struct stat opened;
+  if (box->getName() == nullptr || stat(box->getName(), &opened) != 0) return true;
+  int members = 0;
+  for (int i = 0; i < getEnvironmentCount(); ++i) {
+    const ParserEnvironment* environment =
+        i < environmentStack.size() ? static_cast<ParserEnvironment*>(environmentStack[i])
+                                    : currentEnvironment;
+    // Files have a source file; replacement text and expansions do not.
+    if (environment->sourceFile == nullptr) continue;
+    if (i > 0) ++members;
+    const char* path = environment->inputBox->getName();
+    struct stat reading;
+    if (path != nullptr && stat(path, &reading) == 0 && reading.st_dev == opened.st_dev &&
+        reading.st_ino == opened.st_ino) {
+      return false;
+    }
+  }
+  return members < maximumMemberNesting;
 }
 
 CobolFileInputBox* CobolParser::openFile(const char* name) {
@@ -114,11 +136,17 @@ CobolFileInputBox* CobolParser::openFile(const char* name) {
       candidates[count++] = inCase(stem, true);
     }
   }
+  memberRefused = false;
   for (int i = 0; i < count; ++i) {
     auto* box = new CobolFileInputBox(candidates[i]);
     if (!*box) {
       delete box;
       continue;
+    }
+    if (!mayOpenMember(box)) {
+      delete box;
+      memberRefused = true;
+      return nullptr;
     }
     box->setListingSwitch(&wantList);
     pushEnvironment(box, 1);
@@ -137,7 +165,7 @@ CobolFileInputBox* CobolParser::openMember(const Text& library, const Text& name
   tried = name;
   if (CobolFileInputBox* opened = openFile(path)) return opened;
   // HP-3000 member names have at most 8 characters.
-  if ((dialect & dialectHp3000) == 0 || name.size() <= 8) return nullptr;
+  if (memberRefused || (dialect & dialectHp3000) == 0 || name.size() <= 8) return nullptr;
   tried = Text(name, 8);
   return openFile(memberPath(library, tried));
 }
@@ -145,7 +173,11 @@ CobolFileInputBox* CobolParser::openMember(const Text& library, const Text& name
 void CobolParser::adoptRecordsOrReport(CobolFileInputBox* opened, Cobol::Copy* copy,
                                        Cobol::Replace* replace, const Text& tried) {
   if (opened == nullptr) {
-    printError("Unable to open copy member '%s'", tried.getData());
+    if (memberRefused) {
+      printError("Copy member '%s' nested too deeply", tried.getData());
+    } else {
+      printError("Unable to open copy member '%s'", tried.getData());
+    }
     TreeNode::deleteTree(copy);
     TreeNode::deleteTree(replace);
     return;

@@ -214,11 +214,3 @@ Cobol::ReportSection* CobolParser::parseReportSection() {
   return nullptr;
 }
 
-Cobol::ExecSqlStatement* CobolParser::parseExecStatement() {
-  printError("EXEC SQL not yet implemented");
-  ReservedRecovery untilEnd(this, "END-EXEC");
-  while (recover() != nullptr) {
-  }
-  optionalReserved("END-EXEC");
-  return nullptr;
-}

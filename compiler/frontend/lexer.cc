@@ -8,6 +8,7 @@
 // that kind, and no character is read again.
 
 #include <cstring>
+#include <initializer_list>
 #include <ostream>
 
 #include "cobolparser.h"
@@ -22,6 +23,13 @@ const unsigned wordKinds =
 const unsigned numberKinds = kindBit(CobolParser::NumericLiteral) |
                              kindBit(CobolParser::IntegerLiteral) |
                              kindBit(CobolParser::UnsignedIntegerLiteral);
+
+bool isOneOfWords(const char* word, std::initializer_list<const char*> words) {
+  for (const char* each : words) {
+    if (std::strcmp(word, each) == 0) return true;
+  }
+  return false;
+}
 
 bool consistsOf(const char* text, const char* characters) {
   for (; *text != 0; ++text) {
@@ -118,10 +126,15 @@ void CobolParser::handleDirectivesBetweenTokens() {
       continue;
     }
     if (allTokens) return;
+    // A comment entry is free text, and a picture string is read whole
+    // by its own reader, macro calls included.
+    if (commentEntryFollows()) return;
+    if (!replacementsTried && pictureWordFollows()) return;
     const inputState start = getInputState();
     const int c = getChar();
     setInputState(start);
-    if (c == macroKeyChar && (dialect & dialectHp3000) != 0 && expandMacroCall()) {
+    if (static_cast<char>(c) == macroKeyChar && c >= 0 && (dialect & dialectHp3000) != 0 &&
+        expandDefine()) {
       replacementsTried = false;
       continue;
     }
@@ -143,6 +156,17 @@ void CobolParser::handleDirectivesBetweenTokens() {
     if (!goOn) return;
     replacementsTried = false;
   }
+}
+
+bool CobolParser::commentEntryFollows() {
+  if (pipe.size() < 2 || pipe.back().kind != Dot) return false;
+  const char* paragraph = pipe[pipe.size() - 2].text;
+  const bool commentParagraph =
+      isOneOfWords(paragraph, {"AUTHOR", "INSTALLATION", "DATE-WRITTEN", "DATE-COMPILED",
+                               "SECURITY", "REMARKS"}) ||
+      ((dialect & dialectHp3000) != 0 && std::strcmp(paragraph, "OBJECT-COMPUTER") == 0);
+  // An entry starts in area B; in area A the next paragraph begins.
+  return commentParagraph && getInputState().column > 11;
 }
 
 // ---------------------------------------------------------------------
@@ -200,6 +224,11 @@ const char* CobolParser::dot() {
 const char* CobolParser::pictureString() {
   return replayOrScan(kindBit(PictureString), PictureString,
                       [this](Text& t) { return pictureString0(t); });
+}
+
+const char* CobolParser::recordScanned(unsigned acceptedKinds, TokenKind kind,
+                                       bool (CobolParser::*scan)(Text&)) {
+  return replayOrScan(acceptedKinds, kind, [this, scan](Text& t) { return (this->*scan)(t); });
 }
 
 const char* CobolParser::commentEntry() {

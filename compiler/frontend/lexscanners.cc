@@ -21,12 +21,6 @@ bool isHexDigit(int c) { return isN(byte(c)) || (c >= 'a' && c <= 'f') || (c >= 
 // The separators that end a word of pseudo-text.
 bool isTextSeparator(int c) { return c == ' ' || c == ',' || c == ';' || c == '\n' || c == '\r'; }
 
-// A "." or "," in a picture string ends it when it is followed by one of
-// these: it is then the period of the entry or a separator.
-bool endsPicture(int next) {
-  return next < 0 || next == ' ' || next == ',' || next == ';' || next == '\n';
-}
-
 // Picture characters that are valid wherever they stand.
 const char* const pictureSymbols = "*+,-./019ABENPSVXZ";
 
@@ -72,6 +66,13 @@ bool isDecimalDigit(int c) { return isN(byte(c)); }
 bool isOctalDigit(int c) { return c >= '0' && c <= '7'; }
 
 }  // namespace
+
+bool CobolParser::nextIs(int wanted) {
+  const inputState here = getInputState();
+  if (getChar() == wanted) return true;
+  setInputState(here);
+  return false;
+}
 
 int CobolParser::peekFormatted() {
   const inputState here = getInputState();
@@ -317,13 +318,6 @@ bool CobolParser::nationalLiteral0(Text& text, bool keepForm) {
 bool CobolParser::op0(Text& text, bool pseudo) {
   const inputState start = getInputState();
   const int c = getChar();
-  // Consumes the next character when it is wanted.
-  auto followedBy = [this](int wanted) {
-    const inputState here = getInputState();
-    if (getChar() == wanted) return true;
-    setInputState(here);
-    return false;
-  };
   switch (c) {
     case '(':
     case ')':
@@ -332,7 +326,7 @@ bool CobolParser::op0(Text& text, bool pseudo) {
       text.add(byte(c));
       return true;
     case '*':
-      text.add(followedBy('*') ? "**" : "*");
+      text.add(nextIs('*') ? "**" : "*");
       return true;
     case '+':
     case '-': {
@@ -343,16 +337,16 @@ bool CobolParser::op0(Text& text, bool pseudo) {
       return true;
     }
     case ':':
-      text.add(followedBy(':') ? "::" : ":");
+      text.add(nextIs(':') ? "::" : ":");
       return true;
     case '<':
-      text.add(followedBy('=') ? "<=" : followedBy('>') ? "<>" : "<");
+      text.add(nextIs('=') ? "<=" : nextIs('>') ? "<>" : "<");
       return true;
     case '>':
-      text.add(followedBy('=') ? ">=" : ">");
+      text.add(nextIs('=') ? ">=" : ">");
       return true;
     case '=':
-      text.add(followedBy('=') ? "==" : "=");
+      text.add(nextIs('=') ? "==" : "=");
       return true;
     default:
       if (c == '\\' && (dialect & dialectHp3000) != 0) {
@@ -384,6 +378,12 @@ bool CobolParser::dot0(Text& text) {
 // ---------------------------------------------------------------------
 // Picture strings
 
+// A "." or "," in a picture string is then the period of the entry or a
+// separator.
+bool CobolParser::pictureEndsAfter(int next) {
+  return next < 0 || next == ' ' || next == ',' || next == ';' || next == '\n';
+}
+
 bool CobolParser::pictureString0(Text& text) {
   ScanStart start(*this, text);
   Text word;
@@ -395,15 +395,20 @@ bool CobolParser::pictureString0(Text& text) {
   bool inParentheses = false;
   for (;;) {
     const inputState before = getInputState();
-    const int c = getChar();
-    if (c == ' ' && inParentheses) continue;
-    if (c < 0 || c == ' ' || c == '\n' || c == ';' ||
-        ((c == '.' || c == ',') && endsPicture(peekFormatted()))) {
-      setInputState(before);
-      break;
+    const int c = nextPictureCharacter(inParentheses);
+    if (c < 0) break;
+    // An HP-3000 macro call inside the string adds its expansion.
+    if (byte(c) == macroKeyChar && (dialect & dialectHp3000) != 0) {
+      const inputState afterKey = getInputState();
+      Text name;
+      Text expansion;
+      if (expandDefine(name, expansion)) {
+        expansion.upcast();
+        text.add(expansion);
+        continue;
+      }
+      setInputState(afterKey);
     }
-    // An HP-3000 macro call ("%") is to be expanded here once macros
-    // are supported; until then "%" is checked like any character.
     const char upper = as(byte(c));
     addPictureCharacter(text, upper != 0 ? upper : c, before, inParentheses);
   }

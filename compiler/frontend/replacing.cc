@@ -9,6 +9,7 @@
 // parts replaced and the others copied as read.
 
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "cobolmodule.h"
@@ -410,4 +411,119 @@ bool CobolParser::applyReplacements() {
   return currentCobolEnvironment() == environment &&
          (end.position != start.position || end.line != start.line ||
           end.column != start.column);
+}
+
+// ---------------------------------------------------------------------
+// A picture string is one word: its commas, periods and parentheses do
+// not split it into text words, so an operand matches it only as a
+// whole (or, with LEADING or TRAILING, at its start or end).
+
+namespace {
+
+// The text the operand's left part stands for when read as one word;
+// false when it holds anything a picture string cannot.
+bool operandAsOneWord(const Cobol::ReplacingPseudoText* operand, Text& word) {
+  if (operand->from.empty()) return false;
+  for (const Cobol::CobolNode* element : operand->from) {
+    if (isClass(element, Cobol::TextWord::classNumber)) {
+      word.add(withoutBlank(static_cast<const Cobol::TextWord*>(element)->getName()));
+    } else if (isClass(element, Cobol::NumericLiteral::classNumber)) {
+      word.add(static_cast<const Cobol::NumericLiteral*>(element)->getName());
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// True when the operand matches the whole word; its replacement is then
+// in out.
+bool matchWholeWord(Cobol::Replacing* operand, const Text& word, Text& out) {
+  if (isClass(operand, Cobol::PartialReplacing::classNumber)) {
+    const auto* partial = static_cast<Cobol::PartialReplacing*>(operand);
+    const char* from = partial->getFrom();
+    const int length = from != nullptr ? static_cast<int>(std::strlen(from)) : 0;
+    if (length == 0 || word.size() < length) return false;
+    const char* to = partial->getTo() != nullptr ? partial->getTo() : "";
+    if (partial->getTrailing()) {
+      if (!endsWith(word, from, length)) return false;
+      out.add(word.getData(), word.size() - length);
+      out.add(to);
+    } else {
+      if (std::memcmp(word.getData(), from, length) != 0) return false;
+      out.add(to);
+      out.add(word.getData() + length);
+    }
+    return true;
+  }
+  const auto* whole = static_cast<Cobol::ReplacingPseudoText*>(operand);
+  Text from;
+  if (!operandAsOneWord(whole, from) || !(from == word)) return false;
+  for (const Cobol::CobolNode* element : whole->to) addReplacement(element, out);
+  return true;
+}
+
+}  // namespace
+
+int CobolParser::nextPictureCharacter(bool inParentheses) {
+  for (;;) {
+    const inputState before = getInputState();
+    const int c = getChar();
+    if (c == ' ' && inParentheses) continue;
+    if (c < 0 || c == ' ' || c == '\n' || c == ';' ||
+        ((c == '.' || c == ',') && pictureEndsAfter(peekFormatted()))) {
+      setInputState(before);
+      return -1;
+    }
+    return c;
+  }
+}
+
+bool CobolParser::pictureWordFollows() {
+  if (pipe.empty()) return false;
+  const TokenPipeElement& last = pipe.back();
+  if (last.kind != Id && last.kind != ReservedWord && last.kind != DataName) return false;
+  if (std::strcmp(last.text, "PIC") != 0 && std::strcmp(last.text, "PICTURE") != 0) return false;
+  // Replacement text has been through the operands already.
+  if (!getIsReplacement()) replacePictureWord();
+  return true;
+}
+
+void CobolParser::replacePictureWord() {
+  const inputState start = getInputState();
+  Text is;
+  if (id0(is) && is == "IS") {
+    whiteSpace0();
+  } else {
+    setInputState(start);
+  }
+  const inputState at = getInputState();
+  Text picture;
+  bool inParentheses = false;
+  for (int c; (c = nextPictureCharacter(inParentheses)) >= 0;) {
+    if (c == '(') inParentheses = true;
+    if (c == ')') inParentheses = false;
+    const char upper = as(static_cast<char>(c));
+    picture.add(upper != 0 ? upper : static_cast<char>(c));
+  }
+  CobolParserEnvironment* environment = currentCobolEnvironment();
+  Cobol::CopyReplace* copyList = environment->copy;
+  Cobol::CopyReplace* replaceList = environment->replace;
+  // In the order of the walk between tokens: at each level the COPY
+  // operands first.
+  while (copyList != nullptr || replaceList != nullptr) {
+    for (Cobol::CopyReplace* list : {copyList, replaceList}) {
+      if (list == nullptr) continue;
+      for (Cobol::Replacing* operand : list->replacing) {
+        Text out;
+        if (matchWholeWord(operand, picture, out)) {
+          pushReplacementText(out, at, list);
+          return;
+        }
+      }
+    }
+    if (copyList != nullptr) copyList = copyList->previous;
+    if (replaceList != nullptr) replaceList = replaceList->previous;
+  }
+  setInputState(start);
 }

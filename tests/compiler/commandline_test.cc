@@ -187,6 +187,17 @@ TEST_F(CommandLineTest, StartOfFileSettingsInTheHp3000Dialect) {
   EXPECT_TRUE(wantRecursiveMain);
 }
 
+TEST_F(CommandLineTest, EachFileStartsWithoutThePreviousFilesCardsAndSql) {
+  for (int fileDialect : {dialectStandard, dialectHp3000}) {
+    dialect = fileDialect;
+    syncBits = 16;
+    hasEmbeddedSql = true;
+    startFileSettings();
+    EXPECT_EQ(syncBits, 32);
+    EXPECT_FALSE(hasEmbeddedSql);
+  }
+}
+
 TEST_F(CommandLineTest, StartOfFileSettingsInTheStandardDialectKeepTheOptions) {
   wantRecursive = true;
   startFileSettings();

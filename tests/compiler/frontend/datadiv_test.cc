@@ -9,6 +9,7 @@
 
 #include "cobolmodule.h"
 #include "data_fixture.h"
+#include "settings.h"
 #include "generic.h"
 
 namespace {
@@ -173,9 +174,22 @@ TEST_F(DataFixture, RunOfUnusableTokensGivesOneReport) {
 TEST_F(DataFixture, EmbeddedSqlLeavesNothingBehind) {
   Cobol::WorkingStorageSection* ws = workingStorage(
       {"01 A.", "05 B PIC X.", "EXEC SQL BEGIN DECLARE SECTION END-EXEC.", "05 C PIC X."});
-  EXPECT_EQ(messages(), std::vector<std::string>{"EXEC SQL not yet implemented"});
+  EXPECT_EQ(messages(), std::vector<std::string>{"Embedded SQL not enabled."});
   EXPECT_EQ(namesOf(ws->getRecords()), std::vector<std::string>{"A"});
   EXPECT_EQ(namesOf(entry("A")->getSubRecords()), (std::vector<std::string>{"B", "C"}));
+}
+
+TEST_F(DataFixture, EmbeddedSqlWithThePluginIsReadQuietly) {
+  doEmbeddedSql = true;
+  Cobol::WorkingStorageSection* ws = workingStorage(
+      {"01 A.", "05 B PIC X.", "EXEC SQL BEGIN DECLARE SECTION END-EXEC.",
+       "EXEC SQL WHENEVER SQLERROR GO TO FAILED END-EXEC", "05 C PIC X."});
+  doEmbeddedSql = false;
+  EXPECT_EQ(output, "");
+  EXPECT_EQ(namesOf(ws->getRecords()), std::vector<std::string>{"A"});
+  EXPECT_EQ(namesOf(entry("A")->getSubRecords()), (std::vector<std::string>{"B", "C"}));
+  EXPECT_TRUE(hasEmbeddedSql);
+  hasEmbeddedSql = false;
 }
 
 TEST_F(DataFixture, MissingSectionWordLeavesTheSectionEmpty) {
