@@ -328,8 +328,8 @@ Cobol::DisplayStatement* CobolParser::parseDisplayStatement() {
   if (terminal) {
     Cobol::DisplayCrt* displayCrt = new Cobol::DisplayCrt;
     display = displayCrt;
-    displayCrt->setAt(position);
     for (Cobol::IdOrLiteral* operand : src) displayCrt->addSrc(operand);
+    displayCrt->setAt(position);
     displayCrt->setAttributes(attributesAfterWith(*this, false));
   } else {
     display = displayOperands(*this, src);

@@ -26,11 +26,12 @@ struct StatementCase {
   std::string messages;  // "column:text", one a line, all on line 1
   std::string next = ".";  // the token after the statement
   int dialect = dialectStandard;
+  bool console = true;  // CONSOLE declared as a device mnemonic
 };
 
 class StatementFixture : public OperandFixture {
  protected:
-  void declareAll() {
+  void declareAll(bool console = true) {
     for (const char* name : {"A", "B", "C", "D", "E", "F", "X", "Y", "N", "R"}) {
       declare(name, keep(item(name)));
     }
@@ -45,7 +46,7 @@ class StatementFixture : public OperandFixture {
     Cobol::ScreenDescription* screen = keep(new Cobol::ScreenDescription);
     screen->setName("SCR");
     declare("SCR", screen);
-    mnemonic<Cobol::DeviceName>("CONSOLE", "CONSOLE");
+    if (console) mnemonic<Cobol::DeviceName>("CONSOLE", "CONSOLE");
     mnemonic<Cobol::FeatureName>("ENVV", "ENVIRONMENT-VALUE");
     mnemonic<Cobol::FeatureName>("BADF", "C01");
     mnemonic<Cobol::SwitchName>("SW1", "SWITCH-1");
@@ -67,7 +68,7 @@ class StatementFixture : public OperandFixture {
   // lose their file name and line.
   void check(const StatementCase& c) {
     source({c.text + " ."}, c.dialect);
-    declareAll();
+    declareAll(c.console);
     DotRecovery sentence(parser.get());
     CapturedOutput output;
     Cobol::ProcedureStatement* statement = parser->parseProcedureStatement();

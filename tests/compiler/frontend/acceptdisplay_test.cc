@@ -1,0 +1,318 @@
+// ACCEPT and DISPLAY: every format, the screen attributes after WITH,
+// the HP-3000 forms, and the CURSOR and CRT STATUS items that terminal
+// ACCEPT refers to.
+
+#include <gtest/gtest.h>
+
+#include "statement_fixture.h"
+
+namespace {
+
+class AcceptDisplayTest : public StatementFixture {};
+
+TEST_F(AcceptDisplayTest, AcceptFormats) {
+  const StatementCase cases[] = {
+      {"Console", "ACCEPT A ON EXCEPTION CONTINUE END-ACCEPT",
+       "AcceptHardware, fromConsole=\\x00, freeFormat=\\x00\n"
+       "  DataIdentifier, name=A\n"
+       "  OnException\n"
+       "    ImperativeStatement\n"
+       "      ContinueStatement\n",
+       ""},
+      {"FromDevice", "ACCEPT A FROM CONSOLE NOT ON INPUT ERROR CONTINUE",
+       "AcceptHardware, fromConsole=\\x00, freeFormat=\\x00\n"
+       "  DataIdentifier, name=A\n"
+       "  DeviceIdentifier, name=CONSOLE\n"
+       "  OnInputError\n"
+       "    ImperativeStatement\n"
+       "      ContinueStatement\n",
+       ""},
+      {"FromUndeclaredDevice", "ACCEPT A FROM SYSIN",
+       "AcceptHardware, fromConsole=\\x00, freeFormat=\\x00\n"
+       "  DataIdentifier, name=A\n",
+       "22:Expected mnemonic name, found 'SYSIN'\n", "SYSIN"},
+      {"FromDateWithFormat", "ACCEPT D FROM DATE YYYYMMDD",
+       "AcceptChronological, name=DATE, format=YYYYMMDD\n"
+       "  DataIdentifier, name=D\n",
+       ""},
+      {"FromDayWithFormat", "ACCEPT D FROM DAY YYYYDDD END-ACCEPT",
+       "AcceptChronological, name=DAY, format=YYYYDDD\n"
+       "  DataIdentifier, name=D\n",
+       ""},
+      {"FromDayOfWeek", "ACCEPT D FROM DAY-OF-WEEK",
+       "AcceptChronological, name=DAY-OF-WEEK, format=<null>\n"
+       "  DataIdentifier, name=D\n",
+       ""},
+      {"FromTime", "ACCEPT D FROM TIME",
+       "AcceptChronological, name=TIME, format=<null>\n"
+       "  DataIdentifier, name=D\n",
+       ""},
+      {"FromCommandLine", "ACCEPT D FROM COMMAND-LINE",
+       "AcceptChronological, name=COMMAND-LINE, format=<null>\n"
+       "  DataIdentifier, name=D\n",
+       ""},
+      {"FromFeatureMnemonic", "ACCEPT D FROM ENVV",
+       "AcceptChronological, name=ENVIRONMENT-VALUE, format=<null>\n"
+       "  DataIdentifier, name=D\n",
+       ""},
+      {"FromOtherFeature", "ACCEPT D FROM BADF",
+       "AcceptChronological, name=C01, format=<null>\n"
+       "  DataIdentifier, name=D\n",
+       "27:Expected accept feature name\n"},
+      {"FromCrt", "ACCEPT A FROM CRT",
+       "AcceptCrt\n"
+       "  DataIdentifier, name=A\n"
+       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
+       ""},
+      {"AtPosition", "ACCEPT A AT LINE 3 COLUMN 5 ON EXCEPTION CONTINUE",
+       "DisplayCrt\n"
+       "  DataIdentifier, name=A\n"
+       "  AlphanumericLiteral, name=X\n"
+       "  AtLineColumn\n"
+       "    NumericLiteral, name=2\n"
+       "    NumericLiteral, name=3\n"
+       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x01\n",
+       ""},
+      {"PositionWithoutAt", "ACCEPT RETURN-CODE COL 5",
+       "AcceptCrt\n"
+       "  ReturnCodeIdentifier, name=<null>\n"
+       "  AtLineColumn\n"
+       "    NumericLiteral, name=5\n"
+       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
+       ""},
+      {"AtWithoutPosition", "ACCEPT A AT 5",
+       "AcceptCrt\n"
+       "  DataIdentifier, name=A\n"
+       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
+       "20:Expected LINE or COLUMN, found '5'\n", "5"},
+      {"Screen", "ACCEPT SCR AT LINE 1",
+       "DisplayScreen\n"
+       "  ScreenIdentifier, name=SCR\n"
+       "  AtLineColumn\n"
+       "    NumericLiteral, name=2\n"
+       "    NumericLiteral, name=4\n",
+       ""},
+      {"ScreenWithAtAlone", "ACCEPT SCR AT",
+       "AcceptScreen\n"
+       "  ScreenIdentifier, name=SCR\n",
+       "22:Expected LINE or COLUMN, found '.'\n"},
+      {"NoReceivingItem", "ACCEPT END-ACCEPT",
+       "AcceptStatement\n",
+       "15:Expected data reference, found 'END-ACCEPT'\n", "END-ACCEPT"},
+      {"FreeIsNotReadOutsideTheHp3000Dialect", "ACCEPT A FREE",
+       "AcceptHardware, fromConsole=\\x00, freeFormat=\\x00\n"
+       "  DataIdentifier, name=A\n",
+       "", "FREE"},
+  };
+  for (const StatementCase& c : cases) check(c);
+}
+
+TEST_F(AcceptDisplayTest, AcceptAttributes) {
+  const StatementCase cases[] = {
+      {"Bell", "ACCEPT A WITH BELL",
+       "AcceptCrt\n"
+       "  DataIdentifier, name=A\n"
+       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x01, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
+       ""},
+      {"FlagsOnlyAcceptHas", "ACCEPT A WITH FULL AUTO-SKIP OFF REQUIRED BLANK LINE",
+       "AcceptCrt\n"
+       "  DataIdentifier, name=A\n"
+       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x01, full=\\x01, autoField=\\x01, secure=\\x01, required=\\x01, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
+       ""},
+      {"VideoFlags", "ACCEPT A WITH HIGH LOW REVERSE-VIDEO UNDERLINE BLINK BEEP",
+       "AcceptCrt\n"
+       "  DataIdentifier, name=A\n"
+       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x01, blink=\\x01, highlight=\\x01, lowlight=\\x01, reverseVideo=\\x01, underline=\\x01, eraseEol=\\x00, eraseEos=\\x00\n",
+       ""},
+      {"EraseEndOfScreen", "ACCEPT A WITH ERASE END OF SCREEN ERASE EOL",
+       "AcceptCrt\n"
+       "  DataIdentifier, name=A\n"
+       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x01, eraseEos=\\x01\n",
+       ""},
+      {"EraseLine", "ACCEPT A WITH ERASE LINE",
+       "AcceptCrt\n"
+       "  DataIdentifier, name=A\n"
+       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
+       "28:expected 'EOS', 'EOL', 'LINE' or 'SCREEN'\n", "LINE"},
+      {"EraseEndOfSomethingElse", "ACCEPT A WITH ERASE END OF B",
+       "AcceptCrt\n"
+       "  DataIdentifier, name=A\n"
+       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
+       "35:expected 'LINE' or 'SCREEN'\n", "B"},
+      {"BlankAlone", "ACCEPT A WITH BLANK",
+       "AcceptCrt\n"
+       "  DataIdentifier, name=A\n"
+       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
+       "28:Expected SCREEN or LINE, found '.'\n"},
+      {"Colours", "ACCEPT A WITH FOREGROUND-COLOR IS RED BACKGROUND-COLOUR B",
+       "AcceptCrt\n"
+       "  DataIdentifier, name=A\n"
+       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n"
+       "    NumericLiteral, name=4\n"
+       "    DataIdentifier, name=B\n",
+       ""},
+      {"PromptAndSize", "ACCEPT A WITH PROMPT CHARACTER IS '*' SIZE IS 4",
+       "AcceptCrt\n"
+       "  DataIdentifier, name=A\n"
+       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n"
+       "    AlphanumericLiteral, name=*\n"
+       "    NumericLiteral, name=4\n",
+       ""},
+      {"MissingColour", "ACCEPT A WITH FOREGROUND-COLOR",
+       "AcceptCrt\n"
+       "  DataIdentifier, name=A\n"
+       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
+       "39:Expected color option, found '.'\n"},
+  };
+  for (const StatementCase& c : cases) check(c);
+}
+
+TEST_F(AcceptDisplayTest, DisplayFormats) {
+  const StatementCase cases[] = {
+      {"Operands", "DISPLAY A 'X' 3",
+       "DisplayData, noAdvancing=\\x00, uponConsole=\\x00\n"
+       "  DataIdentifier, name=A\n"
+       "  AlphanumericLiteral, name=X\n"
+       "  NumericLiteral, name=3\n",
+       ""},
+      {"NoAdvancing", "DISPLAY A B WITH NO ADVANCING END-DISPLAY",
+       "DisplayData, noAdvancing=\\x01, uponConsole=\\x00\n"
+       "  DataIdentifier, name=A\n"
+       "  DataIdentifier, name=B\n",
+       ""},
+      {"UponDevice", "DISPLAY A UPON CONSOLE NO ADVANCING",
+       "DisplayData, noAdvancing=\\x01, uponConsole=\\x00\n"
+       "  DataIdentifier, name=A\n"
+       "  DeviceIdentifier, name=CONSOLE\n",
+       ""},
+      {"WithAloneMakesATerminalDisplay", "DISPLAY A WITH",
+       "DisplayCrt\n"
+       "  DataIdentifier, name=A\n"
+       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
+       ""},
+      {"WithoutNoAdvancingAfterUpon", "DISPLAY A UPON CONSOLE WITH BLINK",
+       "DisplayData, noAdvancing=\\x00, uponConsole=\\x00\n"
+       "  DataIdentifier, name=A\n"
+       "  DeviceIdentifier, name=CONSOLE\n",
+       "36:Expected NO ADVANCING, found 'BLINK'\n", "BLINK"},
+      {"UponEnvironmentValueTakesOneOperand", "DISPLAY A B UPON ENVIRONMENT-VALUE",
+       "DisplayChronological, name=ENVIRONMENT-VALUE\n"
+       "  DataIdentifier, name=A\n",
+       "43:Only one identifier or literal is allowed\n"},
+      {"UponFeatureMnemonic", "DISPLAY A UPON ENVV",
+       "DisplayChronological, name=ENVIRONMENT-VALUE\n"
+       "  DataIdentifier, name=A\n",
+       ""},
+      {"UponOtherFeature", "DISPLAY A UPON BADF",
+       "DisplayChronological, name=C01\n"
+       "  DataIdentifier, name=A\n",
+       "28:Expected display feature name\n"},
+      {"Blink", "DISPLAY A WITH BLINK",
+       "DisplayCrt\n"
+       "  DataIdentifier, name=A\n"
+       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x01, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
+       ""},
+      {"AttributesAcceptAloneHasEndTheLoop", "DISPLAY A WITH BELL FULL",
+       "DisplayCrt\n"
+       "  DataIdentifier, name=A\n"
+       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x01, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
+       "", "FULL"},
+      {"AtPosition", "DISPLAY A 'X' AT LINE 2 COL 3 WITH ERASE EOS", "", ""},
+      {"UponCrt", "DISPLAY A UPON CRT",
+       "DisplayCrt\n"
+       "  DataIdentifier, name=A\n"
+       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
+       ""},
+      {"Screen", "DISPLAY SCR AT COLUMN 2 LINE 4 END-DISPLAY", "", ""},
+      {"NoOperand", "DISPLAY END-DISPLAY",
+       "DisplayStatement\n",
+       "16:Expected data reference, found 'END-DISPLAY'\n", "END-DISPLAY"},
+  };
+  for (const StatementCase& c : cases) check(c);
+}
+
+TEST_F(AcceptDisplayTest, ConsoleMustBeDeclaredInTheStandardDialect) {
+  const StatementCase cases[] = {
+      {"DisplayUponConsole", "DISPLAY 'X' UPON CONSOLE",
+       "DisplayData, noAdvancing=\\x00, uponConsole=\\x01\n"
+       "  DataIdentifier, name=A\n",
+       ""},
+      {"AcceptFromConsole", "ACCEPT A FROM CONSOLE",
+       "AcceptHardware, fromConsole=\\x00, freeFormat=\\x00\n"
+       "  DataIdentifier, name=A\n",
+       "22:Expected mnemonic name, found 'CONSOLE'\n", "CONSOLE"},
+  };
+  for (StatementCase c : cases) {
+    c.console = false;
+    check(c);
+  }
+}
+
+// In the HP-3000 dialect CONSOLE, SYSIN and SYSOUT need no declaration.
+TEST_F(AcceptDisplayTest, Hp3000Forms) {
+  const StatementCase cases[] = {
+      {"AcceptFree", "ACCEPT A FREE",
+       "AcceptHardware, fromConsole=\\x00, freeFormat=\\x01\n"
+       "  DataIdentifier, name=A\n",
+       ""},
+      {"AcceptFreeFromConsole", "ACCEPT A FREE FROM CONSOLE",
+       "AcceptHardware, fromConsole=\\x01, freeFormat=\\x01\n"
+       "  DataIdentifier, name=A\n",
+       ""},
+      {"AcceptFromSysin", "ACCEPT A FROM SYSIN",
+       "AcceptHardware, fromConsole=\\x00, freeFormat=\\x00\n"
+       "  DataIdentifier, name=A\n",
+       ""},
+      {"AcceptFromOther", "ACCEPT A FROM B",
+       "AcceptHardware, fromConsole=\\x00, freeFormat=\\x00\n"
+       "  DataIdentifier, name=A\n",
+       "22:Expected mnemonic name, found 'B'\n", "B"},
+      {"DisplayUponConsole", "DISPLAY A UPON CONSOLE", "", ""},
+      {"DisplayUponSysout", "DISPLAY A UPON SYSOUT",
+       "DisplayData, noAdvancing=\\x00, uponConsole=\\x00\n"
+       "  DataIdentifier, name=A\n",
+       ""},
+  };
+  for (StatementCase c : cases) {
+    c.dialect = dialectHp3000;
+    c.console = false;
+    check(c);
+  }
+}
+
+// The items belong to SPECIAL-NAMES: the statements refer to them and
+// leave them where they are.
+TEST_F(AcceptDisplayTest, CursorAndCrtStatusAreReferredTo) {
+  source({"ACCEPT SCR. ACCEPT A WITH BELL. ACCEPT A."});
+  declareAll();
+  Cobol::DataIdentifier* cursor = keep(new Cobol::DataIdentifier);
+  Cobol::DataIdentifier* status = keep(new Cobol::DataIdentifier);
+  parser->cursorItem = cursor;
+  parser->crtStatusItem = status;
+  auto* screen = dynamic_cast<Cobol::AcceptScreen*>(parser->parseProcedureStatement());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->cursor, cursor);
+  EXPECT_EQ(screen->crtStatus, status);
+  TreeNode::deleteTree(screen);
+  parser->dot();
+  auto* crt = dynamic_cast<Cobol::AcceptCrt*>(parser->parseProcedureStatement());
+  ASSERT_NE(crt, nullptr);
+  EXPECT_EQ(crt->cursor, cursor);
+  EXPECT_EQ(crt->crtStatus, status);
+  TreeNode::deleteTree(crt);
+  EXPECT_EQ(cursor->getParent(), nullptr);
+  EXPECT_EQ(status->getParent(), nullptr);
+  // Without SPECIAL-NAMES items there is nothing to refer to.
+  parser->dot();
+  parser->cursorItem = nullptr;
+  parser->crtStatusItem = nullptr;
+  source({"ACCEPT A AT LINE 1."});
+  declareAll();
+  auto* plain = dynamic_cast<Cobol::AcceptCrt*>(parser->parseProcedureStatement());
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->cursor, nullptr);
+  EXPECT_EQ(plain->crtStatus, nullptr);
+  TreeNode::deleteTree(plain);
+}
+
+}  // namespace
