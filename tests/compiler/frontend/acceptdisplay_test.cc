@@ -65,13 +65,15 @@ TEST_F(AcceptDisplayTest, AcceptFormats) {
        "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
        ""},
       {"AtPosition", "ACCEPT A AT LINE 3 COLUMN 5 ON EXCEPTION CONTINUE",
-       "DisplayCrt\n"
+       "AcceptCrt\n"
        "  DataIdentifier, name=A\n"
-       "  AlphanumericLiteral, name=X\n"
        "  AtLineColumn\n"
-       "    NumericLiteral, name=2\n"
        "    NumericLiteral, name=3\n"
-       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x01\n",
+       "    NumericLiteral, name=5\n"
+       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n"
+       "  OnException\n"
+       "    ImperativeStatement\n"
+       "      ContinueStatement\n",
        ""},
       {"PositionWithoutAt", "ACCEPT RETURN-CODE COL 5",
        "AcceptCrt\n"
@@ -86,11 +88,10 @@ TEST_F(AcceptDisplayTest, AcceptFormats) {
        "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
        "20:Expected LINE or COLUMN, found '5'\n", "5"},
       {"Screen", "ACCEPT SCR AT LINE 1",
-       "DisplayScreen\n"
+       "AcceptScreen\n"
        "  ScreenIdentifier, name=SCR\n"
        "  AtLineColumn\n"
-       "    NumericLiteral, name=2\n"
-       "    NumericLiteral, name=4\n",
+       "    NumericLiteral, name=1\n",
        ""},
       {"ScreenWithAtAlone", "ACCEPT SCR AT",
        "AcceptScreen\n"
@@ -217,13 +218,27 @@ TEST_F(AcceptDisplayTest, DisplayFormats) {
        "  DataIdentifier, name=A\n"
        "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x01, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
        "", "FULL"},
-      {"AtPosition", "DISPLAY A 'X' AT LINE 2 COL 3 WITH ERASE EOS", "", ""},
+      {"DisplayAtPosition", "DISPLAY A 'X' AT LINE 2 COL 3 WITH ERASE EOS",
+       "DisplayCrt\n"
+       "  DataIdentifier, name=A\n"
+       "  AlphanumericLiteral, name=X\n"
+       "  AtLineColumn\n"
+       "    NumericLiteral, name=2\n"
+       "    NumericLiteral, name=3\n"
+       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x01\n",
+       ""},
       {"UponCrt", "DISPLAY A UPON CRT",
        "DisplayCrt\n"
        "  DataIdentifier, name=A\n"
        "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
        ""},
-      {"Screen", "DISPLAY SCR AT COLUMN 2 LINE 4 END-DISPLAY", "", ""},
+      {"DisplayScreen", "DISPLAY SCR AT COLUMN 2 LINE 4 END-DISPLAY",
+       "DisplayScreen\n"
+       "  ScreenIdentifier, name=SCR\n"
+       "  AtLineColumn\n"
+       "    NumericLiteral, name=2\n"
+       "    NumericLiteral, name=4\n",
+       ""},
       {"NoOperand", "DISPLAY END-DISPLAY",
        "DisplayStatement\n",
        "16:Expected data reference, found 'END-DISPLAY'\n", "END-DISPLAY"},
@@ -234,9 +249,9 @@ TEST_F(AcceptDisplayTest, DisplayFormats) {
 TEST_F(AcceptDisplayTest, ConsoleMustBeDeclaredInTheStandardDialect) {
   const StatementCase cases[] = {
       {"DisplayUponConsole", "DISPLAY 'X' UPON CONSOLE",
-       "DisplayData, noAdvancing=\\x00, uponConsole=\\x01\n"
-       "  DataIdentifier, name=A\n",
-       ""},
+       "DisplayData, noAdvancing=\\x00, uponConsole=\\x00\n"
+       "  AlphanumericLiteral, name=X\n",
+       "25:Expected mnemonic name, found 'CONSOLE'\n", "CONSOLE"},
       {"AcceptFromConsole", "ACCEPT A FROM CONSOLE",
        "AcceptHardware, fromConsole=\\x00, freeFormat=\\x00\n"
        "  DataIdentifier, name=A\n",
@@ -267,7 +282,10 @@ TEST_F(AcceptDisplayTest, Hp3000Forms) {
        "AcceptHardware, fromConsole=\\x00, freeFormat=\\x00\n"
        "  DataIdentifier, name=A\n",
        "22:Expected mnemonic name, found 'B'\n", "B"},
-      {"DisplayUponConsole", "DISPLAY A UPON CONSOLE", "", ""},
+      {"Hp3000DisplayUponConsole", "DISPLAY A UPON CONSOLE",
+       "DisplayData, noAdvancing=\\x00, uponConsole=\\x01\n"
+       "  DataIdentifier, name=A\n",
+       ""},
       {"DisplayUponSysout", "DISPLAY A UPON SYSOUT",
        "DisplayData, noAdvancing=\\x00, uponConsole=\\x00\n"
        "  DataIdentifier, name=A\n",
