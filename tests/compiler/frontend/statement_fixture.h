@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "captured_output.h"
 #include "cobolmodule.h"
@@ -21,9 +22,9 @@
 
 struct StatementCase {
   const char* name;
-  std::string text;      // the statement, on line 1 from column 8
+  std::string text;      // the statement from column 8, lines split at "\n"
   std::string tree;      // the statement's printed tree
-  std::string messages;  // "column:text", one a line, all on line 1
+  std::string messages;  // one a line, as shortMessages shows them
   std::string next = ".";  // the token after the statement
   int dialect = dialectStandard;
   bool console = true;  // CONSOLE declared as a device mnemonic
@@ -67,7 +68,14 @@ class StatementFixture : public OperandFixture {
   // Reads c's statement inside a sentence and compares; the messages
   // lose their file name and line.
   void check(const StatementCase& c) {
-    source({c.text + " ."}, c.dialect);
+    std::vector<std::string> lines;
+    for (std::string::size_type at = 0, end; at <= c.text.size(); at = end + 1) {
+      end = c.text.find('\n', at);
+      if (end == std::string::npos) end = c.text.size();
+      lines.push_back(c.text.substr(at, end - at));
+    }
+    lines.back() += " .";
+    source(lines, c.dialect);
     declareAll(c.console);
     DotRecovery sentence(parser.get());
     CapturedOutput output;
@@ -84,6 +92,8 @@ class StatementFixture : public OperandFixture {
     EXPECT_EQ(next(), c.next) << c.name;
   }
 
+  // "column:text" for a message on line 1, "line(column):text" for one
+  // further down; a warning starts with "W".
   std::string shortMessages(const std::string& messages) const {
     std::string out;
     std::string::size_type at = 0;
@@ -91,13 +101,20 @@ class StatementFixture : public OperandFixture {
       std::string::size_type end = messages.find('\n', at);
       if (end == std::string::npos) end = messages.size();
       std::string line = messages.substr(at, end - at);
-      const std::string error = path + ": Error at 1(";
-      const std::string warning = path + ": warning at 1(";
-      if (line.compare(0, error.size(), error) == 0) line = line.substr(error.size());
-      if (line.compare(0, warning.size(), warning) == 0) line = "W" + line.substr(warning.size());
-      const std::string::size_type close = line.find("):");
-      if (close != std::string::npos) line = line.substr(0, close) + ":" + line.substr(close + 2);
-      out += line + "\n";
+      const std::string error = path + ": Error at ";
+      const std::string warning = path + ": warning at ";
+      std::string mark;
+      if (line.compare(0, error.size(), error) == 0) {
+        line = line.substr(error.size());
+      } else if (line.compare(0, warning.size(), warning) == 0) {
+        line = line.substr(warning.size());
+        mark = "W";
+      }
+      if (line.compare(0, 2, "1(") == 0) {
+        const std::string::size_type close = line.find("):");
+        if (close != std::string::npos) line = line.substr(2, close - 2) + ":" + line.substr(close + 2);
+      }
+      out += mark + line + "\n";
       at = end + 1;
     }
     return out;
