@@ -8,7 +8,35 @@
 
 namespace {
 
-class AcceptDisplayTest : public StatementFixture {};
+// A ScreenAttributes line shows only the flags that are set.
+class AcceptDisplayTest : public StatementFixture {
+ protected:
+  std::string tidy(const std::string& shown) override {
+    std::string out;
+    std::string::size_type at = 0;
+    while (at < shown.size()) {
+      std::string::size_type end = shown.find('\n', at);
+      std::string line = shown.substr(at, end - at);
+      const std::string::size_type name = line.find("ScreenAttributes, ");
+      if (name != std::string::npos) {
+        std::string flags;
+        std::string::size_type from = name + 18;
+        while (from < line.size()) {
+          std::string::size_type comma = line.find(", ", from);
+          if (comma == std::string::npos) comma = line.size();
+          const std::string flag = line.substr(from, comma - from);
+          const std::string::size_type equals = flag.find("=\\x01");
+          if (equals != std::string::npos) flags += " " + flag.substr(0, equals);
+          from = comma + 2;
+        }
+        line = line.substr(0, name) + "ScreenAttributes:" + flags;
+      }
+      out += line + "\n";
+      at = end + 1;
+    }
+    return out;
+  }
+};
 
 TEST_F(AcceptDisplayTest, AcceptFormats) {
   const StatementCase cases[] = {
@@ -62,7 +90,7 @@ TEST_F(AcceptDisplayTest, AcceptFormats) {
       {"FromCrt", "ACCEPT A FROM CRT",
        "AcceptCrt\n"
        "  DataIdentifier, name=A\n"
-       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
+       "  ScreenAttributes:\n",
        ""},
       {"AtPosition", "ACCEPT A AT LINE 3 COLUMN 5 ON EXCEPTION CONTINUE",
        "AcceptCrt\n"
@@ -70,7 +98,7 @@ TEST_F(AcceptDisplayTest, AcceptFormats) {
        "  AtLineColumn\n"
        "    NumericLiteral, name=3\n"
        "    NumericLiteral, name=5\n"
-       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n"
+       "  ScreenAttributes:\n"
        "  OnException\n"
        "    ImperativeStatement\n"
        "      ContinueStatement\n",
@@ -80,12 +108,12 @@ TEST_F(AcceptDisplayTest, AcceptFormats) {
        "  ReturnCodeIdentifier, name=<null>\n"
        "  AtLineColumn\n"
        "    NumericLiteral, name=5\n"
-       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
+       "  ScreenAttributes:\n",
        ""},
       {"AtWithoutPosition", "ACCEPT A AT 5",
        "AcceptCrt\n"
        "  DataIdentifier, name=A\n"
-       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
+       "  ScreenAttributes:\n",
        "20:Expected LINE or COLUMN, found '5'\n", "5"},
       {"Screen", "ACCEPT SCR AT LINE 1",
        "AcceptScreen\n"
@@ -113,56 +141,56 @@ TEST_F(AcceptDisplayTest, AcceptAttributes) {
       {"Bell", "ACCEPT A WITH BELL",
        "AcceptCrt\n"
        "  DataIdentifier, name=A\n"
-       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x01, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
+       "  ScreenAttributes: bell\n",
        ""},
       {"FlagsOnlyAcceptHas", "ACCEPT A WITH FULL AUTO-SKIP OFF REQUIRED BLANK LINE",
        "AcceptCrt\n"
        "  DataIdentifier, name=A\n"
-       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x01, full=\\x01, autoField=\\x01, secure=\\x01, required=\\x01, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
+       "  ScreenAttributes: blankLine full autoField secure required\n",
        ""},
       {"VideoFlags", "ACCEPT A WITH HIGH LOW REVERSE-VIDEO UNDERLINE BLINK BEEP",
        "AcceptCrt\n"
        "  DataIdentifier, name=A\n"
-       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x01, blink=\\x01, highlight=\\x01, lowlight=\\x01, reverseVideo=\\x01, underline=\\x01, eraseEol=\\x00, eraseEos=\\x00\n",
+       "  ScreenAttributes: bell blink highlight lowlight reverseVideo underline\n",
        ""},
       {"EraseEndOfScreen", "ACCEPT A WITH ERASE END OF SCREEN ERASE EOL",
        "AcceptCrt\n"
        "  DataIdentifier, name=A\n"
-       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x01, eraseEos=\\x01\n",
+       "  ScreenAttributes: eraseEol eraseEos\n",
        ""},
       {"EraseLine", "ACCEPT A WITH ERASE LINE",
        "AcceptCrt\n"
        "  DataIdentifier, name=A\n"
-       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
+       "  ScreenAttributes:\n",
        "28:expected 'EOS', 'EOL', 'LINE' or 'SCREEN'\n", "LINE"},
       {"EraseEndOfSomethingElse", "ACCEPT A WITH ERASE END OF B",
        "AcceptCrt\n"
        "  DataIdentifier, name=A\n"
-       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
+       "  ScreenAttributes:\n",
        "35:expected 'LINE' or 'SCREEN'\n", "B"},
       {"BlankAlone", "ACCEPT A WITH BLANK",
        "AcceptCrt\n"
        "  DataIdentifier, name=A\n"
-       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
+       "  ScreenAttributes:\n",
        "28:Expected SCREEN or LINE, found '.'\n"},
       {"Colours", "ACCEPT A WITH FOREGROUND-COLOR IS RED BACKGROUND-COLOUR B",
        "AcceptCrt\n"
        "  DataIdentifier, name=A\n"
-       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n"
+       "  ScreenAttributes:\n"
        "    NumericLiteral, name=4\n"
        "    DataIdentifier, name=B\n",
        ""},
       {"PromptAndSize", "ACCEPT A WITH PROMPT CHARACTER IS '*' SIZE IS 4",
        "AcceptCrt\n"
        "  DataIdentifier, name=A\n"
-       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n"
+       "  ScreenAttributes:\n"
        "    AlphanumericLiteral, name=*\n"
        "    NumericLiteral, name=4\n",
        ""},
       {"MissingColour", "ACCEPT A WITH FOREGROUND-COLOR",
        "AcceptCrt\n"
        "  DataIdentifier, name=A\n"
-       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
+       "  ScreenAttributes:\n",
        "39:Expected color option, found '.'\n"},
   };
   for (const StatementCase& c : cases) check(c);
@@ -189,7 +217,7 @@ TEST_F(AcceptDisplayTest, DisplayFormats) {
       {"WithAloneMakesATerminalDisplay", "DISPLAY A WITH",
        "DisplayCrt\n"
        "  DataIdentifier, name=A\n"
-       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
+       "  ScreenAttributes:\n",
        ""},
       {"WithoutNoAdvancingAfterUpon", "DISPLAY A UPON CONSOLE WITH BLINK",
        "DisplayData, noAdvancing=\\x00, uponConsole=\\x00\n"
@@ -211,12 +239,12 @@ TEST_F(AcceptDisplayTest, DisplayFormats) {
       {"Blink", "DISPLAY A WITH BLINK",
        "DisplayCrt\n"
        "  DataIdentifier, name=A\n"
-       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x01, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
+       "  ScreenAttributes: blink\n",
        ""},
       {"AttributesAcceptAloneHasEndTheLoop", "DISPLAY A WITH BELL FULL",
        "DisplayCrt\n"
        "  DataIdentifier, name=A\n"
-       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x01, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
+       "  ScreenAttributes: bell\n",
        "", "FULL"},
       {"DisplayAtPosition", "DISPLAY A 'X' AT LINE 2 COL 3 WITH ERASE EOS",
        "DisplayCrt\n"
@@ -225,12 +253,12 @@ TEST_F(AcceptDisplayTest, DisplayFormats) {
        "  AtLineColumn\n"
        "    NumericLiteral, name=2\n"
        "    NumericLiteral, name=3\n"
-       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x01\n",
+       "  ScreenAttributes: eraseEos\n",
        ""},
       {"UponCrt", "DISPLAY A UPON CRT",
        "DisplayCrt\n"
        "  DataIdentifier, name=A\n"
-       "  ScreenAttributes, blankScreen=\\x00, blankLine=\\x00, full=\\x00, autoField=\\x00, secure=\\x00, required=\\x00, bell=\\x00, blink=\\x00, highlight=\\x00, lowlight=\\x00, reverseVideo=\\x00, underline=\\x00, eraseEol=\\x00, eraseEos=\\x00\n",
+       "  ScreenAttributes:\n",
        ""},
       {"DisplayScreen", "DISPLAY SCR AT COLUMN 2 LINE 4 END-DISPLAY",
        "DisplayScreen\n"

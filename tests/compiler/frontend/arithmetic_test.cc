@@ -66,7 +66,8 @@ TEST_F(ArithmeticTest, EachFormatGivesItsNodeClass) {
        "    DataIdentifier, name=D\n"
        "src=2 dst=0 giving=1\n",
        ""},
-      {"AddCorrespondingRoundedOnSizeError", "ADD CORR G1 TO G2 ROUNDED ON SIZE ERROR CONTINUE END-ADD",
+      {"AddCorrespondingRoundedOnSizeError",
+       "ADD CORR G1 TO G2 ROUNDED ON SIZE ERROR CONTINUE END-ADD",
        "AddCorresponding, rounded=\\x01\n"
        "  DataIdentifier, name=G1\n"
        "  DataIdentifier, name=G2\n"
@@ -189,7 +190,8 @@ TEST_F(ArithmeticTest, EachFormatGivesItsNodeClass) {
        "    DataIdentifier, name=C\n"
        "    NumericLiteral, name=1\n",
        ""},
-      {"ComputeWithSizeErrorPhrases", "COMPUTE A = B NOT ON SIZE ERROR CONTINUE ON SIZE ERROR CONTINUE END-COMPUTE",
+      {"OnAfterTheNotPhraseJoinsItsList",
+       "COMPUTE A = B NOT ON SIZE ERROR CONTINUE\n  ON SIZE ERROR CONTINUE END-COMPUTE",
        "ComputeStatement\n"
        "  Result, rounded=\\x00\n"
        "    DataIdentifier, name=A\n"
@@ -199,7 +201,7 @@ TEST_F(ArithmeticTest, EachFormatGivesItsNodeClass) {
        "      ContinueStatement\n"
        "      UnimplementedVerb, verb=ON\n"
        "      ContinueStatement\n",
-       "49:ON not yet implemented\n", "E"},
+       "2(10):ON not yet implemented\n"},
       {"ComputeWithoutEquals", "COMPUTE A B",
        "ComputeStatement\n"
        "  Result, rounded=\\x00\n"

@@ -64,6 +64,8 @@ class StatementFixture : public OperandFixture {
   // What a test adds to the printed tree: member counts that the tree
   // does not show, one line.
   virtual std::string members(const Cobol::CobolNode*) { return ""; }
+  // The printed tree as the test compares it.
+  virtual std::string tidy(const std::string& shown) { return shown; }
 
   // Reads c's statement inside a sentence and compares; the messages
   // lose their file name and line.
@@ -80,7 +82,7 @@ class StatementFixture : public OperandFixture {
     DotRecovery sentence(parser.get());
     CapturedOutput output;
     Cobol::ProcedureStatement* statement = parser->parseProcedureStatement();
-    const std::string shown = tree(statement) + (statement ? members(statement) : "");
+    const std::string shown = tidy(tree(statement) + (statement ? members(statement) : ""));
     const std::string messages = shortMessages(output.text());
     TreeNode::deleteTree(statement);
     if (std::getenv("STATEMENT_DUMP") != nullptr) {
@@ -112,7 +114,9 @@ class StatementFixture : public OperandFixture {
       }
       if (line.compare(0, 2, "1(") == 0) {
         const std::string::size_type close = line.find("):");
-        if (close != std::string::npos) line = line.substr(2, close - 2) + ":" + line.substr(close + 2);
+        if (close != std::string::npos) {
+          line = line.substr(2, close - 2) + ":" + line.substr(close + 2);
+        }
       }
       out += mark + line + "\n";
       at = end + 1;
