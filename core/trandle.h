@@ -19,6 +19,7 @@
 #include "cblexception.h"
 #include "cobolenvironment.h"
 #include "cobolfile.h"
+#include "cobolscreen.h"
 #include "cobolprogram.h"
 #include "concat.h"
 #include "console.h"

@@ -503,6 +503,7 @@ class CobolParser : public AllTokenParser {
   bool separatorFollows();
   void pushReplacementText(const Text& text, const inputState& at,
                            Cobol::CopyReplace* producer);
+
   // ---- Procedure division -------------------------------------------------
   // The division header and its post passes (procpasses.cc), declaratives,
   // sections, paragraphs, sentences and the statement dispatcher
@@ -592,6 +593,77 @@ class CobolParser : public AllTokenParser {
   // ACCEPT and DISPLAY in all their formats (acceptdisplay.cc).
   Cobol::AcceptStatement* parseAcceptStatement();
   Cobol::DisplayStatement* parseDisplayStatement();
+
+  // ---- Data division ------------------------------------------------------
+  // Sections and their entry loop (datadiv.cc), data description entries
+  // and their clauses (dataentries.cc, entryclauses.cc, entryoperands.cc)
+  // and the storage attributes pass that gives every item its DataInfo
+  // (storagepass.cc).
+ public:
+  // Null when DATA is not next. The sections come in a fixed order, each
+  // once; a member stays null when its section is absent.
+  Cobol::DataDivision* parseDataDivision();
+  // Null when the section's first word is not next.
+  Cobol::WorkingStorageSection* parseWorkingStorageSection();
+  Cobol::LocalStorageSection* parseLocalStorageSection();
+  Cobol::LinkageSection* parseLinkageSection();
+  // The rest of a plain section's header and its entries, nested by
+  // level; then the storage attributes pass over its records.
+  void dataSection(Cobol::DataSection* section);
+  // Sections still to be built: each reads its header, reports that it is
+  // not implemented, skips to the next section or division and answers
+  // null.
+  Cobol::FileSection* parseFileSection();
+  Cobol::CommunicationSection* parseCommunicationSection();
+  Cobol::ScreenSection* parseScreenSection();
+  Cobol::ReportSection* parseReportSection();
+  // After EXEC in a data section: reported as not implemented and skipped
+  // to and including END-EXEC; null.
+  Cobol::ExecSqlStatement* parseExecStatement();
+
+  // One entry of level 01 to 49 or 77 with its clauses and the level-88
+  // entries after it; null when no such level number is next.
+  Cobol::DataRecord* parseDataRecord();
+  // Clause parsers, shared with the other sections and SPECIAL-NAMES.
+  Cobol::Usage* parseUsage();  // null, nothing consumed, when no usage word is next
+  Cobol::Sign* parseSign();    // null when neither LEADING nor TRAILING is next
+  Cobol::SimpleValue* parseValue();  // null when no literal is next
+  Cobol::Picture* parsePicture();  // after PIC; an empty node after an error
+  Cobol::Occurs* parseOccurs();    // after OCCURS; never null
+  Cobol::Index* parseIndex();      // null when no data name is next
+  Cobol::Allow* parseAllow();      // after ALLOW; never null
+  Cobol::ConditionName* parseConditionName();  // null unless a level 88 is next
+  Cobol::RenamesRecord* parseRenamesRecord();  // null unless a level 66 is next
+  Cobol::Error* parseError();                  // after ERROR; never null
+  Cobol::RecordVarying* parseRecordVarying();  // null when no data identifier is next
+
+  // The storage attributes pass over one top-level entry: parents before
+  // their subordinates, RENAMES entries after the whole record.
+  void postPatch(Cobol::DataRecord* record);
+  void postPatch(Cobol::ScreenDescription* entry);
+  void postPatch(Cobol::ReportGroup* group);
+  void patchRecord(Cobol::DataRecord* record);
+  void patchRecord(Cobol::ScreenDescription* entry);
+  void patchRecord(Cobol::ReportGroup* group);
+  void patchRecord(Cobol::DataLevel* entry);
+  void patchRecord(Cobol::RenamesRecord* entry);
+  void patchRecord(Cobol::DataDescription* entry);
+
+ private:
+  // One clause of a data description entry at the current position;
+  // false when none starts here. signAlone tells that it was a sign
+  // phrase without the word SIGN.
+  bool dataRecordClause(Cobol::DataRecord* entry, bool& signAlone);
+  // The clauses and phrases whose operands are literals, data references
+  // or conditions (entryoperands.cc); false when none starts here.
+  bool operandClause(Cobol::DataRecord* entry);
+  void occursDepending(Cobol::Occurs* occurs);
+  bool occursKeys(Cobol::Occurs* occurs);
+  // A placeholder section: when word is next, its header, the report
+  // and the skip.
+  void unimplementedSection(const char* word, const char* message);
+  // The REDEFINES link of one record.
+  void resolveRedefines(Cobol::DataRecord* record);
 };
 
 #endif

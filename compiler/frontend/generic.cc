@@ -1,5 +1,8 @@
 #include "generic.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 // Answers whether the tokens at the parser's position are what looksRight
@@ -58,4 +61,39 @@ int ParagraphRecoverer::recover(Parser& parser) {
 
 int VerbRecoverer::recover(Parser& parser) {
   return lookAhead(parser, [](CobolParser& p) { return p.verb() != nullptr; });
+}
+
+namespace {
+
+// The words that start a clause of a data description entry, or one of
+// its phrases, in ascending order for the binary search.
+const char* const dataRecordClauseWords[] = {
+    "ALLOW",          "ASCENDING",       "BINARY",         "BLANK",           "CLASS",
+    "COLUMN",         "COMP",            "COMP-1",         "COMP-2",          "COMP-3",
+    "COMP-4",         "COMP-5",          "COMPUTATIONAL",  "COMPUTATIONAL-1", "COMPUTATIONAL-2",
+    "COMPUTATIONAL-3", "COMPUTATIONAL-4", "COMPUTATIONAL-5", "DEFAULT",        "DESCENDING",
+    "DESTINATION",    "DISPLAY",         "ERROR",          "EXTERNAL",        "FLOAT-EXTENDED",
+    "FLOAT-LONG",     "FLOAT-SHORT",     "GLOBAL",         "INDEX",           "INDEXED",
+    "INTEGER",        "INVALID",         "IS",             "JUST",            "JUSTIFIED",
+    "LEADING",        "LINE",            "LOCAL",          "NATIONAL",        "NUMERIC",
+    "OCCURS",         "PACKED-DECIMAL",  "PIC",            "PICTURE",         "POINTER",
+    "POSITION",       "PRESENT",         "PROGRAM-POINTER", "PROPERTY",       "REDEFINES",
+    "RENAMES",        "ROW",             "SAME",           "SELECT",          "SIGN",
+    "SYNC",           "SYNCHRONIZED",    "TRAILING",       "TYPE",            "TYPEDEF",
+    "USAGE",          "VALUE",           "VALUES",         "VARYING",         "WITH",
+};
+
+bool isDataRecordClauseWord(const char* word) {
+  return std::binary_search(
+      std::begin(dataRecordClauseWords), std::end(dataRecordClauseWords), word,
+      [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+}
+
+}  // namespace
+
+int DataRecordRecoverer::recover(Parser& parser) {
+  return lookAhead(parser, [](CobolParser& p) {
+    const char* word = p.reservedWord();
+    return word != nullptr && isDataRecordClauseWord(word);
+  });
 }

@@ -86,6 +86,15 @@ class VerbRecoverer final : public Recoverer {
   int recover(Parser& parser) override;
 };
 
+// Resumes at a word that starts a clause of a data description entry
+// (PIC, USAGE, VALUE, OCCURS, ...), so that an unusable token inside an
+// entry, or a phrase of OCCURS, ends at the next clause. Only reserved
+// words count.
+class DataRecordRecoverer final : public Recoverer {
+ public:
+  int recover(Parser& parser) override;
+};
+
 // ---------------------------------------------------------------------
 // Guards. Each lives as a local object of the parse routine that opens
 // the construct, and must not outlive it. Recoverer has no virtual
@@ -137,6 +146,12 @@ class DivisionRecovery : public RecoveryGuard<DivisionRecoverer> {
  public:
   DivisionRecovery(CobolParser* parser, const char* word)
       : RecoveryGuard(parser, new DivisionRecoverer(word)) {}
+};
+
+class DataRecordRecovery : public RecoveryGuard<DataRecordRecoverer> {
+ public:
+  explicit DataRecordRecovery(CobolParser* parser)
+      : RecoveryGuard(parser, new DataRecordRecoverer) {}
 };
 
 class ReservedRecovery : public RecoveryGuard<ReservedRecoverer> {

@@ -111,7 +111,20 @@ INSTANTIATE_TEST_SUITE_P(
         RecovererCase{"ReservedWordThatIsNoVerb", {"TO B"}, 0, asking<VerbRecoverer>(), false},
         RecovererCase{"PlainWord", {"MOVER"}, 0, asking<VerbRecoverer>(), false},
         RecovererCase{"VerbOfAnotherDialect", {"FREE A"}, 0, asking<VerbRecoverer>(), false},
-        RecovererCase{"VerbOfTheDialect", {"FREE A"}, 0, asking<VerbRecoverer>(), true, hp3000}),
+        RecovererCase{"VerbOfTheDialect", {"FREE A"}, 0, asking<VerbRecoverer>(), true, hp3000},
+        RecovererCase{"DataClauseWord", {"PIC X"}, 0, asking<DataRecordRecoverer>(), true},
+        RecovererCase{"DataClauseWordValues", {"VALUES 1"}, 0, asking<DataRecordRecoverer>(),
+                      true},
+        RecovererCase{"LastDataClauseWord", {"WITH POINTER"}, 0, asking<DataRecordRecoverer>(),
+                      true},
+        RecovererCase{"FirstDataClauseWord", {"ALLOW 1"}, 0, asking<DataRecordRecoverer>(), false},
+        RecovererCase{"DataClauseWordOfThe2002Set", {"ALLOW 1"}, 0,
+                      asking<DataRecordRecoverer>(), true, standard | 2},
+        // Not on the list, although it starts a usage.
+        RecovererCase{"BinaryLongIsNoDataClauseWord", {"BINARY-LONG"}, 0,
+                      asking<DataRecordRecoverer>(), false},
+        RecovererCase{"PlainWordIsNoDataClauseWord", {"PICTURES"}, 0,
+                      asking<DataRecordRecoverer>(), false}),
     [](const ::testing::TestParamInfo<RecovererCase>& info) {
       return std::string(info.param.name);
     });
@@ -156,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
     Recovery, GuardTest,
     ::testing::Values(
         GuardCase{"Dot", guarding<DotRecovery>(), ". A"},
+        GuardCase{"DataRecord", guarding<DataRecordRecovery>(), "OCCURS 3"},
         GuardCase{"Verb", guarding<VerbRecovery>(), "DISPLAY A"},
         GuardCase{"Paragraph", guarding<ParagraphRecovery>(), "PARA-2."},
         GuardCase{"AnySection", guarding<SectionRecovery>(), "S-2 SECTION."},

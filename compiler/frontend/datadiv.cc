@@ -1,0 +1,213 @@
+// The DATA DIVISION: its header, its sections in their fixed order, and
+// the entry loop that the working-storage, local-storage and linkage
+// sections share. The loop nests the entries by level number, hangs
+// level-66 entries on their record and, once the section is complete,
+// fills the storage attributes of every record.
+
+#include <cstring>
+#include <optional>
+
+#include "cobolmodule.h"
+#include "cobolparser.h"
+#include "datadiv.h"
+#include "generic.h"
+
+TreeNode* SymbolIterator::getNext() {
+  last = parser.findSymbol(name, last);
+  return last != nullptr ? parser.getNode(last) : nullptr;
+}
+
+namespace {
+
+// The order in which the sections after FILE are parsed. While one is
+// parsed, the guards of all that follow it are in force.
+enum SectionGuard {
+  workingStorageGuard,
+  localStorageGuard,
+  linkageGuard,
+  communicationGuard,
+  screenGuard,
+  reportGuard,
+  guardCount
+};
+
+const char* const sectionGuardWords[guardCount] = {
+    "WORKING-STORAGE", "LOCAL-STORAGE", "LINKAGE", "COMMUNICATION", "SCREEN", "REPORT",
+};
+
+// Hangs a new entry of level `level` into the hierarchy: under the
+// nearest entry on the previous entry's chain of ancestors whose level
+// is below it, or at the top of the section when the walk leaves the
+// records.
+void placeEntry(Cobol::DataSection* section, Cobol::DataRecord* previous,
+                Cobol::DataRecord* entry) {
+  const int level = entry->getLevel();
+  if (previous != nullptr && level > 1 && level <= 50) {
+    SyntaxNode* node = previous;
+    while (node != nullptr && node->isKindOf(Cobol::DataRecord::classNumber) &&
+           static_cast<Cobol::DataRecord*>(node)->getLevel() >= level) {
+      node = node->getParent();
+    }
+    if (node != nullptr && node->isKindOf(Cobol::DataRecord::classNumber)) {
+      static_cast<Cobol::DataRecord*>(node)->addSubRecords(entry);
+      return;
+    }
+  }
+  section->addRecords(entry);
+}
+
+// Frees an entry that belongs nowhere and withdraws the symbol that
+// names it, so that no lookup ever meets freed memory.
+void discardEntry(CobolParser& parser, Cobol::DataDescription* entry) {
+  if (const char* name = entry->getName()) {
+    for (Symbol* s = parser.findSymbol(name, std::strlen(name)); s != nullptr;
+         s = parser.findSymbol(name, std::strlen(name), s)) {
+      if (parser.getNode(s) == entry) {
+        parser.deleteSymbol(s);
+        break;
+      }
+    }
+  }
+  TreeNode::deleteTree(entry);
+}
+
+}  // namespace
+
+Cobol::DataDivision* CobolParser::parseDataDivision() {
+  const ParserState start = getParserState();
+  if (optionalReserved("DATA") == nullptr) return nullptr;
+  auto* division = new Cobol::DataDivision;
+  if (requiredReserved("DIVISION") == nullptr || requiredDot() == nullptr) return division;
+
+  // Each guard comes off just before its own section. Guards pop the
+  // recoverer on top of the stack, so they are pushed last section first.
+  std::optional<SectionRecovery> guards[guardCount];
+  for (int g = guardCount - 1; g >= 0; --g) guards[g].emplace(this, sectionGuardWords[g]);
+
+  division->setFile(parseFileSection());
+  guards[workingStorageGuard].reset();
+  division->setWorkingStorage(parseWorkingStorageSection());
+  guards[localStorageGuard].reset();
+  division->setLocalStorage(parseLocalStorageSection());
+  guards[linkageGuard].reset();
+  division->setLinkage(parseLinkageSection());
+  guards[communicationGuard].reset();
+  division->setCommunication(parseCommunicationSection());
+  guards[screenGuard].reset();
+  division->setScreen(parseScreenSection());
+  guards[reportGuard].reset();
+  division->setReport(parseReportSection());
+
+  setCoordinates(division, start);
+  return division;
+}
+
+namespace {
+
+// The three plain sections differ only in their first word and class.
+template <class Section>
+Section* plainSection(CobolParser& parser, const char* word) {
+  const ParserState start = parser.getParserState();
+  if (parser.optionalReserved(word) == nullptr) return nullptr;
+  auto* section = new Section;
+  parser.dataSection(section);
+  parser.setCoordinates(section, start);
+  return section;
+}
+
+}  // namespace
+
+Cobol::WorkingStorageSection* CobolParser::parseWorkingStorageSection() {
+  return plainSection<Cobol::WorkingStorageSection>(*this, "WORKING-STORAGE");
+}
+
+Cobol::LocalStorageSection* CobolParser::parseLocalStorageSection() {
+  return plainSection<Cobol::LocalStorageSection>(*this, "LOCAL-STORAGE");
+}
+
+Cobol::LinkageSection* CobolParser::parseLinkageSection() {
+  return plainSection<Cobol::LinkageSection>(*this, "LINKAGE");
+}
+
+void CobolParser::dataSection(Cobol::DataSection* section) {
+  if (requiredReserved("SECTION") == nullptr || requiredDot() == nullptr) return;
+
+  Cobol::DataRecord* previous = nullptr;    // the last entry placed
+  Cobol::DataRecord* lastLevel01 = nullptr;  // where level-66 entries go
+  bool errorMark = false;                    // one report per run of bad tokens
+  for (;;) {
+    const ParserState turn = getParserState();
+    if (optionalReserved("EXEC") != nullptr) {
+      TreeNode::deleteTree(parseExecStatement());
+      dot();
+      continue;
+    }
+    if (Cobol::DataRecord* entry = parseDataRecord()) {
+      if (entry->getLevel() == 1) lastLevel01 = entry;
+      placeEntry(section, previous, entry);
+      previous = entry;
+      errorMark = false;
+      continue;
+    }
+    if (Cobol::RenamesRecord* renames = parseRenamesRecord()) {
+      if (lastLevel01 != nullptr) {
+        lastLevel01->addRenames(renames);
+      } else {
+        printError("Unexpected RENAMES");
+        discardEntry(*this, renames);
+      }
+      errorMark = false;
+      continue;
+    }
+    if (recover() == nullptr) break;
+    if (errorMark) continue;
+    // The report names the first unusable token, which the next turn
+    // skips again.
+    setParserState(turn);
+    expected("data definition");
+    errorMark = true;
+  }
+
+  for (Cobol::DataRecord* record : section->getRecords()) postPatch(record);
+}
+
+// ---------------------------------------------------------------------
+// Sections still to come
+
+void CobolParser::unimplementedSection(const char* word, const char* message) {
+  if (optionalReserved(word) == nullptr) return;
+  requiredReserved("SECTION");
+  requiredDot();
+  printError(message);
+  while (recover() != nullptr) {
+  }
+}
+
+Cobol::FileSection* CobolParser::parseFileSection() {
+  unimplementedSection("FILE", "FILE SECTION not yet implemented");
+  return nullptr;
+}
+
+Cobol::CommunicationSection* CobolParser::parseCommunicationSection() {
+  unimplementedSection("COMMUNICATION", "COMMUNICATION SECTION not yet implemented");
+  return nullptr;
+}
+
+Cobol::ScreenSection* CobolParser::parseScreenSection() {
+  unimplementedSection("SCREEN", "SCREEN SECTION not yet implemented");
+  return nullptr;
+}
+
+Cobol::ReportSection* CobolParser::parseReportSection() {
+  unimplementedSection("REPORT", "REPORT SECTION not yet implemented");
+  return nullptr;
+}
+
+Cobol::ExecSqlStatement* CobolParser::parseExecStatement() {
+  printError("EXEC SQL not yet implemented");
+  ReservedRecovery untilEnd(this, "END-EXEC");
+  while (recover() != nullptr) {
+  }
+  optionalReserved("END-EXEC");
+  return nullptr;
+}

@@ -1,0 +1,179 @@
+// The clause parsers of data description entries that the screen,
+// report and communication entries and SPECIAL-NAMES share: USAGE,
+// SIGN, PICTURE, OCCURS with its index names.
+
+#include <cstring>
+
+#include "cobolmodule.h"
+#include "cobolparser.h"
+#include "datadiv.h"
+#include "picture.h"
+#include "settings.h"
+
+namespace {
+
+// The obsolete spellings of the usages and what they stand for.
+struct UsageSpelling {
+  const char* written;
+  const char* stored;
+  const char* warning;  // null: no warning
+};
+
+const UsageSpelling usageSpellings[] = {
+    {"COMP-3", "PACKED-DECIMAL", "COMPUTATIONAL-3 is obsolete,replaced by PACKED-DECIMAL"},
+    {"COMPUTATIONAL-3", "PACKED-DECIMAL", "COMPUTATIONAL-3 is obsolete,replaced by PACKED-DECIMAL"},
+    {"COMP-5", "COMPUTATIONAL-5",
+     "COMPUTATIONAL-5 is obsolete,replaced by BINARY-SHORT, BINARY-LONG or BINARY-DOUBLE"},
+    {"COMPUTATIONAL-5", "COMPUTATIONAL-5",
+     "COMPUTATIONAL-5 is obsolete,replaced by BINARY-SHORT, BINARY-LONG or BINARY-DOUBLE"},
+    {"COMP-4", "COMPUTATIONAL-4", "COMPUTATIONAL-4 is obsolete,replaced by BINARY or COMPUTATIONAL"},
+    {"COMPUTATIONAL-4", "COMPUTATIONAL-4",
+     "COMPUTATIONAL-4 is obsolete,replaced by BINARY or COMPUTATIONAL"},
+    {"COMP-1", "FLOAT-SHORT", "COMPUTATIONAL-1 is obsolete,replaced by FLOAT-SHORT"},
+    {"COMPUTATIONAL-1", "FLOAT-SHORT", "COMPUTATIONAL-1 is obsolete,replaced by FLOAT-SHORT"},
+    // The warning of COMP-2 names COMPUTATIONAL-1 as well; kept as users
+    // of the compiler know it.
+    {"COMP-2", "FLOAT-LONG", "COMPUTATIONAL-1 is obsolete,replaced by FLOAT-LONG"},
+    {"COMPUTATIONAL-2", "FLOAT-LONG", "COMPUTATIONAL-1 is obsolete,replaced by FLOAT-LONG"},
+    {"COMP", "COMPUTATIONAL", nullptr},
+};
+
+const char* const plainUsages[] = {
+    "BINARY",         "COMPUTATIONAL", "COMPUTATIONAL-4", "COMPUTATIONAL-5", "DISPLAY",
+    "FLOAT-EXTENDED", "FLOAT-LONG",    "FLOAT-SHORT",     "INDEX",           "INTEGER",
+    "NATIONAL",       "NUMERIC",       "PACKED-DECIMAL",
+};
+
+const char* const binaryUsages[] = {"BINARY-CHAR", "BINARY-SHORT", "BINARY-LONG", "BINARY-DOUBLE"};
+
+}  // namespace
+
+Cobol::Usage* CobolParser::parseUsage() {
+  const ParserState start = getParserState();
+  const char* word = reservedWord();
+  if (word == nullptr) return nullptr;
+  for (const UsageSpelling& spelling : usageSpellings) {
+    if (std::strcmp(word, spelling.written) != 0) continue;
+    if (spelling.warning != nullptr && wantWarnings) printWarning(spelling.warning);
+    word = spelling.stored;
+    break;
+  }
+  Cobol::Usage* usage = nullptr;
+  if (among(word, plainUsages)) {
+    usage = new Cobol::Usage;
+  } else if (among(word, binaryUsages)) {
+    auto* binary = new Cobol::BinaryUsage;
+    // Signed unless UNSIGNED is written.
+    binary->setIsSigned(optionalId("UNSIGNED") == nullptr ? 1 : 0);
+    if (binary->getIsSigned() != 0) optionalId("SIGNED");
+    usage = binary;
+  } else {
+    setParserState(start);
+    return nullptr;
+  }
+  usage->setName(word);
+  setCoordinates(usage, start);
+  return usage;
+}
+
+Cobol::Sign* CobolParser::parseSign() {
+  const ParserState start = getParserState();
+  const bool leading = optionalReserved("LEADING") != nullptr;
+  if (!leading && optionalReserved("TRAILING") == nullptr) return nullptr;
+  auto* sign = new Cobol::Sign;
+  sign->setLeading(leading ? 1 : 0);
+  if (optionalReserved("SEPARATE") != nullptr) {
+    optionalReserved("CHARACTER");
+    sign->setSeparate(1);
+  }
+  setCoordinates(sign, start);
+  return sign;
+}
+
+Cobol::Picture* CobolParser::parsePicture() {
+  const ParserState start = getParserState();
+  auto* picture = new Cobol::Picture;
+  const char* text = pictureString();
+  if (text == nullptr) {
+    expected("picture_string");
+    return picture;
+  }
+  picture->setPicture(text);
+  // Compiled here only to report a bad string at its place; the storage
+  // attributes pass compiles it again.
+  Pic compiled(text);
+  if (!compiled.compile(groupingCharacter == '.', currencySymbol)) {
+    printError("Invalid picture string (%s)", compiled.getErrorMessage());
+  }
+  setCoordinates(picture, start);
+  return picture;
+}
+
+namespace {
+
+// An OCCURS count: an unsigned integer that fits in 32 bits. A larger
+// one is reported as missing, at its place, and passed over.
+std::uint32_t occursNumber(CobolParser& parser, const char* what) {
+  const ParserState start = parser.getParserState();
+  std::uint32_t value = 0;
+  const char* digits = parser.unsignedIntegerLiteral();
+  if (digits != nullptr && unsignedValue(digits, value)) return value;
+  parser.setParserState(start);
+  parser.expected(what);
+  if (digits != nullptr) parser.unsignedIntegerLiteral();
+  return 0;
+}
+
+}  // namespace
+
+Cobol::Occurs* CobolParser::parseOccurs() {
+  const ParserState start = getParserState();
+  auto* occurs = new Cobol::Occurs;
+  occurs->setCount(occursNumber(*this, "occurs count"));
+  if (optionalReserved("TO") != nullptr) occurs->setToCount(occursNumber(*this, "occurs to count"));
+  optionalReserved("TIMES");
+  occursDepending(occurs);
+
+  // The phrases end only where a resumption point accepts the token: the
+  // next clause word of the entry or the period.
+  bool errorMark = false;
+  for (;;) {
+    if (optionalReserved("INDEXED") != nullptr) {
+      optionalReserved("BY");
+      Cobol::Index* index = parseIndex();
+      if (index == nullptr) expected("index name");
+      for (; index != nullptr; index = parseIndex()) occurs->addIndexes(index);
+      errorMark = false;
+      continue;
+    }
+    if (occursKeys(occurs)) {
+      errorMark = false;
+      continue;
+    }
+    const ParserState turn = getParserState();
+    if (recover() == nullptr) break;
+    if (errorMark) continue;
+    setParserState(turn);
+    expected("index or occurs key");
+    errorMark = true;
+  }
+  setCoordinates(occurs, start);
+  return occurs;
+}
+
+Cobol::Index* CobolParser::parseIndex() {
+  const ParserState start = getParserState();
+  const char* name = dataName();
+  if (name == nullptr) return nullptr;
+  auto* index = new Cobol::Index;
+  index->setName(name);
+  SymbolIterator sameName(*this, name);
+  while (TreeNode* other = sameName.getNext()) {
+    if (!static_cast<SyntaxNode*>(other)->isKindOf(Cobol::Index::classNumber)) {
+      printError("Index name already defined as non-index");
+    }
+  }
+  addSymbol(name, index);
+  setCoordinates(index, start);
+  return index;
+}
