@@ -429,4 +429,24 @@ TEST_F(ControlFlowTest, Use) {
   for (const StatementCase& c : cases) check(c);
 }
 
+// The obsolete ALTER and GO TO without a target are reported only under
+// -W; USE FOR DEBUGGING always is (see the Use table).
+TEST_F(ControlFlowTest, ObsoleteFormsWarnUnderWarnings) {
+  const bool saved = wantWarnings;
+  wantWarnings = true;
+  const StatementCase cases[] = {
+      {"AlterWarns", "ALTER P TO Q",
+       "AlterStatement\n"
+       "  AlterProcedure\n"
+       "    CodeIdentifier, name=P, qualifier=<null>\n"
+       "    CodeIdentifier, name=Q, qualifier=<null>\n",
+       "W14:The ALTER statement is obsolete\n"},
+      {"GoToWithoutTargetWarns", "GO TO",
+       "GoToStatement, altered=\\x00, sequence=0\n",
+       "W14:GO TO without a code label is obsolete\n"},
+  };
+  for (const StatementCase& c : cases) check(c);
+  wantWarnings = saved;
+}
+
 }  // namespace
