@@ -384,7 +384,8 @@ TEST_F(ControlFlowTest, AlterCallCancelEntry) {
        "    ImperativeStatement\n"
        "      ExitStatement\n",
        ""},
-      {"OnOverflowAfterOnExceptionJoinsItsList", "CALL 'SUB' ON EXCEPTION CONTINUE ON OVERFLOW GOBACK",
+      {"OnOverflowAfterOnExceptionJoinsItsList",
+       "CALL 'SUB' ON EXCEPTION CONTINUE ON OVERFLOW GOBACK",
        "CallStatement, intrinsic3000=\\x00, protoType=<null>\n"
        "  AlphanumericLiteral, name=SUB\n"
        "  OnException\n"

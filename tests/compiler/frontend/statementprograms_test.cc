@@ -16,14 +16,17 @@ namespace {
 const std::string zarvoc = ZARVOC_PATH;
 const std::string corpus = STATEMENTS_DATA_DIR;
 
-std::string banner() { return std::string("\nTrandle version 2004.1.0 (") + Cobol::version + ")\n\n"; }
+std::string banner() {
+  return std::string("\nTrandle version 2004.1.0 (") + Cobol::version + ")\n\n";
+}
 
 TEST(StatementProgramsTest, CorpusCompilesWithoutMessages) {
   TempDir dir;
   const std::string plugins = dir.makeDir("no-plugins");
   for (const char* file : {"controlflow.cbl", "arithmetic.cbl", "datamoves.cbl",
                            "acceptdisplay.cbl", "subprogram.cbl"}) {
-    const ProcessResult r = runProcess(zarvoc, {"-p", plugins, "-N", corpus + "/" + file}, dir.path);
+    const ProcessResult r =
+        runProcess(zarvoc, {"-p", plugins, "-N", corpus + "/" + file}, dir.path);
     EXPECT_EQ(r.out, banner() + "NO ERRORS; NO WARNINGS; \n") << file;
     EXPECT_EQ(r.err, "") << file;
     EXPECT_EQ(r.status, 0) << file;
