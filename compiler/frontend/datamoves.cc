@@ -242,10 +242,9 @@ Cobol::SetStatement* CobolParser::parseSetStatement() {
     if (const char* word = optionalReserved(kind)) {
       Cobol::SetCollating* set = new Cobol::SetCollating;
       set->setKind(word);
-      // The COLLATING SEQUENCE phrase is read by the configuration
-      // section's parser, which this front end does not have yet; until
-      // then the phrase is reported as missing.
-      expected("COLLATING SEQUENCE");
+      if (set->setCollatingSequence(parseCollatingSequence()) == nullptr) {
+        expected("COLLATING SEQUENCE");
+      }
       return set;
     }
   }

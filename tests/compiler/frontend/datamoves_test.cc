@@ -152,6 +152,13 @@ TEST_F(DataMovesTest, Set) {
        "  SetMnemonicPart, on=\\x00\n"
        "    SwitchIdentifier, name=SW1\n",
        ""},
+      {"SortCollatingSequence", "SET SORT COLLATING SEQUENCE IS ASCII",
+       "SetCollating, kind=SORT\n"
+       "  CollatingSequence, alphanumericAlphabet=ASCII, nationalAlphabet=<null>\n",
+       ""},
+      {"ProgramWithoutCollatingSequence", "SET PROGRAM A",
+       "SetCollating, kind=PROGRAM\n",
+       "20:Expected COLLATING SEQUENCE, found 'A'\n", "A"},
       {"OccursEndsTheStatement", "SET OCCURS FOR G1 TO N + 1",
        "SetOccurs\n"
        "  DataIdentifier, name=G1\n"
