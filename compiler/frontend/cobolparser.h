@@ -524,7 +524,6 @@ class CobolParser : public AllTokenParser {
   // null.
   Cobol::FileSection* parseFileSection();
   Cobol::CommunicationSection* parseCommunicationSection();
-  Cobol::ScreenSection* parseScreenSection();
   Cobol::ReportSection* parseReportSection();
   // After EXEC in a data section: reported as not implemented and skipped
   // to and including END-EXEC; null.
@@ -573,6 +572,22 @@ class CobolParser : public AllTokenParser {
   void unimplementedSection(const char* word, const char* message);
   // The REDEFINES link of one record.
   void resolveRedefines(Cobol::DataRecord* record);
+
+  // ---- Screen section (screensection.cc) ----------------------------------
+ public:
+  // Null when SCREEN is not next; the entries nested by level, each with
+  // its storage attributes filled.
+  Cobol::ScreenSection* parseScreenSection();
+  // One entry of level 01 to 49; null when no such level number is next.
+  Cobol::ScreenDescription* parseScreenDescription();
+  // The position after LINE or COLUMN: [PLUS, + or -] item or literal.
+  Cobol::ScreenPosition* parseScreenPosition();
+
+ private:
+  // One clause of a screen entry; false when none starts here.
+  bool screenClause(Cobol::ScreenDescription* entry, bool& signAlone);
+  bool screenDataClause(Cobol::ScreenDescription* entry);  // FROM, TO, USING
+  void eraseClause(Cobol::ScreenAttributes* attributes);  // after ERASE
 };
 
 #endif

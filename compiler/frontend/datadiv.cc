@@ -193,11 +193,6 @@ Cobol::CommunicationSection* CobolParser::parseCommunicationSection() {
   return nullptr;
 }
 
-Cobol::ScreenSection* CobolParser::parseScreenSection() {
-  unimplementedSection("SCREEN", "SCREEN SECTION not yet implemented");
-  return nullptr;
-}
-
 Cobol::ReportSection* CobolParser::parseReportSection() {
   unimplementedSection("REPORT", "REPORT SECTION not yet implemented");
   return nullptr;
