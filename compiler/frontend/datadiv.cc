@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "cobolmodule.h"
 #include "cobolparser.h"
@@ -35,12 +36,20 @@ const char* const sectionGuardWords[guardCount] = {
     "WORKING-STORAGE", "LOCAL-STORAGE", "LINKAGE", "COMMUNICATION", "SCREEN", "REPORT",
 };
 
+// The records at the top of an entry loop's owner: a data section or a
+// file description.
+std::vector<Cobol::DataRecord*>& topLevelRecords(Cobol::CobolNode* owner) {
+  if (owner->isKindOf(Cobol::FileDescription::classNumber)) {
+    return static_cast<Cobol::FileDescription*>(owner)->records;
+  }
+  return static_cast<Cobol::DataSection*>(owner)->records;
+}
+
 // Hangs a new entry of level `level` into the hierarchy: under the
 // nearest entry on the previous entry's chain of ancestors whose level
-// is below it, or at the top of the section when the walk leaves the
+// is below it, or at the top of the owner when the walk leaves the
 // records.
-void placeEntry(Cobol::DataSection* section, Cobol::DataRecord* previous,
-                Cobol::DataRecord* entry) {
+void placeEntry(Cobol::CobolNode* owner, Cobol::DataRecord* previous, Cobol::DataRecord* entry) {
   const int level = entry->getLevel();
   if (previous != nullptr && level > 1 && level <= 50) {
     SyntaxNode* node = previous;
@@ -53,7 +62,11 @@ void placeEntry(Cobol::DataSection* section, Cobol::DataRecord* previous,
       return;
     }
   }
-  section->addRecords(entry);
+  if (owner->isKindOf(Cobol::FileDescription::classNumber)) {
+    static_cast<Cobol::FileDescription*>(owner)->addRecords(entry);
+  } else {
+    static_cast<Cobol::DataSection*>(owner)->addRecords(entry);
+  }
 }
 
 // Frees an entry that belongs nowhere and withdraws the symbol that
@@ -131,20 +144,23 @@ Cobol::LinkageSection* CobolParser::parseLinkageSection() {
 
 void CobolParser::dataSection(Cobol::DataSection* section) {
   if (requiredReserved("SECTION") == nullptr || requiredDot() == nullptr) return;
+  dataEntries(section, true);
+}
 
+void CobolParser::dataEntries(Cobol::CobolNode* owner, bool withExec) {
   Cobol::DataRecord* previous = nullptr;    // the last entry placed
   Cobol::DataRecord* lastLevel01 = nullptr;  // where level-66 entries go
   bool errorMark = false;                    // one report per run of bad tokens
   for (;;) {
     const ParserState turn = getParserState();
-    if (optionalReserved("EXEC") != nullptr) {
+    if (withExec && optionalReserved("EXEC") != nullptr) {
       TreeNode::deleteTree(parseExecStatement());
       dot();
       continue;
     }
     if (Cobol::DataRecord* entry = parseDataRecord()) {
       if (entry->getLevel() == 1) lastLevel01 = entry;
-      placeEntry(section, previous, entry);
+      placeEntry(owner, previous, entry);
       previous = entry;
       errorMark = false;
       continue;
@@ -168,7 +184,7 @@ void CobolParser::dataSection(Cobol::DataSection* section) {
     errorMark = true;
   }
 
-  for (Cobol::DataRecord* record : section->getRecords()) postPatch(record);
+  for (Cobol::DataRecord* record : topLevelRecords(owner)) postPatch(record);
 }
 
 // ---------------------------------------------------------------------
@@ -181,11 +197,6 @@ void CobolParser::unimplementedSection(const char* word, const char* message) {
   printError(message);
   while (recover() != nullptr) {
   }
-}
-
-Cobol::FileSection* CobolParser::parseFileSection() {
-  unimplementedSection("FILE", "FILE SECTION not yet implemented");
-  return nullptr;
 }
 
 Cobol::CommunicationSection* CobolParser::parseCommunicationSection() {

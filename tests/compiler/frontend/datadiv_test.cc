@@ -121,12 +121,9 @@ TEST_F(DataDivisionTest, ErrorsInASectionStopAtEveryLaterSectionHeader) {
 
 TEST_F(DataDivisionTest, PlaceholderSectionsSkipToTheNextSection) {
   Cobol::DataDivision* d =
-      division({"DATA DIVISION.", "FILE SECTION.", "FD F.", "01 R PIC X.",
-                "WORKING-STORAGE SECTION.", "01 A PIC X.", "REPORT SECTION.", "RD S.",
-                "PROCEDURE DIVISION."});
-  EXPECT_EQ(messages(), (std::vector<std::string>{"FILE SECTION not yet implemented",
-                                                  "REPORT SECTION not yet implemented"}));
-  EXPECT_EQ(d->getFile(), nullptr);
+      division({"DATA DIVISION.", "WORKING-STORAGE SECTION.", "01 A PIC X.", "REPORT SECTION.",
+                "RD S.", "PROCEDURE DIVISION."});
+  EXPECT_EQ(messages(), (std::vector<std::string>{"REPORT SECTION not yet implemented"}));
   EXPECT_EQ(d->getReport(), nullptr);
   EXPECT_EQ(namesOf(d->getWorkingStorage()->getRecords()), std::vector<std::string>{"A"});
   EXPECT_EQ(next(), "PROCEDURE");
