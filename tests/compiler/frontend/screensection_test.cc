@@ -9,13 +9,13 @@
 
 #include "cobolmodule.h"
 #include "cobolparser.h"
-#include "statement_fixture.h"
+#include "short_tree_fixture.h"
 
 namespace {
 
 using Texts = std::vector<std::string>;
 
-class ScreenSectionTest : public StatementFixture {
+class ScreenSectionTest : public ShortTreeFixture {
  protected:
   // The section holding the entries given, parsed in the dialect given.
   Parsed screen(const std::vector<std::string>& entries, int dialect = 1) {

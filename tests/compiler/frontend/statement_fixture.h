@@ -1,89 +1,128 @@
 #ifndef STATEMENT_FIXTURE_H
 #define STATEMENT_FIXTURE_H
 
-// Operand fixture with short printed trees: fields that hold zero or
-// nothing are left out of each line, and the storage facts (DataInfo)
-// are not shown. Messages come without the file name and position.
+// One statement read through the dispatcher from a one-line source, with
+// hand-built declarations: data items A to F, X, Y, N and R, the group
+// items G1 and G2, the table T indexed by IX, the level-88 OK of A, the
+// screen SCR, the device mnemonic CONSOLE, the feature mnemonic ENVV
+// (ENVIRONMENT-VALUE) and BADF (C01), and the switch SW1.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "captured_output.h"
+#include "cobolmodule.h"
+#include "generic.h"
 #include "operand_fixture.h"
+#include "settings.h"
+
+struct StatementCase {
+  const char* name;
+  std::string text;      // the statement from column 8, lines split at "\n"
+  std::string tree;      // the statement's printed tree
+  std::string messages;  // one a line, as shortMessages shows them
+  std::string next = ".";  // the token after the statement
+  int dialect = dialectStandard;
+  bool console = true;  // CONSOLE declared as a device mnemonic
+};
 
 class StatementFixture : public OperandFixture {
  protected:
-  // One printed node line without its empty fields.
-  static std::string shortLine(const std::string& full) {
+  void declareAll(bool console = true) {
+    for (const char* name : {"A", "B", "C", "D", "E", "F", "X", "Y", "N", "R"}) {
+      declare(name, keep(item(name)));
+    }
+    Cobol::ConditionName* ok = new Cobol::ConditionName;
+    ok->setName("OK");
+    static_cast<Cobol::DataRecord*>(parser->findSymbolNode("A", 1))->addConditionNames(ok);
+    declare("OK", ok);
+    for (const char* name : {"G1", "G2"}) declare(name, keep(item(name)));
+    Cobol::Index* ix = index("IX");
+    declare("T", keep(item("T", nullptr, 9, {ix})));
+    declare("IX", ix);
+    Cobol::ScreenDescription* screen = keep(new Cobol::ScreenDescription);
+    screen->setName("SCR");
+    declare("SCR", screen);
+    if (console) mnemonic<Cobol::DeviceName>("CONSOLE", "CONSOLE");
+    mnemonic<Cobol::FeatureName>("ENVV", "ENVIRONMENT-VALUE");
+    mnemonic<Cobol::FeatureName>("BADF", "C01");
+    mnemonic<Cobol::SwitchName>("SW1", "SWITCH-1");
+  }
+
+  template <class Entry>
+  void mnemonic(const char* mnemonicName, const char* implementorName) {
+    Entry* entry = keep(new Entry);
+    entry->setName(implementorName);
+    entry->setMnemonicName(mnemonicName);
+    declare(mnemonicName, entry);
+  }
+
+  // What a test adds to the printed tree: member counts that the tree
+  // does not show, one line.
+  virtual std::string members(const Cobol::CobolNode*) { return ""; }
+  // The printed tree as the test compares it.
+  virtual std::string tidy(const std::string& shown) { return shown; }
+
+  // Reads c's statement inside a sentence and compares; the messages
+  // lose their file name and line.
+  void check(const StatementCase& c) {
+    std::vector<std::string> lines;
+    for (std::string::size_type at = 0, end; at <= c.text.size(); at = end + 1) {
+      end = c.text.find('\n', at);
+      if (end == std::string::npos) end = c.text.size();
+      lines.push_back(c.text.substr(at, end - at));
+    }
+    lines.back() += " .";
+    source(lines, c.dialect);
+    declareAll(c.console);
+    DotRecovery sentence(parser.get());
+    CapturedOutput output;
+    Cobol::ProcedureStatement* statement = parser->parseProcedureStatement();
+    const std::string shown = tidy(tree(statement) + (statement ? members(statement) : ""));
+    const std::string messages = shortMessages(output.text());
+    TreeNode::deleteTree(statement);
+    if (std::getenv("STATEMENT_DUMP") != nullptr) {
+      std::printf("DUMP %s\n%s--\n%s--\n%s\n==\n", c.name, shown.c_str(), messages.c_str(),
+                  next().c_str());
+    }
+    EXPECT_EQ(shown, c.tree) << c.name;
+    EXPECT_EQ(messages, c.messages) << c.name;
+    EXPECT_EQ(next(), c.next) << c.name;
+  }
+
+  // "column:text" for a message on line 1, "line(column):text" for one
+  // further down; a warning starts with "W".
+  std::string shortMessages(const std::string& messages) const {
     std::string out;
     std::string::size_type at = 0;
-    while (at <= full.size()) {
-      std::string::size_type comma = full.find(", ", at);
-      if (comma == std::string::npos) comma = full.size();
-      const std::string field = full.substr(at, comma - at);
-      const bool empty = ends(field, "=\\x00") || ends(field, "=<null>") ||
-                         (ends(field, "=0") && field.compare(0, 5, "name=") != 0);
-      if (!empty) out += (out.empty() ? "" : ", ") + field;
-      at = comma + 2;
+    while (at < messages.size()) {
+      std::string::size_type end = messages.find('\n', at);
+      if (end == std::string::npos) end = messages.size();
+      std::string line = messages.substr(at, end - at);
+      const std::string error = path + ": Error at ";
+      const std::string warning = path + ": warning at ";
+      std::string mark;
+      if (line.compare(0, error.size(), error) == 0) {
+        line = line.substr(error.size());
+      } else if (line.compare(0, warning.size(), warning) == 0) {
+        line = line.substr(warning.size());
+        mark = "W";
+      }
+      if (line.compare(0, 2, "1(") == 0) {
+        const std::string::size_type close = line.find("):");
+        if (close != std::string::npos) {
+          line = line.substr(2, close - 2) + ":" + line.substr(close + 2);
+        }
+      }
+      out += mark + line + "\n";
+      at = end + 1;
     }
     return out;
   }
-
-  static bool ends(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-  }
-
-  static void renderShort(const SyntaxNode* node, int depth, std::string& out) {
-    const std::string printed = line(node);
-    if (printed.compare(0, 8, "DataInfo") == 0) return;
-    out += std::string(2 * depth, ' ') + shortLine(printed) + "\n";
-    for (const SyntaxNode* child = node->getChild(); child != nullptr; child = child->getNext()) {
-      renderShort(child, depth + 1, out);
-    }
-  }
-
-  static std::string shortTree(const SyntaxNode* node) {
-    if (node == nullptr) return "<none>";
-    std::string out;
-    renderShort(node, 0, out);
-    return out;
-  }
-
-  // The messages of an output, one a line, each without the file name
-  // and position.
-  static std::vector<std::string> texts(const std::string& output) {
-    std::vector<std::string> found;
-    std::string::size_type start = 0;
-    while (start < output.size()) {
-      std::string::size_type end = output.find('\n', start);
-      if (end == std::string::npos) end = output.size();
-      const std::string text = output.substr(start, end - start);
-      const std::string::size_type colon = text.find("):");
-      found.push_back(colon == std::string::npos ? text : text.substr(colon + 2));
-      start = end + 1;
-    }
-    return found;
-  }
-
-  struct Parsed {
-    std::string tree;                   // short form
-    std::vector<std::string> messages;  // texts only
-  };
-
-  // Runs parse (a call returning a node) at the current place and frees
-  // its result after recording it.
-  template <class Parse>
-  Parsed parsed(Parse parse) {
-    const Outcome outcome = run([&] {
-      auto* node = parse();
-      shortForm = shortTree(node);
-      return node;
-    });
-    return Parsed{shortForm, texts(outcome.messages)};
-  }
-
-  std::string shortForm;
 };
 
 #endif
