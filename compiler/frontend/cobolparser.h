@@ -787,6 +787,41 @@ class CobolParser : public AllTokenParser {
   // ACCEPT and DISPLAY in all their formats (acceptdisplay.cc).
   Cobol::AcceptStatement* parseAcceptStatement();
   Cobol::DisplayStatement* parseDisplayStatement();
+
+  // ---- Statements: files, sort-merge, INSPECT, EXAMINE, STRING, UNSTRING --
+  // Called by the dispatcher after the verb, like the statements above.
+  // The phrase routines return null with nothing consumed when nothing
+  // of theirs follows. File statements (filestatements.cc):
+  Cobol::OpenStatement* parseOpenStatement();
+  Cobol::OpenStatementPart* parseOpenStatementPart();
+  Cobol::OpenFile* parseOpenFile();
+  Cobol::CloseStatement* parseCloseStatement();
+  Cobol::CloseFile* parseCloseFile();
+  Cobol::ReadStatement* parseReadStatement();
+  Cobol::WriteStatement* parseWriteStatement();
+  Cobol::Advancing* parseAdvancing();  // BEFORE or AFTER [ADVANCING] ...; also SEND
+  Cobol::RewriteStatement* parseRewriteStatement();
+  Cobol::DeleteStatement* parseDeleteStatement();
+  Cobol::StartStatement* parseStartStatement();
+  Cobol::UnlockStatement* parseUnlockStatement();
+  // Sort-merge statements; sortKey reads one ASCENDING or DESCENDING
+  // phrase whose keys must lie under owner (null: not checked).
+  Cobol::SortStatement* parseSortStatement();
+  Cobol::SortKey* sortKey(const Cobol::CobolNode* owner);
+  Cobol::MergeStatement* parseMergeStatement();
+  Cobol::ReleaseStatement* parseReleaseStatement();
+  Cobol::ReturnStatement* parseReturnStatement();
+  // Inspection and string statements (stringstatements.cc).
+  Cobol::InspectStatement* parseInspectStatement();
+  Cobol::InspectReplacingCharacters* parseInspectReplacingCharacters();
+  Cobol::InspectReplacingItem* parseInspectReplacingItem();
+  Cobol::InspectConverting* parseInspectConverting();
+  Cobol::ExamineStatement* parseExamineStatement();
+  Cobol::StringStatement* parseStringStatement();
+  Cobol::StringStatementSrc* parseStringStatementSrc();
+  Cobol::UnstringStatement* parseUnstringStatement();
+  Cobol::UnstringStatementDelimiter* parseUnstringStatementDelimiter();  // never null
+  Cobol::UnstringStatementInto* parseUnstringStatementInto();
 };
 
 #endif

@@ -47,11 +47,13 @@ const std::map<std::string, StatementParser>& statementParsers() {
       {"DIVIDE", &run<&CobolParser::parseDivideStatement>},
       {"ENTRY", &run<&CobolParser::parseEntryStatement>},
       {"EVALUATE", &run<&CobolParser::parseEvaluateStatement>},
+      {"EXAMINE", &run<&CobolParser::parseExamineStatement>},
       {"EXIT", &run<&CobolParser::parseExitStatement>},
       {"GO", &run<&CobolParser::parseGoStatement>},
       {"GOBACK", &run<&CobolParser::parseGobackStatement>},
       {"IF", &run<&CobolParser::parseIfStatement>},
       {"INITIALIZE", &run<&CobolParser::parseInitializeStatement>},
+      {"INSPECT", &run<&CobolParser::parseInspectStatement>},
       {"MOVE", &run<&CobolParser::parseMoveStatement>},
       {"MULTIPLY", &run<&CobolParser::parseMultiplyStatement>},
       {"NEXT", &run<&CobolParser::parseNextSentenceStatement>},
@@ -59,7 +61,9 @@ const std::map<std::string, StatementParser>& statementParsers() {
       {"SEARCH", &run<&CobolParser::parseSearchStatement>},
       {"SET", &run<&CobolParser::parseSetStatement>},
       {"STOP", &run<&CobolParser::parseStopStatement>},
+      {"STRING", &run<&CobolParser::parseStringStatement>},
       {"SUBTRACT", &run<&CobolParser::parseSubtractStatement>},
+      {"UNSTRING", &run<&CobolParser::parseUnstringStatement>},
       {"USE", &run<&CobolParser::parseUseStatement>},
   };
   return parsers;

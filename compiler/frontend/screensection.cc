@@ -78,16 +78,13 @@ struct OperandAttribute {
 
 const OperandAttribute operandAttributes[] = {
     {"FOREGROUND-COLOR", "FOREGROUND-COLOUR", nullptr, true, "Duplicate FOREGROUND-COLOR clause",
-     "color option", &Cobol::ScreenAttributes::foreground,
-     &Cobol::ScreenAttributes::setForeground},
+     "color option", &Cobol::ScreenAttributes::foreground, &Cobol::ScreenAttributes::setForeground},
     {"BACKGROUND-COLOR", "BACKGROUND-COLOUR", nullptr, true, "Duplicate BACKGROUND-COLOR clause",
-     "color option", &Cobol::ScreenAttributes::background,
-     &Cobol::ScreenAttributes::setBackground},
+     "color option", &Cobol::ScreenAttributes::background, &Cobol::ScreenAttributes::setBackground},
     {"PROMPT", nullptr, "CHARACTER", false, "Duplicate PROMPT clause", "prompt character",
-     &Cobol::ScreenAttributes::prompt,
-     &Cobol::ScreenAttributes::setPrompt},
-    {"SIZE", nullptr, nullptr, false, "Duplicate SIZE clause", "size", &Cobol::ScreenAttributes::size,
-     &Cobol::ScreenAttributes::setSize},
+     &Cobol::ScreenAttributes::prompt, &Cobol::ScreenAttributes::setPrompt},
+    {"SIZE", nullptr, nullptr, false, "Duplicate SIZE clause", "size",
+     &Cobol::ScreenAttributes::size, &Cobol::ScreenAttributes::setSize},
 };
 
 bool optionalEither(CobolParser& parser, const char* word, const char* otherWord) {
@@ -98,7 +95,8 @@ bool optionalEither(CobolParser& parser, const char* word, const char* otherWord
 // The usages a screen item may have.
 bool screenUsage(const Cobol::Usage* usage) {
   const char* name = usage->getName();
-  return name != nullptr && (std::strcmp(name, "DISPLAY") == 0 || std::strcmp(name, "NATIONAL") == 0);
+  return name != nullptr &&
+         (std::strcmp(name, "DISPLAY") == 0 || std::strcmp(name, "NATIONAL") == 0);
 }
 
 }  // namespace
@@ -267,7 +265,8 @@ bool CobolParser::screenClause(Cobol::ScreenDescription* entry, bool& signAlone)
     return true;
   }
   if (optionalReserved("OCCURS") != nullptr) {
-    if (entry->getLevel() == 1) printError("OCCURS clause is not allowed at level 01 or level 77 item");
+    if (entry->getLevel() == 1)
+      printError("OCCURS clause is not allowed at level 01 or level 77 item");
     Cobol::Occurs* occurs = parseOccurs();
     dropClause(*this, entry->getOccurs(), "Duplicate OCCURS clause");
     entry->setOccurs(occurs);

@@ -260,7 +260,8 @@ TEST_F(ScreenSectionTest, AttributesPassDownButBlankScreenStays) {
 // named ERASE, and END is no clause.
 TEST_F(ScreenSectionTest, PlainWordAfterTheLevelIsTheName) {
   const Parsed out = screen({"05 ERASE END OF LINE."});
-  EXPECT_EQ(out.tree.substr(out.tree.find('\n') + 1, 39), "  ScreenDescription, name=ERASE, level=");
+  EXPECT_EQ(out.tree.substr(out.tree.find('\n') + 1, 39),
+            "  ScreenDescription, name=ERASE, level=");
   EXPECT_EQ(out.messages.at(0), "Expected data record clause, found 'END'");
 }
 

@@ -31,7 +31,8 @@ class ShortTreeFixture : public OperandFixture {
   }
 
   static bool ends(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    return text.size() >= tail.size() &&
+           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
   }
 
   static void renderShort(const SyntaxNode* node, int depth, std::string& out) {
