@@ -308,7 +308,7 @@ class CobolParser : public AllTokenParser {
   Cobol::Subscripts* parseSubscripts();
   Cobol::SubString* parseSubString();
   Cobol::DataIdentifier* tableIdentifier(bool mustBeIndexed);
-  Cobol::DataIdentifier* keyIdentifier(const Cobol::CobolNode* record);
+  Cobol::DataIdentifier* keyIdentifier(const Cobol::CobolNode* record);  // record null: any item
   Cobol::Result* parseResult();
   Cobol::DataReference* idOrSpecialRegister();
   Cobol::FunctionCall* parseFunctionCall();
