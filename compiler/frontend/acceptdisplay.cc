@@ -50,6 +50,16 @@ bool positionFollows(CobolParser& parser, Cobol::AtLineColumn*& position) {
   return position != nullptr;
 }
 
+// The colour after FOREGROUND-COLOR or BACKGROUND-COLOR [IS]: a colour
+// name, an item or a literal.
+Cobol::IdOrLiteral* colourOperand(CobolParser& parser) {
+  parser.optionalReserved("IS");
+  Cobol::IdOrLiteral* colour = parser.namedColor();
+  if (colour == nullptr) colour = parser.parseIdOrLiteral();
+  if (colour == nullptr) parser.expected("color option");
+  return colour;
+}
+
 // The attribute phrases after WITH; ACCEPT allows some more than DISPLAY.
 // A report inside the loop does not end it.
 void attributePhrases(CobolParser& parser, Cobol::ScreenAttributes* attributes, bool accept) {
@@ -100,15 +110,9 @@ void attributePhrases(CobolParser& parser, Cobol::ScreenAttributes* attributes, 
         parser.printError("expected 'EOS', 'EOL', 'LINE' or 'SCREEN'");
       }
     } else if (anyOf(parser, {"FOREGROUND-COLOR", "FOREGROUND-COLOUR"}) != nullptr) {
-      parser.optionalReserved("IS");
-      Cobol::IdOrLiteral* colour = parser.namedColor();
-      if (colour == nullptr) colour = parser.parseIdOrLiteral();
-      if (attributes->setForeground(colour) == nullptr) parser.expected("color option");
+      attributes->setForeground(colourOperand(parser));
     } else if (anyOf(parser, {"BACKGROUND-COLOR", "BACKGROUND-COLOUR"}) != nullptr) {
-      parser.optionalReserved("IS");
-      Cobol::IdOrLiteral* colour = parser.namedColor();
-      if (colour == nullptr) colour = parser.parseIdOrLiteral();
-      if (attributes->setBackground(colour) == nullptr) parser.expected("color option");
+      attributes->setBackground(colourOperand(parser));
     } else if (accept && parser.optionalId("PROMPT") != nullptr) {
       parser.optionalReserved("CHARACTER");
       parser.optionalReserved("IS");
@@ -194,7 +198,8 @@ Cobol::AcceptStatement* acceptItem(CobolParser& parser, Cobol::DataReference* it
   Cobol::AtLineColumn* position = nullptr;
   bool terminal = positionFollows(parser, position);
   if (!terminal) {
-    terminal = parser.optionalReserved("FROM") != nullptr && parser.optionalReserved("CRT") != nullptr;
+    terminal = parser.optionalReserved("FROM") != nullptr &&
+               parser.optionalReserved("CRT") != nullptr;
     if (!terminal) {
       parser.setParserState(afterItem);
       terminal = parser.optionalReserved("WITH") != nullptr;
@@ -221,11 +226,14 @@ Cobol::AcceptStatement* acceptItem(CobolParser& parser, Cobol::DataReference* it
 
 // DISPLAY of operands that are not shown on the terminal: UPON a feature
 // or a device, or the console.
-Cobol::DisplayStatement* displayOperands(CobolParser& parser, std::vector<Cobol::IdOrLiteral*>& src) {
+Cobol::DisplayStatement* displayOperands(CobolParser& parser,
+                                         std::vector<Cobol::IdOrLiteral*>& src) {
   const ParserState afterOperands = parser.getParserState();
   const char* feature = nullptr;
+  bool chronological = false;
   if (parser.optionalReserved("UPON") != nullptr) {
     if (Cobol::FeatureIdentifier* mnemonic = parser.parseFeatureIdentifier()) {
+      chronological = true;
       feature = featureName(mnemonic);
       TreeNode::deleteTree(mnemonic);
       if (!isOneOf(feature, displayFeatures)) parser.printError("Expected display feature name");
@@ -233,9 +241,10 @@ Cobol::DisplayStatement* displayOperands(CobolParser& parser, std::vector<Cobol:
       parser.setParserState(afterOperands);
       parser.optionalReserved("UPON");
       feature = anyOf(parser, displayFeatures);
+      chronological = feature != nullptr;
     }
   }
-  if (feature != nullptr) {
+  if (chronological) {
     Cobol::DisplayChronological* display = new Cobol::DisplayChronological;
     display->setSrc(src.front());
     display->setName(feature);
