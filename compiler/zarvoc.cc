@@ -74,7 +74,7 @@ bool compileFile(const char* name, const DriverOptions& options) {
   parser.setDialect(dialect);
   parser.setMaxErrors(options.errorLimit);
   Cobol::CompilationGroup* group = parser.parseCompilationGroup();
-  if (parser.getChar() >= 0) parser.printError("Not all source was processed");
+  parser.checkAllSourceProcessed();
   int errors = parser.getNumErrors();
   const int warnings = parser.getNumWarnings();
 

@@ -1,8 +1,6 @@
 #include "cobolparser.h"
 
 #include <cstdio>
-#include <cstring>
-#include <initializer_list>
 
 #include "cobolmodule.h"
 #include "settings.h"
@@ -82,6 +80,8 @@ CobolParser::CobolParser(CobolFileInputBox* box)
 
 CobolParser::~CobolParser() {
   for (auto& entry : defines) delete entry.second;
+  clearSqlWhenever();
+  TreeNode::deleteTree(pendingProgramId);
 }
 
 Parser::ParserEnvironment* CobolParser::buildEnvironment() { return new CobolParserEnvironment; }
@@ -213,50 +213,7 @@ int CobolParser::skipRestOfLine() {
 }
 
 // ---------------------------------------------------------------------
-// Stand-ins until the HP-3000 card handler and the compilation-group
-// parser exist: a card is passed over like a comment line, and a
-// compilation group is read to the end of the source as tokens without
-// being parsed, so that the listing, the reference-format handling and
-// the lexical checks already work.
+// Stand-in until the HP-3000 card handler exists: a card is passed over
+// like a comment line.
 
 int CobolParser::cobol3000DollarCard() { return skipRestOfLine(); }
-
-namespace {
-
-bool isOneOfWords(const char* word, std::initializer_list<const char*> words) {
-  for (const char* each : words) {
-    if (std::strcmp(word, each) == 0) return true;
-  }
-  return false;
-}
-
-// STAND-IN for the program parsers: reads every token to the end of the
-// source. Picture strings and comment entries are read where the
-// parsers will read them, so that their text is not taken for words and
-// literals.
-void lexWholeSource(CobolParser& parser) {
-  parser.whiteSpace();
-  Text skipped;
-  for (;;) {
-    if (const char* word = parser.id()) {
-      if (isOneOfWords(word, {"PIC", "PICTURE"})) {
-        parser.pictureString();
-      } else if (isOneOfWords(word, {"AUTHOR", "INSTALLATION", "DATE-WRITTEN", "DATE-COMPILED",
-                                     "SECURITY", "REMARKS"}) &&
-                 parser.dot() != nullptr) {
-        parser.commentEntry();
-      }
-      continue;
-    }
-    skipped.clear();
-    if (!parser.getToken(skipped)) return;
-  }
-}
-
-}  // namespace
-
-Cobol::CompilationGroup* CobolParser::parseCompilationGroup() {
-  auto* group = new Cobol::CompilationGroup;
-  lexWholeSource(*this);
-  return group;
-}

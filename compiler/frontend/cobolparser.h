@@ -548,6 +548,7 @@ class CobolParser : public AllTokenParser {
   Cobol::Retry* parseRetry();
   Cobol::AtLineColumn* parseAtLineColumn();
   Cobol::Exception* parseException();
+
   // ---- Identification and environment divisions ---------------------------
  public:
   // The lexical settings as one value. SPECIAL-NAMES and SOURCE-COMPUTER
@@ -656,6 +657,47 @@ class CobolParser : public AllTokenParser {
   // "ALPHANUMERIC" or "NATIONAL" after an optional FOR; null, with
   // expected-message when FOR was written, when neither follows.
   const char* alphabetKind();
+
+  // ---- Compilation groups --------------------------------------------------
+  // The units of a source file, program definitions with their nested
+  // programs and END PROGRAM, and the forward data references bound when
+  // each program is complete (compgroup.cc).
+ public:
+  // A program prototype or definition after an optional IDENTIFICATION
+  // DIVISION header; null when none starts here.
+  Cobol::CompilationUnit* parseCompilationUnit();
+  // Null, with nothing consumed, unless the PROGRAM-ID says PROTOTYPE.
+  Cobol::ProgramProtoType* parseProgramProtoType();
+  Cobol::ProgramDefinition* parseProgramDefinition();
+  // Binds the program's forward data references and reports its SELECT
+  // entries without FD or SD; nested programs did theirs at their end.
+  void resolveReferences(Cobol::ProgramDefinition* program);
+  void resolveReference(Cobol::ForwardDataIdentifier* identifier);
+  // The EXEC SQL WHENEVER targets in force for SQLERROR, SQLWARNING and
+  // NOT FOUND: owned copies of the procedure names, null when none is in
+  // force. Every program starts without any.
+  Cobol::CodeIdentifier* sqlWheneverError = nullptr;
+  Cobol::CodeIdentifier* sqlWheneverWarning = nullptr;
+  Cobol::CodeIdentifier* sqlWheneverNotFound = nullptr;
+  void clearSqlWhenever();
+  // After the group: reports "Not all source was processed" when input
+  // is left that no parser read.
+  void checkAllSourceProcessed();
+
+ private:
+  // The program definitions open around the current position.
+  int programDepth = 0;
+  // A PROGRAM-ID that parseProgramProtoType read and found to be no
+  // prototype, kept for the program definition that starts at the same
+  // token, so that the paragraph is read, and reported, once.
+  Cobol::ProgramId* pendingProgramId = nullptr;
+  ParserState pendingStart{};
+  ParserState pendingEnd{};
+  // The PROGRAM-ID paragraph at the current position: the pending one
+  // when it was read here, otherwise freshly parsed.
+  Cobol::ProgramId* programIdHere();
+  // The SQLCA, SQLCODE and SQLSTATE items visible to the program.
+  void linkSqlItems(Cobol::CompilationUnit* unit);
 
   // ---- Data division ------------------------------------------------------
   // Sections and their entry loop (datadiv.cc), data description entries

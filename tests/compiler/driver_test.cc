@@ -51,12 +51,14 @@ std::string usage() {
 
 const char* const clean = "NO ERRORS; NO WARNINGS; \n";
 
+// A clean program: its paragraphs hold no statements, which need parsers
+// that are not all there yet.
 const char* const program =
     "000100 IDENTIFICATION DIVISION.\n"
     "000200 PROGRAM-ID. HELLO.\n"
     "000300 PROCEDURE DIVISION.\n"
-    "000400     DISPLAY \"HELLO\".\n"
-    "000500     STOP RUN.\n";
+    "000400 MAIN-PARAGRAPH.\n"
+    "000500 END-PARAGRAPH.\n";
 
 class DriverTest : public ::testing::Test {
  protected:
@@ -160,7 +162,7 @@ TEST_F(DriverTest, UnknownFeatureIsReportedAndCompilationGoesOn) {
 }
 
 TEST_F(DriverTest, FilesAreCompiledInOrderAndAMissingOneFailsTheRun) {
-  dir.write("second.cbl", "       IDENTIFICATION DIVISION.\n");
+  dir.write("second.cbl", "       PROGRAM-ID. SECOND.\n");
   dir.makeDir("adirectory");
   const ProcessResult r = run({"-V", "good.cbl", "missing.cbl", "adirectory", "second.cbl"});
   EXPECT_EQ(r.out, banner() + "Compiling 'good.cbl'\n" + clean + "Compiling 'second.cbl'\n" + clean);
@@ -181,18 +183,18 @@ TEST_F(DriverTest, VerboseLevelZeroIsQuiet) {
 }
 
 TEST_F(DriverTest, ListingShowsEveryLineOfEachFile) {
-  dir.write("tabs.cbl", "000100\tIDENTIFICATION DIVISION.   \r\n\n" + std::string(80, 'Y'));
+  dir.write("tabs.cbl", "000100\tPROGRAM-ID. TABS.   \r\n\n000300*" + std::string(73, 'Y'));
   const ProcessResult r = run({"good.cbl", "-L", "tabs.cbl"});
   EXPECT_EQ(r.out, banner() +
                        "    1: 000100 IDENTIFICATION DIVISION.\n"
                        "    2: 000200 PROGRAM-ID. HELLO.\n"
                        "    3: 000300 PROCEDURE DIVISION.\n"
-                       "    4: 000400     DISPLAY \"HELLO\".\n"
-                       "    5: 000500     STOP RUN.\n" +
+                       "    4: 000400 MAIN-PARAGRAPH.\n"
+                       "    5: 000500 END-PARAGRAPH.\n" +
                        clean +
-                       "    1: 000100  IDENTIFICATION DIVISION.\n"
+                       "    1: 000100  PROGRAM-ID. TABS.\n"
                        "    2: \n"
-                       "    3: " + std::string(80, 'Y') + "\n" +
+                       "    3: 000300*" + std::string(73, 'Y') + "\n" +
                        clean);
   EXPECT_EQ(r.status, 0);
 }
@@ -248,6 +250,44 @@ TEST_F(DriverTest, PluginNotices) {
     EXPECT_EQ(r.err, "") << c.name;
     EXPECT_EQ(r.status, 0) << c.name;
   }
+}
+
+TEST_F(DriverTest, EmptyFileIsAnEmptyGroup) {
+  dir.write("empty.cbl", "");
+  const ProcessResult r = run({"-N", "empty.cbl"});
+  EXPECT_EQ(r.out, banner() + clean);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(DriverTest, TextBeforeTheFirstProgramIsOneError) {
+  dir.write("garbage.cbl",
+            "       NOT A PROGRAM.\n"
+            "       STILL NOTHING.\n"
+            "       PROGRAM-ID. LATE-START.\n"
+            "       PROCEDURE DIVISION.\n"
+            "       MAIN-PARAGRAPH.\n");
+  const ProcessResult r = run({"-N", "garbage.cbl"});
+  EXPECT_EQ(r.err, "garbage.cbl: Error at 1(8):Expected program definition, found 'NOT'\n");
+  EXPECT_EQ(r.out, banner() + "1 ERROR; NO WARNINGS; \n");
+  EXPECT_EQ(r.status, 1);
+}
+
+// -e3: the third error only says that the rest are suppressed; every
+// error is counted.
+TEST_F(DriverTest, ErrorLimitSuppressesTheRemainder) {
+  dir.write("five.cbl",
+            "       PROGRAM-ID. FIVE.\n"
+            "       PROCEDURE DIVISION.\n"
+            "           ON. ON. ON.\n"
+            "           ON. ON.\n");
+  const ProcessResult r = run({"-N", "-e3", "five.cbl"});
+  EXPECT_EQ(r.err,
+            "five.cbl: Error at 3(12):ON not yet implemented\n"
+            "five.cbl: Error at 3(16):ON not yet implemented\n"
+            "Remainder of errors suppressed!\n");
+  EXPECT_EQ(r.out, banner() + "5 ERRORS; NO WARNINGS; \n");
+  EXPECT_EQ(r.status, 1);
 }
 
 TEST_F(DriverTest, PluginDirectoryValueMayBeGlued) {

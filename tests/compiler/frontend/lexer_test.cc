@@ -15,6 +15,7 @@
 #include "captured_output.h"
 #include "cobolmodule.h"
 #include "cobolparser.h"
+#include "lex_whole_source.h"
 #include "settings.h"
 #include "temp_dir.h"
 
@@ -899,7 +900,7 @@ TEST_F(LexerTest, KindNames) {
 TEST_F(LexerTest, RealProgramIsReadAsTokensToItsEnd) {
   const std::string source = std::string(LEXER_DATA_DIR) + "/stockval.cbl";
   PipeParser p(new CobolFileInputBox(source.c_str()));
-  TreeNode::deleteTree(p.parseCompilationGroup());
+  lexWholeSource(p);
   EXPECT_EQ(p.getNumErrors(), 0);
   EXPECT_EQ(p.getChar(), -1);
   std::vector<std::string> read;

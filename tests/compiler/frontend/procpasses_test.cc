@@ -120,7 +120,8 @@ class PassesTest : public OperandFixture {
     CapturedOutput output;
     parser->resolveProcedureDivision(division);
     std::string messages = output.text();
-    for (std::string::size_type at; (at = messages.find(path + ": Error at ")) != std::string::npos;) {
+    const std::string prefix = path + ": Error at ";
+    for (std::string::size_type at; (at = messages.find(prefix)) != std::string::npos;) {
       const std::string::size_type colon = messages.find("):", at);
       messages.erase(at, colon + 2 - at);
     }
@@ -224,8 +225,8 @@ TEST_F(PassesTest, GoToAndAlterTargetsAreCounted) {
   EXPECT_EQ(a->goneToCount, 0u);  // the altered paragraph does not count
   EXPECT_EQ(q->goneToCount, 2u);
   EXPECT_EQ(r->goneToCount, 4u);
-  auto* alterPair = static_cast<Cobol::AlterStatement*>(s->paragraphs[3]->sentences[0]->statements[0])
-                        ->alters[0];
+  Cobol::ProcedureStatement* first = s->paragraphs[3]->sentences[0]->statements[0];
+  auto* alterPair = static_cast<Cobol::AlterStatement*>(first)->alters[0];
   EXPECT_EQ(alterPair->alteredGoTo, a->sentences[0]->statements[0]);
   EXPECT_EQ(static_cast<Cobol::GoToStatement*>(a->sentences[0]->statements[0])->altered, 1);
   // An altered GO TO keeps every range from becoming a function.
@@ -371,7 +372,9 @@ TEST_F(PassesTest, RangesThatMayBecomeFunctions) {
       ProcedureParagraph* added = paragraph(current, entry[0].c_str());
       if (entry.size() > 1) {
         auto* sentence = new Cobol::ProcedureSentence;
-        for (std::size_t i = 1; i < entry.size(); ++i) sentence->addStatements(statementFor(entry[i]));
+        for (std::size_t i = 1; i < entry.size(); ++i) {
+          sentence->addStatements(statementFor(entry[i]));
+        }
         added->addSentences(sentence);
       }
     }

@@ -327,7 +327,7 @@ TEST_F(ReaderTest, CompilationGroupReadsTheWholeSource) {
   CapturedOutput out;
   Cobol::CompilationGroup* group = parser->parseCompilationGroup();
   ASSERT_NE(group, nullptr);
-  EXPECT_EQ(group->getUnitsCount(), 0);
+  EXPECT_EQ(group->getUnitsCount(), 1);
   EXPECT_EQ(parser->getChar(), -1);
   EXPECT_EQ(parser->getNumErrors(), 0);
   TreeNode::deleteTree(group);

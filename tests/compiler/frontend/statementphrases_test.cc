@@ -138,7 +138,9 @@ TEST_F(PhraseTest, ParametersAndPositions) {
       {"OmittedIsNoArgument", &call<&CobolParser::parseActualParameter>, "OMITTED", "<none>", "",
        "OMITTED"},
       {"Hp3000BackslashForm", &call<&CobolParser::parseActualParameter>, "\\A\\ B",
-       "ActualParameter, omitted=\\x00, kind=\\x00, by3000Value=\\x01\n  DataIdentifier, name=A\n", "", "B",
+       "ActualParameter, omitted=\\x00, kind=\\x00, by3000Value=\\x01\n"
+       "  DataIdentifier, name=A\n",
+       "", "B",
        dialectHp3000},
       {"FormalParameterWithoutItemGivesBack", &call<&CobolParser::parseFormalParameter>,
        "BY VALUE.", "<none>", "Error at 1(16):Expected data identifier, found '.'\n", "BY"},

@@ -1,0 +1,274 @@
+// The outer structure of a source file: a compilation group is a run of
+// compilation units, each a program prototype or a program definition;
+// a program definition holds its four divisions, then any nested
+// programs and an optional END PROGRAM header.
+//
+// Each program owns a lexical level of the symbol table while it is
+// read, so that its names are visible to its nested programs only as
+// names of an outer level. Data names written before their declaration
+// are bound when the program is complete.
+//
+// The lexical settings (decimal point, currency sign, default SIGN,
+// CURSOR and CRT STATUS...) start afresh with each top-level program; a
+// nested program starts from its parent's and gives them back at its end.
+
+#include <cstring>
+#include <optional>
+
+#include "cobolmodule.h"
+#include "cobolparser.h"
+#include "generic.h"
+#include "operands.h"
+
+using namespace operands;
+
+namespace {
+
+// The divisions before the procedure division, with the recovery points
+// of the divisions still to come: a missing element inside one division
+// is looked for no further than the next division header.
+template <class Unit>
+void leadingDivisions(CobolParser& parser, Unit* unit, Cobol::ProgramId* id) {
+  std::optional<DivisionRecovery> procedureGuard(std::in_place, &parser, "PROCEDURE");
+  std::optional<DivisionRecovery> dataGuard(std::in_place, &parser, "DATA");
+  std::optional<DivisionRecovery> environmentGuard(std::in_place, &parser, "ENVIRONMENT");
+  Cobol::IdentificationDivision* identification = parser.parseIdentificationDivision();
+  unit->setIdDiv(identification);
+  identification->setId(id);
+  environmentGuard.reset();
+  unit->setEnvDiv(parser.parseEnvironmentDivision());
+  dataGuard.reset();
+  unit->setDataDiv(parser.parseDataDivision());
+}
+
+// An IDENTIFICATION DIVISION header after its first word; false when
+// DIVISION or the period cannot be found.
+bool restOfIdentificationHeader(CobolParser& parser) {
+  return parser.requiredReserved("DIVISION") != nullptr && parser.requiredDot() != nullptr;
+}
+
+// ancestor is one of node's ancestors.
+bool isBelow(const SyntaxNode* node, const SyntaxNode* ancestor) {
+  for (node = node->getParent(); node != nullptr; node = node->getParent()) {
+    if (node == ancestor) return true;
+  }
+  return false;
+}
+
+// The next node after node's subtree in pre-order, without leaving root.
+SyntaxNode* afterSubtree(SyntaxNode* node, const SyntaxNode* root) {
+  for (; node != nullptr && node != root; node = node->getParent()) {
+    if (node->getNext() != nullptr) return node->getNext();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Cobol::CompilationGroup* CobolParser::parseCompilationGroup() {
+  const ParserState start = getParserState();
+  auto* group = new Cobol::CompilationGroup;
+  // Separators and directives (a COPY, say) before the first token.
+  whiteSpace();
+  bool reported = false;
+  for (;;) {
+    if (Cobol::CompilationUnit* unit = parseCompilationUnit()) {
+      group->addUnits(unit);
+      reported = false;
+      continue;
+    }
+    if (*lastToken() == 0) break;
+    if (!reported) {
+      expected("program definition");
+      reported = true;
+    }
+    if (recover() == nullptr) break;
+  }
+  return stamped(*this, group, start);
+}
+
+Cobol::CompilationUnit* CobolParser::parseCompilationUnit() {
+  bool header = false;
+  if (optionalReserved("IDENTIFICATION") != nullptr) {
+    if (!restOfIdentificationHeader(*this)) return nullptr;
+    header = true;
+  }
+  if (Cobol::ProgramProtoType* prototype = parseProgramProtoType()) return prototype;
+  Cobol::ProgramDefinition* program = parseProgramDefinition();
+  if (program == nullptr && header) expected("compilation unit");
+  return program;
+}
+
+Cobol::ProgramId* CobolParser::programIdHere() {
+  Cobol::ProgramId* id = nullptr;
+  if (pendingProgramId != nullptr && getParserState().position == pendingStart.position) {
+    id = pendingProgramId;
+    pendingProgramId = nullptr;
+    setParserState(pendingEnd);
+    return id;
+  }
+  TreeNode::deleteTree(pendingProgramId);
+  pendingProgramId = nullptr;
+  return parseProgramId();
+}
+
+Cobol::ProgramProtoType* CobolParser::parseProgramProtoType() {
+  const ParserState start = getParserState();
+  Cobol::ProgramId* id = programIdHere();
+  if (id == nullptr) return nullptr;
+  if (!id->prototype) {
+    // Read again, from here, as the program definition's PROGRAM-ID.
+    pendingProgramId = id;
+    pendingStart = start;
+    pendingEnd = getParserState();
+    setParserState(start);
+    return nullptr;
+  }
+  auto* prototype = new Cobol::ProgramProtoType;
+  leadingDivisions(*this, prototype, id);
+  prototype->setProcDiv(parseProcedureDivision());
+  return stamped(*this, prototype, start);
+}
+
+Cobol::ProgramDefinition* CobolParser::parseProgramDefinition() {
+  const ParserState start = getParserState();
+  clearSqlWhenever();
+  Cobol::ProgramId* id = programIdHere();
+  if (id == nullptr) return nullptr;
+  if (id->prototype) return giveBack(*this, start, id);
+
+  const LexicalSettings enclosingSettings = lexicalSettings();
+  if (programDepth == 0) resetLexicalSettings();
+  enterLexLevel();
+  ++programDepth;
+  // END stays a recovery point for the whole program, nested ones
+  // included: END PROGRAM and END DECLARATIVES.
+  ReservedRecovery endGuard(this, "END");
+  auto* program = new Cobol::ProgramDefinition;
+  leadingDivisions(*this, program, id);
+  // Where a nested program can start.
+  DivisionRecovery identificationGuard(this, "IDENTIFICATION");
+  ReservedRecovery programIdGuard(this, "PROGRAM-ID");
+  program->setProcDiv(parseProcedureDivision());
+
+  bool headerWithoutProgram = false;
+  for (;;) {
+    headerWithoutProgram = false;
+    if (optionalReserved("IDENTIFICATION") != nullptr) {
+      headerWithoutProgram = true;
+      if (!restOfIdentificationHeader(*this)) {
+        // The program is dropped. Nothing may point into it afterwards:
+        // the lexical settings may hold its CURSOR, CRT STATUS and SIGN
+        // nodes, and its symbols are in its level.
+        setLexicalSettings(enclosingSettings);
+        clearSqlWhenever();
+        leaveLexLevel();
+        --programDepth;
+        TreeNode::deleteTree(program);
+        return nullptr;
+      }
+    }
+    Cobol::ProgramDefinition* nested = parseProgramDefinition();
+    if (nested == nullptr) break;
+    program->addPrograms(nested);
+  }
+  if (headerWithoutProgram) expected("program definition");
+
+  // The name after END PROGRAM is not compared with the PROGRAM-ID.
+  if (optionalReserved("END") != nullptr) {
+    requiredReserved("PROGRAM");
+    if (dataName() == nullptr) expected("program name");
+    requiredDot();
+  }
+  resolveReferences(program);
+  linkSqlItems(program);
+  leaveLexLevel();
+  --programDepth;
+  if (programDepth > 0) setLexicalSettings(enclosingSettings);
+  return stamped(*this, program, start);
+}
+
+void CobolParser::linkSqlItems(Cobol::CompilationUnit* unit) {
+  struct SqlItem {
+    const char* name;
+    Cobol::DataDescription* Cobol::CompilationUnit::*link;
+  };
+  static const SqlItem items[] = {{"SQLCA", &Cobol::CompilationUnit::sqlca},
+                                  {"SQLCODE", &Cobol::CompilationUnit::sqlcode},
+                                  {"SQLSTATE", &Cobol::CompilationUnit::sqlstate}};
+  for (const SqlItem& item : items) {
+    const int length = static_cast<int>(std::strlen(item.name));
+    for (Symbol* entry = findSymbol(item.name, length); entry != nullptr;
+         entry = findSymbol(item.name, length, entry)) {
+      Cobol::CobolNode* declaration = declarationOf(*this, entry);
+      if (declaration != nullptr && declaration->isKindOf(Cobol::DataDescription::classNumber)) {
+        unit->*item.link = static_cast<Cobol::DataDescription*>(declaration);
+        break;
+      }
+    }
+  }
+}
+
+void CobolParser::resolveReferences(Cobol::ProgramDefinition* program) {
+  SyntaxNode* node = program->getNextDeepLimited(program);
+  while (node != nullptr) {
+    auto* cobol = static_cast<Cobol::CobolNode*>(node);
+    if (cobol->isKindOf(Cobol::ProgramDefinition::classNumber)) {
+      // A nested program bound its own references at its end.
+      node = afterSubtree(node, program);
+      continue;
+    }
+    if (cobol->isKindOf(Cobol::ForwardDataIdentifier::classNumber)) {
+      resolveReference(static_cast<Cobol::ForwardDataIdentifier*>(cobol));
+    } else if (cobol->isKindOf(Cobol::Select::classNumber)) {
+      auto* select = static_cast<Cobol::Select*>(cobol);
+      if (select->fileDescription == nullptr) {
+        printError("Missing file description for '%s'", static_cast<const char*>(select->fileName));
+      }
+    }
+    node = node->getNextDeepLimited(program);
+  }
+}
+
+void CobolParser::resolveReference(Cobol::ForwardDataIdentifier* identifier) {
+  if (identifier->ref != nullptr) return;
+  const SyntaxNode* ancestor = nullptr;
+  if (identifier->qualifier != nullptr) {
+    resolveReference(identifier->qualifier);
+    ancestor = identifier->qualifier->ref;
+  }
+  const char* name = identifier->name != nullptr ? identifier->name : "";
+  const int length = static_cast<int>(std::strlen(name));
+  const int ownLevel = getLexLevelNumber();
+  for (Symbol* entry = findSymbol(name, length); entry != nullptr;
+       entry = findSymbol(name, length, entry)) {
+    Cobol::CobolNode* declaration = declarationOf(*this, entry);
+    if (declaration == nullptr || !declaration->isKindOf(Cobol::DataDescription::classNumber)) {
+      continue;
+    }
+    // A containing program's item is visible only when GLOBAL.
+    if (entry->getLexLevelNumber() != ownLevel &&
+        !static_cast<Cobol::DataDescription*>(declaration)->global) {
+      continue;
+    }
+    if (ancestor != nullptr && !isBelow(declaration, ancestor)) continue;
+    if (identifier->ref == nullptr) {
+      identifier->ref = declaration;
+    } else {
+      printError("Data record (%s) not uniquely defined", name);
+    }
+  }
+  if (identifier->ref == nullptr) printError("Data record (%s) is not defined", name);
+}
+
+void CobolParser::checkAllSourceProcessed() {
+  if (getChar() >= 0) printError("Not all source was processed");
+}
+
+void CobolParser::clearSqlWhenever() {
+  for (Cobol::CodeIdentifier** target : {&sqlWheneverError, &sqlWheneverWarning,
+                                         &sqlWheneverNotFound}) {
+    TreeNode::deleteTree(*target);
+    *target = nullptr;
+  }
+}
