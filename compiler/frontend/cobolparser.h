@@ -309,7 +309,7 @@ class CobolParser : public AllTokenParser {
   Cobol::Subscripts* parseSubscripts();
   Cobol::SubString* parseSubString();
   Cobol::DataIdentifier* tableIdentifier(bool mustBeIndexed);
-  Cobol::DataIdentifier* keyIdentifier(const Cobol::CobolNode* record);
+  Cobol::DataIdentifier* keyIdentifier(const Cobol::CobolNode* record);  // record null: any item
   Cobol::Result* parseResult();
   Cobol::DataReference* idOrSpecialRegister();
   Cobol::FunctionCall* parseFunctionCall();
@@ -646,50 +646,6 @@ class CobolParser : public AllTokenParser {
   Cobol::ExecSqlStatement* genericSqlStatement();
   // GOTO, or GO and the required TO.
   bool sqlGoToFollows();
-  // ---- Statements: control flow, arithmetic, data moves, ACCEPT, DISPLAY --
-  // Called by the statement dispatcher after it has read the verb; each
-  // returns its node, also after syntax errors (the dispatcher stamps it).
-  // The phrase routines return their node or null with nothing consumed.
- public:
-  // Control flow (controlflow.cc).
-  Cobol::AlterStatement* parseAlterStatement();
-  Cobol::AlterProcedure* parseAlterProcedure();
-  Cobol::CallStatement* parseCallStatement();
-  Cobol::CancelStatement* parseCancelStatement();
-  Cobol::ContinueStatement* parseContinueStatement();
-  Cobol::EntryStatement* parseEntryStatement();
-  Cobol::EvaluateStatement* parseEvaluateStatement();
-  Cobol::EvaluateWhen* parseEvaluateWhen();  // null before WHEN OTHER
-  Cobol::EvaluateObject* parseEvaluateObject();
-  Cobol::ExitStatement* parseExitStatement();
-  Cobol::GoStatement* parseGoStatement();
-  Cobol::GobackStatement* parseGobackStatement();
-  Cobol::IfStatement* parseIfStatement();
-  Cobol::NextSentenceStatement* parseNextSentenceStatement();  // null without SENTENCE
-  Cobol::PerformStatement* parsePerformStatement();
-  Cobol::Varying* parseVarying();
-  Cobol::StopStatement* parseStopStatement();
-  Cobol::UseStatement* parseUseStatement();
-  // Arithmetic (arithmetic.cc): the node class tells the format.
-  Cobol::AddStatement* parseAddStatement();
-  Cobol::SubtractStatement* parseSubtractStatement();
-  Cobol::MultiplyStatement* parseMultiplyStatement();
-  Cobol::DivideStatement* parseDivideStatement();
-  Cobol::ComputeStatement* parseComputeStatement();
-  // Data moves (datamoves.cc).
-  Cobol::MoveStatement* parseMoveStatement();
-  Cobol::InitializeStatement* parseInitializeStatement();
-  Cobol::InitializeToValue* parseInitializeToValue();
-  Cobol::InitializeReplacing* parseInitializeReplacing();
-  // The category code of an INITIALIZE category word (the codes of a
-  // data item's category), 0 for a word that names none.
-  static unsigned short getCategory(const char* word);
-  Cobol::SetStatement* parseSetStatement();
-  Cobol::SearchStatement* parseSearchStatement();
-  Cobol::SearchWhen* parseSearchWhen();
-  // ACCEPT and DISPLAY in all their formats (acceptdisplay.cc).
-  Cobol::AcceptStatement* parseAcceptStatement();
-  Cobol::DisplayStatement* parseDisplayStatement();
 
   // ---- Identification and environment divisions ---------------------------
  public:
@@ -864,7 +820,6 @@ class CobolParser : public AllTokenParser {
   // not implemented, skips to the next section or division and answers
   // null.
   Cobol::CommunicationSection* parseCommunicationSection();
-  Cobol::ScreenSection* parseScreenSection();
   Cobol::ReportSection* parseReportSection();
 
   // One entry of level 01 to 49 or 77 with its clauses and the level-88
@@ -900,6 +855,10 @@ class CobolParser : public AllTokenParser {
   // false when none starts here. signAlone tells that it was a sign
   // phrase without the word SIGN.
   bool dataRecordClause(Cobol::DataRecord* entry, bool& signAlone);
+  // The clauses that data and screen entries write alike, each after its
+  // word: USAGE, VALUE, PICTURE, JUSTIFIED, OCCURS and SIGN; false when
+  // none starts here.
+  bool levelClause(Cobol::DataLevel* entry);
   // The clauses and phrases whose operands are literals, data references
   // or conditions (entryoperands.cc); false when none starts here.
   bool operandClause(Cobol::DataRecord* entry);
@@ -910,6 +869,103 @@ class CobolParser : public AllTokenParser {
   void unimplementedSection(const char* word, const char* message);
   // The REDEFINES link of one record.
   void resolveRedefines(Cobol::DataRecord* record);
+
+  // ---- Screen section (screensection.cc) ----------------------------------
+ public:
+  // Null when SCREEN is not next; the entries nested by level, each with
+  // its storage attributes filled.
+  Cobol::ScreenSection* parseScreenSection();
+  // One entry of level 01 to 49; null when no such level number is next.
+  Cobol::ScreenDescription* parseScreenDescription();
+  // The position after LINE or COLUMN: [PLUS, + or -] item or literal.
+  Cobol::ScreenPosition* parseScreenPosition();
+
+ private:
+  // One clause of a screen entry; false when none starts here.
+  bool screenClause(Cobol::ScreenDescription* entry, bool& signAlone);
+  bool screenAttributeClause(Cobol::ScreenDescription* entry, bool& signAlone);
+  bool screenDataClause(Cobol::ScreenDescription* entry);  // FROM, TO, USING
+  void eraseClause(Cobol::ScreenAttributes* attributes);  // after ERASE
+
+  // ---- Statements: control flow, arithmetic, data moves, ACCEPT, DISPLAY --
+  // Called by the statement dispatcher after it has read the verb; each
+  // returns its node, also after syntax errors (the dispatcher stamps it).
+  // The phrase routines return their node or null with nothing consumed.
+ public:
+  // Control flow (controlflow.cc).
+  Cobol::AlterStatement* parseAlterStatement();
+  Cobol::AlterProcedure* parseAlterProcedure();
+  Cobol::CallStatement* parseCallStatement();
+  Cobol::CancelStatement* parseCancelStatement();
+  Cobol::ContinueStatement* parseContinueStatement();
+  Cobol::EntryStatement* parseEntryStatement();
+  Cobol::EvaluateStatement* parseEvaluateStatement();
+  Cobol::EvaluateWhen* parseEvaluateWhen();  // null before WHEN OTHER
+  Cobol::EvaluateObject* parseEvaluateObject();
+  Cobol::ExitStatement* parseExitStatement();
+  Cobol::GoStatement* parseGoStatement();
+  Cobol::GobackStatement* parseGobackStatement();
+  Cobol::IfStatement* parseIfStatement();
+  Cobol::NextSentenceStatement* parseNextSentenceStatement();  // null without SENTENCE
+  Cobol::PerformStatement* parsePerformStatement();
+  Cobol::Varying* parseVarying();
+  Cobol::StopStatement* parseStopStatement();
+  Cobol::UseStatement* parseUseStatement();
+  // Arithmetic (arithmetic.cc): the node class tells the format.
+  Cobol::AddStatement* parseAddStatement();
+  Cobol::SubtractStatement* parseSubtractStatement();
+  Cobol::MultiplyStatement* parseMultiplyStatement();
+  Cobol::DivideStatement* parseDivideStatement();
+  Cobol::ComputeStatement* parseComputeStatement();
+  // Data moves (datamoves.cc).
+  Cobol::MoveStatement* parseMoveStatement();
+  Cobol::InitializeStatement* parseInitializeStatement();
+  Cobol::InitializeToValue* parseInitializeToValue();
+  Cobol::InitializeReplacing* parseInitializeReplacing();
+  // The category code of an INITIALIZE category word (the codes of a
+  // data item's category), 0 for a word that names none.
+  static unsigned short getCategory(const char* word);
+  Cobol::SetStatement* parseSetStatement();
+  Cobol::SearchStatement* parseSearchStatement();
+  Cobol::SearchWhen* parseSearchWhen();
+  // ACCEPT and DISPLAY in all their formats (acceptdisplay.cc).
+  Cobol::AcceptStatement* parseAcceptStatement();
+  Cobol::DisplayStatement* parseDisplayStatement();
+
+  // ---- Statements: files, sort-merge, INSPECT, EXAMINE, STRING, UNSTRING --
+  // Called by the dispatcher after the verb, like the statements above.
+  // The phrase routines return null with nothing consumed when nothing
+  // of theirs follows. File statements (filestatements.cc):
+  Cobol::OpenStatement* parseOpenStatement();
+  Cobol::OpenStatementPart* parseOpenStatementPart();
+  Cobol::OpenFile* parseOpenFile();
+  Cobol::CloseStatement* parseCloseStatement();
+  Cobol::CloseFile* parseCloseFile();
+  Cobol::ReadStatement* parseReadStatement();
+  Cobol::WriteStatement* parseWriteStatement();
+  Cobol::Advancing* parseAdvancing();  // BEFORE or AFTER [ADVANCING] ...; also SEND
+  Cobol::RewriteStatement* parseRewriteStatement();
+  Cobol::DeleteStatement* parseDeleteStatement();
+  Cobol::StartStatement* parseStartStatement();
+  Cobol::UnlockStatement* parseUnlockStatement();
+  // Sort-merge statements; sortKey reads one ASCENDING or DESCENDING
+  // phrase whose keys must lie under owner (null: not checked).
+  Cobol::SortStatement* parseSortStatement();
+  Cobol::SortKey* sortKey(const Cobol::CobolNode* owner);
+  Cobol::MergeStatement* parseMergeStatement();
+  Cobol::ReleaseStatement* parseReleaseStatement();
+  Cobol::ReturnStatement* parseReturnStatement();
+  // Inspection and string statements (stringstatements.cc).
+  Cobol::InspectStatement* parseInspectStatement();
+  Cobol::InspectReplacingCharacters* parseInspectReplacingCharacters();
+  Cobol::InspectReplacingItem* parseInspectReplacingItem();
+  Cobol::InspectConverting* parseInspectConverting();
+  Cobol::ExamineStatement* parseExamineStatement();
+  Cobol::StringStatement* parseStringStatement();
+  Cobol::StringStatementSrc* parseStringStatementSrc();
+  Cobol::UnstringStatement* parseUnstringStatement();
+  Cobol::UnstringStatementDelimiter* parseUnstringStatementDelimiter();  // never null
+  Cobol::UnstringStatementInto* parseUnstringStatementInto();
 };
 
 #endif

@@ -50,17 +50,9 @@ std::vector<Cobol::DataRecord*>& topLevelRecords(Cobol::CobolNode* owner) {
 // is below it, or at the top of the owner when the walk leaves the
 // records.
 void placeEntry(Cobol::CobolNode* owner, Cobol::DataRecord* previous, Cobol::DataRecord* entry) {
-  const int level = entry->getLevel();
-  if (previous != nullptr && level > 1 && level <= 50) {
-    SyntaxNode* node = previous;
-    while (node != nullptr && node->isKindOf(Cobol::DataRecord::classNumber) &&
-           static_cast<Cobol::DataRecord*>(node)->getLevel() >= level) {
-      node = node->getParent();
-    }
-    if (node != nullptr && node->isKindOf(Cobol::DataRecord::classNumber)) {
-      static_cast<Cobol::DataRecord*>(node)->addSubRecords(entry);
-      return;
-    }
+  if (Cobol::DataRecord* superior = superiorEntry(previous, entry->getLevel())) {
+    superior->addSubRecords(entry);
+    return;
   }
   if (owner->isKindOf(Cobol::FileDescription::classNumber)) {
     static_cast<Cobol::FileDescription*>(owner)->addRecords(entry);
@@ -201,11 +193,6 @@ void CobolParser::unimplementedSection(const char* word, const char* message) {
 
 Cobol::CommunicationSection* CobolParser::parseCommunicationSection() {
   unimplementedSection("COMMUNICATION", "COMMUNICATION SECTION not yet implemented");
-  return nullptr;
-}
-
-Cobol::ScreenSection* CobolParser::parseScreenSection() {
-  unimplementedSection("SCREEN", "SCREEN SECTION not yet implemented");
   return nullptr;
 }
 

@@ -83,17 +83,42 @@ const char* const dataRecordClauseWords[] = {
     "USAGE",          "VALUE",           "VALUES",         "VARYING",         "WITH",
 };
 
-bool isDataRecordClauseWord(const char* word) {
-  return std::binary_search(
-      std::begin(dataRecordClauseWords), std::end(dataRecordClauseWords), word,
-      [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+// Whether word, which may be null, is one of the words of a table in
+// ascending order.
+template <std::size_t n>
+bool inSortedWords(const char* word, const char* const (&words)[n]) {
+  return word != nullptr &&
+         std::binary_search(std::begin(words), std::end(words), word,
+                            [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
 }
 
 }  // namespace
 
 int DataRecordRecoverer::recover(Parser& parser) {
   return lookAhead(parser, [](CobolParser& p) {
-    const char* word = p.reservedWord();
-    return word != nullptr && isDataRecordClauseWord(word);
+    return inSortedWords(p.reservedWord(), dataRecordClauseWords);
   });
+}
+
+namespace {
+
+// The words that start a clause of a screen entry, in ascending order
+// for the binary search.
+const char* const screenClauseWords[] = {
+    "AUTO",      "AUTO-SKIP", "BACKGROUND-COLOR", "BACKGROUND-COLOUR", "BEEP",
+    "BELL",      "BLANK",     "BLINK",            "COL",               "COLUMN",
+    "DISPLAY",   "ERASE",     "FOREGROUND-COLOR", "FOREGROUND-COLOUR", "FROM",
+    "FULL",      "GLOBAL",    "HIGH",             "HIGHLIGHT",         "JUST",
+    "JUSTIFIED", "LINE",      "LOW",              "LOWLIGHT",          "NATIONAL",
+    "OCCURS",    "OFF",       "PIC",              "PICTURE",           "POSITION",
+    "REQUIRED",  "REVERSE-VIDEO", "SECURE",       "SIGN",              "TO",
+    "UNDERLINE", "USAGE",     "USING",            "VALUE",
+};
+
+}  // namespace
+
+int ScreenDescriptionRecoverer::recover(Parser& parser) {
+  // Most screen words are not reserved: any word counts.
+  return lookAhead(parser,
+                   [](CobolParser& p) { return inSortedWords(p.id(), screenClauseWords); });
 }

@@ -95,6 +95,14 @@ class DataRecordRecoverer final : public Recoverer {
   int recover(Parser& parser) override;
 };
 
+// Resumes at a word that starts a clause of a screen entry (LINE, PIC,
+// FROM, HIGHLIGHT, ...). Most screen words are not reserved, so any word
+// counts, reserved or not.
+class ScreenDescriptionRecoverer final : public Recoverer {
+ public:
+  int recover(Parser& parser) override;
+};
+
 // ---------------------------------------------------------------------
 // Guards. Each lives as a local object of the parse routine that opens
 // the construct, and must not outlive it. Recoverer has no virtual
@@ -152,6 +160,12 @@ class DataRecordRecovery : public RecoveryGuard<DataRecordRecoverer> {
  public:
   explicit DataRecordRecovery(CobolParser* parser)
       : RecoveryGuard(parser, new DataRecordRecoverer) {}
+};
+
+class ScreenDescriptionRecovery : public RecoveryGuard<ScreenDescriptionRecoverer> {
+ public:
+  explicit ScreenDescriptionRecovery(CobolParser* parser)
+      : RecoveryGuard(parser, new ScreenDescriptionRecoverer) {}
 };
 
 class ReservedRecovery : public RecoveryGuard<ReservedRecoverer> {

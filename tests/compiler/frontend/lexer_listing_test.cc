@@ -86,17 +86,14 @@ TEST_F(ListingTest, LexicalErrorsAreReportedAtTheirPlaces) {
       "000900     STOP RUN.\n";
   dir.write("broken.cbl", contents);
   const ProcessResult result = listAndLex("broken.cbl");
-  // Among them the parsers' reports: the picture that does not compile
-  // and the verbs without a statement parser.
+  // Among them the parsers' report of the picture that does not compile;
+  // DISPLAY and STOP RUN parse.
   EXPECT_EQ(result.err,
             "broken.cbl: Error at 5(22):Invalid character in picture Text (K)\n"
             "broken.cbl: Error at 5(23):Invalid picture string (invalid picture character 'K')\n"
             "broken.cbl: Error at 6(32):Invalid character in hexadecmal literal (G)\n"
-            "broken.cbl: Error at 8(12):DISPLAY not yet implemented\n"
-            "broken.cbl: Error at 8(73):Unterminated Text\n"
-            "broken.cbl: Error at 9(12):STOP not yet implemented\n"
-            "broken.cbl: Error at 9(17):RUN not yet implemented\n");
-  EXPECT_EQ(result.out, banner() + listingOf(contents) + "7 ERRORS; NO WARNINGS; \n");
+            "broken.cbl: Error at 8(73):Unterminated Text\n");
+  EXPECT_EQ(result.out, banner() + listingOf(contents) + "4 ERRORS; NO WARNINGS; \n");
   EXPECT_EQ(result.status, 1);
 }
 
