@@ -523,9 +523,7 @@ class CobolParser : public AllTokenParser {
   // not implemented, skips to the next section or division and answers
   // null.
   Cobol::FileSection* parseFileSection();
-  Cobol::CommunicationSection* parseCommunicationSection();
   Cobol::ScreenSection* parseScreenSection();
-  Cobol::ReportSection* parseReportSection();
   // After EXEC in a data section: reported as not implemented and skipped
   // to and including END-EXEC; null.
   Cobol::ExecSqlStatement* parseExecStatement();
@@ -573,6 +571,44 @@ class CobolParser : public AllTokenParser {
   void unimplementedSection(const char* word, const char* message);
   // The REDEFINES link of one record.
   void resolveRedefines(Cobol::DataRecord* record);
+
+  // ---- Report and communication sections, their statements, and the
+  // statements of the newer standard (communicationsection.cc,
+  // reportsection.cc, reportstatements.cc, otherstatements.cc) ----------
+ public:
+  // Null when COMMUNICATION, CD or RD is not next (nothing consumed).
+  Cobol::CommunicationSection* parseCommunicationSection();
+  Cobol::Cd* parseCd();
+  // One field clause of a CD, or the DESTINATION TABLE clause; null when
+  // none starts here.
+  Cobol::CommunicationEntry* parseCommunicationEntry();
+  Cobol::CommunicationDestinationTable* parseCommunicationDestinationTable();
+  Cobol::ReportSection* parseReportSection();
+  Cobol::ReportDescription* parseReportDescription();
+  // One report group entry with its clauses; null when no level number of
+  // 01 to 49 is next.
+  Cobol::ReportGroup* parseReportGroup();
+  // Always null: CONSTANT is reserved in no dialect the compiler selects.
+  Cobol::ConstantRecord* parseConstantRecord();
+  // The clause operands after their first words; always a node, except
+  // that a LINE or COLUMN entry is null when no number or PLUS is next.
+  Cobol::Control* parseControl();
+  Cobol::Page* parsePage();
+  Cobol::ReportGroupType* parseReportGroupType();
+  Cobol::NextGroup* parseNextGroup();
+  Cobol::ReportLine* parseReportLine();
+  Cobol::ReportColumn* parseReportColumn();
+  Cobol::Source* parseSource();
+  Cobol::Sum* parseSum();
+
+ private:
+  // The body of a CD: false when it ended without its period.
+  bool positionalCdEntries(Cobol::Cd* cd);
+  bool cdClauses(Cobol::Cd* cd);
+  // The clauses of an RD up to its period.
+  void reportDescriptionClauses(Cobol::ReportDescription* report);
+  // One clause of a report group; false when none starts here.
+  bool reportGroupClause(Cobol::ReportGroup* group);
 };
 
 #endif

@@ -35,27 +35,6 @@ const char* const sectionGuardWords[guardCount] = {
     "WORKING-STORAGE", "LOCAL-STORAGE", "LINKAGE", "COMMUNICATION", "SCREEN", "REPORT",
 };
 
-// Hangs a new entry of level `level` into the hierarchy: under the
-// nearest entry on the previous entry's chain of ancestors whose level
-// is below it, or at the top of the section when the walk leaves the
-// records.
-void placeEntry(Cobol::DataSection* section, Cobol::DataRecord* previous,
-                Cobol::DataRecord* entry) {
-  const int level = entry->getLevel();
-  if (previous != nullptr && level > 1 && level <= 50) {
-    SyntaxNode* node = previous;
-    while (node != nullptr && node->isKindOf(Cobol::DataRecord::classNumber) &&
-           static_cast<Cobol::DataRecord*>(node)->getLevel() >= level) {
-      node = node->getParent();
-    }
-    if (node != nullptr && node->isKindOf(Cobol::DataRecord::classNumber)) {
-      static_cast<Cobol::DataRecord*>(node)->addSubRecords(entry);
-      return;
-    }
-  }
-  section->addRecords(entry);
-}
-
 // Frees an entry that belongs nowhere and withdraws the symbol that
 // names it, so that no lookup ever meets freed memory.
 void discardEntry(CobolParser& parser, Cobol::DataDescription* entry) {
@@ -134,20 +113,17 @@ void CobolParser::dataSection(Cobol::DataSection* section) {
 
   Cobol::DataRecord* previous = nullptr;    // the last entry placed
   Cobol::DataRecord* lastLevel01 = nullptr;  // where level-66 entries go
-  bool errorMark = false;                    // one report per run of bad tokens
-  for (;;) {
-    const ParserState turn = getParserState();
+  entryLoop(*this, "data definition", [&] {
     if (optionalReserved("EXEC") != nullptr) {
       TreeNode::deleteTree(parseExecStatement());
       dot();
-      continue;
+      return true;
     }
     if (Cobol::DataRecord* entry = parseDataRecord()) {
       if (entry->getLevel() == 1) lastLevel01 = entry;
-      placeEntry(section, previous, entry);
+      placeByLevel(section, previous, entry);
       previous = entry;
-      errorMark = false;
-      continue;
+      return true;
     }
     if (Cobol::RenamesRecord* renames = parseRenamesRecord()) {
       if (lastLevel01 != nullptr) {
@@ -156,17 +132,10 @@ void CobolParser::dataSection(Cobol::DataSection* section) {
         printError("Unexpected RENAMES");
         discardEntry(*this, renames);
       }
-      errorMark = false;
-      continue;
+      return true;
     }
-    if (recover() == nullptr) break;
-    if (errorMark) continue;
-    // The report names the first unusable token, which the next turn
-    // skips again.
-    setParserState(turn);
-    expected("data definition");
-    errorMark = true;
-  }
+    return false;
+  });
 
   for (Cobol::DataRecord* record : section->getRecords()) postPatch(record);
 }
@@ -188,18 +157,8 @@ Cobol::FileSection* CobolParser::parseFileSection() {
   return nullptr;
 }
 
-Cobol::CommunicationSection* CobolParser::parseCommunicationSection() {
-  unimplementedSection("COMMUNICATION", "COMMUNICATION SECTION not yet implemented");
-  return nullptr;
-}
-
 Cobol::ScreenSection* CobolParser::parseScreenSection() {
   unimplementedSection("SCREEN", "SCREEN SECTION not yet implemented");
-  return nullptr;
-}
-
-Cobol::ReportSection* CobolParser::parseReportSection() {
-  unimplementedSection("REPORT", "REPORT SECTION not yet implemented");
   return nullptr;
 }
 

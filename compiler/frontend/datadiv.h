@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "cobolparser.h"
 #include "comp_parser.h"
+#include "comp_syntaxnode.h"
 #include "comp_text.h"
 
 // A walk over every symbol of one name, in the symbol table's own order
@@ -41,6 +43,39 @@ class SymbolIterator final : public SymbolIteratorBase {
 // when it does not fit in 32 bits, where a plain conversion would wrap.
 bool unsignedValue(const char* digits, std::uint32_t& value);
 
+// A count, line or column number of a clause: an unsigned integer that
+// fits in 32 bits, into value. False, with nothing consumed, when none is
+// next; one too large is reported with what at its place, passed over,
+// and read as 0.
+bool numberOperand(CobolParser& parser, const char* what, std::uint32_t& value);
+
+// The loop over the entries of a section or description: tryEntry
+// parses one entry and answers whether there was one. Otherwise the
+// token is skipped by recovery, and the first token of a run of
+// unusable ones is reported with expected(what); a found entry ends the
+// run, unless oneReportInAll keeps it to one report for the whole loop.
+// The loop ends where an open construct may resume or at the end of the
+// input.
+template <class TryEntry>
+void entryLoop(CobolParser& parser, const char* what, TryEntry tryEntry,
+               bool oneReportInAll = false) {
+  bool reported = false;
+  for (;;) {
+    const ParserState turn = parser.getParserState();
+    if (tryEntry()) {
+      if (!oneReportInAll) reported = false;
+      continue;
+    }
+    if (parser.recover() == nullptr) return;
+    if (reported) continue;
+    // The report names the first unusable token, which the next turn
+    // skips again.
+    parser.setParserState(turn);
+    parser.expected(what);
+    reported = true;
+  }
+}
+
 // Whether word is one of the words.
 template <std::size_t n>
 bool among(const char* word, const char* const (&words)[n]) {
@@ -48,5 +83,26 @@ bool among(const char* word, const char* const (&words)[n]) {
     if (std::strcmp(word, w) == 0) return true;
   }
   return false;
+}
+// Hangs a new entry into a level hierarchy: under the nearest entry on
+// the previous entry's chain of ancestors whose level is below its own,
+// or at the top of owner (a data section, a CD, an RD) when the walk
+// leaves the entries of class Entry. Levels 1 and above 49 (77) always go
+// to the top.
+template <class Owner, class Entry>
+void placeByLevel(Owner* owner, Entry* previous, Entry* entry) {
+  const int level = entry->getLevel();
+  if (previous != nullptr && level > 1 && level <= 49) {
+    SyntaxNode* node = previous;
+    while (node != nullptr && node->isKindOf(Entry::classNumber) &&
+           static_cast<Entry*>(node)->getLevel() >= level) {
+      node = node->getParent();
+    }
+    if (node != nullptr && node->isKindOf(Entry::classNumber)) {
+      static_cast<Entry*>(node)->addSubRecords(entry);
+      return;
+    }
+  }
+  owner->addRecords(entry);
 }
 #endif

@@ -1,6 +1,7 @@
 #include "generic.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -83,17 +84,35 @@ const char* const dataRecordClauseWords[] = {
     "USAGE",          "VALUE",           "VALUES",         "VARYING",         "WITH",
 };
 
-bool isDataRecordClauseWord(const char* word) {
-  return std::binary_search(
-      std::begin(dataRecordClauseWords), std::end(dataRecordClauseWords), word,
-      [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+// The words that start a clause of a report group entry, in ascending
+// order.
+const char* const reportGroupClauseWords[] = {
+    "BLANK",   "COL",     "COLS",   "COLUMN", "COLUMNS",   "DISPLAY", "ERROR",  "GROUP",
+    "JUSTIFIED", "LINE",  "NATIONAL", "NEXT", "OCCURS",    "PICTURE", "PRESENT", "SIGN",
+    "SOURCE",  "SUM",     "TYPE",   "USAGE",  "VALUE",     "VALUES",  "VARYING",
+};
+
+template <std::size_t n>
+bool isSortedAmong(const char* word, const char* const (&words)[n]) {
+  return std::binary_search(std::begin(words), std::end(words), word,
+                            [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+}
+
+// A recoverer that accepts a reserved word among words.
+template <std::size_t n>
+int reservedAmong(Parser& parser, const char* const (&words)[n]) {
+  return lookAhead(parser, [&words](CobolParser& p) {
+    const char* word = p.reservedWord();
+    return word != nullptr && isSortedAmong(word, words);
+  });
 }
 
 }  // namespace
 
 int DataRecordRecoverer::recover(Parser& parser) {
-  return lookAhead(parser, [](CobolParser& p) {
-    const char* word = p.reservedWord();
-    return word != nullptr && isDataRecordClauseWord(word);
-  });
+  return reservedAmong(parser, dataRecordClauseWords);
+}
+
+int ReportGroupRecoverer::recover(Parser& parser) {
+  return reservedAmong(parser, reportGroupClauseWords);
 }

@@ -95,6 +95,13 @@ class DataRecordRecoverer final : public Recoverer {
   int recover(Parser& parser) override;
 };
 
+// Resumes at a word that starts a clause of a report group entry (TYPE,
+// LINE, COLUMN, SOURCE, SUM, PICTURE, ...). Only reserved words count.
+class ReportGroupRecoverer final : public Recoverer {
+ public:
+  int recover(Parser& parser) override;
+};
+
 // ---------------------------------------------------------------------
 // Guards. Each lives as a local object of the parse routine that opens
 // the construct, and must not outlive it. Recoverer has no virtual
@@ -152,6 +159,12 @@ class DataRecordRecovery : public RecoveryGuard<DataRecordRecoverer> {
  public:
   explicit DataRecordRecovery(CobolParser* parser)
       : RecoveryGuard(parser, new DataRecordRecoverer) {}
+};
+
+class ReportGroupRecovery : public RecoveryGuard<ReportGroupRecoverer> {
+ public:
+  explicit ReportGroupRecovery(CobolParser* parser)
+      : RecoveryGuard(parser, new ReportGroupRecoverer) {}
 };
 
 class ReservedRecovery : public RecoveryGuard<ReservedRecoverer> {

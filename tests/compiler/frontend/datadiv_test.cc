@@ -104,7 +104,7 @@ TEST_F(DataDivisionTest, ErrorsInASectionStopAtEveryLaterSectionHeader) {
                   std::string(later) + " SECTION.", "PROCEDURE DIVISION."});
     const std::string header = std::string(later) + " SECTION";
     const std::vector<std::string> expected =
-        header == "LINKAGE SECTION"
+        header != "SCREEN SECTION"
             ? std::vector<std::string>{"Expected data definition, found 'GARBAGE'"}
             : std::vector<std::string>{"Expected data definition, found 'GARBAGE'",
                                        header + " not yet implemented"};
@@ -112,6 +112,12 @@ TEST_F(DataDivisionTest, ErrorsInASectionStopAtEveryLaterSectionHeader) {
     EXPECT_EQ(next(), "PROCEDURE") << later;
     if (header == "LINKAGE SECTION") {
       EXPECT_NE(d->getLinkage(), nullptr);
+    }
+    if (header == "COMMUNICATION SECTION") {
+      EXPECT_NE(d->getCommunication(), nullptr);
+    }
+    if (header == "REPORT SECTION") {
+      EXPECT_NE(d->getReport(), nullptr);
     }
   }
 }
