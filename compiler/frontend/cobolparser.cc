@@ -86,14 +86,28 @@ CobolParser::~CobolParser() {
 
 Parser::ParserEnvironment* CobolParser::buildEnvironment() { return new CobolParserEnvironment; }
 
-void CobolParser::resetLexicalSettings() {
-  decimalPoint = '.';
-  groupingCharacter = ',';
-  currencySymbol = '$';
-  debuggingMode = false;
-  defaultSign = nullptr;
-  cursorItem = nullptr;
-  crtStatusItem = nullptr;
+void CobolParser::resetLexicalSettings() { setLexicalSettings(LexicalSettings()); }
+
+CobolParser::LexicalSettings CobolParser::lexicalSettings() const {
+  LexicalSettings settings;
+  settings.decimalPoint = decimalPoint;
+  settings.groupingCharacter = groupingCharacter;
+  settings.currencySymbol = currencySymbol;
+  settings.debuggingMode = debuggingMode;
+  settings.defaultSign = defaultSign;
+  settings.cursorItem = cursorItem;
+  settings.crtStatusItem = crtStatusItem;
+  return settings;
+}
+
+void CobolParser::setLexicalSettings(const LexicalSettings& settings) {
+  decimalPoint = settings.decimalPoint;
+  groupingCharacter = settings.groupingCharacter;
+  currencySymbol = settings.currencySymbol;
+  debuggingMode = settings.debuggingMode;
+  defaultSign = settings.defaultSign;
+  cursorItem = settings.cursorItem;
+  crtStatusItem = settings.crtStatusItem;
 }
 
 // ---------------------------------------------------------------------

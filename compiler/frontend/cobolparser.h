@@ -549,6 +549,113 @@ class CobolParser : public AllTokenParser {
   Cobol::AtLineColumn* parseAtLineColumn();
   Cobol::Exception* parseException();
 
+  // ---- Identification and environment divisions ---------------------------
+ public:
+  // The lexical settings as one value. SPECIAL-NAMES and SOURCE-COMPUTER
+  // write them for the program being read and its nested programs, so
+  // the program parser saves them before a nested program and restores
+  // them after it (resetLexicalSettings starts a top-level program). The
+  // node pointers are references into that program's tree.
+  struct LexicalSettings {
+    char decimalPoint = '.';
+    char groupingCharacter = ',';
+    char currencySymbol = '$';
+    bool debuggingMode = false;
+    Cobol::Sign* defaultSign = nullptr;
+    SyntaxNode* cursorItem = nullptr;
+    SyntaxNode* crtStatusItem = nullptr;
+  };
+  LexicalSettings lexicalSettings() const;
+  void setLexicalSettings(const LexicalSettings& settings);
+
+  // Each routine returns its node, or null with nothing consumed when
+  // its first word is not next. Identification division:
+  Cobol::ExternalName* parseExternalName();
+  Cobol::ProgramId* parseProgramId();
+  Cobol::IdentificationDivision* parseIdentificationDivision();  // never null
+  // 1 when the obsolete comment paragraph name was read, its text dropped.
+  int idDivCommentEntry(const char* name);
+  Cobol::Options* parseOptions();
+  Cobol::ArithmeticOption* parseArithmeticOption();
+  Cobol::CallConvention* parseCallConvention();
+  Cobol::LocalizeOption* parseLocalizeOption();
+
+  // Environment division and its configuration section.
+  Cobol::EnvironmentDivision* parseEnvironmentDivision();
+  Cobol::ConfigurationSection* parseConfigurationSection();
+  Cobol::SourceComputer* parseSourceComputer();
+  Cobol::ObjectComputer* parseObjectComputer();
+  Cobol::CollatingSequence* parseCollatingSequence();
+  Cobol::SpecialNames* parseSpecialNames();
+  Cobol::SwitchName* parseSwitchName();
+  Cobol::FeatureName* parseFeatureName();
+  Cobol::DeviceName* parseDeviceName();
+  Cobol::ReportAttributeName* parseReportAttributeName();  // recognises none
+  Cobol::Alphabet* parseAlphabet();
+  Cobol::Symbolic* parseSymbolic();
+  Cobol::DataClass* parseDataClass();
+  Cobol::CurrencySign* parseCurrencySign();
+  Cobol::Repository* parseRepository();
+  Cobol::ClassSpecifier* parseClassSpecifier();
+  Cobol::InterfaceSpecifier* parseInterfaceSpecifier();
+  Cobol::FunctionSpecifier* parseFunctionSpecifier();
+  Cobol::IntrinsicFunctionSpecifier* parseIntrinsicFunctionSpecifier();
+  Cobol::ExternalFunctionSpecifier* parseExternalFunctionSpecifier();
+  Cobol::ProgramSpecifier* parseProgramSpecifier();
+  Cobol::PropertySpecifier* parsePropertySpecifier();
+
+  // Input-output section. parseSelectAssignTo is called after ASSIGN and
+  // never answers null.
+  Cobol::InputOutputSection* parseInputOutputSection();
+  Cobol::FileControl* parseFileControl();
+  Cobol::Select* parseSelect();
+  Cobol::SelectAssignTo* parseSelectAssignTo();
+  Cobol::FileKey* parseFileKey();
+  Cobol::SelectLock* parseSelectLock();
+  Cobol::IOControl* parseIOControl();
+  Cobol::SameArea* parseSameArea();
+
+  // The file section. The clause bodies are read after the clause word;
+  // parseBlockContains, parseLinage and parseCodeSet always answer a node.
+  Cobol::FileSection* parseFileSection();
+  Cobol::FileDescription* parseFileDescription();
+  Cobol::BlockContains* parseBlockContains();
+  Cobol::Record* parseRecord();  // RECORD CONTAINS, else RECORD IS VARYING
+  Cobol::RecordContains* parseRecordContains();
+  Cobol::RecordIsVarying* parseRecordIsVarying();
+  Cobol::Linage* parseLinage();
+  Cobol::CodeSet* parseCodeSet();
+
+ private:
+  // A turn of a loop over repeated entries that found none here: error
+  // recovery skips one token, and the first token of each run of them is
+  // reported as expected(what). False when recovery stops at this token
+  // (the loop ends there); reported is the loop's mark of a run.
+  bool skipUnusableToken(bool& reported, const char* what);
+  // The rest of a paragraph read as commentary: a comment entry, or, when
+  // its first words have been read already, the tokens up to its period.
+  void restOfParagraph();
+  // One clause of a SELECT entry at the current position; false when
+  // none starts here.
+  bool selectClause(Cobol::Select* select);
+  // The MULTIPLE FILE clause of I-O-CONTROL, read and dropped.
+  bool multipleFileClause();
+  // The mnemonic-name clauses' common tail: [IS] mnemonic-name, entered
+  // in the symbol table; with required set a missing name is reported
+  // even without IS.
+  void mnemonicName(Cobol::MnemonicName* entry, bool required);
+  // A file description's clauses up to its period, and its records.
+  void fileDescriptionClauses(Cobol::FileDescription* file);
+  bool fileDescriptionClause(Cobol::FileDescription* file);
+  bool obsoleteFileClause();
+  // The alphabet names of COLLATING SEQUENCE and CODE-SET: the typed
+  // form [FOR] ALPHANUMERIC [IS] name and [FOR] NATIONAL [IS] name, or
+  // else the short form [IS] name [name].
+  void alphabetNames(CompactString& alphanumeric, CompactString& national);
+  // "ALPHANUMERIC" or "NATIONAL" after an optional FOR; null, with
+  // expected-message when FOR was written, when neither follows.
+  const char* alphabetKind();
+
   // ---- Data division ------------------------------------------------------
   // Sections and their entry loop (datadiv.cc), data description entries
   // and their clauses (dataentries.cc, entryclauses.cc, entryoperands.cc)
@@ -565,10 +672,12 @@ class CobolParser : public AllTokenParser {
   // The rest of a plain section's header and its entries, nested by
   // level; then the storage attributes pass over its records.
   void dataSection(Cobol::DataSection* section);
+  // The entries of a data section (EXEC allowed among them) or of a file
+  // description, nested by level, then the storage attributes pass.
+  void dataEntries(Cobol::CobolNode* owner, bool withExec);
   // Sections still to be built: each reads its header, reports that it is
   // not implemented, skips to the next section or division and answers
   // null.
-  Cobol::FileSection* parseFileSection();
   Cobol::ScreenSection* parseScreenSection();
   // After EXEC in a data section: reported as not implemented and skipped
   // to and including END-EXEC; null.

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "cobolmodule.h"
 #include "cobolparser.h"
@@ -34,6 +35,25 @@ enum SectionGuard {
 const char* const sectionGuardWords[guardCount] = {
     "WORKING-STORAGE", "LOCAL-STORAGE", "LINKAGE", "COMMUNICATION", "SCREEN", "REPORT",
 };
+
+// The records at the top of an entry loop's owner: a data section or a
+// file description.
+std::vector<Cobol::DataRecord*>& topLevelRecords(Cobol::CobolNode* owner) {
+  if (owner->isKindOf(Cobol::FileDescription::classNumber)) {
+    return static_cast<Cobol::FileDescription*>(owner)->records;
+  }
+  return static_cast<Cobol::DataSection*>(owner)->records;
+}
+
+// Hangs a new entry into the hierarchy of its owner, a data section or a
+// file description.
+void placeEntry(Cobol::CobolNode* owner, Cobol::DataRecord* previous, Cobol::DataRecord* entry) {
+  if (owner->isKindOf(Cobol::FileDescription::classNumber)) {
+    placeByLevel(static_cast<Cobol::FileDescription*>(owner), previous, entry);
+  } else {
+    placeByLevel(static_cast<Cobol::DataSection*>(owner), previous, entry);
+  }
+}
 
 // Frees an entry that belongs nowhere and withdraws the symbol that
 // names it, so that no lookup ever meets freed memory.
@@ -110,18 +130,21 @@ Cobol::LinkageSection* CobolParser::parseLinkageSection() {
 
 void CobolParser::dataSection(Cobol::DataSection* section) {
   if (requiredReserved("SECTION") == nullptr || requiredDot() == nullptr) return;
+  dataEntries(section, true);
+}
 
+void CobolParser::dataEntries(Cobol::CobolNode* owner, bool withExec) {
   Cobol::DataRecord* previous = nullptr;    // the last entry placed
   Cobol::DataRecord* lastLevel01 = nullptr;  // where level-66 entries go
   entryLoop(*this, "data definition", [&] {
-    if (optionalReserved("EXEC") != nullptr) {
+    if (withExec && optionalReserved("EXEC") != nullptr) {
       TreeNode::deleteTree(parseExecStatement());
       dot();
       return true;
     }
     if (Cobol::DataRecord* entry = parseDataRecord()) {
       if (entry->getLevel() == 1) lastLevel01 = entry;
-      placeByLevel(section, previous, entry);
+      placeEntry(owner, previous, entry);
       previous = entry;
       return true;
     }
@@ -137,7 +160,7 @@ void CobolParser::dataSection(Cobol::DataSection* section) {
     return false;
   });
 
-  for (Cobol::DataRecord* record : section->getRecords()) postPatch(record);
+  for (Cobol::DataRecord* record : topLevelRecords(owner)) postPatch(record);
 }
 
 // ---------------------------------------------------------------------
@@ -150,11 +173,6 @@ void CobolParser::unimplementedSection(const char* word, const char* message) {
   printError(message);
   while (recover() != nullptr) {
   }
-}
-
-Cobol::FileSection* CobolParser::parseFileSection() {
-  unimplementedSection("FILE", "FILE SECTION not yet implemented");
-  return nullptr;
 }
 
 Cobol::ScreenSection* CobolParser::parseScreenSection() {

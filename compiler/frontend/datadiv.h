@@ -42,6 +42,11 @@ class SymbolIterator final : public SymbolIteratorBase {
 // The value of a text of digits (an unsigned integer literal); false
 // when it does not fit in 32 bits, where a plain conversion would wrap.
 bool unsignedValue(const char* digits, std::uint32_t& value);
+// The same, the largest 32-bit value standing for any that does not fit.
+inline std::uint32_t saturatedValue(const char* digits) {
+  std::uint32_t value = 0;
+  return unsignedValue(digits, value) ? value : UINT32_MAX;
+}
 
 // A count, line or column number of a clause: an unsigned integer that
 // fits in 32 bits, into value. False, with nothing consumed, when none is

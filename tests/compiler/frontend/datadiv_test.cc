@@ -124,12 +124,9 @@ TEST_F(DataDivisionTest, ErrorsInASectionStopAtEveryLaterSectionHeader) {
 
 TEST_F(DataDivisionTest, PlaceholderSectionsSkipToTheNextSection) {
   Cobol::DataDivision* d =
-      division({"DATA DIVISION.", "FILE SECTION.", "FD F.", "01 R PIC X.",
-                "WORKING-STORAGE SECTION.", "01 A PIC X.", "SCREEN SECTION.", "01 S.",
-                "PROCEDURE DIVISION."});
-  EXPECT_EQ(messages(), (std::vector<std::string>{"FILE SECTION not yet implemented",
-                                                  "SCREEN SECTION not yet implemented"}));
-  EXPECT_EQ(d->getFile(), nullptr);
+      division({"DATA DIVISION.", "WORKING-STORAGE SECTION.", "01 A PIC X.", "SCREEN SECTION.",
+                "01 S.", "PROCEDURE DIVISION."});
+  EXPECT_EQ(messages(), (std::vector<std::string>{"SCREEN SECTION not yet implemented"}));
   EXPECT_EQ(d->getScreen(), nullptr);
   EXPECT_EQ(namesOf(d->getWorkingStorage()->getRecords()), std::vector<std::string>{"A"});
   EXPECT_EQ(next(), "PROCEDURE");

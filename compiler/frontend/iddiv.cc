@@ -1,0 +1,174 @@
+// The identification division: PROGRAM-ID with the program's names and
+// attributes, the obsolete comment paragraphs (read and dropped) and the
+// OPTIONS paragraph.
+
+#include "cobolmodule.h"
+#include "cobolparser.h"
+#include "settings.h"
+
+using namespace Cobol;
+
+ExternalName* CobolParser::parseExternalName() {
+  const ParserState start = getParserState();
+  const char* name = dataName();
+  if (name == nullptr) return nullptr;
+  auto* node = new ExternalName;
+  node->setName(name);
+  if (optionalReserved("AS") != nullptr) {
+    if (const char* literal = alphanumericLiteral()) {
+      node->setAs(literal);
+    } else {
+      expected("external name");
+    }
+  }
+  setCoordinates(node, start);
+  return node;
+}
+
+ProgramId* CobolParser::parseProgramId() {
+  const ParserState start = getParserState();
+  if (optionalReserved("PROGRAM-ID") == nullptr) return nullptr;
+  auto* node = new ProgramId;
+  if (requiredDot() == nullptr) return node;
+  while (ExternalName* name = parseExternalName()) node->addNames(name);
+  if (node->names.empty()) expected("program name");
+
+  // Only one attribute is taken. RECURSIVE and PROTOTYPE are not
+  // reserved in any dialect a program can choose, so after IS they are
+  // reported, and without IS they read as further program names.
+  const bool is = optionalReserved("IS") != nullptr;
+  if (optionalReserved("COMMON") != nullptr) {
+    node->common = 1;
+  } else if (optionalReserved("INITIAL") != nullptr) {
+    node->initial = 1;
+  } else if (optionalReserved("RECURSIVE") != nullptr) {
+    node->recursive = 1;
+  } else if (optionalReserved("PROTOTYPE") != nullptr) {
+    node->prototype = 1;
+  } else if (is) {
+    expected("COMMON, INITIAL, RECURSIVE or PROTOTYPE");
+  }
+  if (!node->prototype) {
+    optionalReserved("PROGRAM");
+    if (node->names.size() > 1) printError("Only one program name is allowed");
+  }
+  if (requiredDot() != nullptr) setCoordinates(node, start);
+  return node;
+}
+
+IdentificationDivision* CobolParser::parseIdentificationDivision() {
+  static const char* const commentParagraphs[] = {"AUTHOR",        "INSTALLATION", "REMARKS",
+                                                  "SECURITY",      "DATE-COMPILED",
+                                                  "DATE-WRITTEN"};
+  const ParserState start = getParserState();
+  auto* node = new IdentificationDivision;
+  bool reported = false;  // set while a run of unusable tokens is skipped
+  for (;;) {
+    bool read = false;
+    for (const char* paragraph : commentParagraphs) {
+      if (idDivCommentEntry(paragraph) != 0) {
+        read = true;
+        break;
+      }
+    }
+    if (!read) {
+      if (Options* options = parseOptions()) {
+        node->setOptions(options);
+        read = true;
+      }
+    }
+    if (read) {
+      reported = false;
+    } else if (!skipUnusableToken(reported, "identification division paragraph")) {
+      break;
+    }
+  }
+  setCoordinates(node, start);
+  return node;
+}
+
+bool CobolParser::skipUnusableToken(bool& reported, const char* what) {
+  const ParserState beforeSkip = getParserState();
+  if (recover() == nullptr) return false;
+  if (!reported) {
+    // The message names the first token of the run, so the position goes
+    // back to it once; the next turn skips it again.
+    setParserState(beforeSkip);
+    expected(what);
+    reported = true;
+  }
+  return true;
+}
+
+int CobolParser::idDivCommentEntry(const char* name) {
+  if (optionalId(name) == nullptr) return 0;
+  if (wantWarnings) printWarning("The %s paragraph is obsolete", name);
+  if (requiredDot() != nullptr) commentEntry();
+  return 1;
+}
+
+// ---------------------------------------------------------------------
+// OPTIONS. The word is reserved only in the 2002 word set, which no
+// option selects, so the paragraph is recognised only there.
+
+Options* CobolParser::parseOptions() {
+  const ParserState start = getParserState();
+  if (optionalReserved("OPTIONS") == nullptr) return nullptr;
+  auto* node = new Options;
+  if (requiredDot() == nullptr) return node;
+  node->setArithmetic(parseArithmeticOption());
+  node->setCallConvention(parseCallConvention());
+  node->setLocalize(parseLocalizeOption());
+  if (node->arithmetic != nullptr || node->callConvention != nullptr ||
+      node->localize != nullptr) {
+    requiredDot();
+  }
+  setCoordinates(node, start);
+  return node;
+}
+
+ArithmeticOption* CobolParser::parseArithmeticOption() {
+  const ParserState start = getParserState();
+  if (optionalId("ARITHMETIC") == nullptr) return nullptr;
+  auto* node = new ArithmeticOption;
+  optionalReserved("IS");
+  if (const char* kind = optionalReserved("NATIVE")) {
+    node->setKind(kind);
+  } else if (const char* standard = optionalReserved("STANDARD")) {
+    node->setKind(standard);
+  } else {
+    expected("NATIVE or STANDARD");
+  }
+  setCoordinates(node, start);
+  return node;
+}
+
+CallConvention* CobolParser::parseCallConvention() {
+  const ParserState start = getParserState();
+  if (optionalId("CALL-CONVENTION") == nullptr) return nullptr;
+  auto* node = new CallConvention;
+  if (const char* name = dataName()) {
+    node->setName(name);
+  } else {
+    expected("Call convention name");
+  }
+  setCoordinates(node, start);
+  return node;
+}
+
+LocalizeOption* CobolParser::parseLocalizeOption() {
+  const ParserState start = getParserState();
+  if (optionalId("LOCALIZE") == nullptr) return nullptr;
+  auto* node = new LocalizeOption;
+  if (optionalId("LC-COLLATE") != nullptr) {
+    node->lcCollate = 1;
+  } else if (optionalId("LC-CTYPE") != nullptr) {
+    node->lcCtype = 1;
+  } else if (optionalId("LC-CURRENCY") != nullptr) {
+    node->lcCurrency = 1;
+  } else {
+    expected("localize option");
+  }
+  setCoordinates(node, start);
+  return node;
+}

@@ -1,0 +1,386 @@
+// The SPECIAL-NAMES paragraph: mnemonic names for switches, features and
+// devices, alphabets, symbolic characters, classes, the currency sign,
+// and the clauses that change how the rest of the program is read
+// (DECIMAL-POINT IS COMMA, NUMERIC SIGN, CURSOR, CRT STATUS).
+
+#include <cstring>
+#include <string>
+
+#include "cobolmodule.h"
+#include "cobolparser.h"
+#include "datadiv.h"
+#include "settings.h"
+
+using namespace Cobol;
+
+namespace {
+
+// "prefix0" to "prefix<last>".
+bool numberedName(const char* word, const char* prefix, int last) {
+  for (int n = 0; n <= last; ++n) {
+    if (std::string(prefix) + std::to_string(n) == word) return true;
+  }
+  return false;
+}
+
+bool isSwitch(const char* word, bool hp3000) {
+  return numberedName(word, "SWITCH-", 8) || (hp3000 && numberedName(word, "SW", 15));
+}
+
+bool isFeature(const char* word, bool hp3000) {
+  static const char* const features[] = {"TOP",            "COMMAND-LINE",     "ARGUMENT-NUMBER",
+                                         "ARGUMENT-VALUE", "ENVIRONMENT-NAME", "ENVIRONMENT-VALUE"};
+  for (const char* feature : features) {
+    if (std::strcmp(word, feature) == 0) return true;
+  }
+  if (!hp3000) return false;
+  if (std::strcmp(word, "CONDITION-CODE") == 0) return true;
+  // The HP-3000 channels C01 to C16.
+  for (int n = 1; n <= 16; ++n) {
+    if ((n < 10 ? "C0" : "C") + std::to_string(n) == word) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+SpecialNames* CobolParser::parseSpecialNames() {
+  const ParserState start = getParserState();
+  if (optionalReserved("SPECIAL-NAMES") == nullptr) return nullptr;
+  auto* node = new SpecialNames;
+  if (requiredDot() == nullptr) return node;
+  bool any = false;
+
+  // The mnemonic-name clauses, in any order.
+  for (;;) {
+    if (SwitchName* entry = parseSwitchName()) {
+      node->addSwitchNames(entry);
+    } else if (FeatureName* entry = parseFeatureName()) {
+      node->addFeatureNames(entry);
+    } else if (DeviceName* entry = parseDeviceName()) {
+      node->addDeviceNames(entry);
+    } else if (ReportAttributeName* entry = parseReportAttributeName()) {
+      node->addReportAttributeNames(entry);
+    } else {
+      break;
+    }
+    any = true;
+  }
+
+  // The other clauses in their fixed order; one written out of order is
+  // not recognised.
+  while (Alphabet* alphabet = parseAlphabet()) {
+    node->addAlphabets(alphabet);
+    any = true;
+  }
+  while (Symbolic* symbolic = parseSymbolic()) {
+    node->addSymbolics(symbolic);
+    any = true;
+  }
+  while (DataClass* dataClass = parseDataClass()) {
+    node->addDataClasses(dataClass);
+    any = true;
+  }
+  while (CurrencySign* currency = parseCurrencySign()) {
+    node->addCurrencySigns(currency);
+    any = true;
+  }
+  if (optionalReserved("DECIMAL-POINT") != nullptr) {
+    optionalReserved("IS");
+    requiredReserved("COMMA");
+    node->decimalPointIsComma = 1;
+    decimalPoint = ',';
+    groupingCharacter = '.';
+    any = true;
+  }
+  if (optionalReserved("NUMERIC") != nullptr) {
+    requiredReserved("SIGN");
+    optionalReserved("IS");
+    if (Sign* sign = parseSign()) {
+      node->setSign(sign);
+      defaultSign = sign;
+    } else {
+      expected("sign clause");
+    }
+    any = true;
+  }
+  if (optionalReserved("CURSOR") != nullptr) {
+    optionalReserved("IS");
+    if (ForwardDataIdentifier* item = parseForwardDataIdentifier()) {
+      node->setCursor(item);
+      cursorItem = item;
+    } else {
+      expected("data name");
+    }
+    any = true;
+  }
+  if (optionalReserved("CRT") != nullptr) {
+    requiredReserved("STATUS");
+    optionalReserved("IS");
+    if (ForwardDataIdentifier* item = parseForwardDataIdentifier()) {
+      node->setCrtStatus(item);
+      crtStatusItem = item;
+    } else {
+      expected("data name");
+    }
+    any = true;
+  }
+
+  if (any) {
+    requiredDot();
+  } else {
+    const ParserState before = getParserState();
+    if (const char* eaten = recover()) {
+      // Reported at the token eaten, then passed over again.
+      const Text text(eaten);
+      const ParserState after = getParserState();
+      setParserState(before);
+      printError("Expected special-names clause, found '%s'", text.getData());
+      setParserState(after);
+      requiredDot();
+    } else {
+      dot();
+    }
+  }
+  setCoordinates(node, start);
+  return node;
+}
+
+void CobolParser::mnemonicName(MnemonicName* entry, bool required) {
+  const bool is = optionalId("IS") != nullptr;
+  if (const char* name = dataName()) {
+    entry->setMnemonicName(name);
+    addSymbol(name, entry);
+  } else if (is || required) {
+    expected("mnemonic name");
+  }
+}
+
+SwitchName* CobolParser::parseSwitchName() {
+  const ParserState start = getParserState();
+  const char* word = id();
+  if (word == nullptr || !isSwitch(word, (dialect & dialectHp3000) != 0)) {
+    setParserState(start);
+    return nullptr;
+  }
+  auto* node = new SwitchName;
+  node->setName(word);
+  mnemonicName(node, false);
+
+  for (;;) {
+    const bool on = optionalReserved("ON") != nullptr;
+    if (!on && optionalReserved("OFF") == nullptr) break;
+    optionalReserved("STATUS");
+    optionalReserved("IS");
+    const ParserState statusStart = getParserState();
+    const char* condition = dataName();
+    if (condition == nullptr) {
+      expected("condition name");
+      continue;
+    }
+    auto* status = new SwitchStatus;
+    status->setName(condition);
+    setCoordinates(status, statusStart);
+    Symbol* symbol = addSymbol(condition, status);
+    SwitchStatus* const taken = on ? node->onStatus : node->offStatus;
+    if (taken != nullptr) {
+      // The second status is dropped entirely: nothing would own it.
+      printError(on ? "duplicate ON clause" : "duplicate OFF clause");
+      deleteSymbol(symbol);
+      TreeNode::deleteTree(status);
+    } else if (on) {
+      node->setOnStatus(status);
+    } else {
+      node->setOffStatus(status);
+    }
+  }
+  setCoordinates(node, start);
+  return node;
+}
+
+FeatureName* CobolParser::parseFeatureName() {
+  const ParserState start = getParserState();
+  const char* word = id();
+  if (word == nullptr || !isFeature(word, (dialect & dialectHp3000) != 0)) {
+    setParserState(start);
+    return nullptr;
+  }
+  auto* node = new FeatureName;
+  node->setName(word);
+  mnemonicName(node, true);
+  setCoordinates(node, start);
+  return node;
+}
+
+DeviceName* CobolParser::parseDeviceName() {
+  const ParserState start = getParserState();
+  const char* word = optionalId("CONSOLE");
+  if (word == nullptr) return nullptr;
+  auto* node = new DeviceName;
+  node->setName(word);
+  mnemonicName(node, true);
+  setCoordinates(node, start);
+  return node;
+}
+
+// No report attribute clause is known.
+ReportAttributeName* CobolParser::parseReportAttributeName() { return nullptr; }
+
+Alphabet* CobolParser::parseAlphabet() {
+  const ParserState start = getParserState();
+  if (optionalReserved("ALPHABET") == nullptr) return nullptr;
+  auto* node = new Alphabet;
+  if (const char* kind = alphabetKind()) node->forNational = std::strcmp(kind, "NATIONAL") == 0;
+  if (const char* name = id()) {
+    node->setAlphabetName(name);
+  } else {
+    expected("alphabet name");
+  }
+  optionalReserved("IS");
+
+  if (const char* codeSet = id()) {
+    node->setCharacterCodeSet(codeSet);
+    setCoordinates(node, start);
+    return node;
+  }
+  for (;;) {
+    const ParserState entryStart = getParserState();
+    Literal* first = parseLiteral();
+    if (first == nullptr) break;
+    AlphabetLiteral* entry;
+    if (optionalReserved("THRU") != nullptr || optionalReserved("THROUGH") != nullptr) {
+      auto* range = new AlphabetLiteralRange;
+      range->setFrom(first);
+      if (Literal* last = parseLiteral()) {
+        range->setTo(last);
+      } else {
+        expected("literal");
+      }
+      entry = range;
+    } else if (optionalReserved("ALSO") != nullptr) {
+      auto* list = new AlphabetLiteralList;
+      list->addLiterals(first);
+      do {
+        if (Literal* also = parseLiteral()) {
+          list->addLiterals(also);
+        } else {
+          expected("literal");
+        }
+      } while (optionalReserved("ALSO") != nullptr);
+      entry = list;
+    } else {
+      auto* simple = new SimpleAlphabetLiteral;
+      simple->setLiteral(first);
+      entry = simple;
+    }
+    setCoordinates(entry, entryStart);
+    node->addLiterals(entry);
+  }
+  if (node->literals.empty()) expected("code set");
+  setCoordinates(node, start);
+  return node;
+}
+
+Symbolic* CobolParser::parseSymbolic() {
+  const ParserState start = getParserState();
+  if (optionalReserved("SYMBOLIC") == nullptr) return nullptr;
+  auto* node = new Symbolic;
+  optionalReserved("CHARACTERS");
+  if (const char* kind = alphabetKind()) node->setForWhat(kind);
+
+  // Values go in order to the characters still without one, across the
+  // groups: A B ARE 66 67 is the same as A IS 66 B IS 67.
+  size_t valued = 0;
+  for (;;) {
+    ParserState nameStart = getParserState();
+    const char* name = dataName();
+    if (name == nullptr) break;
+    do {
+      auto* character = new SymbolicCharacter;
+      character->setName(name);
+      setCoordinates(character, nameStart);
+      addSymbol(name, character);
+      node->addCharacters(character);
+      nameStart = getParserState();
+    } while ((name = dataName()) != nullptr);
+    if (optionalReserved("IS") == nullptr) optionalReserved("ARE");
+    while (const char* value = unsignedIntegerLiteral()) {
+      if (valued < node->characters.size()) {
+        node->characters[valued++]->value = saturatedValue(value);
+      } else {
+        printError("Too many values");
+      }
+    }
+  }
+  if (valued < node->characters.size()) printError("Not enough values");
+  if (optionalReserved("IN") != nullptr) {
+    if (const char* alphabet = dataName()) {
+      node->setAlphabetName(alphabet);
+    } else {
+      expected("Alphabet name");
+    }
+  }
+  setCoordinates(node, start);
+  return node;
+}
+
+DataClass* CobolParser::parseDataClass() {
+  const ParserState start = getParserState();
+  if (optionalReserved("CLASS") == nullptr) return nullptr;
+  auto* node = new DataClass;
+  if (const char* name = dataName()) {
+    node->setName(name);
+    addSymbol(name, node);
+  } else {
+    expected("class name");
+  }
+  if (const char* kind = alphabetKind()) node->setForWhat(kind);
+  optionalReserved("IS");
+  while (LiteralRange* range = parseLiteralRange()) node->addValues(range);
+  if (node->values.empty()) expected("literal");
+  if (optionalReserved("IN") != nullptr) {
+    if (const char* alphabet = dataName()) {
+      node->setAlphabetName(alphabet);
+    } else {
+      expected("alphabet name");
+    }
+  }
+  setCoordinates(node, start);
+  return node;
+}
+
+CurrencySign* CobolParser::parseCurrencySign() {
+  const ParserState start = getParserState();
+  if (optionalReserved("CURRENCY") == nullptr) return nullptr;
+  auto* node = new CurrencySign;
+  optionalReserved("SIGN");
+  optionalReserved("IS");
+  const char* currency = alphanumericLiteral();
+  if (currency != nullptr) {
+    node->setCurrency(currency);
+  } else {
+    expected("currency sign");
+  }
+  // The symbol is the first character even when the length is reported;
+  // an empty literal has none and leaves the symbol as it was.
+  auto takeSymbol = [this](const char* text) {
+    if (std::strlen(text) != 1) printError("Currency symbol must be 1 character long");
+    if (text[0] != '\0') currencySymbol = text[0];
+  };
+  const bool with = optionalReserved("WITH") != nullptr;
+  if (optionalReserved("PICTURE") != nullptr) {
+    if (requiredReserved("SYMBOL") == nullptr) return node;
+    if (const char* symbol = alphanumericLiteral()) {
+      node->setPictureSymbol(symbol);
+      takeSymbol(symbol);
+    } else {
+      expected("picture symbol");
+    }
+  } else if (with) {
+    expected("PICTURE SYMBOL");
+  } else if (currency != nullptr) {
+    takeSymbol(currency);
+  }
+  setCoordinates(node, start);
+  return node;
+}

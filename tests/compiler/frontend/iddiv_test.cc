@@ -1,0 +1,203 @@
+// The identification division: PROGRAM-ID and the paragraphs after it,
+// and the lexical settings as one value.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cobolmodule.h"
+#include "cobolparser.h"
+#include "division_fixture.h"
+#include "generic.h"
+#include "settings.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// ---------------------------------------------------------------------
+// PROGRAM-ID
+
+struct ProgramIdCase {
+  const char* name;
+  const char* line;
+  Strings names;
+  const char* attribute;  // "common", "initial" or ""
+  Strings messages;
+  const char* next;  // the token after the paragraph
+};
+
+void PrintTo(const ProgramIdCase& c, std::ostream* out) { *out << c.name; }
+
+class ProgramIdTest : public DivisionFixture,
+                      public ::testing::WithParamInterface<ProgramIdCase> {};
+
+TEST_P(ProgramIdTest, ReadsNamesAndAttribute) {
+  const ProgramIdCase& c = GetParam();
+  CobolParser& p = source({c.line, "AUTHOR."});
+  Cobol::ProgramId* id = kept(run([&] { return p.parseProgramId(); }));
+  ASSERT_NE(id, nullptr);
+  Strings names;
+  for (Cobol::ExternalName* name : id->names) names.push_back(name->getName());
+  EXPECT_EQ(names, c.names);
+  EXPECT_EQ(id->common, std::string(c.attribute) == "common");
+  EXPECT_EQ(id->initial, std::string(c.attribute) == "initial");
+  EXPECT_EQ(id->recursive, 0);
+  EXPECT_EQ(id->prototype, 0);
+  EXPECT_EQ(printed, c.messages);
+  EXPECT_EQ(next(), c.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IdentificationDivision, ProgramIdTest,
+    ::testing::Values(
+        ProgramIdCase{"OneName", "PROGRAM-ID. PAYROLL.", {"PAYROLL"}, "", {}, "AUTHOR"},
+        ProgramIdCase{"Common", "PROGRAM-ID. PAYROLL IS COMMON.", {"PAYROLL"}, "common", {},
+                      "AUTHOR"},
+        ProgramIdCase{"CommonWithoutIs", "PROGRAM-ID. PAYROLL COMMON PROGRAM.", {"PAYROLL"},
+                      "common", {}, "AUTHOR"},
+        ProgramIdCase{"InitialProgram", "PROGRAM-ID. PAYROLL IS INITIAL PROGRAM.", {"PAYROLL"},
+                      "initial", {}, "AUTHOR"},
+        ProgramIdCase{"TwoNames",
+                      "PROGRAM-ID. PAYROLL TAXES.",
+                      {"PAYROLL", "TAXES"},
+                      "",
+                      {"E:Only one program name is allowed"},
+                      "AUTHOR"},
+        // RECURSIVE is no reserved word: without IS it is a second name,
+        // after IS it is no attribute.
+        ProgramIdCase{"RecursiveIsAName",
+                      "PROGRAM-ID. PAYROLL RECURSIVE.",
+                      {"PAYROLL", "RECURSIVE"},
+                      "",
+                      {"E:Only one program name is allowed"},
+                      "AUTHOR"},
+        ProgramIdCase{"IsRecursive",
+                      "PROGRAM-ID. PAYROLL IS RECURSIVE.",
+                      {"PAYROLL"},
+                      "",
+                      {"E:Expected COMMON, INITIAL, RECURSIVE or PROTOTYPE, found 'RECURSIVE'",
+                       "E:Expected '.', found 'RECURSIVE'"},
+                      "AUTHOR"},
+        ProgramIdCase{"ReservedWordAsName",
+                      "PROGRAM-ID. MOVE.",
+                      {},
+                      "",
+                      {"E:Expected program name, found 'MOVE'", "E:Expected '.', found 'MOVE'"},
+                      "AUTHOR"}));
+
+TEST_F(DivisionFixture, ProgramIdKeepsTheAsLiteral) {
+  CobolParser& p = source({"PROGRAM-ID. PAYROLL AS \"pay-roll\"."});
+  Cobol::ProgramId* id = kept(run([&] { return p.parseProgramId(); }));
+  ASSERT_EQ(id->names.size(), 1u);
+  EXPECT_STREQ(id->names[0]->getName(), "PAYROLL");
+  EXPECT_STREQ(id->names[0]->getAs(), "pay-roll");
+  EXPECT_TRUE(printed.empty());
+  EXPECT_EQ(id->line, 1u);
+  EXPECT_NE(id->sourceFile, nullptr) << "stamped";
+}
+
+TEST_F(DivisionFixture, ProgramIdIsNotRecognisedWithoutItsWord) {
+  CobolParser& p = source({"AUTHOR. ME."});
+  EXPECT_EQ(run([&] { return p.parseProgramId(); }), nullptr);
+  EXPECT_EQ(next(), "AUTHOR");
+}
+
+// ---------------------------------------------------------------------
+// The paragraphs after PROGRAM-ID, read up to the environment division
+
+class ParagraphsTest : public DivisionFixture {
+ protected:
+  Cobol::IdentificationDivision* paragraphs(const Strings& lines, bool warnings) {
+    CobolParser& p = source(lines);
+    wantWarnings = warnings;
+    DivisionRecovery environment(&p, "ENVIRONMENT");
+    return kept(run([&] { return p.parseIdentificationDivision(); }));
+  }
+};
+
+TEST_F(ParagraphsTest, CommentParagraphsInAnyOrderLeaveNothing) {
+  Cobol::IdentificationDivision* division =
+      paragraphs({"DATE-WRITTEN. TODAY.", "AUTHOR. A. PROGRAMMER", "    AND FRIENDS.",
+                  "INSTALLATION. HQ.", "REMARKS. MOVE THIS. TO THAT.", "SECURITY.",
+                  "DATE-COMPILED.", "AUTHOR. AGAIN.", "ENVIRONMENT DIVISION."},
+                 false);
+  EXPECT_TRUE(printed.empty()) << printed[0];
+  EXPECT_EQ(division->options, nullptr);
+  EXPECT_EQ(next(), "ENVIRONMENT");
+}
+
+TEST_F(ParagraphsTest, ObsoleteParagraphsWarnOnlyWithWarningsOn) {
+  const Strings lines = {"AUTHOR. ME.", "AUTHOR. YOU.", "REMARKS. NONE.", "ENVIRONMENT DIVISION."};
+  paragraphs(lines, false);
+  EXPECT_TRUE(printed.empty());
+  paragraphs(lines, true);
+  EXPECT_EQ(printed, (Strings{"W:The AUTHOR paragraph is obsolete",
+                              "W:The AUTHOR paragraph is obsolete",
+                              "W:The REMARKS paragraph is obsolete"}));
+  EXPECT_EQ(next(), "ENVIRONMENT");
+}
+
+TEST_F(ParagraphsTest, ARunOfJunkIsReportedOnce) {
+  paragraphs({"AUTHOR. ME.", "THIS IS NOT. A PARAGRAPH", "AUTHOR. YOU.", "MORE JUNK",
+              "ENVIRONMENT DIVISION."},
+             false);
+  EXPECT_EQ(printed, (Strings{"E:Expected identification division paragraph, found 'THIS'",
+                              "E:Expected identification division paragraph, found 'MORE'"}));
+  EXPECT_EQ(next(), "ENVIRONMENT");
+}
+
+// OPTIONS belongs to a word set no option selects.
+TEST_F(ParagraphsTest, OptionsIsNotRecognised) {
+  Cobol::IdentificationDivision* division =
+      paragraphs({"OPTIONS. ARITHMETIC IS NATIVE.", "ENVIRONMENT DIVISION."}, false);
+  EXPECT_EQ(division->options, nullptr);
+  EXPECT_EQ(printed, (Strings{"E:Expected identification division paragraph, found 'OPTIONS'"}));
+}
+
+TEST_F(ParagraphsTest, EndsAtTheEndOfTheInput) {
+  paragraphs({"AUTHOR. ME."}, false);
+  EXPECT_TRUE(printed.empty());
+  EXPECT_EQ(next(), "");
+}
+
+// ---------------------------------------------------------------------
+// Lexical settings
+
+TEST_F(DivisionFixture, LexicalSettingsAreSavedResetAndRestoredAsOneValue) {
+  CobolParser& p = source({"X"});
+  Cobol::Sign sign;
+  Cobol::ForwardDataIdentifier cursor;
+  Cobol::ForwardDataIdentifier crtStatus;
+  p.decimalPoint = ',';
+  p.groupingCharacter = '.';
+  p.currencySymbol = 'E';
+  p.debuggingMode = true;
+  p.defaultSign = &sign;
+  p.cursorItem = &cursor;
+  p.crtStatusItem = &crtStatus;
+
+  const CobolParser::LexicalSettings outer = p.lexicalSettings();
+  p.resetLexicalSettings();
+  EXPECT_EQ(p.decimalPoint, '.');
+  EXPECT_EQ(p.groupingCharacter, ',');
+  EXPECT_EQ(p.currencySymbol, '$');
+  EXPECT_FALSE(p.debuggingMode);
+  EXPECT_EQ(p.defaultSign, nullptr);
+  EXPECT_EQ(p.cursorItem, nullptr);
+  EXPECT_EQ(p.crtStatusItem, nullptr);
+
+  p.currencySymbol = '#';
+  p.setLexicalSettings(outer);
+  EXPECT_EQ(p.decimalPoint, ',');
+  EXPECT_EQ(p.groupingCharacter, '.');
+  EXPECT_EQ(p.currencySymbol, 'E');
+  EXPECT_TRUE(p.debuggingMode);
+  EXPECT_EQ(p.defaultSign, &sign);
+  EXPECT_EQ(p.cursorItem, &cursor);
+  EXPECT_EQ(p.crtStatusItem, &crtStatus);
+}
+
+}  // namespace
