@@ -656,6 +656,51 @@ class CobolParser : public AllTokenParser {
   // expected-message when FOR was written, when neither follows.
   const char* alphabetKind();
 
+  // ---- Statements: control flow, arithmetic, data moves, ACCEPT, DISPLAY --
+  // Called by the statement dispatcher after it has read the verb; each
+  // returns its node, also after syntax errors (the dispatcher stamps it).
+  // The phrase routines return their node or null with nothing consumed.
+ public:
+  // Control flow (controlflow.cc).
+  Cobol::AlterStatement* parseAlterStatement();
+  Cobol::AlterProcedure* parseAlterProcedure();
+  Cobol::CallStatement* parseCallStatement();
+  Cobol::CancelStatement* parseCancelStatement();
+  Cobol::ContinueStatement* parseContinueStatement();
+  Cobol::EntryStatement* parseEntryStatement();
+  Cobol::EvaluateStatement* parseEvaluateStatement();
+  Cobol::EvaluateWhen* parseEvaluateWhen();  // null before WHEN OTHER
+  Cobol::EvaluateObject* parseEvaluateObject();
+  Cobol::ExitStatement* parseExitStatement();
+  Cobol::GoStatement* parseGoStatement();
+  Cobol::GobackStatement* parseGobackStatement();
+  Cobol::IfStatement* parseIfStatement();
+  Cobol::NextSentenceStatement* parseNextSentenceStatement();  // null without SENTENCE
+  Cobol::PerformStatement* parsePerformStatement();
+  Cobol::Varying* parseVarying();
+  Cobol::StopStatement* parseStopStatement();
+  Cobol::UseStatement* parseUseStatement();
+  // Arithmetic (arithmetic.cc): the node class tells the format.
+  Cobol::AddStatement* parseAddStatement();
+  Cobol::SubtractStatement* parseSubtractStatement();
+  Cobol::MultiplyStatement* parseMultiplyStatement();
+  Cobol::DivideStatement* parseDivideStatement();
+  Cobol::ComputeStatement* parseComputeStatement();
+  // Data moves (datamoves.cc).
+  Cobol::MoveStatement* parseMoveStatement();
+  Cobol::InitializeStatement* parseInitializeStatement();
+  Cobol::InitializeToValue* parseInitializeToValue();
+  Cobol::InitializeReplacing* parseInitializeReplacing();
+  // The category code of an INITIALIZE category word (the codes of a
+  // data item's category), 0 for a word that names none.
+  static unsigned short getCategory(const char* word);
+  Cobol::SetStatement* parseSetStatement();
+  Cobol::SearchStatement* parseSearchStatement();
+  Cobol::SearchWhen* parseSearchWhen();
+  // ACCEPT and DISPLAY in all their formats (acceptdisplay.cc).
+  Cobol::AcceptStatement* parseAcceptStatement();
+  Cobol::DisplayStatement* parseDisplayStatement();
+
   // ---- Data division ------------------------------------------------------
   // Sections and their entry loop (datadiv.cc), data description entries
   // and their clauses (dataentries.cc, entryclauses.cc, entryoperands.cc)

@@ -35,7 +35,33 @@ Cobol::ProcedureStatement* run(CobolParser& parser) {
 // {"ACCEPT", &run<&CobolParser::parseAcceptStatement>}. A verb missing
 // here is reported as not implemented.
 const std::map<std::string, StatementParser>& statementParsers() {
-  static const std::map<std::string, StatementParser> parsers = {};
+  static const std::map<std::string, StatementParser> parsers = {
+      {"ACCEPT", &run<&CobolParser::parseAcceptStatement>},
+      {"ADD", &run<&CobolParser::parseAddStatement>},
+      {"ALTER", &run<&CobolParser::parseAlterStatement>},
+      {"CALL", &run<&CobolParser::parseCallStatement>},
+      {"CANCEL", &run<&CobolParser::parseCancelStatement>},
+      {"COMPUTE", &run<&CobolParser::parseComputeStatement>},
+      {"CONTINUE", &run<&CobolParser::parseContinueStatement>},
+      {"DISPLAY", &run<&CobolParser::parseDisplayStatement>},
+      {"DIVIDE", &run<&CobolParser::parseDivideStatement>},
+      {"ENTRY", &run<&CobolParser::parseEntryStatement>},
+      {"EVALUATE", &run<&CobolParser::parseEvaluateStatement>},
+      {"EXIT", &run<&CobolParser::parseExitStatement>},
+      {"GO", &run<&CobolParser::parseGoStatement>},
+      {"GOBACK", &run<&CobolParser::parseGobackStatement>},
+      {"IF", &run<&CobolParser::parseIfStatement>},
+      {"INITIALIZE", &run<&CobolParser::parseInitializeStatement>},
+      {"MOVE", &run<&CobolParser::parseMoveStatement>},
+      {"MULTIPLY", &run<&CobolParser::parseMultiplyStatement>},
+      {"NEXT", &run<&CobolParser::parseNextSentenceStatement>},
+      {"PERFORM", &run<&CobolParser::parsePerformStatement>},
+      {"SEARCH", &run<&CobolParser::parseSearchStatement>},
+      {"SET", &run<&CobolParser::parseSetStatement>},
+      {"STOP", &run<&CobolParser::parseStopStatement>},
+      {"SUBTRACT", &run<&CobolParser::parseSubtractStatement>},
+      {"USE", &run<&CobolParser::parseUseStatement>},
+  };
   return parsers;
 }
 

@@ -2,9 +2,9 @@
 // sections, paragraphs and sentences, the statement dispatcher with its
 // not-implemented path, and where recovery resumes.
 //
-// No verb has a statement parser yet, so every statement here is an
-// UnimplementedVerb with its "not yet implemented" error; the trees show
-// where each statement ended.
+// The statements here are mostly verbs without a parser (ON, RUN), each
+// an UnimplementedVerb with its "not yet implemented" error; the trees
+// show where each statement ended.
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,11 @@ std::string outline(const Cobol::ProcedureSection* section) {
       out += "[";
       for (const Cobol::ProcedureStatement* statement : sentence->statements) {
         if (statement != sentence->statements.front()) out += " ";
-        out += static_cast<const Cobol::UnimplementedVerb*>(statement)->verb;
+        if (statement->getClassNumber() == Cobol::UnimplementedVerb::classNumber) {
+          out += static_cast<const Cobol::UnimplementedVerb*>(statement)->verb;
+        } else {
+          out += statement->getClassName() + 7;  // without "Cobol::"
+        }
       }
       out += "]";
     }
@@ -136,20 +140,20 @@ TEST_F(ProcedureBodyTest, SectionsParagraphsAndSentences) {
        "2(8):Expected a procedure division section, found 'X'\n"
        "4(12):ON not yet implemented\n"},
       {"Declaratives",
-       {"PROCEDURE DIVISION.", "DECLARATIVES.", "D1 SECTION.", "    USE A.", "D2 SECTION.",
-        "P1.", "    USE B.", "END DECLARATIVES.", "MAIN SECTION.", "    RUN."},
-       "D( D1{ -:[USE] } D2{ P1:[USE] } ) MAIN{ -:[RUN] }",
-       "4(12):USE not yet implemented\n7(12):USE not yet implemented\n"
+       {"PROCEDURE DIVISION.", "DECLARATIVES.", "D1 SECTION.", "    USE AFTER ERROR ON INPUT.",
+        "D2 SECTION.", "P1.", "    USE AFTER ERROR ON OUTPUT.", "END DECLARATIVES.",
+        "MAIN SECTION.", "    RUN."},
+       "D( D1{ -:[UseFileException] } D2{ P1:[UseFileException] } ) MAIN{ -:[RUN] }",
        "10(12):RUN not yet implemented\n"},
       {"EndDeclarativesEndsAStatementWithoutItsPeriod",
-       {"PROCEDURE DIVISION.", "DECLARATIVES.", "D1 SECTION.", "    USE A", "END DECLARATIVES.",
+       {"PROCEDURE DIVISION.", "DECLARATIVES.", "D1 SECTION.", "    ON A", "END DECLARATIVES.",
         "P1."},
-       "D( D1{ -:[USE] } ) -{ P1: }",
-       "4(12):USE not yet implemented\n5(8):Expected a statement, found 'END'\n"},
+       "D( D1{ -:[ON] } ) -{ P1: }",
+       "4(12):ON not yet implemented\n5(8):Expected a statement, found 'END'\n"},
       {"DeclarativesWithoutTheirEnd",
-       {"PROCEDURE DIVISION.", "DECLARATIVES.", "D1 SECTION.", "    USE A."},
-       "D( D1{ -:[USE] } )",
-       "4(12):USE not yet implemented\n5(1):Missing 'END'\n"},
+       {"PROCEDURE DIVISION.", "DECLARATIVES.", "D1 SECTION.", "    ON A."},
+       "D( D1{ -:[ON] } )",
+       "4(12):ON not yet implemented\n5(1):Missing 'END'\n"},
   };
   for (const BodyCase& c : cases) {
     source(c.lines);
