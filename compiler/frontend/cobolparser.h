@@ -809,6 +809,24 @@ class CobolParser : public AllTokenParser {
   void reportDescriptionClauses(Cobol::ReportDescription* report);
   // One clause of a report group; false when none starts here.
   bool reportGroupClause(Cobol::ReportGroup* group);
+
+ public:
+  // Statements, read after their verb; each always answers its node.
+  Cobol::DisableStatement* parseDisableStatement();
+  Cobol::EnableStatement* parseEnableStatement();
+  Cobol::GenerateStatement* parseGenerateStatement();
+  Cobol::InitiateStatement* parseInitiateStatement();
+  Cobol::PurgeStatement* parsePurgeStatement();
+  Cobol::ReceiveStatement* parseReceiveStatement();
+  Cobol::SendStatement* parseSendStatement();
+  Cobol::SuppressStatement* parseSuppressStatement();
+  Cobol::TerminateStatement* parseTerminateStatement();
+  Cobol::FreeStatement* parseFreeStatement();
+  Cobol::AllocateStatement* parseAllocateStatement();
+  Cobol::InvokeStatement* parseInvokeStatement();
+  Cobol::RaiseStatement* parseRaiseStatement();
+  Cobol::ResumeStatement* parseResumeStatement();
+  Cobol::ValidateStatement* parseValidateStatement();
 };
 
 #endif
