@@ -308,7 +308,7 @@ class CobolParser : public AllTokenParser {
   Cobol::Subscripts* parseSubscripts();
   Cobol::SubString* parseSubString();
   Cobol::DataIdentifier* tableIdentifier(bool mustBeIndexed);
-  Cobol::DataIdentifier* keyIdentifier(const Cobol::CobolNode* record);
+  Cobol::DataIdentifier* keyIdentifier(const Cobol::CobolNode* record);  // record null: any item
   Cobol::Result* parseResult();
   Cobol::DataReference* idOrSpecialRegister();
   Cobol::FunctionCall* parseFunctionCall();
@@ -549,6 +549,7 @@ class CobolParser : public AllTokenParser {
   Cobol::AtLineColumn* parseAtLineColumn();
   Cobol::Exception* parseException();
 
+
   // ---- Identification and environment divisions ---------------------------
  public:
   // The lexical settings as one value. SPECIAL-NAMES and SOURCE-COMPUTER
@@ -701,6 +702,7 @@ class CobolParser : public AllTokenParser {
   Cobol::AcceptStatement* parseAcceptStatement();
   Cobol::DisplayStatement* parseDisplayStatement();
 
+
   // ---- Data division ------------------------------------------------------
   // Sections and their entry loop (datadiv.cc), data description entries
   // and their clauses (dataentries.cc, entryclauses.cc, entryoperands.cc)
@@ -720,10 +722,6 @@ class CobolParser : public AllTokenParser {
   // The entries of a data section (EXEC allowed among them) or of a file
   // description, nested by level, then the storage attributes pass.
   void dataEntries(Cobol::CobolNode* owner, bool withExec);
-  // Sections still to be built: each reads its header, reports that it is
-  // not implemented, skips to the next section or division and answers
-  // null.
-  Cobol::ScreenSection* parseScreenSection();
   // After EXEC in a data section: reported as not implemented and skipped
   // to and including END-EXEC; null.
   Cobol::ExecSqlStatement* parseExecStatement();
@@ -766,11 +764,25 @@ class CobolParser : public AllTokenParser {
   bool operandClause(Cobol::DataRecord* entry);
   void occursDepending(Cobol::Occurs* occurs);
   bool occursKeys(Cobol::Occurs* occurs);
-  // A placeholder section: when word is next, its header, the report
-  // and the skip.
-  void unimplementedSection(const char* word, const char* message);
   // The REDEFINES link of one record.
   void resolveRedefines(Cobol::DataRecord* record);
+
+
+  // ---- Screen section (screensection.cc) ----------------------------------
+ public:
+  // Null when SCREEN is not next; the entries nested by level, each with
+  // its storage attributes filled.
+  Cobol::ScreenSection* parseScreenSection();
+  // One entry of level 01 to 49; null when no such level number is next.
+  Cobol::ScreenDescription* parseScreenDescription();
+  // The position after LINE or COLUMN: [PLUS, + or -] item or literal.
+  Cobol::ScreenPosition* parseScreenPosition();
+
+ private:
+  // One clause of a screen entry; false when none starts here.
+  bool screenClause(Cobol::ScreenDescription* entry, bool& signAlone);
+  bool screenDataClause(Cobol::ScreenDescription* entry);  // FROM, TO, USING
+  void eraseClause(Cobol::ScreenAttributes* attributes);  // after ERASE
 
   // ---- Report and communication sections, their statements, and the
   // statements of the newer standard (communicationsection.cc,
@@ -827,6 +839,41 @@ class CobolParser : public AllTokenParser {
   Cobol::RaiseStatement* parseRaiseStatement();
   Cobol::ResumeStatement* parseResumeStatement();
   Cobol::ValidateStatement* parseValidateStatement();
+
+  // ---- Statements: files, sort-merge, INSPECT, EXAMINE, STRING, UNSTRING --
+  // Called by the dispatcher after the verb, like the statements above.
+  // The phrase routines return null with nothing consumed when nothing
+  // of theirs follows. File statements (filestatements.cc):
+  Cobol::OpenStatement* parseOpenStatement();
+  Cobol::OpenStatementPart* parseOpenStatementPart();
+  Cobol::OpenFile* parseOpenFile();
+  Cobol::CloseStatement* parseCloseStatement();
+  Cobol::CloseFile* parseCloseFile();
+  Cobol::ReadStatement* parseReadStatement();
+  Cobol::WriteStatement* parseWriteStatement();
+  Cobol::Advancing* parseAdvancing();  // BEFORE or AFTER [ADVANCING] ...; also SEND
+  Cobol::RewriteStatement* parseRewriteStatement();
+  Cobol::DeleteStatement* parseDeleteStatement();
+  Cobol::StartStatement* parseStartStatement();
+  Cobol::UnlockStatement* parseUnlockStatement();
+  // Sort-merge statements; sortKey reads one ASCENDING or DESCENDING
+  // phrase whose keys must lie under owner (null: not checked).
+  Cobol::SortStatement* parseSortStatement();
+  Cobol::SortKey* sortKey(const Cobol::CobolNode* owner);
+  Cobol::MergeStatement* parseMergeStatement();
+  Cobol::ReleaseStatement* parseReleaseStatement();
+  Cobol::ReturnStatement* parseReturnStatement();
+  // Inspection and string statements (stringstatements.cc).
+  Cobol::InspectStatement* parseInspectStatement();
+  Cobol::InspectReplacingCharacters* parseInspectReplacingCharacters();
+  Cobol::InspectReplacingItem* parseInspectReplacingItem();
+  Cobol::InspectConverting* parseInspectConverting();
+  Cobol::ExamineStatement* parseExamineStatement();
+  Cobol::StringStatement* parseStringStatement();
+  Cobol::StringStatementSrc* parseStringStatementSrc();
+  Cobol::UnstringStatement* parseUnstringStatement();
+  Cobol::UnstringStatementDelimiter* parseUnstringStatementDelimiter();  // never null
+  Cobol::UnstringStatementInto* parseUnstringStatementInto();
 };
 
 #endif

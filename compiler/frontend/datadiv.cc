@@ -164,21 +164,7 @@ void CobolParser::dataEntries(Cobol::CobolNode* owner, bool withExec) {
 }
 
 // ---------------------------------------------------------------------
-// Sections still to come
-
-void CobolParser::unimplementedSection(const char* word, const char* message) {
-  if (optionalReserved(word) == nullptr) return;
-  requiredReserved("SECTION");
-  requiredDot();
-  printError(message);
-  while (recover() != nullptr) {
-  }
-}
-
-Cobol::ScreenSection* CobolParser::parseScreenSection() {
-  unimplementedSection("SCREEN", "SCREEN SECTION not yet implemented");
-  return nullptr;
-}
+// EXEC SQL in a data section
 
 Cobol::ExecSqlStatement* CobolParser::parseExecStatement() {
   printError("EXEC SQL not yet implemented");

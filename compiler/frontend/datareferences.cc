@@ -296,9 +296,11 @@ Cobol::DataIdentifier* CobolParser::keyIdentifier(const Cobol::CobolNode* record
   const ParserState start = getParserState();
   Cobol::DataIdentifier* identifier = plainDataReference(*this);
   if (identifier == nullptr) return nullptr;
+  // Without a record (the owner of the keys is not known) there is
+  // nothing to test against.
   const Cobol::CobolNode* item = identifier->ref;
-  if (item != nullptr && (!item->isKindOf(Cobol::DataLevel::classNumber) ||
-                          !isProperAncestor(record, item))) {
+  if (record != nullptr && item != nullptr &&
+      (!item->isKindOf(Cobol::DataLevel::classNumber) || !isProperAncestor(record, item))) {
     printError("Invalid key reference");
   }
   return stamped(*this, identifier, start);

@@ -116,3 +116,29 @@ int DataRecordRecoverer::recover(Parser& parser) {
 int ReportGroupRecoverer::recover(Parser& parser) {
   return reservedAmong(parser, reportGroupClauseWords);
 }
+
+namespace {
+
+// The words that start a clause of a screen entry, in ascending order
+// for the binary search.
+const char* const screenClauseWords[] = {
+    "AUTO",          "AUTO-SKIP", "BACKGROUND-COLOR", "BACKGROUND-COLOUR", "BEEP",
+    "BELL",          "BLANK",     "BLINK",            "COL",               "COLUMN",
+    "DISPLAY",       "ERASE",     "FOREGROUND-COLOR", "FOREGROUND-COLOUR", "FROM",
+    "FULL",          "GLOBAL",    "HIGH",             "HIGHLIGHT",         "JUST",
+    "JUSTIFIED",     "LINE",      "LOW",              "LOWLIGHT",          "NATIONAL",
+    "OCCURS",        "OFF",       "PIC",              "PICTURE",           "POSITION",
+    "REQUIRED",      "REVERSE-VIDEO", "SECURE",       "SIGN",              "TO",
+    "UNDERLINE",     "USAGE",     "USING",            "VALUE",
+};
+
+}  // namespace
+
+int ScreenDescriptionRecoverer::recover(Parser& parser) {
+  return lookAhead(parser, [](CobolParser& p) {
+    const char* word = p.id();
+    return word != nullptr &&
+           std::binary_search(std::begin(screenClauseWords), std::end(screenClauseWords), word,
+                              [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+  });
+}

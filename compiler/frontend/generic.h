@@ -102,6 +102,14 @@ class ReportGroupRecoverer final : public Recoverer {
   int recover(Parser& parser) override;
 };
 
+// Resumes at a word that starts a clause of a screen entry (LINE, PIC,
+// FROM, HIGHLIGHT, ...). Most screen words are not reserved, so any word
+// counts, reserved or not.
+class ScreenDescriptionRecoverer final : public Recoverer {
+ public:
+  int recover(Parser& parser) override;
+};
+
 // ---------------------------------------------------------------------
 // Guards. Each lives as a local object of the parse routine that opens
 // the construct, and must not outlive it. Recoverer has no virtual
@@ -165,6 +173,12 @@ class ReportGroupRecovery : public RecoveryGuard<ReportGroupRecoverer> {
  public:
   explicit ReportGroupRecovery(CobolParser* parser)
       : RecoveryGuard(parser, new ReportGroupRecoverer) {}
+};
+
+class ScreenDescriptionRecovery : public RecoveryGuard<ScreenDescriptionRecoverer> {
+ public:
+  explicit ScreenDescriptionRecovery(CobolParser* parser)
+      : RecoveryGuard(parser, new ScreenDescriptionRecoverer) {}
 };
 
 class ReservedRecovery : public RecoveryGuard<ReservedRecoverer> {

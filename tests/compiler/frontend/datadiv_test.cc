@@ -103,12 +103,8 @@ TEST_F(DataDivisionTest, ErrorsInASectionStopAtEveryLaterSectionHeader) {
         division({"DATA DIVISION.", "WORKING-STORAGE SECTION.", "01 A PIC X.", "GARBAGE MORE",
                   std::string(later) + " SECTION.", "PROCEDURE DIVISION."});
     const std::string header = std::string(later) + " SECTION";
-    const std::vector<std::string> expected =
-        header != "SCREEN SECTION"
-            ? std::vector<std::string>{"Expected data definition, found 'GARBAGE'"}
-            : std::vector<std::string>{"Expected data definition, found 'GARBAGE'",
-                                       header + " not yet implemented"};
-    EXPECT_EQ(messages(), expected) << later;
+    EXPECT_EQ(messages(), std::vector<std::string>{"Expected data definition, found 'GARBAGE'"})
+        << later;
     EXPECT_EQ(next(), "PROCEDURE") << later;
     if (header == "LINKAGE SECTION") {
       EXPECT_NE(d->getLinkage(), nullptr);
@@ -119,16 +115,32 @@ TEST_F(DataDivisionTest, ErrorsInASectionStopAtEveryLaterSectionHeader) {
     if (header == "REPORT SECTION") {
       EXPECT_NE(d->getReport(), nullptr);
     }
+    if (header == "SCREEN SECTION") {
+      EXPECT_NE(d->getScreen(), nullptr);
+    }
   }
 }
 
-TEST_F(DataDivisionTest, PlaceholderSectionsSkipToTheNextSection) {
+TEST_F(DataDivisionTest, ReportSectionAfterWorkingStorage) {
+  Cobol::DataDivision* d =
+      division({"DATA DIVISION.", "WORKING-STORAGE SECTION.", "01 A PIC X.", "REPORT SECTION.",
+                "RD S.", "PROCEDURE DIVISION."});
+  EXPECT_EQ(output, "");
+  ASSERT_NE(d->getReport(), nullptr);
+  EXPECT_EQ(d->getReport()->getReportsCount(), 1);
+  EXPECT_EQ(namesOf(d->getWorkingStorage()->getRecords()), std::vector<std::string>{"A"});
+  EXPECT_EQ(next(), "PROCEDURE");
+}
+
+TEST_F(DataDivisionTest, ScreenSectionEndsAtTheProcedureDivision) {
   Cobol::DataDivision* d =
       division({"DATA DIVISION.", "WORKING-STORAGE SECTION.", "01 A PIC X.", "SCREEN SECTION.",
-                "01 S.", "PROCEDURE DIVISION."});
-  EXPECT_EQ(messages(), (std::vector<std::string>{"SCREEN SECTION not yet implemented"}));
-  EXPECT_EQ(d->getScreen(), nullptr);
-  EXPECT_EQ(namesOf(d->getWorkingStorage()->getRecords()), std::vector<std::string>{"A"});
+                "01 S.", "05 LINE 1 COL 1 PIC X USING A.", "PROCEDURE DIVISION."});
+  EXPECT_EQ(output, "");
+  ASSERT_NE(d->getScreen(), nullptr);
+  EXPECT_EQ(namesOf(std::vector<Cobol::DataLevel*>(d->getScreen()->getRecords().begin(),
+                                                   d->getScreen()->getRecords().end())),
+            std::vector<std::string>{"S"});
   EXPECT_EQ(next(), "PROCEDURE");
 }
 

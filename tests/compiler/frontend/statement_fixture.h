@@ -51,7 +51,11 @@ class StatementFixture : public OperandFixture {
     mnemonic<Cobol::FeatureName>("ENVV", "ENVIRONMENT-VALUE");
     mnemonic<Cobol::FeatureName>("BADF", "C01");
     mnemonic<Cobol::SwitchName>("SW1", "SWITCH-1");
+    declareMore();
   }
+
+  // Declarations a test class adds to those above.
+  virtual void declareMore() {}
 
   template <class Entry>
   void mnemonic(const char* mnemonicName, const char* implementorName) {
