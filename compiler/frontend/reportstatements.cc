@@ -126,6 +126,7 @@ Cobol::SendStatement* CobolParser::parseSendStatement() {
   } else if (statement->setWithId(parseDataIdentifier()) == nullptr && with) {
     expected("identifier");
   }
+  statement->setAdvancing(parseAdvancing());
   if (optionalReserved("REPLACING") != nullptr) {
     optionalReserved("LINE");
     statement->setReplacing(1);
