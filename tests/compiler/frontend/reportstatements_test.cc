@@ -220,6 +220,14 @@ TEST_F(ReportStatementsTest, Send) {
        "  DataIdentifier, name=A\n"
        "from=A withId=-\n",
        ""},
+      {"EgiWithAdvancing", "SEND CD1 FROM A WITH EGI AFTER ADVANCING 2 LINES",
+       "SendStatement, replacing=\\x00, with=EGI\n"
+       "  CdIdentifier, name=CD1\n"
+       "  DataIdentifier, name=A\n"
+       "  Advancing, after=\\x01, page=\\x00\n"
+       "    NumericLiteral, name=2\n"
+       "from=A withId=-\n",
+       ""},
       {"WithItem", "SEND CD1 WITH X",
        "SendStatement, replacing=\\x00, with=<null>\n"
        "  CdIdentifier, name=CD1\n"

@@ -44,6 +44,7 @@
            PAGE LIMIT IS 60 LINES
            HEADING 1
            FIRST DETAIL 5
+           LAST CONTROL HEADING 45
            LAST DETAIL 50
            FOOTING 55.
        01  TYPE IS REPORT HEADING.
@@ -62,16 +63,19 @@
            05  LINE PLUS 1.
                10  COLUMN 1    PIC X(4)  SOURCE SR-BRANCH
                                GROUP INDICATE.
-               10  COLUMN 10   PIC X(10) SOURCE SR-CLERK.
-               10  COLUMN 30   PIC ZZ,ZZ9.99 SOURCE SR-AMOUNT.
+               10  COLUMN NUMBER IS 10 PIC X(10) SOURCE SR-CLERK
+                               JUSTIFIED RIGHT.
+               10  COLUMN 30   PIC ZZ,ZZ9.99 SOURCE SR-AMOUNT
+                               BLANK WHEN ZERO.
        01  BRANCH-FOOT TYPE IS CONTROL FOOTING SR-BRANCH
            NEXT GROUP PLUS 1.
            05  LINE PLUS 1.
                10  COLUMN 10   PIC X(5)  VALUE 'TOTAL'.
                10  BRANCH-TOTAL COLUMN 30 PIC ZZZ,ZZ9.99
                                SUM SR-AMOUNT.
-       01  TYPE IS CONTROL FOOTING FINAL.
-           05  LINE PLUS 2.
+       01  TYPE IS CONTROL FOOTING FINAL
+           NEXT GROUP NEXT PAGE.
+           05  LINE NUMBER IS PLUS 2.
                10  COLUMN 10   PIC X(11) VALUE 'GRAND TOTAL'.
                10  COLUMN 30   PIC Z,ZZZ,ZZ9.99 SUM BRANCH-TOTAL.
        01  TYPE IS PAGE FOOTING.
@@ -79,7 +83,7 @@
                10  COLUMN 1    PIC X(4)  VALUE 'PAGE'.
                10  COLUMN 6    PIC ZZ9   SOURCE PAGE-COUNTER.
        01  TYPE IS REPORT FOOTING.
-           05  LINE PLUS 1.
+           05  LINE NEXT PAGE.
                10  COLUMN 1    PIC X(13) VALUE 'END OF REPORT'.
        PROCEDURE DIVISION.
        DECLARATIVES.
