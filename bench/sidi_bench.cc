@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "sidi.h"
+#include "sidi_muldiv.h"
 
 namespace {
 
@@ -52,6 +53,10 @@ void SidiMultiply(benchmark::State& state) {
 void SidiDivide(benchmark::State& state) {
   runOverPairs(state, [](SIDI const& a, SIDI const& b) { return a / b; });
 }
+// The digit-at-a-time forms, which the operators keep for operands of
+// more than 19 digits.
+void SidiLongMultiply(benchmark::State& state) { runOverPairs(state, longProduct); }
+void SidiLongDivide(benchmark::State& state) { runOverPairs(state, longQuotient); }
 void SidiCompare(benchmark::State& state) {
   runOverPairs(state, [](SIDI const& a, SIDI const& b) { return a > b; });
 }
@@ -60,6 +65,8 @@ BENCHMARK(SidiAdd);
 BENCHMARK(SidiSubtract);
 BENCHMARK(SidiMultiply);
 BENCHMARK(SidiDivide);
+BENCHMARK(SidiLongMultiply);
+BENCHMARK(SidiLongDivide);
 BENCHMARK(SidiCompare);
 
 }  // namespace

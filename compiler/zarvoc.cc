@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "cgen.h"
 #include "cobolmodule.h"
 #include "cobolparser.h"
 #include "commandline.h"
@@ -74,12 +75,17 @@ bool compileFile(const char* name, const DriverOptions& options) {
   parser.setMaxErrors(options.errorLimit);
   Cobol::CompilationGroup* group = parser.parseCompilationGroup();
   if (parser.getChar() >= 0) parser.printError("Not all source was processed");
-  const int errors = parser.getNumErrors();
+  int errors = parser.getNumErrors();
   const int warnings = parser.getNumWarnings();
 
   bool succeeded = errors == 0;
-  if (errors == 0 && options.generate && !generateCode(group, options.outputDirectory)) {
-    succeeded = false;
+  if (errors == 0 && options.generate) {
+    startGeneratorFile();
+    if (!generateCode(group, options.outputDirectory)) succeeded = false;
+    // Errors only generation finds count like the parser's; constructs
+    // the generator cannot translate fail the run.
+    errors += generatorErrorCount;
+    if (generatorErrorCount > 0 || unimplementedCount > 0) succeeded = false;
   }
   if (errors == 0 && wantXref && !generateCrossReference(group, options.outputDirectory)) {
     succeeded = false;

@@ -76,7 +76,10 @@ class CobolProgram {
 
   // The storage of an EXTERNAL record, shared by every program that
   // declares it. Aborts when a later request is larger than the first.
-  static void* getExternal(std::string const& name, int size);
+  // The first request gets a zeroed block and, through created, true:
+  // only that program stores the VALUE clauses, so a later program or a
+  // CANCEL never resets data another program has changed.
+  static void* getExternal(std::string const& name, int size, bool* created = nullptr);
 
   // CALL and CANCEL with the program name held in a data item. Both
   // abort when the name cannot be found.

@@ -104,6 +104,20 @@ inline int getSign(void const* p, void const* q) {
   return a.value > b.value ? 1 : 0;
 }
 
+// Native binary and floating-point items that may lie at any address:
+// at an offset that is not a multiple of their size, or in a LINKAGE
+// record whose address the caller gives. The lowered alignment makes the
+// compiler access them byte-safely, and keeps structures of own storage
+// free of padding.
+typedef short __attribute__((aligned(1))) CobUnalignedShort;
+typedef unsigned short __attribute__((aligned(1))) CobUnalignedUShort;
+typedef int __attribute__((aligned(1))) CobUnalignedInt;
+typedef unsigned int __attribute__((aligned(1))) CobUnalignedUInt;
+typedef long long __attribute__((aligned(1))) CobUnalignedLongLong;
+typedef unsigned long long __attribute__((aligned(1))) CobUnalignedULongLong;
+typedef float __attribute__((aligned(1))) CobUnalignedFloat;
+typedef double __attribute__((aligned(1))) CobUnalignedDouble;
+
 // Index items: a 4-byte signed integer, used as a native number.
 typedef int32_t CobIndex;
 
@@ -117,6 +131,10 @@ static_assert(sizeof(CobInt64) == 8 && sizeof(CobUnt64) == 8, "64-bit binary ite
 static_assert(alignof(CobInt32) == 1 && alignof(CobInt64) == 1,
               "binary items lie at any offset");
 static_assert(sizeof(CobIndex) == 4, "index items");
+static_assert(sizeof(int) == 4 && sizeof(long long) == 8,
+              "4- and 8-byte native items are int and long long");
+static_assert(alignof(CobUnalignedInt) == 1 && alignof(CobUnalignedDouble) == 1,
+              "unaligned native items lie at any offset");
 
 // The attribute word of a numeric operand: digits in bits 24 to 31,
 // decimals (a signed byte, negative for P scaling) in bits 16 to 23,

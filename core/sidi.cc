@@ -4,58 +4,70 @@
 #include <ostream>
 
 #include "bcd128.h"
+#include "sidi_muldiv.h"
 
 using namespace bcd128;
 
 int cblException = 0;
 
+using sidiParts::makeValue;
+using sidiParts::productSign;
+
 namespace {
 
 constexpr int kMaxExponent = 99;
 
-SIDI makeValue(int sign, int exponent, u128 mantissa) {
-  SIDI value;
-  value.sign = sign;
-  value.exponent = exponent;
-  value.mantissa = split(mantissa);
-  return value;
+// The most digits whose every value fits 64 bits.
+constexpr int kBinaryDigits = 19;
+
+// Digits 0 to count-1 of a mantissa as one integer; count from 1 to 19.
+uint64_t firstDigitsInBinary(u128 mantissa, int count) {
+  return binaryFromDigits(mantissa >> (4 * (32 - count)));
 }
 
-int productSign(SIDI const& a, SIDI const& b) { return a.sign == b.sign ? 1 : -1; }
-
-// Digits 0 to n-1 of the mantissa, up to its last non-zero digit; returns n.
-int significantDigits(BCD const& mantissa, int* digits) {
-  if (mantissa.isZero()) return 0;
-  int trailingZeros = mantissa.low != 0 ? __builtin_ctzll(mantissa.low) / 4
-                                        : 16 + __builtin_ctzll(mantissa.high) / 4;
-  int count = 32 - trailingZeros;
-  u128 v = join(mantissa);
-  for (int i = 0; i < count; ++i) digits[i] = int(v >> (4 * (31 - i))) & 0xF;
-  return count;
-}
-
-// A number of up to 33 digits: a mantissa and one digit above it. Long
-// division needs it, since a remainder times ten and nine times a divisor
-// both outgrow 32 digits.
-struct Wide {
-  int top;
-  u128 low;
+// Digits 0 to count-1 of a mantissa (count from 1 to 19) as integers of
+// eight digits each, the last eight digits in `low`.
+struct Limbs {
+  uint64_t low, middle, high;
 };
 
-int leadingTwoDigits(u128 v) { return topDigit(v) * 10 + (int(v >> (kTopShift - 4)) & 0xF); }
-
-bool operator>(Wide const& a, Wide const& b) {
-  return a.top != b.top ? a.top > b.top : a.low > b.low;
+Limbs firstDigitsInLimbs(u128 mantissa, int count) {
+  u128 digits = mantissa >> (4 * (32 - count));
+  uint64_t lowHalves = eightDigitHalvesFromSixteen(uint64_t(digits));
+  unsigned highDigits = unsigned(digits >> 64);  // at most three
+  return Limbs{lowHalves & 0xFFFFFFFFULL, lowHalves >> 32,
+               (highDigits >> 8) * 100 + (highDigits >> 4 & 0xF) * 10 + (highDigits & 0xF)};
 }
 
-}  // namespace
+// Digits from digit 0 to the last non-zero one, when digit 0 is non-zero
+// and there are at most 19 of them; otherwise 0.
+int binaryDigitCount(u128 mantissa) {
+  if (topDigit(mantissa) == 0) return 0;
+  int count = 32 - trailingZeroDigits(mantissa);
+  return count <= kBinaryDigits ? count : 0;
+}
 
-SIDI& SIDI::normalize() {
-  if (sign == 0 || mantissa.isZero()) {
-    *this = SIDI();
-    return *this;
-  }
-  exponent -= mantissa.normalizeLeft();
+// Two mantissas and their significant digit counts, when the binary
+// forms take them.
+struct BinaryOperands {
+  u128 ma, mb;
+  int na, nb;
+};
+
+inline bool takeBinary(SIDI const& a, SIDI const& b, BinaryOperands& operands) {
+  if (a.sign == 0 || b.sign == 0) return false;
+  operands.ma = join(a.mantissa);
+  operands.mb = join(b.mantissa);
+  operands.na = binaryDigitCount(operands.ma);
+  operands.nb = binaryDigitCount(operands.mb);
+  return operands.na != 0 && operands.nb != 0;
+}
+
+// The normal value of a non-zero mantissa: its leading zeros shift out
+// before the exponent is held within -99 to 99.
+SIDI normalValue(int sign, int exponent, u128 mantissa) {
+  int shift = leadingZeroDigits(mantissa);
+  exponent -= shift;
   if (exponent > kMaxExponent) {
     exponent = kMaxExponent;
     cblException |= cblExponentOverflow;
@@ -63,6 +75,13 @@ SIDI& SIDI::normalize() {
     exponent = -kMaxExponent;
     cblException |= cblExponentUnderflow;
   }
+  return makeValue(sign, exponent, mantissa << (4 * shift));
+}
+
+}  // namespace
+
+SIDI& SIDI::normalize() {
+  *this = sign == 0 || mantissa.isZero() ? SIDI() : normalValue(sign, exponent, join(mantissa));
   return *this;
 }
 
@@ -114,76 +133,116 @@ SIDI operator-(SIDI const& a, SIDI const& b) {
   return result.normalize();
 }
 
-// Schoolbook multiplication in digit columns: the product of digit i of b
-// and digit j of a goes to column i + j + 1, column 0 receives only
-// carries, and of more than 32 columns only the first 32 are kept.
-SIDI operator*(SIDI const& a, SIDI const& b) {
-  if (a.sign == 0 || b.sign == 0) return SIDI();
-  int digitsA[32], digitsB[32];
-  int na = significantDigits(a.mantissa, digitsA);
-  int nb = significantDigits(b.mantissa, digitsB);
+// The long form writes the product of a's na and b's nb significant
+// digits in na + nb columns and keeps the first 32. The binary forms
+// multiply the digits as integers of eight digits, so that every partial
+// sum fits 64 bits and the product's digits come out eight at a time.
 
-  int columns[64] = {};
-  for (int i = nb - 1; i >= 0; --i) {
-    if (digitsB[i] == 0) continue;
-    for (int j = na - 1; j >= 0; --j) columns[i + j + 1] += digitsB[i] * digitsA[j];
-  }
+namespace {
 
-  u128 product = 0;
-  int carry = 0;
-  for (int column = na + nb - 1; column >= 0; --column) {
-    int sum = columns[column] + carry;
-    product = (product >> 4) | (u128(sum % 10) << kTopShift);
-    carry = sum / 10;
-  }
-  return makeValue(productSign(a, b), a.exponent + b.exponent + 1, product).normalize();
+// The common case of at most 16 digits each: the first halves hold all
+// the digits, and their product has exactly 32 columns.
+bool sixteenDigitOperands(SIDI const& a, SIDI const& b) {
+  return a.mantissa.low == 0 && b.mantissa.low == 0 && a.sign != 0 && b.sign != 0 &&
+         a.mantissa.high >> 60 != 0 && b.mantissa.high >> 60 != 0;
 }
 
-// Long division, one quotient digit per step for 32 steps or until the
-// remainder is zero. The remainder keeps a 33rd digit instead of losing a
-// digit of the divisor, so every quotient digit is exact and lies in 0-9.
+u128 sixteenDigitProduct(uint64_t digitsA, uint64_t digitsB) {
+  uint64_t x = eightDigitHalvesFromSixteen(digitsA), y = eightDigitHalvesFromSixteen(digitsB);
+  uint64_t x1 = x >> 32, x0 = x & 0xFFFFFFFFULL, y1 = y >> 32, y0 = y & 0xFFFFFFFFULL;
+  uint64_t c0 = x0 * y0;
+  uint64_t c1 = x0 * y1 + x1 * y0 + c0 / kTenToThe8;
+  uint64_t c2 = x1 * y1 + c1 / kTenToThe8;
+  return digitsFromEightDigitGroups(c2 / kTenToThe8, c2 % kTenToThe8, c1 % kTenToThe8,
+                                    c0 % kTenToThe8);
+}
+
+// Up to 19 digits each. Widening a's digits (zeros added at the end) to
+// max(na, 13) and b's to the rest of 32 gives exactly 32 columns of the
+// same digits when na + nb <= 32, and both widths stay within 19. Longer
+// products drop their last columns.
+u128 widenedProduct(BinaryOperands const& operands) {
+  auto [ma, mb, na, nb] = operands;
+  int widthA = na, widthB = nb;
+  if (na + nb <= 32) {
+    widthA = na > 32 - kBinaryDigits ? na : 32 - kBinaryDigits;
+    widthB = 32 - widthA;
+  }
+  Limbs x = firstDigitsInLimbs(ma, widthA), y = firstDigitsInLimbs(mb, widthB);
+  uint64_t columns[5] = {x.low * y.low,
+                         x.low * y.middle + x.middle * y.low,
+                         x.low * y.high + x.middle * y.middle + x.high * y.low,
+                         x.middle * y.high + x.high * y.middle,
+                         x.high * y.high};
+  for (int k = 0; k < 4; ++k) {
+    columns[k + 1] += columns[k] / kTenToThe8;
+    columns[k] %= kTenToThe8;
+  }
+  u128 digits = digitsFromEightDigitGroups(columns[3], columns[2], columns[1], columns[0]);
+  int dropped = widthA + widthB - 32;
+  if (dropped > 0)
+    digits = digits >> (4 * dropped) |
+             u128(eightDigitsFromBinary(uint32_t(columns[4]))) << (128 - 4 * dropped);
+  return digits;
+}
+
+}  // namespace
+
+// Inlined into the operator, so that the product is written once, in
+// the place the caller receives it.
+__attribute__((always_inline)) inline bool productInBinary(SIDI const& a, SIDI const& b,
+                                                           SIDI& product) {
+  u128 digits;
+  if (sixteenDigitOperands(a, b)) {
+    digits = sixteenDigitProduct(a.mantissa.high, b.mantissa.high);
+  } else {
+    BinaryOperands operands;
+    if (!takeBinary(a, b, operands)) return false;
+    digits = widenedProduct(operands);
+  }
+  product = normalValue(productSign(a, b), a.exponent + b.exponent + 1, digits);
+  return true;
+}
+
+// The long form yields the 32 digits of floor(ma x 10^31 / mb), ma and mb
+// being the mantissas as integers. Cut to their first n digits, n the
+// larger significant digit count, both keep their ratio: x / y below 10
+// gives the first 16 digits through one division of 128 by 64 bits, and
+// the remainder the last 16 through another.
+__attribute__((always_inline)) inline bool quotientInBinary(SIDI const& a, SIDI const& b,
+                                                            SIDI& quotient) {
+  BinaryOperands operands;
+  if (!takeBinary(a, b, operands)) return false;
+  auto [ma, mb, na, nb] = operands;
+  int width = na > nb ? na : nb;
+  uint64_t x = firstDigitsInBinary(ma, width), y = firstDigitsInBinary(mb, width);
+  uint64_t remainder;
+  uint64_t first = divideWide(u128(x) * (kTenToThe16 / 10), y, remainder);
+  uint64_t second = divideWide(u128(remainder) * kTenToThe16, y, remainder);
+  quotient = normalValue(productSign(a, b), a.exponent - b.exponent,
+                         digitsFromSixteenDigitGroups(first, second));
+  return true;
+}
+
+bool binaryProduct(SIDI const& a, SIDI const& b, SIDI& product) {
+  return productInBinary(a, b, product);
+}
+
+bool binaryQuotient(SIDI const& a, SIDI const& b, SIDI& quotient) {
+  return quotientInBinary(a, b, quotient);
+}
+
+SIDI operator*(SIDI const& a, SIDI const& b) {
+  SIDI product;
+  if (productInBinary(a, b, product)) return product;
+  return longProduct(a, b);
+}
+
+// A zero divisor takes the long form, which sets its bit.
 SIDI operator/(SIDI const& a, SIDI const& b) {
-  if (b.sign == 0 || b.mantissa.isZero()) {
-    cblException |= cblDivisionByZero;
-    return SIDI();
-  }
-  if (a.sign == 0) return SIDI();
-
-  u128 divisor = join(b.mantissa);
-  int divisorShift = leadingZeroDigits(divisor);  // 0 for a normal divisor
-  divisor <<= 4 * divisorShift;
-  // (x * leadReciprocal) >> 20 is never below x / divisorLead and rarely
-  // above it: the estimate below needs no division per digit.
-  int divisorLead = leadingTwoDigits(divisor);
-  int leadReciprocal = ((1 << 20) + divisorLead - 1) / divisorLead;
-
-  Wide multiples[10] = {{0, 0}};
-  for (int q = 1; q <= 9; ++q) {
-    int carry;
-    multiples[q].low = add(multiples[q - 1].low, divisor, carry);
-    multiples[q].top = multiples[q - 1].top + carry;
-  }
-
-  Wide remainder = {0, join(a.mantissa)};
-  u128 quotient = 0;
-  int steps = 0;
-  for (; steps < 32 && (remainder.top != 0 || remainder.low != 0); ++steps) {
-    // With r the remainder's leading three digits and d the divisor's
-    // leading two, remainder < (r + 1) x 10^30 and divisor >= d x 10^30:
-    // (r + 1) / d bounds the quotient digit from above, rarely by more
-    // than one.
-    int q = ((remainder.top * 100 + leadingTwoDigits(remainder.low) + 1) * leadReciprocal) >> 20;
-    if (q > 9) q = 9;
-    while (multiples[q] > remainder) --q;
-    int noBorrow;
-    remainder.low = subtract(remainder.low, multiples[q].low, noBorrow);
-    quotient = quotient << 4 | u128(q);
-    remainder.top = topDigit(remainder.low);
-    remainder.low <<= 4;
-  }
-  quotient = shiftLeft(quotient, 32 - steps);
-  int exponent = a.exponent - b.exponent + divisorShift;
-  return makeValue(productSign(a, b), exponent, quotient).normalize();
+  SIDI quotient;
+  if (quotientInBinary(a, b, quotient)) return quotient;
+  return longQuotient(a, b);
 }
 
 int integer(SIDI const& value) {

@@ -26,18 +26,15 @@ unsigned long long magnitudeOf(long long value) {
 
 }  // namespace
 
-// The digits enter from the least significant one, each shifting the
-// others right, so the first digit ends up in digit 0.
+// The digits come right-aligned; the leading zeros then leave.
 void SIDI::setMagnitude(int valueSign, unsigned long long magnitude) {
   *this = SIDI();
   if (magnitude == 0) return;
-  u128 digits = 0;
-  int count = 0;
-  for (; magnitude != 0; magnitude /= 10, ++count)
-    digits = (digits >> 4) | (u128(magnitude % 10) << kTopShift);
+  u128 digits = digitsFromBinary(magnitude);
+  int leadingZeros = leadingZeroDigits(digits);
   sign = valueSign;
-  exponent = count - 1;
-  mantissa = split(digits);
+  exponent = 31 - leadingZeros;
+  mantissa = split(digits << (4 * leadingZeros));
 }
 
 void SIDI::set(long long value) { setMagnitude(value < 0 ? -1 : 1, magnitudeOf(value)); }

@@ -62,24 +62,13 @@ Positions positionsOf(int word, int digitCap) {
 
 bool isRounded(int word) { return (word & cobRounded) != 0; }
 
-// Sixteen digits, one a half-byte, as one integer: neighbouring digits
-// pair up into bytes, bytes into 16-bit and then 32-bit halves.
-unsigned long long sixteenDigits(uint64_t digits) {
-  digits = ((digits >> 4) & 0x0F0F0F0F0F0F0F0FULL) * 10 + (digits & 0x0F0F0F0F0F0F0F0FULL);
-  digits = ((digits >> 8) & 0x00FF00FF00FF00FFULL) * 100 + (digits & 0x00FF00FF00FF00FFULL);
-  digits = ((digits >> 16) & 0x0000FFFF0000FFFFULL) * 10000 + (digits & 0x0000FFFF0000FFFFULL);
-  return (digits >> 32) * 100000000ULL + (digits & 0xFFFFFFFFULL);
-}
-
 // Digits 0 to count-1 as one integer, wrapping in 64 bits; positions past
 // the 32 a mantissa holds are zeros.
 unsigned long long toBinary(u128 digits, int count) {
   if (count <= 0) return 0;
   int held = count < 32 ? count : 32;
   u128 first = digits >> (4 * (32 - held));  // the held digits, right-aligned
-  unsigned long long result =
-      sixteenDigits(static_cast<uint64_t>(first >> 64)) * 10000000000000000ULL +
-      sixteenDigits(static_cast<uint64_t>(first));
+  unsigned long long result = binaryFromDigits(first);
   for (int i = held; i < count; ++i) result *= 10;
   return result;
 }

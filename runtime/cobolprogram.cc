@@ -155,15 +155,16 @@ void CobolProgram::setEnvValue(void const* text, int length) {
 // ---------------------------------------------------------------------
 // EXTERNAL data.
 
-void* CobolProgram::getExternal(std::string const& name, int size) {
+void* CobolProgram::getExternal(std::string const& name, int size, bool* created) {
   auto found = externals.find(name);
   if (found != externals.end()) {
     if (found->second.second < size) abortWith("Incompatible size for external ", name);
+    if (created) *created = false;
     return found->second.first;
   }
-  // Left uninitialised: the generated initialize_ws fills the block.
-  void* block = std::malloc(size > 0 ? size : 1);
+  void* block = std::calloc(size > 0 ? size : 1, 1);
   if (!block) abortWith("Unable to get memory for exteranl ", name);
   externals[name] = std::make_pair(block, size);
+  if (created) *created = true;
   return block;
 }

@@ -1,18 +1,19 @@
 // CALL and CANCEL with the program name held in a data item.
 //
 // A name is looked up under its lowered form, first among the programs
-// that registered themselves, then among the exported symbols of the
-// running program. The symbol lookup sees every loaded library, the C
-// library included; a symbol counts only when it lies in the executable
-// or in a library that holds a registered program, so that a name such
-// as SYSTEM never reaches a function that is no program.
+// that registered themselves, then among the exported entry functions of
+// the running program, which bear the program symbol prefix. The symbol
+// lookup sees every loaded library, the C library included; a symbol
+// counts only when it lies in the executable or in a library that holds
+// a registered program, so that a name such as SYSTEM never reaches a
+// function that is no program.
 #include <dlfcn.h>
 #include <link.h>
 
-#include <cctype>
 #include <cstdio>
 
 #include "cobolprogram.h"
+#include "programnames.h"
 #include "fatal.h"
 
 namespace {
@@ -57,17 +58,7 @@ bool isProgramCode(void* own, void const* symbol) {
 
 }  // namespace
 
-std::string lowerString(char const* text, int length) {
-  std::string key;
-  for (int i = 0; i < length && text[i] != '\0'; ++i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    if (std::isalnum(c))
-      key += static_cast<char>(std::tolower(c));
-    else if (c != ' ')
-      key += '_';
-  }
-  return key;
-}
+std::string lowerString(char const* text, int length) { return programKey(text, length); }
 
 CobolProgram::Function CobolProgram::getFunction(void const* name, int length) {
   std::string key = lowerString(static_cast<char const*>(name), length);
@@ -77,7 +68,8 @@ CobolProgram::Function CobolProgram::getFunction(void const* name, int length) {
   if (registered != functions.end() && registered->second) return registered->second;
   if (void* handle = ownSymbols()) {
     dlerror();
-    void* symbol = dlsym(handle, key.c_str());
+    std::string symbolName = programSymbolPrefix + key;
+    void* symbol = dlsym(handle, symbolName.c_str());
     if (!symbol)
       reportDlError();
     else if (isProgramCode(handle, symbol))

@@ -5,7 +5,9 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "bcd128.h"
 #include "decimal_text.h"
 
 namespace {
@@ -163,6 +165,59 @@ TEST(BcdCompare, HighHalvesDecideFirst) {
   EXPECT_TRUE(large >= large);
   EXPECT_FALSE(small >= large);
   EXPECT_TRUE(small == BCD(1, 0x9999999999999999ULL));
+}
+
+// The digits of a binary value as a 128-bit number of half-bytes, one
+// digit at a time.
+u128 referenceDigits(u128 value) {
+  u128 digits = 0;
+  for (int shift = 0; value != 0; value /= 10, shift += 4) digits |= (value % 10) << shift;
+  return digits;
+}
+
+TEST(BcdBinaryConversion, DigitGroupsBecomeHalfBytes) {
+  const uint64_t e8 = 100000000;
+  std::mt19937_64 random(5);
+  std::vector<std::vector<uint64_t>> groups = {
+      {0, 0, 0, 0}, {e8 - 1, e8 - 1, e8 - 1, e8 - 1}, {1, 10, 100, 1000},
+      {10000, 9999, 99990000, 10001}, {12345678, 90123456, 78901234, 56789012}};
+  for (int round = 0; round < 10000; ++round)
+    groups.push_back({random() % e8, random() % e8, random() % e8, random() % 10000});
+  for (auto const& g : groups) {
+    u128 expected = referenceDigits(((u128(g[0]) * e8 + g[1]) * e8 + g[2]) * e8 + g[3]);
+    ASSERT_TRUE(bcd128::digitsFromEightDigitGroups(g[0], g[1], g[2], g[3]) == expected)
+        << g[0] << " " << g[1] << " " << g[2] << " " << g[3];
+    ASSERT_TRUE(bcd128::digitsFromEightDigitGroupsScalar(g[0], g[1], g[2], g[3]) == expected)
+        << g[0] << " " << g[1] << " " << g[2] << " " << g[3];
+  }
+}
+
+TEST(BcdBinaryConversion, BinaryAndDigitsRoundTrip) {
+  std::mt19937_64 random(6);
+  std::vector<u128> values = {0, 1, 9, 10, 99999999, 100000000, 9999999999999999ULL,
+                              10000000000000000ULL, ~0ULL};
+  u128 largest = 1;
+  for (int i = 0; i < 32; ++i) largest *= 10;
+  values.push_back(largest - 1);
+  for (int round = 0; round < 10000; ++round)
+    values.push_back((u128(random()) << 64 | random()) % (random() % 2 ? largest : u128(~0ULL)));
+  for (u128 value : values) {
+    u128 digits = bcd128::digitsFromBinary(value);
+    ASSERT_TRUE(digits == referenceDigits(value)) << uint64_t(value >> 64) << ":" << uint64_t(value);
+    // Up to 19 digits come back exactly.
+    if (value < largest / 10000000000000ULL) {
+      ASSERT_EQ(bcd128::binaryFromDigits(digits), uint64_t(value)) << uint64_t(value);
+    }
+  }
+}
+
+TEST(BcdBinaryConversion, WideDivisionKeepsTheRemainder) {
+  uint64_t remainder;
+  u128 n = (u128(12345) << 64) | 678;
+  EXPECT_EQ(bcd128::divideWide(n, 1000000007ULL, remainder), uint64_t(n / 1000000007ULL));
+  EXPECT_EQ(remainder, uint64_t(n % 1000000007ULL));
+  EXPECT_EQ(bcd128::divideWide(~u128(0) >> 1, ~0ULL, remainder), 0x8000000000000000ULL);
+  EXPECT_EQ(remainder, 0x7FFFFFFFFFFFFFFFULL);
 }
 
 TEST(BcdOutput, PrintsBothHalvesInTheStreamBase) {

@@ -18,7 +18,7 @@ extern char** environ;
 
 // Found only through the running program's own symbols: this binary is
 // linked with its symbols exported, as generated programs must be.
-extern "C" void dyncall_target(int* value) { *value = 42; }
+extern "C" void cobprog_dyncall_target(int* value) { *value = 42; }
 
 // Defined in the library of subprograms linked to this test.
 CobolProgram* libraryProgram();
@@ -220,7 +220,7 @@ using CallByNameDeathTest = ::testing::Test;
 
 TEST_F(CallByNameDeathTest, AbortsWhenTheNameIsNowhere) {
   EXPECT_DEATH(CobolProgram::getFunction("NO-SUCH-PROG", 12),
-               "undefined symbol: no_such_prog\nUnable to find subprogram no_such_prog\n$");
+               "undefined symbol: cobprog_no_such_prog\nUnable to find subprogram no_such_prog\n$");
 }
 
 TEST_F(CallByNameDeathTest, CancelUsesTheRegistryOnly) {
@@ -235,6 +235,12 @@ TEST_F(CallByNameDeathTest, AMixedCaseRegistrationIsNotFoundByItsLoweredName) {
 
 // The main program registers without an entry; calling it by name must
 // not jump to address 0.
+// Entry functions carry the program symbol prefix, so a name taken from
+// data never reaches a C library function of the same name.
+TEST_F(CallByNameDeathTest, ACLibraryFunctionIsNoProgram) {
+  EXPECT_DEATH(CobolProgram::getFunction("PUTS", 4), "Unable to find subprogram puts\n$");
+}
+
 TEST_F(CallByNameDeathTest, TheMainProgramsNullEntryCountsAsNotFound) {
   CobolProgram mainProgram("mainprog", nullptr);
   EXPECT_DEATH(CobolProgram::getFunction("MAINPROG", 8), "Unable to find subprogram mainprog\n$");
@@ -277,6 +283,21 @@ TEST(External, ASmallerLaterRequestSharesTheBlock) {
   EXPECT_EQ(CobolProgram::getExternal("EXT-A", 50), first);
   EXPECT_EQ(CobolProgram::getExternal("EXT-A", 100), first);
   EXPECT_NE(CobolProgram::getExternal("EXT-B", 100), first);
+}
+
+// The first request creates a zeroed block and says so; the program
+// that gets it stores the VALUE clauses. A second request shares the
+// block and must not reset it.
+TEST(External, OnlyTheFirstRequestCreatesAZeroedBlock) {
+  bool created = false;
+  auto* first = static_cast<unsigned char*>(CobolProgram::getExternal("EXT-NEW", 64, &created));
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(created);
+  for (int i = 0; i < 64; ++i) EXPECT_EQ(first[i], 0) << "byte " << i;
+  first[0] = 'v';
+  EXPECT_EQ(CobolProgram::getExternal("EXT-NEW", 64, &created), first);
+  EXPECT_FALSE(created);
+  EXPECT_EQ(first[0], 'v');
 }
 
 using ExternalDeathTest = ::testing::Test;

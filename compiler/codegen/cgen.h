@@ -1,0 +1,162 @@
+#ifndef CGEN_H
+#define CGEN_H
+
+// The code generator core: the C++ names of items, indexes and
+// procedures, the types and offsets of generated data, the declaration
+// text of each program in the generated header, the prototype tables of
+// called programs, and the small services every later generator uses
+// (compile-time constants, not-implemented reports, generator errors).
+//
+// Each program is prepared when its declaration text is generated: the
+// names and offsets written into the syntax tree there are what the rest
+// of the generation reads.
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "cobolmodule.h"
+#include "comp_cclip.h"
+#include "comp_text.h"
+
+// ---------------------------------------------------------------------
+// Process-wide generator state, reset per source file by
+// startGeneratorFile.
+
+extern unsigned int dataSequence;       // last number given to a data item
+extern std::set<std::string> dataNames; // camel-case data, index and procedure names of the file
+extern std::set<std::string> codeNames; // procedure names of the current program
+extern int programCount;                // units of the file already generated
+extern int unimplementedCount;          // not-implemented reports of the file
+extern int generatorErrorCount;         // generator errors of the file
+// The declaration each C-linkage symbol got in the file so far (its
+// return and parameter types): a second, different one is reported.
+extern std::map<std::string, std::string> linkageSignatures;
+
+// Empties the per-file state above before the first unit of a file.
+void startGeneratorFile();
+
+// ---------------------------------------------------------------------
+// Constants, not-implemented reports and generator errors
+
+// Reports a construct the generator cannot translate on standard error
+// and counts it; the comment line marks the place in the output.
+CCommentLine* unimplemented(const char* what, const char* where);
+CCommentLine* unimplemented(Cobol::CobolNode* node, const char* where);
+
+// A generator error in the parser's format, "<file>: Error at L(C):text",
+// counted in generatorErrorCount; such a file gets no output.
+void generatorError(const Cobol::CobolNode* node, const char* text);
+
+bool getIntValue(Cobol::CobolNode* node, long long& value, int scale);
+bool isIntValue(Cobol::CobolNode* node);
+bool isRealValue(Cobol::CobolNode* node);
+bool isZero(Cobol::CobolNode* node);
+Cobol::DataInfo* getDataInfo(Cobol::CobolNode* node);
+Text numericConstantValue(const char* literalText);
+TextClip* numericConstant(const char* literalText);
+
+// Small pieces of declaration text: "text;" as a statement, and the
+// preprocessor line "#define text".
+CStatement* statementOf(const Text& text);
+CPrepro* defineLine(const Text& text);
+
+// ---------------------------------------------------------------------
+// Generated identifiers
+
+// Modes of makeCName.
+typedef int charCastType;
+const charCastType keepCase = 0;
+const charCastType upperCase = 1;
+const charCastType lowerCase = 2;
+
+Text& makeCName(Text& text, charCastType mode);
+Text niceName(const char* cobolName);
+Text uniqueName(Text name, std::set<std::string>& names);
+// True for a name that a camel-case identifier must not take: C++
+// keywords and the names the runtime header and generated code define.
+bool isReservedCName(const char* name);
+
+bool getProgramName(Cobol::ProgramDefinition* program, Text& result);
+// The C-linkage symbol of a program, ENTRY point or CALL target named
+// by name (a COBOL word or the text of a literal).
+Text programLinkageName(const char* name);
+
+Clip* dataName(Cobol::CobolNode* node);
+Text codeName(Cobol::CobolNode* node);
+Text codeCaseName(Cobol::CobolNode* node);
+
+void prepare(Cobol::ProcedureDivision* division);
+// The naming steps of prepare(Cobol::DataDivision*, bool).
+void nameDataDivision(Cobol::DataDivision* division);
+// Names, then lays out, every section of the division.
+void prepare(Cobol::DataDivision* division, bool recursive);
+
+// ---------------------------------------------------------------------
+// Data types and storage layout
+
+CName* cDataType(Cobol::DataInfo* info);
+// The type of an item that may lie at any address (a LINKAGE item).
+CName* cDataType(Cobol::DataInfo* info, bool anyAddress);
+CName* cReturnDataType(Cobol::DataInfo* info);
+// The alignment a native item's type needs: 1 for byte and CobInt items.
+unsigned int nativeAlignment(Cobol::DataInfo* info);
+void prepare(Cobol::DataRecord* record);
+void prepare(Cobol::ScreenDescription* screen);
+unsigned int setSubscriptCount(Cobol::DataLevel* item);
+int getDecimalCount(Cobol::CobolNode* node);
+int digitCount(int value);
+int digitCount(long long value);
+
+// ---------------------------------------------------------------------
+// Data declarations
+
+CDummyBody* h(Cobol::CobolNode* item, Cobol::DataInfo* info, const char* base);
+CDummyBody* h(Cobol::DataRecord* record, const char* base);
+CDummyBody* h(Cobol::RenamesRecord* renames, const char* base);
+CDummyBody* h(Cobol::ScreenDescription* screen, const char* base);
+Clip* h(Cobol::Index* index, const char* prefix, const char* base);
+CDummyBody* ownWsH(Cobol::DataRecord* record, const char* prefix, bool inUnion);
+CDummyBody* ownWsH(Cobol::ScreenDescription* screen, const char* prefix);
+CDummyBody* ownConditionNames(Cobol::DataRecord* record);
+CDummyBody* screenDefH(Cobol::ScreenDescription* screen, const char* prefix);
+CDummyBody* screenDefC(Cobol::ScreenDescription* screen, const char* qualifier);
+Clip* ownWsC(Cobol::DataRecord* record, const char* qualifier);
+Clip* ownWsC(Cobol::ScreenDescription* screen, const char* qualifier);
+
+// ---------------------------------------------------------------------
+// Program class declaration
+
+Clip* h(Cobol::CompilationUnit* unit);
+CDummyBody* h(Cobol::ProgramDefinition* program);
+bool isRecursive(Cobol::ProgramId* id);
+Clip* genWrapperFunctionHeader(const Text& name, Cobol::ProcedureDivision* division);
+Clip* formalParameters(Cobol::FormalParameter* parameter);
+Clip* procedureHeader(Cobol::ProcedureDivision* division, const char* qualifier);
+
+// The pointer member of an EXTERNAL or LINKAGE record and the entry
+// parameter that passes it: a fixed prefix keeps it clear of C library
+// macros and runtime names.
+Text recordPointerName(const char* cobolName);
+
+// ---------------------------------------------------------------------
+// Prototype files
+
+struct ProtoTypeDefinition {
+  Text name;
+  Text text;
+  ProtoTypeDefinition* next = nullptr;
+};
+
+extern ProtoTypeDefinition* protoTypes;
+extern ProtoTypeDefinition* intrinsics;
+extern bool protoTypesRead;
+
+void readProtoTypeFile(const char* path, ProtoTypeDefinition*& head);
+// The first entry of the list named name (already through makeCName
+// mode 2), or null.
+ProtoTypeDefinition* findProtoType(ProtoTypeDefinition* head, const char* name);
+// Frees a list; the compiler's own tables live until it ends.
+void freeProtoTypes(ProtoTypeDefinition*& head);
+
+#endif

@@ -1,0 +1,359 @@
+// Data declarations inside the program class: a macro per item that
+// casts an address in its storage block to the item's type, or, for a
+// record in its own storage, nested structure members; index
+// declarations; the screen objects; and the definitions of static own
+// storage for the source file.
+
+#include "cgen.h"
+#include "settings.h"
+
+namespace {
+
+Cobol::DataLevel* enclosingLevel(SyntaxNode* node) {
+  SyntaxNode* parent = node->getParent();
+  if (parent == nullptr) return nullptr;
+  auto* level = static_cast<Cobol::CobolNode*>(parent);
+  return level->isKindOf(Cobol::DataLevel::classNumber) ? static_cast<Cobol::DataLevel*>(level)
+                                                        : nullptr;
+}
+
+bool isInLinkage(SyntaxNode* item) {
+  SyntaxNode* node = item;
+  while (node->getParent() != nullptr &&
+         static_cast<Cobol::CobolNode*>(node->getParent())->isKindOf(Cobol::DataLevel::classNumber)) {
+    node = node->getParent();
+  }
+  SyntaxNode* section = node->getParent();
+  return section != nullptr &&
+         static_cast<Cobol::CobolNode*>(section)->isKindOf(Cobol::LinkageSection::classNumber);
+}
+
+// Whether a native item may lie at an address its type's alignment does
+// not allow, so that it needs the type that lies anywhere: a LINKAGE
+// item (the caller gives the address); an item in a table whose entries
+// are not a multiple of the alignment apart; and, inside a structure,
+// an item whose enclosing groups would get padding from the compiler.
+bool needsAnyAddress(Cobol::CobolNode* item, Cobol::DataInfo* info, bool inStruct) {
+  const unsigned alignment = nativeAlignment(info);
+  if (alignment <= 1) return false;
+  if (isInLinkage(item)) return true;
+  for (Cobol::DataLevel* level = enclosingLevel(item); level != nullptr;
+       level = enclosingLevel(level)) {
+    Cobol::DataInfo* levelInfo = level->getDataInfo();
+    if (levelInfo == nullptr) continue;
+    const bool counts = inStruct || level->getOccurs() != nullptr;
+    if (counts && levelInfo->size % alignment != 0) return true;
+  }
+  return false;
+}
+
+
+
+Text typeText(Cobol::CobolNode* item, Cobol::DataInfo* info, bool inStruct) {
+  CName* type = cDataType(info, needsAnyAddress(item, info, inStruct));
+  Text text(type->text);
+  TreeNode::deleteTree(type);
+  return text;
+}
+
+}  // namespace
+
+CDummyBody* h(Cobol::CobolNode* item, Cobol::DataInfo* info, const char* base) {
+  auto* result = new CDummyBody;
+  if (info == nullptr) return result;
+  const bool isLevel = item->isKindOf(Cobol::DataLevel::classNumber);
+  const unsigned subscripts =
+      isLevel ? setSubscriptCount(static_cast<Cobol::DataLevel*>(item)) : info->subscriptCount;
+
+  Clip* name = dataName(item);
+  Text line(static_cast<TextClip*>(name)->text);
+  TreeNode::deleteTree(name);
+  if (subscripts > 0) {
+    line.add('(');
+    for (unsigned k = 0; k < subscripts; ++k) {
+      if (k > 0) line.add(',');
+      line.add("p_");
+      line.add(k);
+    }
+    line.add(')');
+  }
+  line.add(' ');
+  if (!info->isPointer) line.add("(*");
+  line.add("((");
+  line.add(typeText(item, info, false));
+  line.add(" *) (");
+  line.add(base);
+  line.add(" + ");
+  line.add(info->offset);
+  if (isLevel) {
+    int k = static_cast<int>(subscripts) - 1;
+    for (auto* level = static_cast<Cobol::DataLevel*>(item); level != nullptr && k >= 0;
+         level = enclosingLevel(level)) {
+      if (level->getOccurs() == nullptr) continue;
+      line.add(" + ((p_");
+      line.add(k--);
+      line.add(") - 1)");
+      Cobol::DataInfo* levelInfo = level->getDataInfo();
+      if (levelInfo != nullptr && levelInfo->size > 1) {
+        line.add(" * ");
+        line.add(levelInfo->size);
+      }
+    }
+  }
+  line.add("))");
+  if (!info->isPointer) line.add(')');
+  result->add(defineLine(line));
+
+  if (isLevel) {
+    for (Cobol::DataLevel* sub : static_cast<Cobol::DataLevel*>(item)->getSubRecords()) {
+      result->add(h(sub, sub->getDataInfo(), base));
+    }
+  }
+  if (item->isKindOf(Cobol::DataRecord::classNumber)) {
+    for (Cobol::RenamesRecord* renames : static_cast<Cobol::DataRecord*>(item)->getRenames()) {
+      result->add(h(renames, base));
+    }
+  }
+  return result;
+}
+
+CDummyBody* h(Cobol::DataRecord* record, const char* base) {
+  return h(record, record->getDataInfo(), base);
+}
+
+CDummyBody* h(Cobol::RenamesRecord* renames, const char* base) {
+  return h(renames, renames->getDataInfo(), base);
+}
+
+CDummyBody* h(Cobol::ScreenDescription* screen, const char* base) {
+  return h(screen, screen->getDataInfo(), base);
+}
+
+Clip* h(Cobol::Index* index, const char* prefix, const char* base) {
+  Text text;
+  if (splitWorkingStorage) {
+    text.add(prefix);
+    text.add("CobIndex ");
+    text.add(index->getCName());
+    return statementOf(text);
+  }
+  text.add(index->getCName());
+  text.add(" (*((CobIndex  *) (");
+  text.add(base);
+  text.add(" + ");
+  text.add(index->getOffset());
+  text.add(")))");
+  return defineLine(text);
+}
+
+// ---------------------------------------------------------------------
+// Records in their own storage
+
+namespace {
+
+Text occursSuffix(Cobol::DataLevel* level, bool withSize) {
+  Text text;
+  Cobol::DataInfo* info = level->getDataInfo();
+  if (level->getOccurs() != nullptr) {
+    text.add('[');
+    text.add(info->occursCount);
+    text.add(']');
+  }
+  if (withSize && info->isPointer) {
+    text.add('[');
+    text.add(info->size);
+    text.add(']');
+  }
+  return text;
+}
+
+// The member path of an item: the enclosing records' names, nearest
+// last, each with "[0]" where a subscript goes, joined by ".".
+void rewriteToMemberPath(Cobol::DataLevel* item) {
+  Text path(item->getCName());
+  if (item->getOccurs() != nullptr) path.add("[0]");
+  for (Cobol::DataLevel* level = enclosingLevel(item); level != nullptr;
+       level = enclosingLevel(level)) {
+    Text outer(level->getCName());
+    if (level->getOccurs() != nullptr) outer.add("[0]");
+    outer.add('.');
+    outer.add(path);
+    path = outer;
+  }
+  item->setCName(path.getData());
+}
+
+// The declaration of one item and its sub-items, without REDEFINES.
+Clip* memberDeclaration(Cobol::DataLevel* item, const char* prefix,
+                        CDummyBody* (*subDeclaration)(Cobol::DataLevel*)) {
+  Cobol::DataInfo* info = item->getDataInfo();
+  item->setHDone(1);
+  Text name(item->getCName());
+  if (!item->getSubRecords().empty()) {
+    auto* statement = new CStatement;
+    Text head(prefix);
+    head.add("struct");
+    if (*prefix != 0) {
+      head.add(' ');
+      head.add(name);
+    }
+    statement->add(head);
+    auto* body = statement->add(new CBody);
+    body->newlinesAfter = 0;
+    for (Cobol::DataLevel* sub : item->getSubRecords()) body->add(subDeclaration(sub));
+    Text declarator(" ");
+    declarator.add(name);
+    declarator.add(occursSuffix(item, false));
+    statement->add(declarator);
+    info->isStruct = 1;
+    info->isPointer = 0;
+    return statement;
+  }
+  Text text(prefix);
+  text.add(typeText(item, info, true));
+  text.add(' ');
+  text.add(name);
+  text.add(occursSuffix(item, true));
+  return statementOf(text);
+}
+
+CDummyBody* dataSubDeclaration(Cobol::DataLevel* sub) {
+  if (!sub->isKindOf(Cobol::DataRecord::classNumber)) return new CDummyBody;
+  return ownWsH(static_cast<Cobol::DataRecord*>(sub), "", false);
+}
+
+CDummyBody* screenSubDeclaration(Cobol::DataLevel* sub) {
+  if (!sub->isKindOf(Cobol::ScreenDescription::classNumber)) return new CDummyBody;
+  return ownWsH(static_cast<Cobol::ScreenDescription*>(sub), "");
+}
+
+}  // namespace
+
+CDummyBody* ownWsH(Cobol::DataRecord* record, const char* prefix, bool inUnion) {
+  auto* result = new CDummyBody;
+  if (record->getDataInfo() == nullptr) return result;
+  if (!inUnion) {
+    if (record->getHDone() && record->getRedefinedRecord() != nullptr) return result;
+    record->setHDone(1);
+    if (!record->getRedefiningRecords().empty()) {
+      // The record and those that redefine it share their storage.
+      auto* statement = result->add(new CStatement);
+      statement->add("union");
+      auto* body = statement->add(new CBody);
+      body->newlinesAfter = 0;
+      body->add(ownWsH(record, "", true));
+      for (Cobol::DataRecord* redefining : record->getRedefiningRecords()) {
+        body->add(ownWsH(redefining, "", true));
+      }
+      return result;
+    }
+  }
+  result->add(memberDeclaration(record, prefix, dataSubDeclaration));
+  rewriteToMemberPath(record);
+
+  for (Cobol::RenamesRecord* renames : record->getRenames()) {
+    if (renames->getThru() != nullptr) {
+      // A range needs the address of its first item inside the structure.
+      result->add(unimplemented(renames, "CDummyBody* ownWsH(Cobol::DataRecord*, const char*, bool)"));
+      continue;
+    }
+    Cobol::DataIdentifier* from = renames->getFrom();
+    auto* first = from != nullptr ? static_cast<Cobol::CobolNode*>(from->getRef()) : nullptr;
+    if (first == nullptr || !first->isKindOf(Cobol::DataDescription::classNumber)) continue;
+    Text text(renames->getCName());
+    text.add(' ');
+    text.add(static_cast<Cobol::DataDescription*>(first)->getCName());
+    result->add(defineLine(text));
+  }
+  return result;
+}
+
+CDummyBody* ownWsH(Cobol::ScreenDescription* screen, const char* prefix) {
+  auto* result = new CDummyBody;
+  if (screen->getDataInfo() == nullptr) return result;
+  result->add(memberDeclaration(screen, prefix, screenSubDeclaration));
+  // Screen items are named alone: the screen objects rely on that name.
+  Text name(screen->getCName());
+  if (screen->getOccurs() != nullptr) name.add("[0]");
+  screen->setCName(name.getData());
+  return result;
+}
+
+CDummyBody* ownConditionNames(Cobol::DataRecord* record) {
+  auto* result = new CDummyBody;
+  // The condition's test needs the expression generator; until it exists
+  // each condition name is reported, and references keep comparing.
+  for (SyntaxNode* node = record->getNextDeepLimited(record); node != nullptr;
+       node = node->getNextDeepLimited(record)) {
+    auto* entry = static_cast<Cobol::CobolNode*>(node);
+    if (!entry->isKindOf(Cobol::ConditionName::classNumber)) continue;
+    result->add(unimplemented(entry, "CDummyBody* ownConditionNames(Cobol::DataRecord*)"));
+  }
+  return result;
+}
+
+namespace {
+
+void addScreenObjects(CDummyBody* result, Cobol::ScreenDescription* screen, const char* prefix,
+                      const char* qualifier) {
+  const bool group = !screen->getSubRecords().empty();
+  Text text(prefix);
+  text.add(group ? "CobolScreenGroup " : "CobolScreenItem ");
+  text.add(qualifier);
+  text.add("scr_");
+  text.add(screen->getCName());
+  result->add(statementOf(text));
+  for (Cobol::DataLevel* sub : screen->getSubRecords()) {
+    if (sub->isKindOf(Cobol::ScreenDescription::classNumber)) {
+      addScreenObjects(result, static_cast<Cobol::ScreenDescription*>(sub), prefix, qualifier);
+    }
+  }
+}
+
+}  // namespace
+
+CDummyBody* screenDefH(Cobol::ScreenDescription* screen, const char* prefix) {
+  auto* result = new CDummyBody;
+  addScreenObjects(result, screen, prefix, "");
+  return result;
+}
+
+CDummyBody* screenDefC(Cobol::ScreenDescription* screen, const char* qualifier) {
+  auto* result = new CDummyBody;
+  addScreenObjects(result, screen, "", qualifier);
+  return result;
+}
+
+namespace {
+
+Clip* ownStorageDefinition(Cobol::DataLevel* record, const char* qualifier) {
+  Cobol::DataInfo* info = record->getDataInfo();
+  Text text;
+  if (info->isStruct) {
+    text.add("struct ");
+    text.add(qualifier);
+    text.add(record->getCName());
+    text.add(' ');
+  } else {
+    text.add(typeText(record, info, true));
+    text.add(' ');
+  }
+  text.add(qualifier);
+  text.add(record->getCName());
+  if (!info->isStruct && info->isPointer) {
+    text.add('[');
+    text.add(info->size);
+    text.add(']');
+  }
+  return statementOf(text);
+}
+
+}  // namespace
+
+Clip* ownWsC(Cobol::DataRecord* record, const char* qualifier) {
+  return ownStorageDefinition(record, qualifier);
+}
+
+Clip* ownWsC(Cobol::ScreenDescription* screen, const char* qualifier) {
+  return ownStorageDefinition(screen, qualifier);
+}

@@ -1,0 +1,379 @@
+// Data types and storage layout: the C++ type of each item, and where
+// each item lies in its storage block. Offsets and group sizes are
+// written into the items' DataInfo when a program's declarations are
+// generated.
+
+#include "cgen.h"
+#include "settings.h"
+
+namespace {
+
+const unsigned signBit = 0x8000;  // pictureMask: the picture has an S
+
+// The type of a native item, aligned or at any address.
+struct NativeType {
+  unsigned short usage;
+  const char* aligned;
+  const char* anyAddress;
+};
+
+const NativeType nativeTypes[] = {
+    {4, "short", "CobUnalignedShort"},
+    {5, "unsigned short", "CobUnalignedUShort"},
+    {6, "int", "CobUnalignedInt"},
+    {7, "unsigned int", "CobUnalignedUInt"},
+    {8, "long long", "CobUnalignedLongLong"},
+    {9, "unsigned long long", "CobUnalignedULongLong"},
+    {15, "double", "CobUnalignedDouble"},
+    {16, "float", "CobUnalignedFloat"},
+    {17, "CobIndex", "CobUnalignedInt"},
+};
+
+const NativeType* nativeType(unsigned usage) {
+  for (const NativeType& type : nativeTypes) {
+    if (type.usage == usage) return &type;
+  }
+  return nullptr;
+}
+
+Text binaryType(const char* stem, unsigned size) {
+  Text type(stem);
+  type.add(size * 8);
+  return type;
+}
+
+}  // namespace
+
+unsigned int nativeAlignment(Cobol::DataInfo* info) {
+  if (info == nullptr) return 1;
+  switch (info->usage) {
+    case 4:
+    case 5:
+      return 2;
+    case 6:
+    case 7:
+    case 16:
+    case 17:
+      return 4;
+    case 8:
+    case 9:
+    case 15:
+      return 8;
+    default:
+      return 1;
+  }
+}
+
+CName* cDataType(Cobol::DataInfo* info, bool anyAddress) {
+  const unsigned usage = info->usage;
+  if (const NativeType* native = nativeType(usage)) {
+    const bool misaligned = info->offset % nativeAlignment(info) != 0;
+    return new CName(anyAddress || misaligned ? native->anyAddress : native->aligned);
+  }
+  switch (usage) {
+    case 1:
+      return new CName(binaryType("CobInt", info->size).getData());
+    case 2:
+      return new CName("signed char");
+    case 3:
+      return new CName("unsigned char");
+    case 11:
+      return new CName(
+          binaryType(info->pictureMask & signBit ? "CobInt" : "CobUnt", info->size).getData());
+    case 12:
+      if (info->category == 3) return new CName("CobAEchar");
+      if (info->category == 8) return new CName("CobNEchar");
+      return new CName("CobXchar");
+    case 13:
+      return new CName("CobZchar");
+    case 22:
+      return new CName("CobPchar");
+    default:
+      return new CName("CobXchar");
+  }
+}
+
+CName* cDataType(Cobol::DataInfo* info) { return cDataType(info, false); }
+
+CName* cReturnDataType(Cobol::DataInfo* info) {
+  static const char* const plainTypes[] = {"signed char",  "unsigned char",     "short",
+                                           "unsigned short", "int",             "unsigned int",
+                                           "long long",    "unsigned long long"};
+  static const char* const bySize[] = {nullptr, "char", "short", nullptr, "int",
+                                       nullptr, nullptr, nullptr, "long long"};
+  const unsigned usage = info != nullptr ? info->usage : 0;
+  if (usage >= 2 && usage <= 9) return new CName(plainTypes[usage - 2]);
+  if (usage == 1 || usage == 11) {
+    Text type(usage == 11 && !(info->pictureMask & signBit) ? "unsigned " : "");
+    if (info->size <= 8 && bySize[info->size] != nullptr) type.add(bySize[info->size]);
+    return new CName(type.getData());
+  }
+  if (usage == 15) return new CName("double");
+  if (usage == 16) return new CName("float");
+  if (usage == 17) return new CName("CobIndex");
+  TreeNode::deleteTree(unimplemented(info, "Clip* cReturnDataType(Cobol::DataInfo*)"));
+  return new CName("");
+}
+
+// ---------------------------------------------------------------------
+// Layout of records and screen items
+
+namespace {
+
+unsigned roundUp(unsigned value, unsigned multiple) {
+  return (value + multiple - 1) / multiple * multiple;
+}
+
+// Where a synchronized record puts a sub-item of this usage.
+unsigned syncAlignment(Cobol::DataInfo* info) {
+  switch (info->usage) {
+    case 1:
+    case 11:
+      if (syncBits == 16) return 2;
+      return info->size > 4 ? 8 : 4;
+    case 17:
+      return 1;  // indexes are not aligned by SYNC
+    default:
+      return nativeAlignment(info);
+  }
+}
+
+unsigned extent(Cobol::DataInfo* info) { return info->offset + info->size * info->occursCount; }
+
+void setPointerFlag(Cobol::DataInfo* info) {
+  if (!info->isBinary && !info->isReal && info->size > 1) info->isPointer = 1;
+}
+
+Cobol::DataInfo* infoOf(Cobol::DataIdentifier* reference) {
+  return reference != nullptr ? getDataInfo(reference) : nullptr;
+}
+
+void layoutRenames(Cobol::DataRecord* record) {
+  for (Cobol::RenamesRecord* renames : record->getRenames()) {
+    Cobol::DataInfo* first = infoOf(renames->getFrom());
+    Cobol::DataInfo* last = infoOf(renames->getThru());
+    if (first == nullptr || last == nullptr) continue;
+    Cobol::DataInfo* info = renames->getDataInfo();
+    if (info == nullptr) {
+      info = renames->setDataInfo(new Cobol::DataInfo);
+      info->usage = 12;
+      info->occursCount = 1;
+    }
+    info->offset = first->offset;
+    info->size = last->offset + last->size - first->offset;
+    info->category = 2;
+    info->isPointer = 1;
+  }
+}
+
+void layoutItem(Cobol::DataLevel* item, bool screen);
+
+void layoutSubItems(Cobol::DataLevel* item, bool screen) {
+  Cobol::DataInfo* info = item->getDataInfo();
+  const bool synchronized = !screen && item->isKindOf(Cobol::DataRecord::classNumber) &&
+                            static_cast<Cobol::DataRecord*>(item)->getSynchronized();
+  unsigned position = info->offset;
+  for (Cobol::DataLevel* sub : item->getSubRecords()) {
+    Cobol::DataInfo* subInfo = sub->getDataInfo();
+    if (subInfo == nullptr) continue;
+    Cobol::DataRecord* redefined =
+        !screen && sub->isKindOf(Cobol::DataRecord::classNumber)
+            ? static_cast<Cobol::DataRecord*>(sub)->getRedefinedRecord()
+            : nullptr;
+    if (redefined != nullptr && redefined->getDataInfo() != nullptr) {
+      subInfo->offset = redefined->getDataInfo()->offset;
+    } else {
+      if (synchronized) position = roundUp(position, syncAlignment(subInfo));
+      subInfo->offset = position;
+    }
+    layoutItem(sub, screen);
+    if (extent(subInfo) > position) position = extent(subInfo);
+  }
+  if (!item->getSubRecords().empty()) info->size = position - info->offset;
+}
+
+void layoutItem(Cobol::DataLevel* item, bool screen) {
+  Cobol::DataInfo* info = item->getDataInfo();
+  if (info == nullptr) return;
+  if (info->occursCount == 0) info->occursCount = 1;
+  layoutSubItems(item, screen);
+  setPointerFlag(info);
+  if (screen) return;
+  auto* record = static_cast<Cobol::DataRecord*>(item);
+  if (record->getLevel() == 1 && record->getExternal()) info->isPointer = 1;
+  layoutRenames(record);
+}
+
+}  // namespace
+
+void prepare(Cobol::DataRecord* record) { layoutItem(record, false); }
+
+void prepare(Cobol::ScreenDescription* screen) { layoutItem(screen, true); }
+
+// ---------------------------------------------------------------------
+// Layout of the data division
+
+namespace {
+
+bool isRedefinedOrRedefines(Cobol::DataRecord* record) {
+  return record->getRedefinedRecord() != nullptr || !record->getRedefiningRecords().empty();
+}
+
+bool isExternalStorage(Cobol::DataRecord* record) {
+  if (record->getExternal()) return true;
+  Cobol::DataRecord* redefined = record->getRedefinedRecord();
+  return redefined != nullptr && redefined->getExternal();
+}
+
+unsigned layoutWorkingStorage(Cobol::WorkingStorageSection* section, bool recursive) {
+  unsigned size = 0;
+  if (section == nullptr) return size;
+  for (Cobol::DataRecord* record : section->getRecords()) {
+    Cobol::DataInfo* info = record->getDataInfo();
+    if (info == nullptr) continue;
+    // EXTERNAL storage is the runtime's block, never a member.
+    if (splitWorkingStorage && !isExternalStorage(record) &&
+        (recursive || !isRedefinedOrRedefines(record))) {
+      info->hasOwnWs = 1;
+      info->offset = 0;
+      prepare(record);
+      continue;
+    }
+    info->hasOwnWs = 0;
+    Cobol::DataRecord* redefined = record->getRedefinedRecord();
+    if (record->getExternal()) {
+      info->offset = 0;
+    } else if (redefined != nullptr && redefined->getDataInfo() != nullptr) {
+      info->offset = redefined->getDataInfo()->offset;
+    } else {
+      info->offset = size;
+    }
+    prepare(record);
+    if (isExternalStorage(record)) continue;
+    if (extent(info) > size) size = extent(info);
+    size = roundUp(size, 8);
+  }
+  return size;
+}
+
+void layoutLinkage(Cobol::LinkageSection* section) {
+  if (section == nullptr) return;
+  for (Cobol::DataRecord* record : section->getRecords()) {
+    Cobol::DataInfo* info = record->getDataInfo();
+    if (info == nullptr) continue;
+    Cobol::DataRecord* redefined = record->getRedefinedRecord();
+    info->offset = redefined != nullptr && redefined->getDataInfo() != nullptr
+                       ? redefined->getDataInfo()->offset
+                       : 0;
+    prepare(record);
+  }
+}
+
+void layoutScreens(Cobol::ScreenSection* section) {
+  if (section == nullptr) return;
+  unsigned size = 0;
+  for (Cobol::ScreenDescription* screen : section->getRecords()) {
+    Cobol::DataInfo* info = screen->getDataInfo();
+    if (info == nullptr) continue;
+    if (splitWorkingStorage) {
+      info->hasOwnWs = 1;
+      info->offset = 0;
+      prepare(screen);
+      continue;
+    }
+    info->offset = size;
+    prepare(screen);
+    if (extent(info) > size) size = extent(info);
+    size = roundUp(size, 8);
+  }
+  section->setSize(size);
+}
+
+void layoutFiles(Cobol::FileSection* section) {
+  if (section == nullptr) return;
+  for (Cobol::FileDescription* file : section->getFiles()) {
+    unsigned size = 0;
+    for (Cobol::DataRecord* record : file->getRecords()) {
+      Cobol::DataInfo* info = record->getDataInfo();
+      if (info == nullptr) continue;
+      info->offset = 0;
+      prepare(record);
+      if (info->size * info->occursCount > size) size = info->size * info->occursCount;
+    }
+    if (Cobol::Record* clause = file->getRecord()) {
+      if (clause->getToSize() > size) size = clause->getToSize();
+      if (clause->getSize() > size) size = clause->getSize();
+    }
+    file->setSize(size);
+  }
+}
+
+unsigned placeIndexes(Cobol::DataDivision* division, unsigned size) {
+  for (SyntaxNode* node = division->getNextDeepLimited(division); node != nullptr;
+       node = node->getNextDeepLimited(division)) {
+    auto* index = static_cast<Cobol::CobolNode*>(node);
+    if (!index->isKindOf(Cobol::Index::classNumber)) continue;
+    static_cast<Cobol::Index*>(index)->setOffset(size);
+    size += 4;
+  }
+  return size;
+}
+
+}  // namespace
+
+void prepare(Cobol::DataDivision* division, bool recursive) {
+  if (division == nullptr) return;
+  nameDataDivision(division);
+  unsigned size = layoutWorkingStorage(division->getWorkingStorage(), recursive);
+  layoutLinkage(division->getLinkage());
+  layoutScreens(division->getScreen());
+  layoutFiles(division->getFile());
+  if (!splitWorkingStorage) size = placeIndexes(division, size);
+  if (size > 0) {
+    if (division->getWorkingStorage() == nullptr) {
+      division->setWorkingStorage(new Cobol::WorkingStorageSection);
+    }
+    division->getWorkingStorage()->setSize(size);
+  }
+}
+
+unsigned int setSubscriptCount(Cobol::DataLevel* item) {
+  unsigned count = 0;
+  for (SyntaxNode* node = item; node != nullptr; node = node->getParent()) {
+    auto* level = static_cast<Cobol::CobolNode*>(node);
+    if (!level->isKindOf(Cobol::DataLevel::classNumber)) break;
+    if (static_cast<Cobol::DataLevel*>(level)->getOccurs() != nullptr) ++count;
+  }
+  if (item->getDataInfo() != nullptr) item->getDataInfo()->subscriptCount = count;
+  return count;
+}
+
+int getDecimalCount(Cobol::CobolNode* node) {
+  if (node != nullptr) {
+    if (node->isKindOf(Cobol::DataLevel::classNumber)) {
+      Cobol::DataInfo* info = static_cast<Cobol::DataLevel*>(node)->getDataInfo();
+      return info != nullptr ? info->decimals : 0;
+    }
+    if (node->isKindOf(Cobol::DataIdentifier::classNumber)) {
+      return getDecimalCount(static_cast<Cobol::DataIdentifier*>(node)->getRef());
+    }
+    if (node->isKindOf(Cobol::Result::classNumber)) {
+      return getDecimalCount(static_cast<Cobol::Result*>(node)->getId());
+    }
+  }
+  TreeNode::deleteTree(unimplemented(node, "int getDecimalCount(Cobol::CobolNode*)"));
+  return 0;
+}
+
+int digitCount(long long value) {
+  unsigned long long magnitude =
+      value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+  int digits = 1;
+  while (magnitude >= 10) {
+    magnitude /= 10;
+    ++digits;
+  }
+  return digits;
+}
+
+int digitCount(int value) { return digitCount(static_cast<long long>(value)); }
