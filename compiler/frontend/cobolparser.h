@@ -634,7 +634,8 @@ class CobolParser : public AllTokenParser {
   // (the loop ends there); reported is the loop's mark of a run.
   bool skipUnusableToken(bool& reported, const char* what);
   // The rest of a paragraph read as commentary: a comment entry, or, when
-  // its first words have been read already, the tokens up to its period.
+  // its first words have been read already, the tokens up to its period
+  // or to a token in area A.
   void restOfParagraph();
   // One clause of a SELECT entry at the current position; false when
   // none starts here.
@@ -645,7 +646,8 @@ class CobolParser : public AllTokenParser {
   // in the symbol table; with required set a missing name is reported
   // even without IS.
   void mnemonicName(Cobol::MnemonicName* entry, bool required);
-  // A file description's clauses up to its period, and its records.
+  // A file description's clauses up to and including its period; one
+  // clause (false when none starts here); the obsolete clauses.
   void fileDescriptionClauses(Cobol::FileDescription* file);
   bool fileDescriptionClause(Cobol::FileDescription* file);
   bool obsoleteFileClause();

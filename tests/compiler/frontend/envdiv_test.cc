@@ -66,6 +66,40 @@ TEST_F(ConfigurationTest, ReadsTheParagraphsOfTheSection) {
   EXPECT_EQ(next(), "DATA");
 }
 
+// REPOSITORY belongs to a word set no option selects.
+TEST_F(ConfigurationTest, RepositoryIsNotRecognised) {
+  CobolParser& p = source({"CONFIGURATION SECTION.", "SOURCE-COMPUTER. LINUX-BOX.",
+                           "REPOSITORY. FUNCTION ALL INTRINSIC."});
+  Cobol::ConfigurationSection* section = kept(run([&] { return p.parseConfigurationSection(); }));
+  EXPECT_TRUE(printed.empty()) << printed[0];
+  EXPECT_EQ(section->repository, nullptr);
+  EXPECT_EQ(next(), "REPOSITORY");
+}
+
+// With the 2002 word set reserved as well, the paragraph is read; its
+// periods are not its own and count as junk.
+TEST_F(ConfigurationTest, RepositoryWithThe2002Words) {
+  const int with2002 = standard | 2;
+  CobolParser& p = source({"REPOSITORY", "    PROGRAM PAYROLL AS \"pay-roll\"",
+                           "    FUNCTION TAX-RATE PROPERTY BALANCE.", "INPUT-OUTPUT SECTION."},
+                          with2002);
+  SectionRecovery inputOutput(&p, "INPUT-OUTPUT");
+  Cobol::Repository* repository = kept(run([&] { return p.parseRepository(); }));
+  ASSERT_NE(repository, nullptr);
+  EXPECT_EQ(printed, Strings{"E:Expected identification division paragraph, found '.'"});
+  ASSERT_EQ(repository->programSpecifiers.size(), 1u);
+  Cobol::ProgramSpecifier* program = repository->programSpecifiers[0];
+  EXPECT_STREQ(program->name->getAs(), "pay-roll");
+  EXPECT_EQ(symbol("PAYROLL"), program);
+  ASSERT_EQ(repository->functionSpecifiers.size(), 1u);
+  EXPECT_EQ(repository->functionSpecifiers[0]->getClassNumber(),
+            Cobol::ExternalFunctionSpecifier::classNumber);
+  EXPECT_EQ(symbol("TAX-RATE"), repository->functionSpecifiers[0]);
+  EXPECT_EQ(repository->propertySpecifiers.size(), 1u);
+  EXPECT_EQ(symbol("BALANCE"), nullptr) << "properties are not declared";
+  EXPECT_EQ(next(), "INPUT-OUTPUT");
+}
+
 TEST_F(ConfigurationTest, DebuggingModeCompilesTheDebuggingLinesAfterIt) {
   CobolParser& on = rawSource({" SOURCE-COMPUTER. LINUX-BOX WITH DEBUGGING MODE.",
                                "D    DEBUG-WORD", "     PLAIN-WORD"});
