@@ -198,7 +198,8 @@ Cobol::AcceptStatement* acceptItem(CobolParser& parser, Cobol::DataReference* it
   Cobol::AtLineColumn* position = nullptr;
   bool terminal = positionFollows(parser, position);
   if (!terminal) {
-    terminal = parser.optionalReserved("FROM") != nullptr && parser.optionalReserved("CRT") != nullptr;
+    terminal = parser.optionalReserved("FROM") != nullptr &&
+               parser.optionalReserved("CRT") != nullptr;
     if (!terminal) {
       parser.setParserState(afterItem);
       terminal = parser.optionalReserved("WITH") != nullptr;
@@ -225,7 +226,8 @@ Cobol::AcceptStatement* acceptItem(CobolParser& parser, Cobol::DataReference* it
 
 // DISPLAY of operands that are not shown on the terminal: UPON a feature
 // or a device, or the console.
-Cobol::DisplayStatement* displayOperands(CobolParser& parser, std::vector<Cobol::IdOrLiteral*>& src) {
+Cobol::DisplayStatement* displayOperands(CobolParser& parser,
+                                         std::vector<Cobol::IdOrLiteral*>& src) {
   const ParserState afterOperands = parser.getParserState();
   const char* feature = nullptr;
   bool chronological = false;

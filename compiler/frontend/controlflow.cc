@@ -77,7 +77,9 @@ Cobol::CallStatement* CobolParser::parseCallStatement() {
     }
   }
   if (reserved(*this, "USING")) {
-    while (Cobol::ActualParameter* parameter = parseActualParameter()) call->addUsingParms(parameter);
+    while (Cobol::ActualParameter* parameter = parseActualParameter()) {
+      call->addUsingParms(parameter);
+    }
     if (call->usingParms.empty()) expected("call parameter");
   }
   // Both may be written; the later one is the one kept.

@@ -128,6 +128,14 @@ TEST_F(AcceptDisplayTest, AcceptFormats) {
       {"NoReceivingItem", "ACCEPT END-ACCEPT",
        "AcceptStatement\n",
        "15:Expected data reference, found 'END-ACCEPT'\n", "END-ACCEPT"},
+      {"MessageCountOfACdReadsNoTerminator", "ACCEPT CD1 MESSAGE COUNT END-ACCEPT",
+       "AcceptCd\n"
+       "  CdIdentifier, name=CD1\n",
+       "", "END-ACCEPT"},
+      {"CountOfACd", "ACCEPT CD1 COUNT",
+       "AcceptCd\n"
+       "  CdIdentifier, name=CD1\n",
+       ""},
       {"FreeIsNotReadOutsideTheHp3000Dialect", "ACCEPT A FREE",
        "AcceptHardware, fromConsole=\\x00, freeFormat=\\x00\n"
        "  DataIdentifier, name=A\n",

@@ -8,7 +8,31 @@
 
 namespace {
 
-class ControlFlowTest : public StatementFixture {};
+// For PERFORM and IF the tree alone does not tell which member holds a
+// child; a last line names the members that are set.
+class ControlFlowTest : public StatementFixture {
+ protected:
+  std::string members(const Cobol::CobolNode* node) override {
+    std::string out;
+    auto set = [&out](const char* name, const void* member) {
+      if (member != nullptr) out += std::string(out.empty() ? "set:" : "") + " " + name;
+    };
+    if (const auto* perform = dynamic_cast<const Cobol::PerformStatement*>(node)) {
+      set("procedure", perform->procedure);
+      set("times", perform->times);
+      set("until", perform->until);
+      set("varying", perform->varying.empty() ? nullptr : perform);
+      set("inlineStatement", perform->inlineStatement);
+    } else if (const auto* statement = dynamic_cast<const Cobol::IfStatement*>(node)) {
+      set("expression", statement->expression);
+      set("thenStatement", statement->thenStatement);
+      set("elseStatement", statement->elseStatement);
+    } else {
+      return "";
+    }
+    return (out.empty() ? "set: none" : out) + "\n";
+  }
+};
 
 TEST_F(ControlFlowTest, Perform) {
   const StatementCase cases[] = {
@@ -16,7 +40,8 @@ TEST_F(ControlFlowTest, Perform) {
        "PerformStatement, testAfter=\\x00, sequence=0\n"
        "  NumericLiteral, name=3\n"
        "  ImperativeStatement\n"
-       "    ContinueStatement\n",
+       "    ContinueStatement\n"
+       "set: times inlineStatement\n",
        ""},
       {"SubscriptedCountIsNoProcedure", "PERFORM T (1) TIMES CONTINUE END-PERFORM",
        "PerformStatement, testAfter=\\x00, sequence=0\n"
@@ -25,20 +50,23 @@ TEST_F(ControlFlowTest, Perform) {
        "      ExpressionSubscript\n"
        "        NumericLiteral, name=1\n"
        "  ImperativeStatement\n"
-       "    ContinueStatement\n",
+       "    ContinueStatement\n"
+       "set: times inlineStatement\n",
        ""},
       {"RangeTimes", "PERFORM P THRU Q 3 TIMES",
        "PerformStatement, testAfter=\\x00, sequence=0\n"
        "  CodeRange\n"
        "    CodeIdentifier, name=P, qualifier=<null>\n"
        "    CodeIdentifier, name=Q, qualifier=<null>\n"
-       "  NumericLiteral, name=3\n",
+       "  NumericLiteral, name=3\n"
+       "set: procedure times\n",
        ""},
       {"CountWithoutTimes", "PERFORM P N",
        "PerformStatement, testAfter=\\x00, sequence=0\n"
        "  CodeRange\n"
        "    CodeIdentifier, name=P, qualifier=<null>\n"
-       "  DataIdentifier, name=N\n",
+       "  DataIdentifier, name=N\n"
+       "set: procedure times\n",
        "20:Missing 'TIMES'\n"},
       {"VaryingWithAfter",
        "PERFORM VARYING A FROM 1 BY 1 UNTIL A > 10\n"
@@ -60,7 +88,8 @@ TEST_F(ControlFlowTest, Perform) {
        "      DataIdentifier, name=B\n"
        "      NumericLiteral, name=5\n"
        "  ImperativeStatement\n"
-       "    ContinueStatement\n",
+       "    ContinueStatement\n"
+       "set: varying inlineStatement\n",
        ""},
       {"UntilWithoutEndPerform", "PERFORM UNTIL A > 1 CONTINUE",
        "PerformStatement, testAfter=\\x00, sequence=0\n"
@@ -68,41 +97,48 @@ TEST_F(ControlFlowTest, Perform) {
        "    DataIdentifier, name=A\n"
        "    NumericLiteral, name=1\n"
        "  ImperativeStatement\n"
-       "    ContinueStatement\n",
+       "    ContinueStatement\n"
+       "set: until inlineStatement\n",
        "37:Missing 'END-PERFORM'\n"},
       {"TestAfterAlone", "PERFORM WITH TEST AFTER CONTINUE END-PERFORM",
        "PerformStatement, testAfter=\\x01, sequence=0\n"
        "  ImperativeStatement\n"
-       "    ContinueStatement\n",
+       "    ContinueStatement\n"
+       "set: inlineStatement\n",
        "32:Expected VARYING or UNTIL, found 'CONTINUE'\n"},
       {"TestBeforeUntil", "PERFORM TEST BEFORE UNTIL OK EXIT PERFORM CYCLE END-PERFORM",
        "PerformStatement, testAfter=\\x00, sequence=0\n"
        "  ConditionNameIdentifier, name=OK\n"
        "  ImperativeStatement\n"
-       "    ExitPerformStatement, cycle=\\x01\n",
+       "    ExitPerformStatement, cycle=\\x01\n"
+       "set: until inlineStatement\n",
        ""},
       {"TestWithoutBeforeOrAfter", "PERFORM P WITH TEST UNTIL OK",
        "PerformStatement, testAfter=\\x00, sequence=0\n"
        "  CodeRange\n"
        "    CodeIdentifier, name=P, qualifier=<null>\n"
-       "  ConditionNameIdentifier, name=OK\n",
+       "  ConditionNameIdentifier, name=OK\n"
+       "set: procedure until\n",
        "28:Expected AFTER or BEFORE, found 'UNTIL'\n"},
       {"ProcedureUntil", "PERFORM P IN S UNTIL OK",
        "PerformStatement, testAfter=\\x00, sequence=0\n"
        "  CodeRange\n"
        "    CodeIdentifier, name=P, qualifier=S\n"
-       "  ConditionNameIdentifier, name=OK\n",
+       "  ConditionNameIdentifier, name=OK\n"
+       "set: procedure until\n",
        ""},
       {"InlineWithoutStatements", "PERFORM UNTIL OK END-PERFORM",
        "PerformStatement, testAfter=\\x00, sequence=0\n"
-       "  ConditionNameIdentifier, name=OK\n",
+       "  ConditionNameIdentifier, name=OK\n"
+       "set: until\n",
        "25:Expected Statement to be performed, found 'END-PERFORM'\n"},
       {"VaryingWithoutFrom", "PERFORM P VARYING A BY 1 UNTIL OK",
        "PerformStatement, testAfter=\\x00, sequence=0\n"
        "  CodeRange\n"
        "    CodeIdentifier, name=P, qualifier=<null>\n"
        "  Varying\n"
-       "    DataIdentifier, name=A\n",
+       "    DataIdentifier, name=A\n"
+       "set: procedure varying\n",
        "28:Missing 'FROM'\n"},
   };
   for (const StatementCase& c : cases) check(c);
@@ -201,7 +237,8 @@ TEST_F(ControlFlowTest, IfAndNextSentence) {
        "  ImperativeStatement\n"
        "    ContinueStatement\n"
        "  ImperativeStatement\n"
-       "    ExitStatement\n",
+       "    ExitStatement\n"
+       "set: expression thenStatement elseStatement\n",
        "", "GOBACK"},
       {"NextSentenceInTheThenList", "IF OK NEXT SENTENCE ELSE CONTINUE",
        "IfStatement\n"
@@ -209,7 +246,8 @@ TEST_F(ControlFlowTest, IfAndNextSentence) {
        "  ImperativeStatement\n"
        "    NextSentenceStatement, redundant=\\x00\n"
        "  ImperativeStatement\n"
-       "    ContinueStatement\n",
+       "    ContinueStatement\n"
+       "set: expression thenStatement elseStatement\n",
        ""},
       {"InnerIfTakesTheFirstElse", "IF OK IF A = 1 CONTINUE ELSE EXIT ELSE GOBACK",
        "IfStatement\n"
@@ -224,18 +262,21 @@ TEST_F(ControlFlowTest, IfAndNextSentence) {
        "      ImperativeStatement\n"
        "        ExitStatement\n"
        "  ImperativeStatement\n"
-       "    GobackStatement\n",
+       "    GobackStatement\n"
+       "set: expression thenStatement elseStatement\n",
        ""},
       {"ThenWithoutStatements", "IF A = 1 THEN END-IF",
        "IfStatement\n"
        "  BinaryRelationalOperation, op==\n"
        "    DataIdentifier, name=A\n"
-       "    NumericLiteral, name=1\n",
+       "    NumericLiteral, name=1\n"
+       "set: expression\n",
        "22:Expected statement or NEXT SENTENCE, found 'END-IF'\n"},
       {"NoCondition", "IF CONTINUE",
        "IfStatement\n"
        "  ImperativeStatement\n"
-       "    ContinueStatement\n",
+       "    ContinueStatement\n"
+       "set: thenStatement\n",
        "11:Expected conditional expression, found 'CONTINUE'\n"},
       {"NextWithoutSentence", "NEXT A",
        "UnimplementedVerb, verb=NEXT\n",
@@ -427,6 +468,26 @@ TEST_F(ControlFlowTest, Use) {
        "16:Expected DEBUGGING, found 'A'\n", "A"},
   };
   for (const StatementCase& c : cases) check(c);
+}
+
+// The obsolete ALTER and GO TO without a target are reported only under
+// -W; USE FOR DEBUGGING always is (see the Use table).
+TEST_F(ControlFlowTest, ObsoleteFormsWarnUnderWarnings) {
+  const bool saved = wantWarnings;
+  wantWarnings = true;
+  const StatementCase cases[] = {
+      {"AlterWarns", "ALTER P TO Q",
+       "AlterStatement\n"
+       "  AlterProcedure\n"
+       "    CodeIdentifier, name=P, qualifier=<null>\n"
+       "    CodeIdentifier, name=Q, qualifier=<null>\n",
+       "W14:The ALTER statement is obsolete\n"},
+      {"GoToWithoutTargetWarns", "GO TO",
+       "GoToStatement, altered=\\x00, sequence=0\n",
+       "W14:GO TO without a code label is obsolete\n"},
+  };
+  for (const StatementCase& c : cases) check(c);
+  wantWarnings = saved;
 }
 
 }  // namespace

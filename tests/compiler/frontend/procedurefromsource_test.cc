@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "captured_output.h"
+#include "generic.h"
 #include "statement_fixture.h"
 
 namespace {
@@ -106,6 +107,46 @@ TEST_F(ProcedureFromSourceTest, AlterOfAParagraphHoldingAGoTo) {
   EXPECT_EQ(go->altered, 1);
   EXPECT_EQ(paragraph("Q")->goneToCount, 1u);
   EXPECT_EQ(paragraph("R")->goneToCount, 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The data and procedure divisions of the programs of the zarvoc -N
+// corpus, read here by the division parsers themselves; the division
+// headers before DATA are passed over, and CONSOLE is declared by hand
+// as the device mnemonic its SPECIAL-NAMES makes it.
+TEST(CorpusDivisionsTest, ParseWithoutMessages) {
+  for (const char* file : {"controlflow.cbl", "arithmetic.cbl", "datamoves.cbl",
+                           "acceptdisplay.cbl", "subprogram.cbl"}) {
+    const std::string path = std::string(STATEMENTS_DATA_DIR) + "/" + file;
+    CobolParser parser(new CobolFileInputBox(path.c_str()));
+    parser.whiteSpace();
+    Cobol::DeviceName console;
+    console.setName("CONSOLE");
+    console.setMnemonicName("CONSOLE");
+    parser.addSymbol("CONSOLE", &console, 0);
+    while (std::string(parser.lastToken()) != "DATA") {
+      Text skipped;
+      ASSERT_TRUE(parser.getToken(skipped)) << file;
+    }
+    CapturedOutput output;
+    Cobol::DataDivision* data = nullptr;
+    {
+      // As the program around it: the data division ends at the next
+      // division header.
+      DivisionRecovery procedureHeader(&parser, "PROCEDURE");
+      data = parser.parseDataDivision();
+    }
+    Cobol::ProcedureDivision* procedure = parser.parseProcedureDivision();
+    EXPECT_NE(data, nullptr) << file;
+    EXPECT_NE(procedure, nullptr) << file;
+    EXPECT_EQ(output.text(), "") << file;
+    EXPECT_EQ(std::string(parser.lastToken()), "") << file;
+    TreeNode::deleteTree(procedure);
+    TreeNode::deleteTree(data);
+  }
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 // One statement read through the dispatcher from a one-line source, with
 // hand-built declarations: data items A to F, X, Y, N and R, the group
 // items G1 and G2, the table T indexed by IX, the level-88 OK of A, the
-// screen SCR, the device mnemonic CONSOLE, the feature mnemonic ENVV
-// (ENVIRONMENT-VALUE) and BADF (C01), and the switch SW1.
+// screen SCR, the communication description CD1, the device mnemonic
+// CONSOLE, the feature mnemonics ENVV (ENVIRONMENT-VALUE) and BADF (C01),
+// and the switch SW1.
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,9 @@ class StatementFixture : public OperandFixture {
     Cobol::ScreenDescription* screen = keep(new Cobol::ScreenDescription);
     screen->setName("SCR");
     declare("SCR", screen);
+    Cobol::Cd* cd = keep(new Cobol::Cd);
+    cd->setName("CD1");
+    declare("CD1", cd);
     if (console) mnemonic<Cobol::DeviceName>("CONSOLE", "CONSOLE");
     mnemonic<Cobol::FeatureName>("ENVV", "ENVIRONMENT-VALUE");
     mnemonic<Cobol::FeatureName>("BADF", "C01");
