@@ -761,6 +761,10 @@ class CobolParser : public AllTokenParser {
   // false when none starts here. signAlone tells that it was a sign
   // phrase without the word SIGN.
   bool dataRecordClause(Cobol::DataRecord* entry, bool& signAlone);
+  // The clauses that data and screen entries write alike, each after its
+  // word: USAGE, VALUE, PICTURE, JUSTIFIED, OCCURS and SIGN; false when
+  // none starts here.
+  bool levelClause(Cobol::DataLevel* entry);
   // The clauses and phrases whose operands are literals, data references
   // or conditions (entryoperands.cc); false when none starts here.
   bool operandClause(Cobol::DataRecord* entry);
@@ -783,6 +787,7 @@ class CobolParser : public AllTokenParser {
  private:
   // One clause of a screen entry; false when none starts here.
   bool screenClause(Cobol::ScreenDescription* entry, bool& signAlone);
+  bool screenAttributeClause(Cobol::ScreenDescription* entry, bool& signAlone);
   bool screenDataClause(Cobol::ScreenDescription* entry);  // FROM, TO, USING
   void eraseClause(Cobol::ScreenAttributes* attributes);  // after ERASE
 

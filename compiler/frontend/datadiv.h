@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "cobolmodule.h"
 #include "cobolparser.h"
 #include "comp_parser.h"
 #include "comp_syntaxnode.h"
@@ -81,6 +82,52 @@ void entryLoop(CobolParser& parser, const char* what, TryEntry tryEntry,
   }
 }
 
+// A later clause replaces an earlier one of its kind: the earlier node is
+// freed, after the duplicate report when there is one, so that only the
+// clause in force hangs under the entry.
+inline void replaceClause(Parser& parser, TreeNode* old, const char* duplicateMessage) {
+  if (old == nullptr) return;
+  if (duplicateMessage != nullptr) parser.printError(duplicateMessage);
+  TreeNode::deleteTree(old);
+}
+
+// The entry that a new entry of the level given becomes subordinate to:
+// the nearest of class Entry, climbing from the previous entry, whose
+// level is below it. Null when the climb leaves the entries, and for
+// level 01 and levels above 50, which start a new top-level entry.
+template <class Entry>
+Entry* superiorEntry(Entry* previous, int level) {
+  if (previous == nullptr || level <= 1 || level > 50) return nullptr;
+  SyntaxNode* node = previous;
+  while (node != nullptr && node->isKindOf(Entry::classNumber) &&
+         static_cast<Entry*>(node)->getLevel() >= level) {
+    node = node->getParent();
+  }
+  return node != nullptr && node->isKindOf(Entry::classNumber) ? static_cast<Entry*>(node)
+                                                               : nullptr;
+}
+
+// The clause loop of an entry, up to and including its period: each turn
+// reads one clause with readClause(signAlone). An unusable token is
+// reported once per run ("data record clause") and skipped; a sign
+// phrase without SIGN does not end the run. False when a resumption
+// point cut the entry short before its period.
+template <class ReadClause>
+bool entryClauses(CobolParser& parser, ReadClause readClause) {
+  bool errorMark = false;
+  for (;;) {
+    bool signAlone = false;
+    if (readClause(signAlone)) {
+      if (!signAlone) errorMark = false;
+      continue;
+    }
+    if (parser.dot() != nullptr) return true;
+    if (!errorMark) parser.expected("data record clause");
+    errorMark = true;
+    if (parser.recover() == nullptr) return false;
+  }
+}
+
 // Whether word is one of the words.
 template <std::size_t n>
 bool among(const char* word, const char* const (&words)[n]) {
@@ -89,25 +136,15 @@ bool among(const char* word, const char* const (&words)[n]) {
   }
   return false;
 }
-// Hangs a new entry into a level hierarchy: under the nearest entry on
-// the previous entry's chain of ancestors whose level is below its own,
-// or at the top of owner (a data section, a CD, an RD) when the walk
-// leaves the entries of class Entry. Levels 1 and above 49 (77) always go
-// to the top.
+// Hangs a new entry into a level hierarchy: under its superior entry
+// (superiorEntry), or at the top of owner (a data section, a file
+// description, a CD, an RD).
 template <class Owner, class Entry>
 void placeByLevel(Owner* owner, Entry* previous, Entry* entry) {
-  const int level = entry->getLevel();
-  if (previous != nullptr && level > 1 && level <= 49) {
-    SyntaxNode* node = previous;
-    while (node != nullptr && node->isKindOf(Entry::classNumber) &&
-           static_cast<Entry*>(node)->getLevel() >= level) {
-      node = node->getParent();
-    }
-    if (node != nullptr && node->isKindOf(Entry::classNumber)) {
-      static_cast<Entry*>(node)->addSubRecords(entry);
-      return;
-    }
+  if (Entry* superior = superiorEntry(previous, entry->getLevel())) {
+    superior->addSubRecords(entry);
+  } else {
+    owner->addRecords(entry);
   }
-  owner->addRecords(entry);
 }
 #endif

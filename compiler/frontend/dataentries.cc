@@ -41,15 +41,6 @@ std::uint32_t levelValue(const char* digits) {
   return unsignedValue(digits, value) ? value : 0;
 }
 
-// A later clause replaces an earlier one of its kind; the earlier node
-// is freed, so that only the clause in force hangs under the entry.
-template <class Node>
-void replaceClause(CobolParser& parser, Node* old, const char* duplicateMessage) {
-  if (old == nullptr) return;
-  parser.printError(duplicateMessage);
-  TreeNode::deleteTree(old);
-}
-
 const char* const classNames[] = {"NUMERIC", "ALPHABETIC", "ALPHABETIC-LOWER", "ALPHABETIC-UPPER",
                                   "BOOLEAN"};
 
@@ -78,8 +69,7 @@ Cobol::DataRecord* CobolParser::parseDataRecord() {
     optionalReserved("FILLER");
   }
 
-  bool errorMark = false;
-  for (;;) {
+  const bool complete = entryClauses(*this, [this, entry](bool& signAlone) {
     if (optionalReserved("IS") != nullptr) {
       const ParserState afterIs = getParserState();
       if (optionalReserved("GLOBAL") == nullptr && optionalReserved("EXTERNAL") == nullptr &&
@@ -88,18 +78,11 @@ Cobol::DataRecord* CobolParser::parseDataRecord() {
       }
       setParserState(afterIs);
     }
-    bool signAlone = false;
-    if (dataRecordClause(entry, signAlone)) {
-      if (!signAlone) errorMark = false;
-      continue;
-    }
-    if (dot() != nullptr) break;
-    if (!errorMark) expected("data record clause");
-    errorMark = true;
-    // An entry cut short by a resumption point is returned as far as it
-    // got.
-    if (recover() == nullptr) return entry;
-  }
+    return dataRecordClause(entry, signAlone);
+  });
+  // An entry cut short by a resumption point is returned as far as it
+  // got.
+  if (!complete) return entry;
 
   while (Cobol::ConditionName* condition = parseConditionName()) {
     entry->addConditionNames(condition);
@@ -113,27 +96,12 @@ bool CobolParser::dataRecordClause(Cobol::DataRecord* entry, bool& signAlone) {
     entry->setGlobal(1);
     return true;
   }
-  if (optionalReserved("USAGE") != nullptr) {
-    optionalReserved("IS");
-    if (Cobol::Usage* usage = parseUsage()) {
-      replaceClause(*this, entry->getUsage(), "Duplicate USAGE clause");
-      entry->setUsage(usage);
-    } else {
-      expected("usage");
-    }
-    return true;
-  }
+  if (levelClause(entry)) return true;
   if (entry->getUsage() == nullptr) {
     if (Cobol::Usage* usage = parseUsage()) {
       entry->setUsage(usage);
       return true;
     }
-  }
-  if (optionalReserved("PIC") != nullptr || optionalReserved("PICTURE") != nullptr) {
-    Cobol::Picture* picture = parsePicture();
-    replaceClause(*this, entry->getPicture(), "Duplicate PICTURE clause");
-    entry->setPicture(picture);
-    return true;
   }
   if (optionalReserved("BLANK") != nullptr) {
     optionalReserved("WHEN");
@@ -143,33 +111,12 @@ bool CobolParser::dataRecordClause(Cobol::DataRecord* entry, bool& signAlone) {
     entry->setBlankWhenZero(1);
     return true;
   }
-  if (optionalReserved("JUST") != nullptr || optionalReserved("JUSTIFIED") != nullptr) {
-    optionalReserved("RIGHT");
-    entry->setJustified(1);
-    return true;
-  }
-  if (optionalReserved("OCCURS") != nullptr) {
-    Cobol::Occurs* occurs = parseOccurs();
-    replaceClause(*this, entry->getOccurs(), "Duplicate OCCURS clause");
-    entry->setOccurs(occurs);
-    return true;
-  }
   if (optionalReserved("REDEFINES") != nullptr) {
     if (const char* name = dataName()) {
       if (entry->getRedefines() != nullptr) printError("Duplicate REDEFINES clause");
       entry->setRedefines(name);
     } else {
       expected("data name");
-    }
-    return true;
-  }
-  if (optionalReserved("SIGN") != nullptr) {
-    optionalReserved("IS");
-    if (Cobol::Sign* sign = parseSign()) {
-      replaceClause(*this, entry->getSign(), "Duplicate SIGN clause");
-      entry->setSign(sign);
-    } else {
-      expected("sign clause");
     }
     return true;
   }

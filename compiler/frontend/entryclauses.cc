@@ -48,6 +48,57 @@ const char* const binaryUsages[] = {"BINARY-CHAR", "BINARY-SHORT", "BINARY-LONG"
 
 }  // namespace
 
+bool CobolParser::levelClause(Cobol::DataLevel* entry) {
+  if (optionalReserved("USAGE") != nullptr) {
+    optionalReserved("IS");
+    if (Cobol::Usage* usage = parseUsage()) {
+      replaceClause(*this, entry->getUsage(), "Duplicate USAGE clause");
+      entry->setUsage(usage);
+    } else {
+      expected("usage");
+    }
+    return true;
+  }
+  if (optionalReserved("VALUE") != nullptr || optionalReserved("VALUES") != nullptr) {
+    if (optionalReserved("IS") == nullptr) optionalReserved("ARE");
+    if (Cobol::SimpleValue* value = parseValue()) {
+      replaceClause(*this, entry->getValue(), "Duplicate VALUE clause");
+      entry->setValue(value);
+    } else {
+      expected("value");
+    }
+    return true;
+  }
+  if (optionalReserved("PIC") != nullptr || optionalReserved("PICTURE") != nullptr) {
+    Cobol::Picture* picture = parsePicture();
+    replaceClause(*this, entry->getPicture(), "Duplicate PICTURE clause");
+    entry->setPicture(picture);
+    return true;
+  }
+  if (optionalReserved("JUST") != nullptr || optionalReserved("JUSTIFIED") != nullptr) {
+    optionalReserved("RIGHT");
+    entry->setJustified(1);
+    return true;
+  }
+  if (optionalReserved("OCCURS") != nullptr) {
+    Cobol::Occurs* occurs = parseOccurs();
+    replaceClause(*this, entry->getOccurs(), "Duplicate OCCURS clause");
+    entry->setOccurs(occurs);
+    return true;
+  }
+  if (optionalReserved("SIGN") != nullptr) {
+    optionalReserved("IS");
+    if (Cobol::Sign* sign = parseSign()) {
+      replaceClause(*this, entry->getSign(), "Duplicate SIGN clause");
+      entry->setSign(sign);
+    } else {
+      expected("sign clause");
+    }
+    return true;
+  }
+  return false;
+}
+
 Cobol::Usage* CobolParser::parseUsage() {
   const ParserState start = getParserState();
   const char* word = reservedWord();

@@ -33,19 +33,6 @@ void entryName(CobolParser& parser, Cobol::DataDescription* entry) {
 }  // namespace
 
 bool CobolParser::operandClause(Cobol::DataRecord* entry) {
-  if (optionalReserved("VALUE") != nullptr || optionalReserved("VALUES") != nullptr) {
-    if (optionalReserved("IS") == nullptr) optionalReserved("ARE");
-    if (Cobol::SimpleValue* value = parseValue()) {
-      if (entry->getValue() != nullptr) {
-        printError("Duplicate VALUE clause");
-        TreeNode::deleteTree(entry->getValue());
-      }
-      entry->setValue(value);
-    } else {
-      expected("value");
-    }
-    return true;
-  }
   if (optionalReserved("WITH") != nullptr) {
     requiredReserved("POINTER");
     entry->setWithPointer(1);

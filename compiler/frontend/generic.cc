@@ -92,29 +92,27 @@ const char* const reportGroupClauseWords[] = {
     "SOURCE",  "SUM",     "TYPE",   "USAGE",  "VALUE",     "VALUES",  "VARYING",
 };
 
+// Whether word, which may be null, is one of the words of a table in
+// ascending order.
 template <std::size_t n>
-bool isSortedAmong(const char* word, const char* const (&words)[n]) {
-  return std::binary_search(std::begin(words), std::end(words), word,
+bool inSortedWords(const char* word, const char* const (&words)[n]) {
+  return word != nullptr &&
+         std::binary_search(std::begin(words), std::end(words), word,
                             [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
-}
-
-// A recoverer that accepts a reserved word among words.
-template <std::size_t n>
-int reservedAmong(Parser& parser, const char* const (&words)[n]) {
-  return lookAhead(parser, [&words](CobolParser& p) {
-    const char* word = p.reservedWord();
-    return word != nullptr && isSortedAmong(word, words);
-  });
 }
 
 }  // namespace
 
 int DataRecordRecoverer::recover(Parser& parser) {
-  return reservedAmong(parser, dataRecordClauseWords);
+  return lookAhead(parser, [](CobolParser& p) {
+    return inSortedWords(p.reservedWord(), dataRecordClauseWords);
+  });
 }
 
 int ReportGroupRecoverer::recover(Parser& parser) {
-  return reservedAmong(parser, reportGroupClauseWords);
+  return lookAhead(parser, [](CobolParser& p) {
+    return inSortedWords(p.reservedWord(), reportGroupClauseWords);
+  });
 }
 
 namespace {
@@ -122,23 +120,20 @@ namespace {
 // The words that start a clause of a screen entry, in ascending order
 // for the binary search.
 const char* const screenClauseWords[] = {
-    "AUTO",          "AUTO-SKIP", "BACKGROUND-COLOR", "BACKGROUND-COLOUR", "BEEP",
-    "BELL",          "BLANK",     "BLINK",            "COL",               "COLUMN",
-    "DISPLAY",       "ERASE",     "FOREGROUND-COLOR", "FOREGROUND-COLOUR", "FROM",
-    "FULL",          "GLOBAL",    "HIGH",             "HIGHLIGHT",         "JUST",
-    "JUSTIFIED",     "LINE",      "LOW",              "LOWLIGHT",          "NATIONAL",
-    "OCCURS",        "OFF",       "PIC",              "PICTURE",           "POSITION",
-    "REQUIRED",      "REVERSE-VIDEO", "SECURE",       "SIGN",              "TO",
-    "UNDERLINE",     "USAGE",     "USING",            "VALUE",
+    "AUTO",      "AUTO-SKIP", "BACKGROUND-COLOR", "BACKGROUND-COLOUR", "BEEP",
+    "BELL",      "BLANK",     "BLINK",            "COL",               "COLUMN",
+    "DISPLAY",   "ERASE",     "FOREGROUND-COLOR", "FOREGROUND-COLOUR", "FROM",
+    "FULL",      "GLOBAL",    "HIGH",             "HIGHLIGHT",         "JUST",
+    "JUSTIFIED", "LINE",      "LOW",              "LOWLIGHT",          "NATIONAL",
+    "OCCURS",    "OFF",       "PIC",              "PICTURE",           "POSITION",
+    "REQUIRED",  "REVERSE-VIDEO", "SECURE",       "SIGN",              "TO",
+    "UNDERLINE", "USAGE",     "USING",            "VALUE",
 };
 
 }  // namespace
 
 int ScreenDescriptionRecoverer::recover(Parser& parser) {
-  return lookAhead(parser, [](CobolParser& p) {
-    const char* word = p.id();
-    return word != nullptr &&
-           std::binary_search(std::begin(screenClauseWords), std::end(screenClauseWords), word,
-                              [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
-  });
+  // Most screen words are not reserved: any word counts.
+  return lookAhead(parser,
+                   [](CobolParser& p) { return inSortedWords(p.id(), screenClauseWords); });
 }

@@ -31,14 +31,6 @@ void isOrAre(CobolParser& parser) {
   if (parser.optionalReserved("IS") == nullptr) parser.optionalReserved("ARE");
 }
 
-// Frees the clause a later one of its kind replaces, after reporting
-// the duplicate when there is a message for it.
-void replaced(CobolParser& parser, TreeNode* old, const char* duplicateMessage) {
-  if (old == nullptr) return;
-  if (duplicateMessage != nullptr) parser.printError(duplicateMessage);
-  TreeNode::deleteTree(old);
-}
-
 // A report group holds printable data only.
 void checkReportUsage(CobolParser& parser, const Cobol::Usage* usage) {
   const char* name = usage->getName();
@@ -122,19 +114,19 @@ void CobolParser::reportDescriptionClauses(Cobol::ReportDescription* report) {
       optionalReserved("IS");
       Cobol::FeatureIdentifier* attribute = parseFeatureIdentifier();
       if (attribute == nullptr) expected("mnemonic name");
-      replaced(*this, report->getAttribute(), nullptr);
+      replaceClause(*this, report->getAttribute(), nullptr);
       report->setAttribute(attribute);
     } else if (optionalReserved("CODE") != nullptr) {
       optionalReserved("IS");
       Cobol::IdOrLiteral* code = forwardIdOrLiteral();
       if (code == nullptr) expected("code option");
-      replaced(*this, report->getCode(), nullptr);
+      replaceClause(*this, report->getCode(), nullptr);
       report->setCode(code);
     } else if (optionalReserved("CONTROL") != nullptr || optionalReserved("CONTROLS") != nullptr) {
-      replaced(*this, report->getControl(), nullptr);
+      replaceClause(*this, report->getControl(), nullptr);
       report->setControl(parseControl());
     } else if (optionalReserved("PAGE") != nullptr) {
-      replaced(*this, report->getPage(), nullptr);
+      replaceClause(*this, report->getPage(), nullptr);
       report->setPage(parsePage());
     } else if (dot() != nullptr) {
       return;
@@ -251,19 +243,10 @@ Cobol::ReportGroup* CobolParser::parseReportGroup() {
     optionalReserved("FILLER");
   }
 
-  bool errorMark = false;
-  for (;;) {
-    if (reportGroupClause(group)) {
-      errorMark = false;
-      continue;
-    }
-    if (dot() != nullptr) break;
-    if (!errorMark) expected("data record clause");
-    errorMark = true;
-    // A group cut short by a resumption point is kept as far as it got.
-    if (recover() == nullptr) return group;
+  // A group cut short by a resumption point is kept as far as it got.
+  if (entryClauses(*this, [this, group](bool&) { return reportGroupClause(group); })) {
+    setCoordinates(group, start);
   }
-  setCoordinates(group, start);
   return group;
 }
 
@@ -271,7 +254,7 @@ bool CobolParser::reportGroupClause(Cobol::ReportGroup* group) {
   if (optionalReserved("USAGE") != nullptr) {
     optionalReserved("IS");
     if (Cobol::Usage* usage = parseUsage()) {
-      replaced(*this, group->getUsage(), "Duplicate USAGE clause");
+      replaceClause(*this, group->getUsage(), "Duplicate USAGE clause");
       group->setUsage(usage);
       checkReportUsage(*this, usage);
     } else {
@@ -289,7 +272,7 @@ bool CobolParser::reportGroupClause(Cobol::ReportGroup* group) {
   if (optionalReserved("VALUE") != nullptr || optionalReserved("VALUES") != nullptr) {
     isOrAre(*this);
     if (Cobol::SimpleValue* value = parseValue()) {
-      replaced(*this, group->getValue(), "Duplicate VALUE clause");
+      replaceClause(*this, group->getValue(), "Duplicate VALUE clause");
       group->setValue(value);
     } else {
       expected("value");
@@ -298,7 +281,7 @@ bool CobolParser::reportGroupClause(Cobol::ReportGroup* group) {
   }
   if (optionalReserved("PIC") != nullptr || optionalReserved("PICTURE") != nullptr) {
     Cobol::Picture* picture = parsePicture();
-    replaced(*this, group->getPicture(), "Duplicate PICTURE clause");
+    replaceClause(*this, group->getPicture(), "Duplicate PICTURE clause");
     group->setPicture(picture);
     return true;
   }
@@ -320,14 +303,14 @@ bool CobolParser::reportGroupClause(Cobol::ReportGroup* group) {
       printError("OCCURS clause is not allowed at level 01 or level 77 item");
     }
     Cobol::Occurs* occurs = parseOccurs();
-    replaced(*this, group->getOccurs(), "Duplicate OCCURS clause");
+    replaceClause(*this, group->getOccurs(), "Duplicate OCCURS clause");
     group->setOccurs(occurs);
     return true;
   }
   if (optionalReserved("TYPE") != nullptr) {
     optionalReserved("IS");
     Cobol::ReportGroupType* type = parseReportGroupType();
-    replaced(*this, group->getType(), "Duplicate TYPE clause");
+    replaceClause(*this, group->getType(), "Duplicate TYPE clause");
     group->setType(type);
     return true;
   }
@@ -335,7 +318,7 @@ bool CobolParser::reportGroupClause(Cobol::ReportGroup* group) {
     if (requiredReserved("GROUP") != nullptr) {
       optionalReserved("IS");
       Cobol::NextGroup* next = parseNextGroup();
-      replaced(*this, group->getNextGroup(), "Duplicate NEXT GROUP clause");
+      replaceClause(*this, group->getNextGroup(), "Duplicate NEXT GROUP clause");
       group->setNextGroup(next);
     }
     return true;
@@ -365,13 +348,13 @@ bool CobolParser::reportGroupClause(Cobol::ReportGroup* group) {
   }
   if (optionalReserved("SOURCE") != nullptr || optionalReserved("SOURCES") != nullptr) {
     isOrAre(*this);
-    replaced(*this, group->getSource(), nullptr);
+    replaceClause(*this, group->getSource(), nullptr);
     group->setSource(parseSource());
     return true;
   }
   if (optionalReserved("SUM") != nullptr) {
     optionalReserved("OF");
-    replaced(*this, group->getSum(), nullptr);
+    replaceClause(*this, group->getSum(), nullptr);
     group->setSum(parseSum());
     return true;
   }
@@ -381,7 +364,7 @@ bool CobolParser::reportGroupClause(Cobol::ReportGroup* group) {
     if (requiredReserved("ERROR") != nullptr) {
       optionalReserved("STATUS");
       optionalReserved("IS");
-      replaced(*this, group->getNoError(), nullptr);
+      replaceClause(*this, group->getNoError(), nullptr);
       group->setNoError(parseError());
     }
     return true;
@@ -389,7 +372,7 @@ bool CobolParser::reportGroupClause(Cobol::ReportGroup* group) {
   if (optionalReserved("ERROR") != nullptr) {
     optionalReserved("STATUS");
     optionalReserved("IS");
-    replaced(*this, group->getError(), nullptr);
+    replaceClause(*this, group->getError(), nullptr);
     group->setError(parseError());
     return true;
   }
@@ -399,10 +382,10 @@ bool CobolParser::reportGroupClause(Cobol::ReportGroup* group) {
       Cobol::Expression* condition = conditionalExpression();
       if (condition == nullptr) expected("condition");
       if (present) {
-        replaced(*this, group->getPresentWhen(), nullptr);
+        replaceClause(*this, group->getPresentWhen(), nullptr);
         group->setPresentWhen(condition);
       } else {
-        replaced(*this, group->getAbsentWhen(), nullptr);
+        replaceClause(*this, group->getAbsentWhen(), nullptr);
         group->setAbsentWhen(condition);
       }
     }

@@ -14,34 +14,6 @@
 
 namespace {
 
-// Hangs a new entry under the nearest screen entry on the previous
-// entry's chain of ancestors whose level is below its own; an entry
-// that finds none (a level 01, or the first entry) is a top-level entry.
-void placeScreenEntry(Cobol::ScreenSection* section, Cobol::ScreenDescription* previous,
-                      Cobol::ScreenDescription* entry) {
-  const int level = entry->getLevel();
-  if (previous != nullptr && level > 1 && level <= 50) {
-    SyntaxNode* node = previous;
-    while (node != nullptr && node->isKindOf(Cobol::ScreenDescription::classNumber) &&
-           static_cast<Cobol::ScreenDescription*>(node)->getLevel() >= level) {
-      node = node->getParent();
-    }
-    if (node != nullptr && node->isKindOf(Cobol::ScreenDescription::classNumber)) {
-      static_cast<Cobol::ScreenDescription*>(node)->addSubRecords(entry);
-      return;
-    }
-  }
-  section->addRecords(entry);
-}
-
-// Frees a clause that a later one of its kind replaces, after the
-// duplicate report when there is one.
-void dropClause(CobolParser& parser, TreeNode* old, const char* duplicateMessage) {
-  if (old == nullptr) return;
-  if (duplicateMessage != nullptr) parser.printError(duplicateMessage);
-  TreeNode::deleteTree(old);
-}
-
 // The flag attributes written as one plain word (or either of two).
 struct FlagWord {
   const char* word;
@@ -115,7 +87,11 @@ Cobol::ScreenSection* CobolParser::parseScreenSection() {
   for (;;) {
     const ParserState turn = getParserState();
     if (Cobol::ScreenDescription* entry = parseScreenDescription()) {
-      placeScreenEntry(section, previous, entry);
+      if (Cobol::ScreenDescription* superior = superiorEntry(previous, entry->getLevel())) {
+        superior->addSubRecords(entry);
+      } else {
+        section->addRecords(entry);
+      }
       previous = entry;
       errorMark = false;
       continue;
@@ -157,19 +133,11 @@ Cobol::ScreenDescription* CobolParser::parseScreenDescription() {
     optionalId("FILLER");
   }
 
-  bool errorMark = false;
-  for (;;) {
-    bool signAlone = false;
-    if (screenClause(entry, signAlone)) {
-      if (!signAlone) errorMark = false;
-      continue;
-    }
-    if (dot() != nullptr) break;
-    if (!errorMark) expected("data record clause");
-    errorMark = true;
-    // An entry cut short by a resumption point is returned as far as it
-    // got, unchecked.
-    if (recover() == nullptr) return entry;
+  // An entry cut short by a resumption point is returned as far as it
+  // got, unchecked.
+  if (!entryClauses(*this,
+                    [this, entry](bool& signAlone) { return screenClause(entry, signAlone); })) {
+    return entry;
   }
 
   if (entry->getFrom() != nullptr || entry->getTo() != nullptr) {
@@ -197,54 +165,34 @@ Cobol::ScreenPosition* CobolParser::parseScreenPosition() {
 }
 
 bool CobolParser::screenClause(Cobol::ScreenDescription* entry, bool& signAlone) {
-  Cobol::ScreenAttributes* attributes = entry->getAttributes();
-
-  // Usage, then the check that a screen item can show it.
-  bool usageClause = false;
-  if (optionalReserved("USAGE") != nullptr) {
-    optionalReserved("IS");
-    if (Cobol::Usage* usage = parseUsage()) {
-      dropClause(*this, entry->getUsage(), "Duplicate USAGE clause");
-      entry->setUsage(usage);
-    } else {
-      expected("usage");
-    }
-    usageClause = true;
-  } else if (entry->getUsage() == nullptr) {
-    if (Cobol::Usage* usage = parseUsage()) {
-      entry->setUsage(usage);
-      usageClause = true;
-    }
-  }
-  if (usageClause) {
-    if (entry->getUsage() != nullptr && !screenUsage(entry->getUsage())) {
+  // The word that starts the clause tells which checks follow it.
+  const ParserState start = getParserState();
+  const char* first = reservedWord();
+  setParserState(start);
+  const bool usageWord = first != nullptr && std::strcmp(first, "USAGE") == 0;
+  const bool occursWord = first != nullptr && std::strcmp(first, "OCCURS") == 0;
+  bool usageAlone = false;
+  if (levelClause(entry) ||
+      (usageAlone = entry->getUsage() == nullptr && entry->setUsage(parseUsage()) != nullptr)) {
+    if ((usageWord || usageAlone) && entry->getUsage() != nullptr &&
+        !screenUsage(entry->getUsage())) {
       printError("Invalid usage for screen item");
     }
+    // The clause is kept all the same.
+    if (occursWord && entry->getLevel() == 1) {
+      printError("OCCURS clause is not allowed at level 01 or level 77 item");
+    }
     return true;
   }
+  // A literal alone is the VALUE.
+  if (entry->getValue() == nullptr && entry->setValue(parseValue()) != nullptr) return true;
+  return screenAttributeClause(entry, signAlone);
+}
 
-  if (optionalReserved("VALUE") != nullptr || optionalReserved("VALUES") != nullptr) {
-    if (optionalReserved("IS") == nullptr) optionalReserved("ARE");
-    if (Cobol::SimpleValue* value = parseValue()) {
-      dropClause(*this, entry->getValue(), "Duplicate VALUE clause");
-      entry->setValue(value);
-    } else {
-      expected("value");
-    }
-    return true;
-  }
-  if (entry->getValue() == nullptr) {
-    if (Cobol::SimpleValue* value = parseValue()) {
-      entry->setValue(value);
-      return true;
-    }
-  }
-  if (optionalReserved("PIC") != nullptr || optionalReserved("PICTURE") != nullptr) {
-    Cobol::Picture* picture = parsePicture();
-    dropClause(*this, entry->getPicture(), "Duplicate PICTURE clause");
-    entry->setPicture(picture);
-    return true;
-  }
+// The clauses of screen entries alone: positions, attributes, colours
+// and the data items.
+bool CobolParser::screenAttributeClause(Cobol::ScreenDescription* entry, bool& signAlone) {
+  Cobol::ScreenAttributes* attributes = entry->getAttributes();
   if (optionalReserved("BLANK") != nullptr) {
     if (optionalReserved("SCREEN") != nullptr) {
       attributes->setBlankScreen(1);
@@ -259,24 +207,11 @@ bool CobolParser::screenClause(Cobol::ScreenDescription* entry, bool& signAlone)
     }
     return true;
   }
-  if (optionalReserved("JUST") != nullptr || optionalReserved("JUSTIFIED") != nullptr) {
-    optionalReserved("RIGHT");
-    entry->setJustified(1);
-    return true;
-  }
-  if (optionalReserved("OCCURS") != nullptr) {
-    if (entry->getLevel() == 1)
-      printError("OCCURS clause is not allowed at level 01 or level 77 item");
-    Cobol::Occurs* occurs = parseOccurs();
-    dropClause(*this, entry->getOccurs(), "Duplicate OCCURS clause");
-    entry->setOccurs(occurs);
-    return true;
-  }
   if (optionalReserved("LINE") != nullptr) {
     optionalReserved("NUMBER");
     optionalReserved("IS");
     Cobol::ScreenPosition* line = parseScreenPosition();
-    dropClause(*this, entry->getLine(), "Duplicate LINE clause");
+    replaceClause(*this, entry->getLine(), "Duplicate LINE clause");
     entry->setLine(line);
     return true;
   }
@@ -285,22 +220,12 @@ bool CobolParser::screenClause(Cobol::ScreenDescription* entry, bool& signAlone)
     optionalReserved("NUMBER");
     optionalReserved("IS");
     Cobol::ScreenPosition* column = parseScreenPosition();
-    dropClause(*this, entry->getColumn(), "Duplicate COLUMN clause");
+    replaceClause(*this, entry->getColumn(), "Duplicate COLUMN clause");
     entry->setColumn(column);
     return true;
   }
-  if (optionalReserved("SIGN") != nullptr) {
-    optionalReserved("IS");
-    if (Cobol::Sign* sign = parseSign()) {
-      dropClause(*this, entry->getSign(), "Duplicate SIGN clause");
-      entry->setSign(sign);
-    } else {
-      expected("sign clause");
-    }
-    return true;
-  }
   if (Cobol::Sign* sign = parseSign()) {
-    dropClause(*this, entry->getSign(), nullptr);
+    replaceClause(*this, entry->getSign(), nullptr);
     entry->setSign(sign);
     signAlone = true;
     return true;
@@ -324,7 +249,7 @@ bool CobolParser::screenClause(Cobol::ScreenDescription* entry, bool& signAlone)
       expected(attribute.missing);
       return true;
     }
-    dropClause(*this, attributes->*attribute.member, attribute.duplicateMessage);
+    replaceClause(*this, attributes->*attribute.member, attribute.duplicateMessage);
     (attributes->*attribute.set)(operand);
     return true;
   }

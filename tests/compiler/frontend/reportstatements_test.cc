@@ -14,12 +14,8 @@ namespace {
 
 class ReportStatementsTest : public StatementFixture {
  protected:
-  // Besides the fixture's items: the CD CD1 and the reports R1 and R2.
-  void declareAll(bool console = true) override {
-    StatementFixture::declareAll(console);
-    auto* cd = keep(new Cobol::Cd);
-    cd->setName("CD1");
-    declare("CD1", cd);
+  // Besides the fixture's items: the reports R1 and R2.
+  void declareMore() override {
     for (const char* name : {"R1", "R2"}) {
       auto* report = keep(new Cobol::ReportDescription);
       report->setName(name);

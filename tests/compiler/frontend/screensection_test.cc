@@ -9,6 +9,7 @@
 
 #include "cobolmodule.h"
 #include "cobolparser.h"
+#include "generic.h"
 #include "short_tree_fixture.h"
 
 namespace {
@@ -284,6 +285,61 @@ TEST_F(ScreenSectionTest, MissingSectionWordLeavesAnEmptySection) {
   const Parsed out = parsed([this] { return parser->parseScreenSection(); });
   EXPECT_EQ(out.tree, section);
   EXPECT_EQ(out.messages.at(0), "Missing 'SECTION'");
+}
+
+// The recoverer of screen entries stops at every screen word, reserved
+// or not, and at no other word; it consumes nothing.
+TEST_F(ScreenSectionTest, RecovererStopsAtEveryScreenWord) {
+  const char* const words[] = {"AUTO",
+                               "AUTO-SKIP",
+                               "BACKGROUND-COLOR",
+                               "BACKGROUND-COLOUR",
+                               "BEEP",
+                               "BELL",
+                               "BLANK",
+                               "BLINK",
+                               "COL",
+                               "COLUMN",
+                               "DISPLAY",
+                               "ERASE",
+                               "FOREGROUND-COLOR",
+                               "FOREGROUND-COLOUR",
+                               "FROM",
+                               "FULL",
+                               "GLOBAL",
+                               "HIGH",
+                               "HIGHLIGHT",
+                               "JUST",
+                               "JUSTIFIED",
+                               "LINE",
+                               "LOW",
+                               "LOWLIGHT",
+                               "NATIONAL",
+                               "OCCURS",
+                               "OFF",
+                               "PIC",
+                               "PICTURE",
+                               "POSITION",
+                               "REQUIRED",
+                               "REVERSE-VIDEO",
+                               "SECURE",
+                               "SIGN",
+                               "TO",
+                               "UNDERLINE",
+                               "USAGE",
+                               "USING",
+                               "VALUE"};
+  for (const char* word : words) {
+    source({word});
+    ScreenDescriptionRecoverer recoverer;
+    EXPECT_EQ(recoverer.recover(*parser), 1) << word;
+    EXPECT_EQ(tokenNumber(), 1) << word;
+  }
+  for (const char* word : {"MOVE", "NAME", "EOL", "PROMPT"}) {
+    source({word});
+    ScreenDescriptionRecoverer recoverer;
+    EXPECT_EQ(recoverer.recover(*parser), 0) << word;
+  }
 }
 
 }  // namespace

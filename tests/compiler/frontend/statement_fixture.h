@@ -33,7 +33,7 @@ struct StatementCase {
 
 class StatementFixture : public OperandFixture {
  protected:
-  virtual void declareAll(bool console = true) {
+  void declareAll(bool console = true) {
     for (const char* name : {"A", "B", "C", "D", "E", "F", "X", "Y", "N", "R"}) {
       declare(name, keep(item(name)));
     }
