@@ -816,11 +816,6 @@ class CobolParser : public AllTokenParser {
   // The entries of a data section (EXEC allowed among them) or of a file
   // description, nested by level, then the storage attributes pass.
   void dataEntries(Cobol::CobolNode* owner, bool withExec);
-  // Sections still to be built: each reads its header, reports that it is
-  // not implemented, skips to the next section or division and answers
-  // null.
-  Cobol::CommunicationSection* parseCommunicationSection();
-  Cobol::ReportSection* parseReportSection();
 
   // One entry of level 01 to 49 or 77 with its clauses and the level-88
   // entries after it; null when no such level number is next.
@@ -864,9 +859,6 @@ class CobolParser : public AllTokenParser {
   bool operandClause(Cobol::DataRecord* entry);
   void occursDepending(Cobol::Occurs* occurs);
   bool occursKeys(Cobol::Occurs* occurs);
-  // A placeholder section: when word is next, its header, the report
-  // and the skip.
-  void unimplementedSection(const char* word, const char* message);
   // The REDEFINES link of one record.
   void resolveRedefines(Cobol::DataRecord* record);
 
@@ -931,6 +923,62 @@ class CobolParser : public AllTokenParser {
   // ACCEPT and DISPLAY in all their formats (acceptdisplay.cc).
   Cobol::AcceptStatement* parseAcceptStatement();
   Cobol::DisplayStatement* parseDisplayStatement();
+
+  // ---- Report and communication sections, their statements, and the
+  // statements of the newer standard (communicationsection.cc,
+  // reportsection.cc, reportstatements.cc, otherstatements.cc) ----------
+ public:
+  // Null when COMMUNICATION, CD or RD is not next (nothing consumed).
+  Cobol::CommunicationSection* parseCommunicationSection();
+  Cobol::Cd* parseCd();
+  // One field clause of a CD, or the DESTINATION TABLE clause; null when
+  // none starts here.
+  Cobol::CommunicationEntry* parseCommunicationEntry();
+  Cobol::CommunicationDestinationTable* parseCommunicationDestinationTable();
+  Cobol::ReportSection* parseReportSection();
+  Cobol::ReportDescription* parseReportDescription();
+  // One report group entry with its clauses; null when no level number of
+  // 01 to 49 is next.
+  Cobol::ReportGroup* parseReportGroup();
+  // Always null: CONSTANT is reserved in no dialect the compiler selects.
+  Cobol::ConstantRecord* parseConstantRecord();
+  // The clause operands after their first words; always a node, except
+  // that a LINE or COLUMN entry is null when no number or PLUS is next.
+  Cobol::Control* parseControl();
+  Cobol::Page* parsePage();
+  Cobol::ReportGroupType* parseReportGroupType();
+  Cobol::NextGroup* parseNextGroup();
+  Cobol::ReportLine* parseReportLine();
+  Cobol::ReportColumn* parseReportColumn();
+  Cobol::Source* parseSource();
+  Cobol::Sum* parseSum();
+
+ private:
+  // The body of a CD: false when it ended without its period.
+  bool positionalCdEntries(Cobol::Cd* cd);
+  bool cdClauses(Cobol::Cd* cd);
+  // The clauses of an RD up to its period.
+  void reportDescriptionClauses(Cobol::ReportDescription* report);
+  // One clause of a report group; false when none starts here.
+  bool reportGroupClause(Cobol::ReportGroup* group);
+
+ public:
+  // Statements, read after their verb; each always answers its node.
+  Cobol::DisableStatement* parseDisableStatement();
+  Cobol::EnableStatement* parseEnableStatement();
+  Cobol::GenerateStatement* parseGenerateStatement();
+  Cobol::InitiateStatement* parseInitiateStatement();
+  Cobol::PurgeStatement* parsePurgeStatement();
+  Cobol::ReceiveStatement* parseReceiveStatement();
+  Cobol::SendStatement* parseSendStatement();
+  Cobol::SuppressStatement* parseSuppressStatement();
+  Cobol::TerminateStatement* parseTerminateStatement();
+  Cobol::FreeStatement* parseFreeStatement();
+  Cobol::AllocateStatement* parseAllocateStatement();
+  Cobol::InvokeStatement* parseInvokeStatement();
+  Cobol::RaiseStatement* parseRaiseStatement();
+  Cobol::ResumeStatement* parseResumeStatement();
+  Cobol::ValidateStatement* parseValidateStatement();
 
   // ---- Statements: files, sort-merge, INSPECT, EXAMINE, STRING, UNSTRING --
   // Called by the dispatcher after the verb, like the statements above.

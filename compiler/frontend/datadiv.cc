@@ -45,19 +45,13 @@ std::vector<Cobol::DataRecord*>& topLevelRecords(Cobol::CobolNode* owner) {
   return static_cast<Cobol::DataSection*>(owner)->records;
 }
 
-// Hangs a new entry of level `level` into the hierarchy: under the
-// nearest entry on the previous entry's chain of ancestors whose level
-// is below it, or at the top of the owner when the walk leaves the
-// records.
+// Hangs a new entry into the hierarchy of its owner, a data section or a
+// file description.
 void placeEntry(Cobol::CobolNode* owner, Cobol::DataRecord* previous, Cobol::DataRecord* entry) {
-  if (Cobol::DataRecord* superior = superiorEntry(previous, entry->getLevel())) {
-    superior->addSubRecords(entry);
-    return;
-  }
   if (owner->isKindOf(Cobol::FileDescription::classNumber)) {
-    static_cast<Cobol::FileDescription*>(owner)->addRecords(entry);
+    placeByLevel(static_cast<Cobol::FileDescription*>(owner), previous, entry);
   } else {
-    static_cast<Cobol::DataSection*>(owner)->addRecords(entry);
+    placeByLevel(static_cast<Cobol::DataSection*>(owner), previous, entry);
   }
 }
 
@@ -142,20 +136,17 @@ void CobolParser::dataSection(Cobol::DataSection* section) {
 void CobolParser::dataEntries(Cobol::CobolNode* owner, bool withExec) {
   Cobol::DataRecord* previous = nullptr;    // the last entry placed
   Cobol::DataRecord* lastLevel01 = nullptr;  // where level-66 entries go
-  bool errorMark = false;                    // one report per run of bad tokens
-  for (;;) {
-    const ParserState turn = getParserState();
+  entryLoop(*this, "data definition", [&] {
     if (withExec && optionalReserved("EXEC") != nullptr) {
       TreeNode::deleteTree(parseExecStatement());
       dot();
-      continue;
+      return true;
     }
     if (Cobol::DataRecord* entry = parseDataRecord()) {
       if (entry->getLevel() == 1) lastLevel01 = entry;
       placeEntry(owner, previous, entry);
       previous = entry;
-      errorMark = false;
-      continue;
+      return true;
     }
     if (Cobol::RenamesRecord* renames = parseRenamesRecord()) {
       if (lastLevel01 != nullptr) {
@@ -164,40 +155,14 @@ void CobolParser::dataEntries(Cobol::CobolNode* owner, bool withExec) {
         printError("Unexpected RENAMES");
         discardEntry(*this, renames);
       }
-      errorMark = false;
-      continue;
+      return true;
     }
-    if (recover() == nullptr) break;
-    if (errorMark) continue;
-    // The report names the first unusable token, which the next turn
-    // skips again.
-    setParserState(turn);
-    expected("data definition");
-    errorMark = true;
-  }
+    return false;
+  });
 
   for (Cobol::DataRecord* record : topLevelRecords(owner)) postPatch(record);
 }
 
 // ---------------------------------------------------------------------
-// Sections still to come
-
-void CobolParser::unimplementedSection(const char* word, const char* message) {
-  if (optionalReserved(word) == nullptr) return;
-  requiredReserved("SECTION");
-  requiredDot();
-  printError(message);
-  while (recover() != nullptr) {
-  }
-}
-
-Cobol::CommunicationSection* CobolParser::parseCommunicationSection() {
-  unimplementedSection("COMMUNICATION", "COMMUNICATION SECTION not yet implemented");
-  return nullptr;
-}
-
-Cobol::ReportSection* CobolParser::parseReportSection() {
-  unimplementedSection("REPORT", "REPORT SECTION not yet implemented");
-  return nullptr;
-}
+// EXEC SQL in a data section
 

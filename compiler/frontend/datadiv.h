@@ -10,6 +10,7 @@
 #include "cobolmodule.h"
 #include "cobolparser.h"
 #include "comp_parser.h"
+#include "comp_syntaxnode.h"
 #include "comp_text.h"
 
 // A walk over every symbol of one name, in the symbol table's own order
@@ -46,6 +47,39 @@ bool unsignedValue(const char* digits, std::uint32_t& value);
 inline std::uint32_t saturatedValue(const char* digits) {
   std::uint32_t value = 0;
   return unsignedValue(digits, value) ? value : UINT32_MAX;
+}
+
+// A count, line or column number of a clause: an unsigned integer that
+// fits in 32 bits, into value. False, with nothing consumed, when none is
+// next; one too large is reported with what at its place, passed over,
+// and read as 0.
+bool numberOperand(CobolParser& parser, const char* what, std::uint32_t& value);
+
+// The loop over the entries of a section or description: tryEntry
+// parses one entry and answers whether there was one. Otherwise the
+// token is skipped by recovery, and the first token of a run of
+// unusable ones is reported with expected(what); a found entry ends the
+// run, unless oneReportInAll keeps it to one report for the whole loop.
+// The loop ends where an open construct may resume or at the end of the
+// input.
+template <class TryEntry>
+void entryLoop(CobolParser& parser, const char* what, TryEntry tryEntry,
+               bool oneReportInAll = false) {
+  bool reported = false;
+  for (;;) {
+    const ParserState turn = parser.getParserState();
+    if (tryEntry()) {
+      if (!oneReportInAll) reported = false;
+      continue;
+    }
+    if (parser.recover() == nullptr) return;
+    if (reported) continue;
+    // The report names the first unusable token, which the next turn
+    // skips again.
+    parser.setParserState(turn);
+    parser.expected(what);
+    reported = true;
+  }
 }
 
 // A later clause replaces an earlier one of its kind: the earlier node is
@@ -101,5 +135,16 @@ bool among(const char* word, const char* const (&words)[n]) {
     if (std::strcmp(word, w) == 0) return true;
   }
   return false;
+}
+// Hangs a new entry into a level hierarchy: under its superior entry
+// (superiorEntry), or at the top of owner (a data section, a file
+// description, a CD, an RD).
+template <class Owner, class Entry>
+void placeByLevel(Owner* owner, Entry* previous, Entry* entry) {
+  if (Entry* superior = superiorEntry(previous, entry->getLevel())) {
+    superior->addSubRecords(entry);
+  } else {
+    owner->addRecords(entry);
+  }
 }
 #endif

@@ -20,6 +20,18 @@ bool unsignedValue(const char* digits, std::uint32_t& value) {
   return true;
 }
 
+bool numberOperand(CobolParser& parser, const char* what, std::uint32_t& value) {
+  const ParserState start = parser.getParserState();
+  const char* digits = parser.unsignedIntegerLiteral();
+  if (digits == nullptr) return false;
+  if (unsignedValue(digits, value)) return true;
+  parser.setParserState(start);
+  parser.expected(what);
+  parser.unsignedIntegerLiteral();
+  value = 0;
+  return true;
+}
+
 namespace {
 
 // The level number of an unsigned integer text; 0 when it is too large

@@ -1,6 +1,7 @@
 #include "generic.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -83,6 +84,14 @@ const char* const dataRecordClauseWords[] = {
     "USAGE",          "VALUE",           "VALUES",         "VARYING",         "WITH",
 };
 
+// The words that start a clause of a report group entry, in ascending
+// order.
+const char* const reportGroupClauseWords[] = {
+    "BLANK",   "COL",     "COLS",   "COLUMN", "COLUMNS",   "DISPLAY", "ERROR",  "GROUP",
+    "JUSTIFIED", "LINE",  "NATIONAL", "NEXT", "OCCURS",    "PICTURE", "PRESENT", "SIGN",
+    "SOURCE",  "SUM",     "TYPE",   "USAGE",  "VALUE",     "VALUES",  "VARYING",
+};
+
 // Whether word, which may be null, is one of the words of a table in
 // ascending order.
 template <std::size_t n>
@@ -97,6 +106,12 @@ bool inSortedWords(const char* word, const char* const (&words)[n]) {
 int DataRecordRecoverer::recover(Parser& parser) {
   return lookAhead(parser, [](CobolParser& p) {
     return inSortedWords(p.reservedWord(), dataRecordClauseWords);
+  });
+}
+
+int ReportGroupRecoverer::recover(Parser& parser) {
+  return lookAhead(parser, [](CobolParser& p) {
+    return inSortedWords(p.reservedWord(), reportGroupClauseWords);
   });
 }
 

@@ -95,6 +95,13 @@ class DataRecordRecoverer final : public Recoverer {
   int recover(Parser& parser) override;
 };
 
+// Resumes at a word that starts a clause of a report group entry (TYPE,
+// LINE, COLUMN, SOURCE, SUM, PICTURE, ...). Only reserved words count.
+class ReportGroupRecoverer final : public Recoverer {
+ public:
+  int recover(Parser& parser) override;
+};
+
 // Resumes at a word that starts a clause of a screen entry (LINE, PIC,
 // FROM, HIGHLIGHT, ...). Most screen words are not reserved, so any word
 // counts, reserved or not.
@@ -160,6 +167,12 @@ class DataRecordRecovery : public RecoveryGuard<DataRecordRecoverer> {
  public:
   explicit DataRecordRecovery(CobolParser* parser)
       : RecoveryGuard(parser, new DataRecordRecoverer) {}
+};
+
+class ReportGroupRecovery : public RecoveryGuard<ReportGroupRecoverer> {
+ public:
+  explicit ReportGroupRecovery(CobolParser* parser)
+      : RecoveryGuard(parser, new ReportGroupRecoverer) {}
 };
 
 class ScreenDescriptionRecovery : public RecoveryGuard<ScreenDescriptionRecoverer> {

@@ -104,15 +104,17 @@ TEST_F(DataDivisionTest, ErrorsInASectionStopAtEveryLaterSectionHeader) {
         division({"DATA DIVISION.", "WORKING-STORAGE SECTION.", "01 A PIC X.", "GARBAGE MORE",
                   std::string(later) + " SECTION.", "PROCEDURE DIVISION."});
     const std::string header = std::string(later) + " SECTION";
-    const bool built = header == "LINKAGE SECTION" || header == "SCREEN SECTION";
-    const std::vector<std::string> expected =
-        built ? std::vector<std::string>{"Expected data definition, found 'GARBAGE'"}
-            : std::vector<std::string>{"Expected data definition, found 'GARBAGE'",
-                                       header + " not yet implemented"};
-    EXPECT_EQ(messages(), expected) << later;
+    EXPECT_EQ(messages(), std::vector<std::string>{"Expected data definition, found 'GARBAGE'"})
+        << later;
     EXPECT_EQ(next(), "PROCEDURE") << later;
     if (header == "LINKAGE SECTION") {
       EXPECT_NE(d->getLinkage(), nullptr);
+    }
+    if (header == "COMMUNICATION SECTION") {
+      EXPECT_NE(d->getCommunication(), nullptr);
+    }
+    if (header == "REPORT SECTION") {
+      EXPECT_NE(d->getReport(), nullptr);
     }
     if (header == "SCREEN SECTION") {
       EXPECT_NE(d->getScreen(), nullptr);
@@ -120,12 +122,13 @@ TEST_F(DataDivisionTest, ErrorsInASectionStopAtEveryLaterSectionHeader) {
   }
 }
 
-TEST_F(DataDivisionTest, PlaceholderSectionsSkipToTheNextSection) {
+TEST_F(DataDivisionTest, ReportSectionAfterWorkingStorage) {
   Cobol::DataDivision* d =
       division({"DATA DIVISION.", "WORKING-STORAGE SECTION.", "01 A PIC X.", "REPORT SECTION.",
                 "RD S.", "PROCEDURE DIVISION."});
-  EXPECT_EQ(messages(), (std::vector<std::string>{"REPORT SECTION not yet implemented"}));
-  EXPECT_EQ(d->getReport(), nullptr);
+  EXPECT_EQ(output, "");
+  ASSERT_NE(d->getReport(), nullptr);
+  EXPECT_EQ(d->getReport()->getReportsCount(), 1);
   EXPECT_EQ(namesOf(d->getWorkingStorage()->getRecords()), std::vector<std::string>{"A"});
   EXPECT_EQ(next(), "PROCEDURE");
 }

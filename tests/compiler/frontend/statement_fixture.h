@@ -78,6 +78,13 @@ class StatementFixture : public OperandFixture {
   // Reads c's statement inside a sentence and compares; the messages
   // lose their file name and line.
   void check(const StatementCase& c) {
+    checkWith(c, [this] { return parser->parseProcedureStatement(); });
+  }
+
+  // The same with the statement read by parse: the dispatcher, or one
+  // statement parser called after its verb.
+  template <class Parse>
+  void checkWith(const StatementCase& c, Parse parse) {
     std::vector<std::string> lines;
     for (std::string::size_type at = 0, end; at <= c.text.size(); at = end + 1) {
       end = c.text.find('\n', at);
@@ -89,7 +96,7 @@ class StatementFixture : public OperandFixture {
     declareAll(c.console);
     DotRecovery sentence(parser.get());
     CapturedOutput output;
-    Cobol::ProcedureStatement* statement = parser->parseProcedureStatement();
+    Cobol::ProcedureStatement* statement = parse();
     const std::string shown = tidy(tree(statement) + (statement ? members(statement) : ""));
     const std::string messages = shortMessages(output.text());
     TreeNode::deleteTree(statement);

@@ -1,0 +1,136 @@
+      * Files of every organisation and the statements that use them:
+      * OPEN, READ, WRITE, REWRITE, DELETE, START, CLOSE, SORT, MERGE,
+      * RELEASE and RETURN, with a USE declarative for file errors.
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. INVENTORY.
+       ENVIRONMENT DIVISION.
+       INPUT-OUTPUT SECTION.
+       FILE-CONTROL.
+           SELECT STOCK-FILE ASSIGN TO 'STOCK.DAT'
+               ORGANIZATION IS INDEXED
+               ACCESS MODE IS DYNAMIC
+               RECORD KEY IS STOCK-KEY
+               ALTERNATE RECORD KEY IS STOCK-NAME WITH DUPLICATES
+               FILE STATUS IS STOCK-STATUS.
+           SELECT SLOT-FILE ASSIGN TO 'SLOTS.DAT'
+               ORGANIZATION IS RELATIVE
+               ACCESS MODE IS RANDOM
+               RELATIVE KEY IS SLOT-NUMBER.
+           SELECT MOVES-FILE ASSIGN TO 'MOVES.DAT'
+               ORGANIZATION IS SEQUENTIAL.
+           SELECT OLD-MOVES ASSIGN TO 'OLDMOVES.DAT'.
+           SELECT SORT-WORK ASSIGN TO 'SORTWORK'.
+           SELECT LISTING ASSIGN TO 'STOCK.LST'.
+       I-O-CONTROL.
+           SAME RECORD AREA FOR MOVES-FILE OLD-MOVES.
+       DATA DIVISION.
+       FILE SECTION.
+       FD  STOCK-FILE
+           RECORD CONTAINS 40 CHARACTERS.
+       01  STOCK-RECORD.
+           05  STOCK-KEY       PIC X(8).
+           05  STOCK-NAME      PIC X(24).
+           05  STOCK-QTY       PIC S9(7) COMP-3.
+       FD  SLOT-FILE.
+       01  SLOT-RECORD         PIC X(16).
+       FD  MOVES-FILE
+           BLOCK CONTAINS 10 RECORDS.
+       01  MOVE-RECORD.
+           05  MOVE-KEY        PIC X(8).
+           05  MOVE-QTY        PIC S9(7).
+       FD  OLD-MOVES.
+       01  OLD-MOVE-RECORD     PIC X(15).
+       SD  SORT-WORK.
+       01  SORT-RECORD.
+           05  SORT-KEY        PIC X(8).
+           05  SORT-QTY        PIC S9(7).
+       FD  LISTING
+           LINAGE IS 60 LINES WITH FOOTING AT 55
+               LINES AT TOP 2 LINES AT BOTTOM 2.
+       01  LIST-LINE           PIC X(80).
+       WORKING-STORAGE SECTION.
+       01  STOCK-STATUS        PIC XX.
+       01  SLOT-NUMBER         PIC 9(4).
+       01  END-OF-MOVES        PIC X VALUE 'N'.
+       PROCEDURE DIVISION.
+       DECLARATIVES.
+       STOCK-ERRORS SECTION.
+           USE AFTER STANDARD ERROR PROCEDURE ON STOCK-FILE.
+       REPORT-ERROR.
+           DISPLAY 'STOCK FILE ERROR ' STOCK-STATUS.
+       END DECLARATIVES.
+       MAIN-LINE SECTION.
+       UPDATE-STOCK.
+           OPEN I-O STOCK-FILE
+           OPEN INPUT MOVES-FILE
+           MOVE 'ITEM0001' TO STOCK-KEY
+           READ STOCK-FILE
+               INVALID KEY DISPLAY 'NOT FOUND'
+               NOT INVALID KEY
+                   ADD 1 TO STOCK-QTY
+                   REWRITE STOCK-RECORD
+                       INVALID KEY DISPLAY 'REWRITE FAILED'
+                   END-REWRITE
+           END-READ
+           MOVE 'ITEM0002' TO STOCK-KEY
+           START STOCK-FILE KEY IS NOT LESS THAN STOCK-KEY
+               INVALID KEY DISPLAY 'NO START'
+           END-START
+           READ STOCK-FILE NEXT RECORD
+               AT END DISPLAY 'END'
+           END-READ
+           READ STOCK-FILE KEY IS STOCK-NAME
+           DELETE STOCK-FILE RECORD
+               INVALID KEY CONTINUE
+           END-DELETE
+           WRITE STOCK-RECORD
+               INVALID KEY DISPLAY 'DUPLICATE'
+           END-WRITE
+           CLOSE STOCK-FILE MOVES-FILE
+           OPEN I-O SLOT-FILE
+           MOVE 3 TO SLOT-NUMBER
+           READ SLOT-FILE INTO LIST-LINE
+               INVALID KEY CONTINUE
+           END-READ
+           CLOSE SLOT-FILE
+           OPEN EXTEND OLD-MOVES
+           CLOSE OLD-MOVES WITH LOCK.
+       SORT-MOVES.
+           SORT SORT-WORK ON ASCENDING KEY SORT-KEY
+               ON DESCENDING KEY SORT-QTY
+               INPUT PROCEDURE IS SELECT-MOVES
+               OUTPUT PROCEDURE IS LIST-MOVES THRU LIST-MOVES-EXIT
+           SORT SORT-WORK ASCENDING SORT-KEY
+               USING MOVES-FILE GIVING OLD-MOVES
+           MERGE SORT-WORK ON ASCENDING KEY SORT-KEY
+               USING MOVES-FILE OLD-MOVES
+               GIVING OLD-MOVES
+           STOP RUN.
+       SELECT-MOVES SECTION.
+       SELECT-START.
+           OPEN INPUT MOVES-FILE
+           PERFORM UNTIL END-OF-MOVES = 'Y'
+               READ MOVES-FILE
+                   AT END MOVE 'Y' TO END-OF-MOVES
+                   NOT AT END
+                       RELEASE SORT-RECORD FROM MOVE-RECORD
+               END-READ
+           END-PERFORM
+           CLOSE MOVES-FILE.
+       LIST-MOVES SECTION.
+       LIST-START.
+           OPEN OUTPUT LISTING
+           MOVE 'N' TO END-OF-MOVES
+           PERFORM UNTIL END-OF-MOVES = 'Y'
+               RETURN SORT-WORK INTO LIST-LINE
+                   AT END MOVE 'Y' TO END-OF-MOVES
+                   NOT AT END
+                       WRITE LIST-LINE AFTER ADVANCING 1 LINE
+                           AT END-OF-PAGE
+                               WRITE LIST-LINE BEFORE ADVANCING PAGE
+                       END-WRITE
+               END-RETURN
+           END-PERFORM
+           CLOSE LISTING.
+       LIST-MOVES-EXIT.
+           EXIT.
