@@ -53,6 +53,7 @@ const std::map<std::string, StatementParser>& statementParsers() {
       {"ENTRY", &run<&CobolParser::parseEntryStatement>},
       {"EVALUATE", &run<&CobolParser::parseEvaluateStatement>},
       {"EXAMINE", &run<&CobolParser::parseExamineStatement>},
+      {"EXEC", &run<&CobolParser::parseProcedureExecSqlStatement>},
       {"EXIT", &run<&CobolParser::parseExitStatement>},
       {"FREE", &run<&CobolParser::parseFreeStatement>},
       {"GENERATE", &run<&CobolParser::parseGenerateStatement>},
