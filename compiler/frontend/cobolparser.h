@@ -503,6 +503,97 @@ class CobolParser : public AllTokenParser {
   bool separatorFollows();
   void pushReplacementText(const Text& text, const inputState& at,
                            Cobol::CopyReplace* producer);
+
+  // ---- Procedure division -------------------------------------------------
+  // The division header and its post passes (procpasses.cc), declaratives,
+  // sections, paragraphs, sentences and the statement dispatcher
+  // (procdiv.cc), and the phrases many statements share
+  // (statementphrases.cc). Each returns its node, or null with nothing
+  // consumed unless said otherwise.
+ public:
+  // Null when PROCEDURE is not next; after it always the division, whose
+  // procedure names are then resolved and whose PERFORM ranges are
+  // marked (resolveProcedureDivision).
+  Cobol::ProcedureDivision* parseProcedureDivision();
+  // The passes over a complete division: procedure names bound and GO TO
+  // targets counted; when every name resolved, the ranges' ends, the
+  // head and tail marks, the ALTERed GO TOs and the ranges that may
+  // become functions, in order, in potentialFunctions.
+  void resolveProcedureDivision(Cobol::ProcedureDivision* division);
+  Cobol::Declaratives* parseDeclaratives();  // always a node after DECLARATIVES
+  Cobol::ProcedureSection* parseProcedureSection();
+  Cobol::ProcedureParagraph* parseProcedureParagraph();
+  Cobol::ProcedureSentence* parseProcedureSentence();
+  // A statement list that ends at the first token that is no verb.
+  Cobol::ImperativeStatement* parseImperativeStatement();
+  // One statement by its verb; a verb without a parser, or whose parser
+  // finds nothing, is reported as not implemented and becomes an
+  // UnimplementedVerb. Null when no verb is next.
+  Cobol::ProcedureStatement* parseProcedureStatement();
+
+  // Conditional phrases with their NOT forms; null when none is next.
+  Cobol::OnException* parseOnException();
+  Cobol::OnOverflow* parseOnOverflow();
+  Cobol::OnSizeError* parseOnSizeError();
+  Cobol::InvalidKey* parseInvalidKey();
+  Cobol::OnInputError* parseOnInputError();
+  Cobol::AtEnd* parseAtEnd();
+  Cobol::AtEop* parseAtEop();
+  Cobol::WithData* parseWithData();
+  // Parameters of USING (formal: procedure division header and ENTRY;
+  // actual: CALL and INVOKE), RETRY, AT LINE/COLUMN and the exception of
+  // RAISE and EXIT ... RAISING.
+  Cobol::FormalParameter* parseFormalParameter();
+  Cobol::ActualParameter* parseActualParameter();
+  Cobol::Retry* parseRetry();
+  Cobol::AtLineColumn* parseAtLineColumn();
+  Cobol::Exception* parseException();
+
+  // ---- Statements: control flow, arithmetic, data moves, ACCEPT, DISPLAY --
+  // Called by the statement dispatcher after it has read the verb; each
+  // returns its node, also after syntax errors (the dispatcher stamps it).
+  // The phrase routines return their node or null with nothing consumed.
+ public:
+  // Control flow (controlflow.cc).
+  Cobol::AlterStatement* parseAlterStatement();
+  Cobol::AlterProcedure* parseAlterProcedure();
+  Cobol::CallStatement* parseCallStatement();
+  Cobol::CancelStatement* parseCancelStatement();
+  Cobol::ContinueStatement* parseContinueStatement();
+  Cobol::EntryStatement* parseEntryStatement();
+  Cobol::EvaluateStatement* parseEvaluateStatement();
+  Cobol::EvaluateWhen* parseEvaluateWhen();  // null before WHEN OTHER
+  Cobol::EvaluateObject* parseEvaluateObject();
+  Cobol::ExitStatement* parseExitStatement();
+  Cobol::GoStatement* parseGoStatement();
+  Cobol::GobackStatement* parseGobackStatement();
+  Cobol::IfStatement* parseIfStatement();
+  Cobol::NextSentenceStatement* parseNextSentenceStatement();  // null without SENTENCE
+  Cobol::PerformStatement* parsePerformStatement();
+  Cobol::Varying* parseVarying();
+  Cobol::StopStatement* parseStopStatement();
+  Cobol::UseStatement* parseUseStatement();
+  // Arithmetic (arithmetic.cc): the node class tells the format.
+  Cobol::AddStatement* parseAddStatement();
+  Cobol::SubtractStatement* parseSubtractStatement();
+  Cobol::MultiplyStatement* parseMultiplyStatement();
+  Cobol::DivideStatement* parseDivideStatement();
+  Cobol::ComputeStatement* parseComputeStatement();
+  // Data moves (datamoves.cc).
+  Cobol::MoveStatement* parseMoveStatement();
+  Cobol::InitializeStatement* parseInitializeStatement();
+  Cobol::InitializeToValue* parseInitializeToValue();
+  Cobol::InitializeReplacing* parseInitializeReplacing();
+  // The category code of an INITIALIZE category word (the codes of a
+  // data item's category), 0 for a word that names none.
+  static unsigned short getCategory(const char* word);
+  Cobol::SetStatement* parseSetStatement();
+  Cobol::SearchStatement* parseSearchStatement();
+  Cobol::SearchWhen* parseSearchWhen();
+  // ACCEPT and DISPLAY in all their formats (acceptdisplay.cc).
+  Cobol::AcceptStatement* parseAcceptStatement();
+  Cobol::DisplayStatement* parseDisplayStatement();
+
   // ---- Data division ------------------------------------------------------
   // Sections and their entry loop (datadiv.cc), data description entries
   // and their clauses (dataentries.cc, entryclauses.cc, entryoperands.cc)

@@ -1,0 +1,311 @@
+// MOVE, INITIALIZE, SET and SEARCH. Every routine returns its statement
+// once called; after a report it goes on with the next phrase, so the
+// node holds what could be read.
+
+#include <cstring>
+
+#include "cobolmodule.h"
+#include "cobolparser.h"
+#include "generic.h"
+#include "operands.h"
+
+using namespace operands;
+
+namespace {
+
+bool correspondingFollows(CobolParser& parser) {
+  return parser.optionalReserved("CORR") != nullptr ||
+         parser.optionalReserved("CORRESPONDING") != nullptr;
+}
+
+// A receiving item of SET: TALLY, RETURN-CODE, a data identifier or an
+// index name.
+Cobol::DataReference* setReceivingItem(CobolParser& parser) {
+  if (Cobol::DataReference* item = parser.idOrSpecialRegister()) return item;
+  return parser.parseIndexIdentifier();
+}
+
+// The sending value of SET ... TO, UP BY or DOWN BY.
+Cobol::IdOrLiteral* setSendingValue(CobolParser& parser) {
+  if (Cobol::IdOrLiteral* value = parser.parseIdOrLiteral()) return value;
+  return parser.parseIndexIdentifier();
+}
+
+// SET switch ... TO ON|OFF, one part per TO, after the first switch name.
+Cobol::SetMnemonic* setMnemonic(CobolParser& parser, Cobol::SwitchIdentifier* first) {
+  Cobol::SetMnemonic* set = new Cobol::SetMnemonic;
+  Cobol::SwitchIdentifier* next = first;
+  while (next != nullptr) {
+    Cobol::SetMnemonicPart* part = set->addParts(new Cobol::SetMnemonicPart);
+    for (; next != nullptr; next = parser.parseSwitchIdentifier()) part->addMnemonics(next);
+    parser.requiredReserved("TO");
+    if (parser.optionalReserved("ON") != nullptr) {
+      part->on = 1;
+    } else if (parser.optionalReserved("OFF") == nullptr) {
+      parser.expected("ON or OFF");
+    }
+    next = parser.parseSwitchIdentifier();
+  }
+  return set;
+}
+
+// SET condition ... TO TRUE|FALSE, after the first condition name.
+Cobol::SetCondition* setCondition(CobolParser& parser, Cobol::ConditionNameIdentifier* first) {
+  Cobol::SetCondition* set = new Cobol::SetCondition;
+  for (Cobol::ConditionNameIdentifier* name = first; name != nullptr;
+       name = parser.parseConditionNameIdentifier()) {
+    set->addCondition(name);
+  }
+  parser.requiredReserved("TO");
+  if (parser.optionalReserved("TRUE") != nullptr) {
+    set->toTrue = 1;
+  } else if (parser.optionalReserved("FALSE") == nullptr) {
+    parser.expected("TRUE or FALSE");
+  }
+  return set;
+}
+
+// The attributes after SET screen ATTRIBUTE: runs of attribute words,
+// each run switched by the ON or OFF that follows it.
+void screenAttributes(CobolParser& parser, Cobol::SetScreenAttribute* set) {
+  static const char* const words[] = {"BELL",      "BLINK",         "HIGHLIGHT",
+                                      "LOWLIGHT",  "REVERSE-VIDEO", "UNDERLINE"};
+  size_t runStart = 0;
+  for (;;) {
+    const char* word = nullptr;
+    for (const char* candidate : words) {
+      if ((word = parser.optionalId(candidate)) != nullptr) break;
+    }
+    if (word != nullptr) {
+      Cobol::ScreenAttribute* attribute = set->addAttributes(new Cobol::ScreenAttribute);
+      attribute->setName(word);
+      continue;
+    }
+    if (runStart == set->attributes.size()) break;
+    if (parser.optionalReserved("ON") != nullptr) {
+      for (size_t i = runStart; i < set->attributes.size(); ++i) set->attributes[i]->on = 1;
+    } else if (parser.optionalReserved("OFF") == nullptr) {
+      parser.expected("ON or OFF");
+    }
+    runStart = set->attributes.size();
+  }
+  if (set->attributes.empty()) parser.expected("screen attribute");
+}
+
+// SET ... TO, UP BY or DOWN BY.
+Cobol::SetAssign* setAssign(CobolParser& parser) {
+  Cobol::SetAssign* set = new Cobol::SetAssign;
+  while (Cobol::DataReference* item = setReceivingItem(parser)) set->addDsts(item);
+  if (set->dsts.empty()) parser.expected("identifier");
+  if (parser.optionalReserved("UP") != nullptr) {
+    if (parser.requiredReserved("BY") == nullptr) return set;
+    set->upBy = 1;
+  } else if (parser.optionalReserved("DOWN") != nullptr) {
+    if (parser.requiredReserved("BY") == nullptr) return set;
+    set->downBy = 1;
+  } else if (parser.optionalReserved("TO") == nullptr) {
+    parser.expected("TO, UP or DOWN");
+  }
+  if (set->setSrc(setSendingValue(parser)) == nullptr) parser.expected("identifier or literal");
+  return set;
+}
+
+}  // namespace
+
+Cobol::MoveStatement* CobolParser::parseMoveStatement() {
+  if (correspondingFollows(*this)) {
+    Cobol::MoveCorresponding* move = new Cobol::MoveCorresponding;
+    if (move->setSrc(parseDataIdentifier()) == nullptr) expected("data identifier");
+    if (requiredReserved("TO") == nullptr) return move;
+    if (move->setDst(parseDataIdentifier()) == nullptr) expected("data identifier");
+    return move;
+  }
+  Cobol::SimpleMove* move = new Cobol::SimpleMove;
+  if (move->setSrc(parseIdOrLiteral()) == nullptr) expected("reference");
+  if (requiredReserved("TO") == nullptr) return move;
+  while (Cobol::DataReference* item = idOrSpecialRegister()) move->addDst(item);
+  if (move->dst.empty()) expected("data identifier");
+  return move;
+}
+
+unsigned short CobolParser::getCategory(const char* word) {
+  static const char* const categories[] = {
+      "ALPHABETIC", "ALPHANUMERIC",     "ALPHANUMERIC-EDITED", "BOOLEAN",
+      "NATIONAL",   "NATIONAL-EDITED", "NUMERIC",             "NUMERIC-EDITED"};
+  for (unsigned short i = 0; i < sizeof categories / sizeof categories[0]; ++i) {
+    if (std::strcmp(word, categories[i]) == 0) return static_cast<unsigned short>(i + 1);
+  }
+  return 0;
+}
+
+namespace {
+
+// The category word that starts both INITIALIZE phrases; null, with
+// nothing consumed, when no category word is next.
+const char* categoryWord(CobolParser& parser, unsigned short& category) {
+  const ParserState start = parser.getParserState();
+  const char* word = parser.reservedWord();
+  if (word == nullptr) return nullptr;
+  category = CobolParser::getCategory(word);
+  if (category == 0) return giveBack(parser, start);
+  return word;
+}
+
+}  // namespace
+
+Cobol::InitializeToValue* CobolParser::parseInitializeToValue() {
+  const ParserState start = getParserState();
+  unsigned short category = 0;
+  const char* word = categoryWord(*this, category);
+  if (word == nullptr) return nullptr;
+  Cobol::InitializeToValue* phrase = new Cobol::InitializeToValue;
+  phrase->setKind(word);
+  phrase->category = category;
+  return stamped(*this, phrase, start);
+}
+
+Cobol::InitializeReplacing* CobolParser::parseInitializeReplacing() {
+  const ParserState start = getParserState();
+  unsigned short category = 0;
+  const char* word = categoryWord(*this, category);
+  if (word == nullptr) return nullptr;
+  Cobol::InitializeReplacing* phrase = new Cobol::InitializeReplacing;
+  phrase->setKind(word);
+  phrase->category = category;
+  optionalReserved("DATA");
+  if (requiredReserved("BY") != nullptr && phrase->setBy(parseIdOrLiteral()) == nullptr) {
+    expected("replacement data");
+  }
+  return stamped(*this, phrase, start);
+}
+
+Cobol::InitializeStatement* CobolParser::parseInitializeStatement() {
+  Cobol::InitializeStatement* initialize = new Cobol::InitializeStatement;
+  while (Cobol::DataIdentifier* item = parseDataIdentifier()) initialize->addDst(item);
+  if (initialize->dst.empty()) expected("identifier");
+  const bool with = optionalReserved("WITH") != nullptr;
+  if (optionalReserved("FILLER") != nullptr) {
+    initialize->withFiller = 1;
+  } else if (with) {
+    expected("FILLER");
+  }
+  if (optionalReserved("ALL") != nullptr) {
+    optionalReserved("TO");
+    requiredReserved("VALUE");
+    initialize->allToValue = 1;
+  } else {
+    while (Cobol::InitializeToValue* phrase = parseInitializeToValue()) {
+      initialize->addToValue(phrase);
+    }
+    if (!initialize->toValue.empty()) {
+      optionalReserved("TO");
+      requiredReserved("VALUE");
+    }
+  }
+  // Only the THEN after the REPLACING phrases, when there are any, asks
+  // for TO DEFAULT.
+  bool then = optionalReserved("THEN") != nullptr;
+  if (optionalReserved("REPLACING") != nullptr) {
+    while (Cobol::InitializeReplacing* phrase = parseInitializeReplacing()) {
+      initialize->addReplacings(phrase);
+    }
+    if (initialize->replacings.empty()) expected("replacing option");
+    then = optionalReserved("THEN") != nullptr;
+  }
+  const bool to = optionalReserved("TO") != nullptr;
+  if (optionalReserved("DEFAULT") != nullptr) {
+    initialize->toDefault = 1;
+  } else if (to || then) {
+    expected("DEFAULT");
+  }
+  return initialize;
+}
+
+Cobol::SetStatement* CobolParser::parseSetStatement() {
+  if (optionalReserved("LAST") != nullptr) {
+    Cobol::SetSavedException* set = new Cobol::SetSavedException;
+    if (requiredReserved("EXCEPTION") != nullptr && requiredReserved("TO") != nullptr) {
+      requiredReserved("OFF");
+    }
+    return set;
+  }
+  if (optionalReserved("ADDRESS") != nullptr) {
+    Cobol::SetAddressOf* set = new Cobol::SetAddressOf;
+    optionalReserved("OF");
+    if (set->setDst(parseDataIdentifier()) == nullptr) expected("identifier");
+    if (requiredReserved("TO") == nullptr) return set;
+    if (set->setSrc(parseDataIdentifier()) == nullptr) expected("identifier");
+    return set;
+  }
+  if (Cobol::SwitchIdentifier* first = parseSwitchIdentifier()) return setMnemonic(*this, first);
+  for (const char* kind : {"SORT", "MERGE", "SORT-MERGE", "PROGRAM"}) {
+    if (const char* word = optionalReserved(kind)) {
+      Cobol::SetCollating* set = new Cobol::SetCollating;
+      set->setKind(word);
+      // The COLLATING SEQUENCE phrase is read by the configuration
+      // section's parser, which this front end does not have yet; until
+      // then the phrase is reported as missing.
+      expected("COLLATING SEQUENCE");
+      return set;
+    }
+  }
+  if (optionalReserved("OCCURS") != nullptr) {
+    Cobol::SetOccurs* set = new Cobol::SetOccurs;
+    optionalReserved("FOR");
+    if (set->setDst(parseDataIdentifier()) == nullptr) expected("identifier");
+    if (requiredReserved("TO") == nullptr) return set;
+    if (set->setSrc(arithmeticExpression()) == nullptr) expected("expression");
+    return set;
+  }
+  if (Cobol::ConditionNameIdentifier* first = parseConditionNameIdentifier()) {
+    return setCondition(*this, first);
+  }
+  const ParserState afterSet = getParserState();
+  if (Cobol::ScreenIdentifier* screen = parseScreenIdentifier()) {
+    if (optionalId("ATTRIBUTE") != nullptr) {
+      Cobol::SetScreenAttribute* set = new Cobol::SetScreenAttribute;
+      set->setDst(screen);
+      screenAttributes(*this, set);
+      return set;
+    }
+    giveBack(*this, afterSet, screen);
+  }
+  return setAssign(*this);
+}
+
+Cobol::SearchWhen* CobolParser::parseSearchWhen() {
+  const ParserState start = getParserState();
+  if (optionalReserved("WHEN") == nullptr) return nullptr;
+  Cobol::SearchWhen* when = new Cobol::SearchWhen;
+  if (when->setCondition(parseExpression()) == nullptr) expected("condition");
+  if (when->setStatement(parseImperativeStatement()) == nullptr) expected("imperative statement");
+  return stamped(*this, when, start);
+}
+
+Cobol::SearchStatement* CobolParser::parseSearchStatement() {
+  ReservedRecovery terminatorGuard(this, "END-SEARCH");
+  const bool all = optionalReserved("ALL") != nullptr;
+  Cobol::SearchAll* searchAll = all ? new Cobol::SearchAll : nullptr;
+  Cobol::SimpleSearch* simple = all ? nullptr : new Cobol::SimpleSearch;
+  Cobol::SearchStatement* search = all ? static_cast<Cobol::SearchStatement*>(searchAll) : simple;
+  if (search->setTable(tableIdentifier(true)) == nullptr) expected("identifier");
+  if (simple != nullptr && optionalReserved("VARYING") != nullptr) {
+    Cobol::DataReference* varying = parseDataIdentifier();
+    if (varying == nullptr) varying = parseIndexIdentifier();
+    if (simple->setVarying(varying) == nullptr) expected("identifier");
+  }
+  const bool at = optionalReserved("AT") != nullptr;
+  if (optionalReserved("END") != nullptr) {
+    if (search->setAtEnd(parseImperativeStatement()) == nullptr) expected("imperative statement");
+  } else if (at) {
+    expected("END");
+  }
+  if (searchAll != nullptr) {
+    if (searchAll->setWhen(parseSearchWhen()) == nullptr) expected("WHEN");
+  } else {
+    while (Cobol::SearchWhen* when = parseSearchWhen()) simple->addWhens(when);
+    if (simple->whens.empty()) expected("WHEN");
+  }
+  optionalReserved("END-SEARCH");
+  return search;
+}

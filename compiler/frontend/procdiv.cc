@@ -1,0 +1,257 @@
+// The body of the procedure division: declaratives, sections, paragraphs,
+// sentences, and the dispatcher that hands each statement to the parser
+// of its verb.
+//
+// Every paragraph belongs to a section and every sentence to a
+// paragraph: paragraphs before the first section header form a section
+// without a name, sentences before the first paragraph header a
+// paragraph without a name. Named sections and paragraphs are entered in
+// the symbol table, duplicates included; a reference that matches two of
+// them is reported when the names are resolved after the division.
+
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "cobolmodule.h"
+#include "cobolparser.h"
+#include "generic.h"
+#include "operands.h"
+#include "settings.h"
+
+using namespace operands;
+
+namespace {
+
+using StatementParser = Cobol::ProcedureStatement* (*)(CobolParser&);
+
+// Calls a statement parser whatever statement class it returns.
+template <auto parse>
+Cobol::ProcedureStatement* run(CobolParser& parser) {
+  return (parser.*parse)();
+}
+
+// The parser of each verb that has one, by the verb's exact text, e.g.
+// {"ACCEPT", &run<&CobolParser::parseAcceptStatement>}. A verb missing
+// here is reported as not implemented.
+const std::map<std::string, StatementParser>& statementParsers() {
+  static const std::map<std::string, StatementParser> parsers = {
+      {"ACCEPT", &run<&CobolParser::parseAcceptStatement>},
+      {"ADD", &run<&CobolParser::parseAddStatement>},
+      {"ALTER", &run<&CobolParser::parseAlterStatement>},
+      {"CALL", &run<&CobolParser::parseCallStatement>},
+      {"CANCEL", &run<&CobolParser::parseCancelStatement>},
+      {"COMPUTE", &run<&CobolParser::parseComputeStatement>},
+      {"CONTINUE", &run<&CobolParser::parseContinueStatement>},
+      {"DISPLAY", &run<&CobolParser::parseDisplayStatement>},
+      {"DIVIDE", &run<&CobolParser::parseDivideStatement>},
+      {"ENTRY", &run<&CobolParser::parseEntryStatement>},
+      {"EVALUATE", &run<&CobolParser::parseEvaluateStatement>},
+      {"EXIT", &run<&CobolParser::parseExitStatement>},
+      {"GO", &run<&CobolParser::parseGoStatement>},
+      {"GOBACK", &run<&CobolParser::parseGobackStatement>},
+      {"IF", &run<&CobolParser::parseIfStatement>},
+      {"INITIALIZE", &run<&CobolParser::parseInitializeStatement>},
+      {"MOVE", &run<&CobolParser::parseMoveStatement>},
+      {"MULTIPLY", &run<&CobolParser::parseMultiplyStatement>},
+      {"NEXT", &run<&CobolParser::parseNextSentenceStatement>},
+      {"PERFORM", &run<&CobolParser::parsePerformStatement>},
+      {"SEARCH", &run<&CobolParser::parseSearchStatement>},
+      {"SET", &run<&CobolParser::parseSetStatement>},
+      {"STOP", &run<&CobolParser::parseStopStatement>},
+      {"SUBTRACT", &run<&CobolParser::parseSubtractStatement>},
+      {"USE", &run<&CobolParser::parseUseStatement>},
+  };
+  return parsers;
+}
+
+// A section or paragraph name: a word, or all digits.
+const char* procedureName(CobolParser& parser) {
+  if (const char* word = parser.dataName()) return word;
+  return parser.unsignedIntegerLiteral();
+}
+
+// One turn of a loop over repeated constructs that found none at the
+// current token: false when an open construct may resume here or the
+// input has ended. Otherwise the token is skipped, and the first of a
+// run of them is reported with message, which shows its text.
+bool skipStrayToken(CobolParser& parser, bool& reported, const char* message) {
+  if (parser.canContinue() || *parser.lastToken() == 0) return false;
+  if (!reported) {
+    parser.printError(message, parser.lastToken());
+    reported = true;
+  }
+  return parser.recover() != nullptr;
+}
+
+// The loop of a construct made of repeated parts (sections, paragraphs,
+// sentences): each part found goes to add; stray tokens are skipped,
+// each run reported once with message, until an open construct may
+// resume or the input ends.
+template <class Part, class Add>
+void repeatedParts(CobolParser& parser, Part* (CobolParser::*parse)(), Add add,
+                   const char* message) {
+  bool reported = false;
+  for (;;) {
+    if (Part* part = (parser.*parse)()) {
+      add(part);
+      reported = false;
+    } else if (!skipStrayToken(parser, reported, message)) {
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+Cobol::ProcedureStatement* CobolParser::parseProcedureStatement() {
+  const ParserState start = getParserState();
+  VerbRecovery statementGuard(this);
+  const char* verb = this->verb();
+  if (verb == nullptr) return nullptr;
+  Cobol::ProcedureStatement* statement = nullptr;
+  const auto& parsers = statementParsers();
+  const auto found = parsers.find(verb);
+  if (found != parsers.end()) statement = found->second(*this);
+  if (statement == nullptr) {
+    // Reported at the verb, then the rest of the statement is skipped up
+    // to where an open construct may resume: the next verb at the latest.
+    const ParserState afterVerb = getParserState();
+    setParserState(start);
+    printError("%s not yet implemented", verb);
+    setParserState(afterVerb);
+    auto* unimplemented = new Cobol::UnimplementedVerb;
+    unimplemented->setVerb(verb);
+    while (recover() != nullptr) {
+    }
+    statement = unimplemented;
+  }
+  return stamped(*this, statement, start);
+}
+
+Cobol::ImperativeStatement* CobolParser::parseImperativeStatement() {
+  const ParserState start = getParserState();
+  DotRecovery listGuard(this);
+  Cobol::ProcedureStatement* first = parseProcedureStatement();
+  if (first == nullptr) return nullptr;
+  auto* list = new Cobol::ImperativeStatement;
+  list->addStatements(first);
+  while (Cobol::ProcedureStatement* next = parseProcedureStatement()) list->addStatements(next);
+  return stamped(*this, list, start);
+}
+
+Cobol::ProcedureSentence* CobolParser::parseProcedureSentence() {
+  const ParserState start = getParserState();
+  DotRecovery sentenceGuard(this);
+  Cobol::ProcedureStatement* first = parseProcedureStatement();
+  if (first == nullptr) return nullptr;
+  auto* sentence = new Cobol::ProcedureSentence;
+  sentence->addStatements(first);
+  bool reported = false;
+  for (;;) {
+    if (Cobol::ProcedureStatement* next = parseProcedureStatement()) {
+      sentence->addStatements(next);
+      reported = false;
+      continue;
+    }
+    if (dot() != nullptr) break;
+    if (!reported) {
+      expected("a statement");
+      reported = true;
+    }
+    if (recover() == nullptr) break;
+  }
+  return stamped(*this, sentence, start);
+}
+
+Cobol::ProcedureParagraph* CobolParser::parseProcedureParagraph() {
+  const ParserState start = getParserState();
+  ParagraphRecovery paragraphGuard(this);
+  auto* paragraph = new Cobol::ProcedureParagraph;
+  const char* name = procedureName(*this);
+  if (name != nullptr && dot() != nullptr) {
+    paragraph->setName(name);
+    addSymbol(name, paragraph);
+  } else {
+    setParserState(start);
+    Cobol::ProcedureSentence* first = parseProcedureSentence();
+    if (first == nullptr) return giveBack(*this, start, paragraph);
+    paragraph->addSentences(first);
+  }
+  repeatedParts(
+      *this, &CobolParser::parseProcedureSentence,
+      [paragraph](Cobol::ProcedureSentence* sentence) { paragraph->addSentences(sentence); },
+      "Expected a sentence, found '%s'");
+  return stamped(*this, paragraph, start);
+}
+
+Cobol::ProcedureSection* CobolParser::parseProcedureSection() {
+  const ParserState start = getParserState();
+  SectionRecovery sectionGuard(this);
+  auto* section = new Cobol::ProcedureSection;
+  const char* name = procedureName(*this);
+  if (name != nullptr && optionalReserved("SECTION") != nullptr) {
+    section->setName(name);
+    addSymbol(name, section);
+    // The segment number of overlays is read and dropped.
+    if (unsignedIntegerLiteral() != nullptr && wantWarnings) {
+      printWarning("Section segment number is obsolete");
+    }
+    if (requiredDot() == nullptr) return stamped(*this, section, start);
+  } else {
+    setParserState(start);
+    Cobol::ProcedureParagraph* first = parseProcedureParagraph();
+    if (first == nullptr) return giveBack(*this, start, section);
+    section->addParagraphs(first);
+  }
+  repeatedParts(
+      *this, &CobolParser::parseProcedureParagraph,
+      [section](Cobol::ProcedureParagraph* paragraph) { section->addParagraphs(paragraph); },
+      "Expected a procedure division paragraph, found '%s'");
+  return stamped(*this, section, start);
+}
+
+Cobol::Declaratives* CobolParser::parseDeclaratives() {
+  const ParserState start = getParserState();
+  if (optionalReserved("DECLARATIVES") == nullptr) return nullptr;
+  ReservedRecovery endGuard(this, "END");
+  auto* declaratives = new Cobol::Declaratives;
+  if (requiredDot() == nullptr) return declaratives;
+  while (Cobol::ProcedureSection* section = parseProcedureSection()) {
+    declaratives->addSections(section);
+  }
+  if (requiredReserved("END") != nullptr && requiredReserved("DECLARATIVES") != nullptr &&
+      requiredDot() != nullptr) {
+    setCoordinates(declaratives, start);
+  }
+  return declaratives;
+}
+
+Cobol::ProcedureDivision* CobolParser::parseProcedureDivision() {
+  const ParserState start = getParserState();
+  if (optionalReserved("PROCEDURE") == nullptr) return nullptr;
+  auto* division = new Cobol::ProcedureDivision;
+  if (requiredReserved("DIVISION") == nullptr) return stamped(*this, division, start);
+  if (optionalReserved("USING") != nullptr) {
+    bool any = false;
+    while (Cobol::FormalParameter* parameter = parseFormalParameter()) {
+      division->addUsingParms(parameter);
+      any = true;
+    }
+    if (!any) expected("formal parameter");
+  }
+  if (optionalReserved("GIVING") != nullptr) {
+    if (wantWarnings) printWarning("GIVING is obsolete, changed to RETURNING");
+    if (division->setReturning(parseDataIdentifier()) == nullptr) expected("data identifier");
+  } else if (optionalReserved("RETURNING") != nullptr) {
+    if (division->setReturning(parseDataIdentifier()) == nullptr) expected("data identifier");
+  }
+  if (requiredDot() == nullptr) return stamped(*this, division, start);
+  division->setDeclaratives(parseDeclaratives());
+  repeatedParts(
+      *this, &CobolParser::parseProcedureSection,
+      [division](Cobol::ProcedureSection* section) { division->addSections(section); },
+      "Expected a procedure division section, found '%s'");
+  resolveProcedureDivision(division);
+  return stamped(*this, division, start);
+}

@@ -1,0 +1,367 @@
+// The passes over a complete procedure division, which prepare it for
+// the code generator:
+//
+//   1. every procedure name is bound to its paragraph or section, and
+//      the GO TO and ALTER targets are counted;
+//   and, only when every name was bound uniquely,
+//   2. each declarative section becomes a range of its own;
+//   3. each PERFORM, SORT and MERGE range gets its first and last
+//      procedure, and the procedures that head and end ranges are marked;
+//   4. the end of a range of several procedures never heads a function;
+//   7. the paragraphs named by ALTER are checked and their GO TO marked;
+//   5. the ranges that may become functions of their own are decided by
+//      a rule applied until nothing changes;
+//   6. those ranges are listed, inner and earlier-ending ones first.
+//
+// Pass 7 runs before pass 5, which needs the altered marks.
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <unordered_set>
+#include <vector>
+
+#include "cobolmodule.h"
+#include "cobolparser.h"
+#include "operands.h"
+
+using namespace operands;
+
+namespace {
+
+using Cobol::CodeIdentifier;
+using Cobol::CodeRange;
+using Cobol::Procedure;
+using Cobol::ProcedureParagraph;
+using Cobol::ProcedureSection;
+
+// A name that was never set reads as the empty text.
+const char* textOf(const char* text) { return text != nullptr ? text : ""; }
+
+bool sameText(const char* a, const char* b) { return std::strcmp(textOf(a), textOf(b)) == 0; }
+
+// Every node of kind classNumber below root, in tree order.
+template <class Node>
+std::vector<Node*> nodesBelow(const SyntaxNode* root, int classNumber = Node::classNumber) {
+  std::vector<Node*> found;
+  for (SyntaxNode* node = root->getNextDeepLimited(root, classNumber); node != nullptr;
+       node = node->getNextDeepLimited(root, classNumber)) {
+    found.push_back(static_cast<Node*>(node));
+  }
+  return found;
+}
+
+// The paragraph or section that holds node; null outside any.
+Procedure* procedureHolding(const SyntaxNode* node) {
+  return static_cast<Procedure*>(node->getParent(Procedure::classNumber));
+}
+
+// A section with paragraphs ends at its last paragraph.
+Procedure* lastProcedureOf(Procedure* procedure) {
+  if (procedure == nullptr || !procedure->isKindOf(ProcedureSection::classNumber)) {
+    return procedure;
+  }
+  auto* section = static_cast<ProcedureSection*>(procedure);
+  if (section->paragraphs.empty()) return section;
+  return section->paragraphs.back();
+}
+
+// The order of the potential functions: by the line where they end; of
+// ranges ending on one line, the one that starts later (the inner one)
+// first.
+bool codeRangeLt(const CodeRange* a, const CodeRange* b) {
+  if (a->toRef->endLine != b->toRef->endLine) return a->toRef->endLine < b->toRef->endLine;
+  return a->fromRef->line > b->fromRef->line;
+}
+
+// The ranges that head a procedure, in the order they were recorded.
+class HeadRanges {
+ public:
+  void record(Procedure* head, CodeRange* range) {
+    if (rangeOf.emplace(head, range).second) heads.push_back(head);
+  }
+  CodeRange* find(Procedure* head) const {
+    const auto found = rangeOf.find(head);
+    return found != rangeOf.end() ? found->second : nullptr;
+  }
+  const std::vector<Procedure*>& inOrder() const { return heads; }
+
+ private:
+  std::map<Procedure*, CodeRange*> rangeOf;
+  std::vector<Procedure*> heads;
+};
+
+// What the function rule looks at besides the range itself.
+struct DivisionFacts {
+  std::vector<Cobol::GoToStatement*> goTos;  // not GO TO DEPENDING
+  std::vector<CodeRange*> ranges;
+  std::vector<Cobol::ProcedureStatement*> exits;  // GOBACK, then EXIT PROGRAM
+  std::vector<Cobol::EntryStatement*> entries;
+};
+
+class ProcedurePasses {
+ public:
+  ProcedurePasses(CobolParser& parser, Cobol::ProcedureDivision* division)
+      : parser(parser), division(division) {}
+
+  void run() {
+    checkExitPerform();
+    const int errorsBefore = parser.getNumErrors();
+    for (CodeIdentifier* name : nodesBelow<CodeIdentifier>(division)) resolve(name);
+    if (parser.getNumErrors() != errorsBefore) return;
+    declarativeRanges();
+    performRanges();
+    rangeEndsAreNoHeads();
+    alterTargets();
+    decideFunctions();
+    listFunctions();
+  }
+
+ private:
+  // EXIT PERFORM leaves the inline PERFORM around it; without one there
+  // is no loop to leave.
+  void checkExitPerform() {
+    for (auto* exit : nodesBelow<Cobol::ExitPerformStatement>(division)) {
+      bool inInline = false;
+      for (SyntaxNode* above = exit->getParent(Cobol::PerformStatement::classNumber);
+           above != nullptr && !inInline;
+           above = above->getParent(Cobol::PerformStatement::classNumber)) {
+        inInline = static_cast<Cobol::PerformStatement*>(above)->inlineStatement != nullptr;
+      }
+      if (!inInline) parser.printError("EXIT PERFORM is only allowed inside an inline PERFORM");
+    }
+  }
+
+  // Pass 1 for one name: the paragraphs of its own section first, then
+  // the procedures of that name in the program's level.
+  void resolve(CodeIdentifier* name) {
+    if (name->ref == nullptr) {
+      if (*textOf(name->qualifier) == 0) matchOwnSection(name);
+      if (name->ref == nullptr) matchSymbols(name);
+      if (name->ref == nullptr) {
+        if (*textOf(name->qualifier) != 0) {
+          parser.printError("Procedure %s in %s is not defined", textOf(name->name),
+                            textOf(name->qualifier));
+        } else {
+          parser.printError("Procedure %s is not defined", textOf(name->name));
+        }
+      }
+    }
+    if (name->ref == nullptr) return;
+    // GO TO, GO TO DEPENDING and the new target of ALTER count; PERFORM,
+    // SORT, MERGE and the altered paragraph do not.
+    if (name->getParent(Cobol::GoStatement::classNumber) != nullptr) ++name->ref->goneToCount;
+    auto* alter =
+        static_cast<Cobol::AlterProcedure*>(name->getParent(Cobol::AlterProcedure::classNumber));
+    if (alter != nullptr && alter->proc2 == name) ++name->ref->goneToCount;
+  }
+
+  void bind(CodeIdentifier* name, Procedure* procedure) {
+    if (name->ref == nullptr) {
+      name->ref = procedure;
+    } else {
+      parser.printError("Procedure %s not uniquely defined", textOf(name->name));
+    }
+  }
+
+  void matchOwnSection(CodeIdentifier* name) {
+    auto* section =
+        static_cast<ProcedureSection*>(name->getParent(ProcedureSection::classNumber));
+    if (section == nullptr) return;
+    for (ProcedureParagraph* paragraph : section->paragraphs) {
+      if (paragraph->name != nullptr && sameText(paragraph->name, name->name)) {
+        bind(name, paragraph);
+      }
+    }
+  }
+
+  void matchSymbols(CodeIdentifier* name) {
+    const char* text = textOf(name->name);
+    const bool qualified = *textOf(name->qualifier) != 0;
+    const int length = static_cast<int>(std::strlen(text));
+    for (Symbol* entry = parser.findSymbolInLevel(text, length, nullptr, 0); entry != nullptr;
+         entry = parser.findSymbolInLevel(text, length, entry, 0)) {
+      Cobol::CobolNode* declaration = declarationOf(parser, entry);
+      if (declaration == nullptr) continue;
+      if (declaration->isKindOf(ProcedureSection::classNumber)) {
+        if (!qualified) bind(name, static_cast<Procedure*>(declaration));
+      } else if (declaration->isKindOf(ProcedureParagraph::classNumber)) {
+        auto* section = static_cast<ProcedureSection*>(
+            declaration->getParent(ProcedureSection::classNumber));
+        if (!qualified || (section != nullptr && section->name != nullptr &&
+                           sameText(section->name, name->qualifier))) {
+          bind(name, static_cast<Procedure*>(declaration));
+        }
+      }
+    }
+  }
+
+  // Pass 2: a declarative section is a range from the section to its
+  // last paragraph, hung under the division after its sections.
+  void declarativeRanges() {
+    if (division->declaratives == nullptr) return;
+    for (ProcedureSection* section : division->declaratives->sections) {
+      auto* range = new CodeRange;
+      range->fromRef = section;
+      range->toRef = lastProcedureOf(section);
+      range->link(division);
+      heads.record(section, range);
+      section->performHead = 1;
+      section->canBeFunction = 1;
+      range->toRef->performTail = 1;
+    }
+  }
+
+  // Pass 3. A head performed with two different ends cannot be one
+  // function.
+  void performRanges() {
+    for (CodeRange* range : nodesBelow<CodeRange>(division)) {
+      if (range->from != nullptr && range->from->ref != nullptr) {
+        Procedure* head = range->from->ref;
+        Procedure* end = range->to != nullptr ? range->to->ref : head;
+        range->fromRef = head;
+        range->toRef = lastProcedureOf(end);
+        if (head->performHead) {
+          CodeRange* first = heads.find(head);
+          if (first != nullptr && first->toRef != range->toRef) head->canBeFunction = 0;
+        } else {
+          head->performHead = 1;
+          head->canBeFunction = 1;
+          heads.record(head, range);
+        }
+      }
+      if (range->toRef != nullptr) range->toRef->performTail = 1;
+    }
+  }
+
+  // Pass 4.
+  void rangeEndsAreNoHeads() {
+    for (CodeRange* range : nodesBelow<CodeRange>(division)) {
+      if (range->toRef != nullptr && range->toRef != range->fromRef) {
+        range->toRef->canBeFunction = 0;
+      }
+    }
+  }
+
+  // Pass 7: a paragraph named by ALTER holds one sentence of one GO TO.
+  void alterTargets() {
+    for (auto* alter : nodesBelow<Cobol::AlterProcedure>(division)) {
+      if (alter->proc1 == nullptr || alter->proc2 == nullptr) continue;
+      Procedure* altered = alter->proc1->ref;
+      if (altered == nullptr || !altered->isKindOf(ProcedureParagraph::classNumber)) continue;
+      auto* paragraph = static_cast<ProcedureParagraph*>(altered);
+      if (paragraph->sentences.size() != 1 || paragraph->sentences[0]->statements.size() != 1) {
+        parser.printError("Altered paraghraph '%s' should contain only a GOTO",
+                          textOf(paragraph->name));
+        continue;
+      }
+      Cobol::ProcedureStatement* only = paragraph->sentences[0]->statements[0];
+      if (!hasClass(only, Cobol::GoToStatement::classNumber)) {
+        parser.printError("Altered paraghraph '%s' shoule contain only a GOTO",
+                          textOf(paragraph->name));
+        continue;
+      }
+      auto* goTo = static_cast<Cobol::GoToStatement*>(only);
+      goTo->altered = 1;
+      alter->alteredGoTo = goTo;
+    }
+  }
+
+  // Pass 5: sweeps until a sweep clears no flag. Flags only go from set
+  // to clear, so the order of the heads does not matter.
+  void decideFunctions() {
+    DivisionFacts facts;
+    for (auto* goTo : nodesBelow<Cobol::GoToStatement>(division)) {
+      if (hasClass(goTo, Cobol::GoToStatement::classNumber)) facts.goTos.push_back(goTo);
+    }
+    facts.ranges = nodesBelow<CodeRange>(division);
+    for (auto* exit : nodesBelow<Cobol::ProcedureStatement>(division,
+                                                            Cobol::GobackStatement::classNumber)) {
+      facts.exits.push_back(exit);
+    }
+    for (auto* exit : nodesBelow<Cobol::ProcedureStatement>(
+             division, Cobol::ExitProgramStatement::classNumber)) {
+      facts.exits.push_back(exit);
+    }
+    facts.entries = nodesBelow<Cobol::EntryStatement>(division);
+    bool changed;
+    do {
+      changed = false;
+      for (Procedure* head : heads.inOrder()) {
+        if (head->canBeFunction && !niceFunction(heads.find(head), facts)) changed = true;
+      }
+    } while (changed);
+  }
+
+  // Whether the range may still become a function; when not, its head
+  // loses canBeFunction.
+  static bool niceFunction(CodeRange* range, const DivisionFacts& facts) {
+    Procedure* head = range->fromRef;
+    Procedure* end = lastProcedureOf(range->toRef);
+    if (head == nullptr || end == nullptr) return false;
+    auto fail = [head] {
+      head->canBeFunction = 0;
+      return false;
+    };
+    // The procedures from the head to the end in tree order.
+    std::unordered_set<const Procedure*> members;
+    for (SyntaxNode* step = head;; step = step->getNextDeep(Procedure::classNumber)) {
+      if (step == nullptr) return fail();  // the end lies before the head
+      members.insert(static_cast<Procedure*>(step));
+      if (step == end) break;
+    }
+    auto inRange = [&members](const Procedure* procedure) {
+      return procedure != nullptr && members.count(procedure) != 0;
+    };
+    // EXIT SECTION leaves the function early unless the range runs to
+    // the end of the section.
+    for (const Procedure* member : members) {
+      if (!member->isKindOf(ProcedureParagraph::classNumber)) continue;
+      auto* section =
+          static_cast<ProcedureSection*>(member->getParent(ProcedureSection::classNumber));
+      if (section == nullptr || inRange(lastProcedureOf(section))) continue;
+      if (member->getNextDeepLimited(member, Cobol::ExitSectionStatement::classNumber) != nullptr) {
+        return fail();
+      }
+    }
+    for (Cobol::GoToStatement* goTo : facts.goTos) {
+      if (goTo->dst == nullptr || goTo->altered) return fail();
+      if (inRange(procedureHolding(goTo)) != inRange(goTo->dst->ref)) return fail();
+    }
+    for (CodeRange* other : facts.ranges) {
+      const bool inside = inRange(procedureHolding(other));
+      if (other->fromRef == nullptr || other->fromRef->canBeFunction) continue;
+      if (inRange(other->fromRef) != inside || inRange(other->toRef) != inside) return fail();
+    }
+    for (const SyntaxNode* exit : facts.exits) {
+      if (inRange(procedureHolding(exit))) return fail();
+    }
+    for (const SyntaxNode* entry : facts.entries) {
+      if (inRange(procedureHolding(entry))) return fail();
+    }
+    return true;
+  }
+
+  // Pass 6.
+  void listFunctions() {
+    std::vector<CodeRange*> functions;
+    for (Procedure* head : heads.inOrder()) {
+      CodeRange* range = heads.find(head);
+      if (head->canBeFunction && range->fromRef != nullptr && range->toRef != nullptr) {
+        functions.push_back(range);
+      }
+    }
+    std::stable_sort(functions.begin(), functions.end(), codeRangeLt);
+    for (CodeRange* range : functions) division->potentialFunctions.push_back(range);
+  }
+
+  CobolParser& parser;
+  Cobol::ProcedureDivision* division;
+  HeadRanges heads;
+};
+
+}  // namespace
+
+void CobolParser::resolveProcedureDivision(Cobol::ProcedureDivision* division) {
+  ProcedurePasses(*this, division).run();
+}

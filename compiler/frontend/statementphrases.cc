@@ -1,0 +1,274 @@
+// Phrases that many statements share: the conditional phrases with their
+// NOT forms (ON SIZE ERROR, AT END, INVALID KEY...), the parameters of
+// USING, RETRY, AT LINE / COLUMN and the exception of RAISE.
+
+#include "cobolmodule.h"
+#include "cobolparser.h"
+#include "operands.h"
+#include "settings.h"
+
+using namespace operands;
+
+namespace {
+
+// The words of one conditional phrase family. keywords reads the
+// phrase's words after the optional NOT word; what it consumed before
+// failing is not given back.
+struct PhraseFamily {
+  const char* notWord;
+  bool (*keywords)(CobolParser& parser, bool negated);
+  const char* duplicate;
+  const char* notDuplicate;
+};
+
+bool reserved(CobolParser& parser, const char* word) {
+  return parser.optionalReserved(word) != nullptr;
+}
+
+// Replaces what member holds by list; the earlier list is freed.
+void replaceList(Cobol::ExceptionHandler* phrase, Cobol::ImperativeStatement*& member,
+                 Cobol::ImperativeStatement* list) {
+  TreeNode::deleteTree(member);
+  member = nullptr;
+  list->link(phrase);
+  member = list;
+}
+
+// The phrase and its NOT form, any number of times in any order; a
+// later one replaces an earlier one. Null, with the position given back,
+// when none is there.
+template <class Phrase>
+Phrase* conditionalPhrase(CobolParser& parser, const PhraseFamily& family) {
+  const ParserState start = parser.getParserState();
+  Phrase* phrase = nullptr;
+  for (;;) {
+    const bool negated = reserved(parser, family.notWord);
+    if (!family.keywords(parser, negated)) break;
+    if (phrase == nullptr) phrase = new Phrase;
+    Cobol::ImperativeStatement*& member = negated ? phrase->notOn : phrase->on;
+    if (member != nullptr) parser.printError(negated ? family.notDuplicate : family.duplicate);
+    if (Cobol::ImperativeStatement* list = parser.parseImperativeStatement()) {
+      replaceList(phrase, member, list);
+    } else {
+      parser.expected("imperative statement");
+    }
+  }
+  if (phrase == nullptr) return giveBack(parser, start);
+  return stamped(parser, phrase, start);
+}
+
+// [ON] word [second]
+bool onPhrase(CobolParser& parser, const char* word, const char* second = nullptr) {
+  reserved(parser, "ON");
+  return reserved(parser, word) && (second == nullptr || reserved(parser, second));
+}
+
+const PhraseFamily onException = {
+    "NOT", [](CobolParser& p, bool) { return onPhrase(p, "EXCEPTION"); },
+    "Duplicated ON EXCEPTION clause", "Duplicated NOT ON EXCEPTION clause"};
+
+const PhraseFamily onOverflow = {
+    "NOT", [](CobolParser& p, bool) { return onPhrase(p, "OVERFLOW"); },
+    "Duplicated ON OVERFLOW clause", "Duplicated NOT ON OVERFLOW clause"};
+
+const PhraseFamily onSizeError = {
+    "NOT", [](CobolParser& p, bool) { return onPhrase(p, "SIZE", "ERROR"); },
+    "Duplicated ON SIZE ERROR clause", "Duplicated NOT ON SIZE ERROR clause"};
+
+const PhraseFamily invalidKey = {
+    "NOT",
+    [](CobolParser& p, bool) {
+      if (!reserved(p, "INVALID")) return false;
+      reserved(p, "KEY");
+      return true;
+    },
+    "Duplicated INVALID KEY clause", "Duplicated NOT INVALID KEY clause"};
+
+const PhraseFamily onInputError = {
+    "NOT",
+    [](CobolParser& p, bool) {
+      if (reserved(p, "ON") && reserved(p, "INPUT") && reserved(p, "ERROR")) return true;
+      return reserved(p, "INPUT") && reserved(p, "ERROR");
+    },
+    "Duplicated ON INPUT ERROR clause", "Duplicated NOT ON INPUT ERROR clause"};
+
+const PhraseFamily atEnd = {
+    "NOT",
+    [](CobolParser& p, bool) {
+      if (reserved(p, "AT") && reserved(p, "END")) return true;
+      return reserved(p, "END");
+    },
+    "Duplicated AT END clause", "Duplicated NOT AT END clause"};
+
+const PhraseFamily atEop = {
+    "NOT",
+    [](CobolParser& p, bool) {
+      if (reserved(p, "AT") && reserved(p, "EOP")) return true;
+      if (reserved(p, "AT") && reserved(p, "END-OF-PAGE")) return true;
+      return reserved(p, "EOP") || reserved(p, "END-OF-PAGE");
+    },
+    "Duplicated AT EOP clause", "Duplicated NOT AT EOP clause"};
+
+// NO DATA, or [WITH] DATA.
+const PhraseFamily withData = {
+    "NO",
+    [](CobolParser& p, bool no) {
+      if (!no) reserved(p, "WITH");
+      return reserved(p, "DATA");
+    },
+    "Duplicated WITH DATA clause", "Duplicated NO DATA clause"};
+
+// Replaces an operand of AT LINE / COLUMN, reporting a repeated clause.
+void positionValue(CobolParser& parser, Cobol::AtLineColumn* position,
+                   Cobol::IdOrLiteral*& member, const char* duplicate, const char* what) {
+  if (member != nullptr) parser.printError(duplicate);
+  Cobol::IdOrLiteral* value = parser.parseIdOrLiteral();
+  if (value == nullptr) {
+    parser.expected(what);
+    return;
+  }
+  TreeNode::deleteTree(member);
+  member = nullptr;
+  value->link(position);
+  member = value;
+}
+
+}  // namespace
+
+Cobol::OnException* CobolParser::parseOnException() {
+  return conditionalPhrase<Cobol::OnException>(*this, onException);
+}
+
+Cobol::OnOverflow* CobolParser::parseOnOverflow() {
+  return conditionalPhrase<Cobol::OnOverflow>(*this, onOverflow);
+}
+
+Cobol::OnSizeError* CobolParser::parseOnSizeError() {
+  return conditionalPhrase<Cobol::OnSizeError>(*this, onSizeError);
+}
+
+Cobol::InvalidKey* CobolParser::parseInvalidKey() {
+  return conditionalPhrase<Cobol::InvalidKey>(*this, invalidKey);
+}
+
+Cobol::OnInputError* CobolParser::parseOnInputError() {
+  return conditionalPhrase<Cobol::OnInputError>(*this, onInputError);
+}
+
+Cobol::AtEnd* CobolParser::parseAtEnd() { return conditionalPhrase<Cobol::AtEnd>(*this, atEnd); }
+
+Cobol::AtEop* CobolParser::parseAtEop() { return conditionalPhrase<Cobol::AtEop>(*this, atEop); }
+
+Cobol::WithData* CobolParser::parseWithData() {
+  return conditionalPhrase<Cobol::WithData>(*this, withData);
+}
+
+// BY REFERENCE, VALUE and OPTIONAL are read but not kept: one node
+// groups the items that follow one of them.
+Cobol::FormalParameter* CobolParser::parseFormalParameter() {
+  const ParserState start = getParserState();
+  const bool by = optionalReserved("BY") != nullptr;
+  bool passing = false;
+  if (optionalReserved("REFERENCE") != nullptr) {
+    passing = true;
+    optionalReserved("OPTIONAL");
+  } else if (optionalReserved("VALUE") != nullptr) {
+    passing = true;
+  } else if (by) {
+    expected("REFERENCE or VALUE");
+  }
+  Cobol::DataIdentifier* first = parseDataIdentifier();
+  if (first == nullptr) {
+    if (passing) expected("data identifier");
+    return giveBack(*this, start);
+  }
+  auto* parameter = new Cobol::FormalParameter;
+  parameter->addId(first);
+  while (Cobol::DataIdentifier* next = parseDataIdentifier()) parameter->addId(next);
+  return stamped(*this, parameter, start);
+}
+
+Cobol::ActualParameter* CobolParser::parseActualParameter() {
+  const ParserState start = getParserState();
+  auto* parameter = new Cobol::ActualParameter;
+  const bool by = optionalReserved("BY") != nullptr;
+  if (optionalReserved("REFERENCE") != nullptr) {
+    parameter->kind = 1;
+  } else if (optionalReserved("CONTENT") != nullptr) {
+    parameter->kind = 3;
+  } else if (optionalReserved("VALUE") != nullptr) {
+    parameter->kind = 2;
+  } else if (by) {
+    expected("REFERENCE, VALUE or CONTENT");
+  }
+  const bool hp3000Form = (dialect & dialectHp3000) != 0 && !by;
+  if (hp3000Form && optionalOp("\\") != nullptr) {
+    parameter->by3000Value = 1;
+    parameter->setValue(parseIdOrLiteral());
+    requiredOp("\\");
+  } else if (hp3000Form && optionalOp("@") != nullptr) {
+    parameter->setValue(parseIdOrLiteral());
+  } else {
+    parameter->setValue(arithmeticExpression());
+  }
+  if (parameter->value == nullptr) {
+    if (!by) return giveBack(*this, start, parameter);
+    expected("data identifier");
+  }
+  return stamped(*this, parameter, start);
+}
+
+Cobol::Retry* CobolParser::parseRetry() {
+  const ParserState start = getParserState();
+  if (optionalReserved("RETRY") == nullptr) return nullptr;
+  auto* retry = new Cobol::Retry;
+  if (optionalReserved("FOREVER") != nullptr) return stamped(*this, retry, start);
+  const bool forSeconds = optionalReserved("FOR") != nullptr;
+  if (retry->setHowMuch(arithmeticExpression()) == nullptr) expected("expression");
+  if (forSeconds) {
+    retry->setWhat(requiredReserved("SECONDS"));
+  } else if (const char* unit = optionalReserved("SECONDS")) {
+    retry->setWhat(unit);
+  } else if (const char* times = optionalReserved("TIMES")) {
+    retry->setWhat(times);
+  } else {
+    expected("TIMES or SECONDS");
+  }
+  return stamped(*this, retry, start);
+}
+
+Cobol::AtLineColumn* CobolParser::parseAtLineColumn() {
+  const ParserState start = getParserState();
+  Cobol::AtLineColumn* position = nullptr;
+  for (;;) {
+    if (optionalReserved("LINE") != nullptr) {
+      if (position == nullptr) position = new Cobol::AtLineColumn;
+      positionValue(*this, position, position->line, "duplicated LINE clause", "line number");
+    } else if (optionalReserved("COLUMN") != nullptr || optionalReserved("COL") != nullptr ||
+               optionalReserved("POSITION") != nullptr) {
+      if (position == nullptr) position = new Cobol::AtLineColumn;
+      optionalReserved("NUMBER");
+      positionValue(*this, position, position->column, "duplicated COLUMN clause",
+                    "column number");
+    } else {
+      break;
+    }
+  }
+  if (position == nullptr) return nullptr;
+  return stamped(*this, position, start);
+}
+
+Cobol::Exception* CobolParser::parseException() {
+  const ParserState start = getParserState();
+  if (optionalReserved("LAST") != nullptr) return stamped(*this, new Cobol::LastException, start);
+  if (optionalReserved("EXCEPTION") != nullptr) {
+    auto* named = new Cobol::NamedException;
+    if (named->setName(parseExceptionName()) == nullptr) expected("exception name");
+    return stamped(*this, named, start);
+  }
+  Cobol::DataIdentifier* object = parseDataIdentifier();
+  if (object == nullptr) return nullptr;
+  auto* exception = new Cobol::ObjectException;
+  exception->setObj(object);
+  return stamped(*this, exception, start);
+}
