@@ -1,0 +1,144 @@
+// Whole programs through the generator: a procedure division read from
+// source becomes the two generated files, which g++ compiles and links
+// with the runtime; the program then runs. Both PERFORM layouts must
+// behave alike.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "captured_output.h"
+#include "cgen.h"
+#include "cgenprocedure.h"
+#include "cobolmodule.h"
+#include "parse_fixture.h"
+#include "settings.h"
+
+namespace {
+
+struct RunResult {
+  std::string out;
+  std::string err;
+  int status = -1;
+  std::string build;  // g++'s messages when the generated code did not compile
+};
+
+class ProgramRunTest : public ParseFixture {
+ protected:
+  void TearDown() override {
+    performCall = true;
+    wantMainProgram = false;
+  }
+
+  // The program of the procedure division lines, generated into the
+  // test's directory; generation messages go to messages.
+  bool generate(const std::vector<std::string>& lines, const std::string& base) {
+    source(lines);
+    Cobol::ProcedureDivision* division = parser->parseProcedureDivision();
+    if (parser->getNumErrors() != 0) return false;
+    auto* unit = new Cobol::ProgramDefinition;
+    auto* idDiv = unit->setIdDiv(new Cobol::IdentificationDivision);
+    auto* id = static_cast<Cobol::ProgramId*>(idDiv->setId(new Cobol::ProgramId));
+    auto* external = new Cobol::ExternalName;
+    external->setName("MAIN");
+    id->addNames(external);
+    unit->setProcDiv(division);
+    auto* group = new Cobol::CompilationGroup;
+    group->addUnits(unit);
+    CapturedOutput output;
+    bool written = generateC(group, (dir / (base + ".cbl")).c_str(), dir.path.c_str());
+    messages = output.text();
+    TreeNode::deleteTree(group);
+    return written;
+  }
+
+  // Compiles base.cc with the extra C++ file, links the runtime, runs.
+  RunResult build(const std::string& base, const std::string& driver = "") {
+    RunResult result;
+    std::string sources = dir / (base + ".cc");
+    if (!driver.empty()) sources += " " + dir.write("driver.cc", driver);
+    const std::string exe = dir / (base + ".run");
+    const std::string compile = std::string(ZARVO_CXX_COMPILER) + " -std=c++17 -Wall -Werror -I" +
+                                ZARVO_CORE_DIR + " -I" + dir.path + " " + sources + " -o " + exe + " " +
+                                ZARVO_RUNTIME_LIB + " -Wl,-rpath," + ZARVO_RUNTIME_DIR + " 2>" +
+                                (dir / "build.err");
+    if (std::system(compile.c_str()) != 0) {
+      result.build = dir.read("build.err") + "\n---\n" + dir.read(base + ".cc");
+      return result;
+    }
+    const std::string run = exe + " </dev/null >" + (dir / "run.out") + " 2>" + (dir / "run.err");
+    int status = std::system(run.c_str());
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = dir.read("run.out");
+    result.err = dir.read("run.err");
+    return result;
+  }
+
+  RunResult runMain(const std::vector<std::string>& lines, bool layoutWithCalls) {
+    performCall = layoutWithCalls;
+    wantMainProgram = true;
+    if (!generate(lines, "prog")) return RunResult{"", messages, -1, "not generated"};
+    return build("prog");
+  }
+
+  std::string messages;
+};
+
+struct ProgramCase {
+  const char* name;
+  std::vector<std::string> lines;
+  std::string out;
+  int status;
+};
+
+// STOP literal shows its text and waits for a reply, which the empty
+// input ends at once.
+const std::vector<ProgramCase> programCases = {
+    {"GoToAndStopRun",
+     {"PROCEDURE DIVISION.", "P0.", "    STOP 'ONE'.", "    GO TO P2.", "P1.", "    STOP 'NOT SHOWN'.",
+      "P2.", "    STOP 'TWO'.", "    STOP RUN.", "P3.", "    STOP 'NOT SHOWN'."},
+     "ONE\nTWO\n", 0},
+    {"AlterChangesTheTargetOfGoTo",
+     {"PROCEDURE DIVISION.", "P0.", "    GO TO P1.", "P1.", "    GO TO P2.", "P2.", "    STOP 'FIRST'.",
+      "    ALTER P1 TO PROCEED TO P3.", "    GO TO P1.", "P3.", "    STOP 'ALTERED'.", "    GOBACK."},
+     "FIRST\nALTERED\n", 0},
+    {"ExitParagraphAndNextSentence",
+     {"PROCEDURE DIVISION.", "P0.", "    STOP 'A' NEXT SENTENCE STOP 'SKIPPED'.", "    STOP 'B'.",
+      "    EXIT PARAGRAPH.", "    STOP 'SKIPPED'.", "P1.", "    EXIT.", "    STOP 'C'.", "    STOP RUN."},
+     "A\nB\nC\n", 0},
+    {"GobackEndsTheProgram",
+     {"PROCEDURE DIVISION.", "P0.", "    STOP 'A'.", "    GOBACK.", "P1.", "    STOP 'SKIPPED'."}, "A\n", 0},
+    {"FallingOffTheEndEndsTheProgram",
+     {"PROCEDURE DIVISION.", "S1 SECTION.", "P0.", "    STOP 'A'.", "S2 SECTION.", "P1.", "    STOP 'B'."},
+     "A\nB\n", 0},
+};
+
+TEST_F(ProgramRunTest, BranchingAndEndingStatementsInBothLayouts) {
+  for (const ProgramCase& c : programCases) {
+    for (bool layoutWithCalls : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (layoutWithCalls ? " (perform calls)" : " (sections)"));
+      RunResult result = runMain(c.lines, layoutWithCalls);
+      ASSERT_EQ(result.build, "") << messages;
+      EXPECT_EQ(result.out, c.out);
+      EXPECT_EQ(result.err, "");
+      EXPECT_EQ(result.status, c.status);
+    }
+  }
+}
+
+TEST_F(ProgramRunTest, NotImplementedStatementStopsTheBuiltProgram) {
+  for (bool layoutWithCalls : {true, false}) {
+    RunResult result = runMain({"PROCEDURE DIVISION.", "P0.", "    STOP 'BEFORE'.", "    CALL 'SUB'.",
+                                "    STOP 'AFTER'."},
+                               layoutWithCalls);
+    EXPECT_EQ(messages, "Cobol::CallStatement not yet implemented in Clip* c(Cobol::ProcedureStatement*)\n");
+    ASSERT_EQ(result.build, "");
+    EXPECT_EQ(result.out, "BEFORE\n");
+    EXPECT_EQ(result.err, "Unimplemented construct at line 4\n");
+    EXPECT_EQ(result.status, 1);
+  }
+}
+
+}  // namespace
