@@ -128,10 +128,10 @@ bool generateC(Cobol::CompilationGroup* group, const char* sourceName, const cha
     failed = &sourcePath;
   } else if (!writeFile(headerTemporary, headerText)) {
     failed = &headerPath;
-  } else if (std::rename(sourceTemporary.c_str(), sourcePath.c_str()) != 0) {
-    failed = &sourcePath;
   } else if (std::rename(headerTemporary.c_str(), headerPath.c_str()) != 0) {
     failed = &headerPath;
+  } else if (std::rename(sourceTemporary.c_str(), sourcePath.c_str()) != 0) {
+    failed = &sourcePath;
   }
   if (failed == nullptr) return true;
   std::remove(sourceTemporary.c_str());

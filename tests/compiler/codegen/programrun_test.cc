@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,88 @@ TEST_F(ProgramRunTest, NotImplementedStatementStopsTheBuiltProgram) {
     EXPECT_EQ(result.err, "Unimplemented construct at line 4\n");
     EXPECT_EQ(result.status, 1);
   }
+}
+
+TEST_F(ProgramRunTest, DriverEntersASubprogramByItsEntryFunctionAndEachEntry) {
+  const std::vector<std::string> lines = {
+      "PROCEDURE DIVISION.", "P0.",          "    STOP 'OWN ENTRY'.", "    GOBACK.",
+      "    ENTRY 'SECOND'.",  "    STOP 'SECOND'.", "    GO TO P1.",  "    ENTRY 'THIRD'.",
+      "    STOP 'THIRD'.",    "    EXIT PROGRAM.", "P1.", "    STOP 'SECOND ENDS'.", "    GOBACK."};
+  const std::string driver =
+      "#include \"prog.h\"\n"
+      "int main () {\n"
+      "  cobprog_main ();\n"
+      "  cobprog_third ();\n"
+      "  cobprog_second ();\n"
+      "  cobprog_main ();\n"
+      "  return 0;\n"
+      "}\n";
+  for (bool layoutWithCalls : {true, false}) {
+    SCOPED_TRACE(layoutWithCalls ? "perform calls" : "sections");
+    performCall = layoutWithCalls;
+    wantMainProgram = false;
+    ASSERT_TRUE(generate(lines, "prog")) << messages;
+    EXPECT_EQ(messages, "");
+    const std::string text = dir.read("prog.cc");
+    EXPECT_NE(text.find("_E_1:"), std::string::npos) << text;
+    EXPECT_NE(text.find("extern \"C\" void cobprog_second ()"), std::string::npos) << text;
+    EXPECT_NE(text.find("extern \"C\" void cobprog_main_Cancel ()"), std::string::npos) << text;
+    RunResult result = build("prog", driver);
+    ASSERT_EQ(result.build, "");
+    EXPECT_EQ(result.out, "OWN ENTRY\nTHIRD\nSECOND\nSECOND ENDS\nOWN ENTRY\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, 0);
+  }
+}
+
+// Golden pieces of the generated source in both layouts.
+TEST_F(ProgramRunTest, GeneratedSourceHoldsTheLayoutPieces) {
+  const std::vector<std::string> lines = {"PROCEDURE DIVISION.", "P0.", "    GO TO P1.", "P1.",
+                                          "    GO TO P2.",       "P2.", "    ALTER P0 TO PROCEED TO P2.",
+                                          "    STOP RUN."};
+  performCall = false;
+  wantMainProgram = true;
+  ASSERT_TRUE(generate(lines, "prog")) << messages;
+  std::string text = dir.read("prog.cc");
+  for (const char* piece : {"case _s_s0:", "_ag_1 = &&_p_P1;", "goto *_ag_1;", "_ag_1 = &&_p_P2;",
+                            "void C_main::sections (int startLabel, int endLabel, int entryCount)",
+                            "int main (int argc, char *argv[])", "C_main::C_main () : CobolProgram (\"main\", 0) {}"}) {
+    EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+  }
+  const std::string header = dir.read("prog.h");
+  EXPECT_EQ(header.substr(0, header.find('\n')), "// " + (dir / "prog.h") + " generated from COBOL.");
+  EXPECT_NE(header.find("#ifndef PROG_INCLUDED\n#define PROG_INCLUDED\n"), std::string::npos) << header;
+  EXPECT_EQ(header.substr(header.size() - 7), "#endif\n");
+  RunResult result = build("prog");
+  EXPECT_EQ(result.build, "");
+  EXPECT_EQ(result.status, 0);
+}
+
+// The header cannot be put in place (a directory holds its name): the
+// run fails with the header's path and the old source file stays.
+TEST_F(ProgramRunTest, UnwritableHeaderLeavesTheOldSourceFile) {
+  dir.write("prog.cc", "old source\n");
+  dir.makeDir("prog.h");
+  wantMainProgram = true;
+  EXPECT_FALSE(generate({"PROCEDURE DIVISION.", "P0.", "    STOP RUN."}, "prog"));
+  EXPECT_EQ(messages, "Unable to open output file '" + (dir / "prog.h") + "\n");
+  EXPECT_EQ(dir.read("prog.cc"), "old source\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "prog.cc.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "prog.h.tmp"));
+}
+
+TEST_F(ProgramRunTest, MissingOutputDirectoryFails) {
+  source({"PROCEDURE DIVISION.", "P0.", "    STOP RUN."});
+  auto* unit = new Cobol::ProgramDefinition;
+  unit->setIdDiv(new Cobol::IdentificationDivision);
+  unit->setProcDiv(parser->parseProcedureDivision());
+  auto* group = new Cobol::CompilationGroup;
+  group->addUnits(unit);
+  CapturedOutput output;
+  const std::string missing = dir / "missing";
+  EXPECT_FALSE(generateC(group, "src/pay.roll.cbl", (missing + "//").c_str()));
+  EXPECT_EQ(output.text(), "Unable to open output file '" + missing + "/pay.cc\n");
+  TreeNode::deleteTree(group);
 }
 
 }  // namespace
