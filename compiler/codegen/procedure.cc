@@ -161,7 +161,9 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
     result->add(storage);
   }
   if (ws != nullptr) {
-    for (Cobol::DataRecord* record : ws->getRecords()) {
+    // Initial values, EXTERNAL records and records with storage of their
+    // own are not set up yet: the program stops before it starts.
+    for (Cobol::DataRecord* record : nodesUnder<Cobol::DataRecord>(ws)) {
       if (record->getExternal() || record->getValue() != nullptr ||
           (record->getDataInfo() != nullptr && record->getDataInfo()->hasOwnWs)) {
         result->add(unimplemented(record, "CDummyBody* genProcedure(Cobol::ProgramDefinition*)"));

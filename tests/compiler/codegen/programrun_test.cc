@@ -13,6 +13,7 @@
 #include "captured_output.h"
 #include "cgen.h"
 #include "cgenprocedure.h"
+#include "codegen_fixture.h"
 #include "cobolmodule.h"
 #include "parse_fixture.h"
 #include "settings.h"
@@ -35,7 +36,8 @@ class ProgramRunTest : public ParseFixture {
 
   // The program of the procedure division lines, generated into the
   // test's directory; generation messages go to messages.
-  bool generate(const std::vector<std::string>& lines, const std::string& base) {
+  bool generate(const std::vector<std::string>& lines, const std::string& base,
+                Cobol::DataRecord* storage = nullptr) {
     source(lines);
     Cobol::ProcedureDivision* division = parser->parseProcedureDivision();
     if (parser->getNumErrors() != 0) return false;
@@ -46,6 +48,10 @@ class ProgramRunTest : public ParseFixture {
     external->setName("MAIN");
     id->addNames(external);
     unit->setProcDiv(division);
+    if (storage != nullptr) {
+      auto* data = unit->setDataDiv(new Cobol::DataDivision);
+      data->setWorkingStorage(new Cobol::WorkingStorageSection)->addRecords(storage);
+    }
     auto* group = new Cobol::CompilationGroup;
     group->addUnits(unit);
     CapturedOutput output;
@@ -140,6 +146,26 @@ TEST_F(ProgramRunTest, NotImplementedStatementStopsTheBuiltProgram) {
     EXPECT_EQ(result.err, "Unimplemented construct at line 4\n");
     EXPECT_EQ(result.status, 1);
   }
+}
+
+// Initial values are not set up yet: the built program stops at once
+// with the line of the first one.
+TEST_F(ProgramRunTest, InitialValueStopsTheProgramBeforeItStarts) {
+  Cobol::DataRecord* record = records({{1, "R", Kind::alphanumeric, 4}}).front();
+  auto* literal = new Cobol::AlphanumericLiteral;
+  literal->setName("AB");
+  auto* value = new Cobol::SimpleValue;
+  value->setValue(literal);
+  record->setValue(value);
+  record->line = 7;
+  wantMainProgram = true;
+  ASSERT_TRUE(generate({"PROCEDURE DIVISION.", "P0.", "    STOP 'NOT SHOWN'."}, "prog", record));
+  EXPECT_NE(messages.find("not yet implemented"), std::string::npos) << messages;
+  RunResult result = build("prog");
+  ASSERT_EQ(result.build, "");
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "Unimplemented construct at line 7\n");
+  EXPECT_EQ(result.status, 1);
 }
 
 TEST_F(ProgramRunTest, DriverEntersASubprogramByItsEntryFunctionAndEachEntry) {
