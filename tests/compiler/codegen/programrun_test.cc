@@ -62,6 +62,8 @@ class ProgramRunTest : public ParseFixture {
   }
 
   // Compiles base.cc with the extra C++ file, links the runtime, runs.
+  // The core archive is linked too: the runtime library holds only the
+  // core objects its own sources use.
   RunResult build(const std::string& base, const std::string& driver = "") {
     RunResult result;
     std::string sources = dir / (base + ".cc");
