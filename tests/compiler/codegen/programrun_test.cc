@@ -69,7 +69,7 @@ class ProgramRunTest : public ParseFixture {
     std::string sources = dir / (base + ".cc");
     if (!driver.empty()) sources += " " + dir.write("driver.cc", driver);
     const std::string exe = dir / (base + ".run");
-    const std::string compile = std::string(ZARVO_CXX_COMPILER) + " -std=c++17 -Wall -Werror -I" +
+    const std::string compile = std::string(ZARVO_CXX_COMPILER) + " " + ZARVO_PROGRAM_FLAGS + " -std=c++17 -Wall -Werror -I" +
                                 ZARVO_CORE_DIR + " -I" + dir.path + " " + sources + " -o " + exe + " " +
                                 ZARVO_RUNTIME_LIB + " -Wl,-rpath," + ZARVO_RUNTIME_DIR + " 2>" +
                                 (dir / "build.err");
@@ -77,7 +77,8 @@ class ProgramRunTest : public ParseFixture {
       result.build = dir.read("build.err") + "\n---\n" + dir.read(base + ".cc");
       return result;
     }
-    const std::string run = exe + " </dev/null >" + (dir / "run.out") + " 2>" + (dir / "run.err");
+    // The built program's own leaks are not this test's subject.
+    const std::string run = "ASAN_OPTIONS=detect_leaks=0 " + exe + " </dev/null >" + (dir / "run.out") + " 2>" + (dir / "run.err");
     int status = std::system(run.c_str());
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.out = dir.read("run.out");
