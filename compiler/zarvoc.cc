@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "cgen.h"
+#include "cgenprocedure.h"
 #include "cobolmodule.h"
 #include "cobolparser.h"
 #include "commandline.h"
@@ -44,10 +45,8 @@ void printSummary(int errors, int warnings) {
 // files of the group and returns false when it could not write them or
 // met constructs it cannot translate, which fails the run. Until the
 // generator exists nothing is generated, as under -N.
-bool generateCode(Cobol::CompilationGroup* group, const char* outputDirectory) {
-  (void)group;
-  (void)outputDirectory;
-  return true;
+bool generateCode(Cobol::CompilationGroup* group, const char* sourceName, const char* outputDirectory) {
+  return generateC(group, sourceName, outputDirectory);
 }
 
 // Where the cross-reference listing will be written (-X); false when it
@@ -81,7 +80,7 @@ bool compileFile(const char* name, const DriverOptions& options) {
   bool succeeded = errors == 0;
   if (errors == 0 && options.generate) {
     startGeneratorFile();
-    if (!generateCode(group, options.outputDirectory)) succeeded = false;
+    if (!generateCode(group, name, options.outputDirectory)) succeeded = false;
     // Errors only generation finds count like the parser's; constructs
     // the generator cannot translate fail the run.
     errors += generatorErrorCount;

@@ -57,3 +57,5 @@ void accept(CobNEchar* area, char const* program, int word) {
 }
 
 void stopRun() { std::exit(0); }
+
+void stopRun(int status) { std::exit(status); }

@@ -48,5 +48,8 @@ accept(Field* field, int word) {
 
 // STOP RUN: ends the process with exit status 0.
 [[noreturn]] void stopRun();
+// STOP RUN of a program: the status is what RETURN-CODE holds, so a
+// failed step is not reported as a success.
+[[noreturn]] void stopRun(int status);
 
 #endif

@@ -3,6 +3,10 @@
 
 #include "fieldlayout.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
 namespace {
 
 enum CharacterClass : unsigned char { kUpper = 1, kLower = 2, kSpace = 3, kDigit = 4 };
@@ -106,4 +110,11 @@ int testClass(long long value, int word, int kind) {
 int testClass(unsigned long long value, int word, int kind) {
   if (kind != cobolClassNumeric) return 0;
   return fitsDigits(value, digitsFromFlag(word));
+}
+
+void unimplemented(int line) {
+  std::cout.flush();
+  std::fflush(stdout);
+  std::fprintf(stderr, "Unimplemented construct at line %d\n", line);
+  std::exit(1);
 }

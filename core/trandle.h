@@ -105,4 +105,34 @@ inline int occursDepending(int count, int maximum) {
   return count > maximum ? maximum : count;
 }
 
+// PERFORM of a range that is not a function of its own (gcc's labels as
+// values). The program's performStack keeps, for every PERFORM in
+// progress, the address of the label that ends its range and the point
+// to come back to; every procedure that ends some range closes with
+// EXIT of its label. Each expansion gets a return label of its own.
+
+#define ZARVO_JOIN_(a, b) a##b
+#define ZARVO_JOIN(a, b) ZARVO_JOIN_(a, b)
+
+#define PERFORM_THRU(first, last) ZARVO_PERFORM_AT(first, last, ZARVO_JOIN(_pr_, __COUNTER__))
+#define PERFORM(label) ZARVO_PERFORM_AT(label, label, ZARVO_JOIN(_pr_, __COUNTER__))
+#define ZARVO_PERFORM_AT(first, last, back) \
+  do {                                      \
+    performStack.push(&&last, &&back);      \
+    goto first;                             \
+    back:;                                  \
+  } while (0)
+
+// When the innermost PERFORM ends at this label, return to it; otherwise
+// fall through into the next procedure.
+#define EXIT(label)                                              \
+  do {                                                           \
+    if (performStack.whence(&&label)) goto *performStack.pop();  \
+  } while (0)
+
+// A construct the compiler could not translate was reached: flushes
+// standard output, reports the source line on standard error and ends
+// the run with status 1.
+[[noreturn]] void unimplemented(int line);
+
 #endif

@@ -344,7 +344,12 @@ void addPublicMembers(Clip* body, Cobol::ProgramDefinition* program, const Text&
     CStatement* procedure = statementOf(clipText(procedureHeader(division, "")));
     procedure->newlinesBefore = 2;
     body->add(procedure);
-    if (!performCall) body->add(statementOf(Text("void sections (int startLabel = 0, int endLabel = 0)")));
+    if (!performCall) {
+      // The entry number reaches the ENTRY switch, which lies here.
+      body->add(statementOf(Text("void sections (int startLabel = 0, int endLabel = 0, int entryCount = 0)")));
+      // Set by GOBACK: every sections call in progress returns.
+      body->add(statementOf(Text("bool _goback = false")));
+    }
     if (!recursive) body->add(statementOf(Text("void cancel ()")));
     if (performCall) {
       for (Cobol::CodeRange* range : division->getPotentialFunctions()) {

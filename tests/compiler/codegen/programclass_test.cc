@@ -353,7 +353,11 @@ TEST_F(ProgramClassTest, DispatcherLabelsWithoutPerformCalls) {
                        "    _l_p_P1_in_S1\n"
                        "  };\n"))
       << text;
-  EXPECT_TRUE(contains(text, "  void sections (int startLabel = 0, int endLabel = 0);\n")) << text;
+  // The ENTRY switch lies in sections, which takes the entry number.
+  EXPECT_TRUE(contains(text,
+                       "  void sections (int startLabel = 0, int endLabel = 0, int entryCount = 0);\n"
+                       "  bool _goback = false;\n"))
+      << text;
   EXPECT_TRUE(contains(text, "  void displayWs (const char *name);\n")) << text;
   EXPECT_EQ(go->getSequence(), 1u);
   EXPECT_EQ(compileErrors(text), "");

@@ -1,0 +1,141 @@
+// The two files generated per source file, and the source text of each
+// compilation unit.
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "cgen.h"
+#include "cgenprocedure.h"
+#include "cgenstmnt.h"
+#include "settings.h"
+
+namespace {
+
+// The source name after its last '/', up to the first '.' after it.
+std::string baseName(const char* source) {
+  std::string name(source != nullptr ? source : "");
+  size_t slash = name.rfind('/');
+  if (slash != std::string::npos) name = name.substr(slash + 1);
+  size_t dot = name.find('.');
+  if (dot != std::string::npos) name = name.substr(0, dot);
+  return name;
+}
+
+std::string directoryPrefix(const char* directory) {
+  std::string dir(directory != nullptr ? directory : "");
+  if (dir.empty()) return dir;
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  if (dir.back() != '/') dir += '/';
+  return dir;
+}
+
+std::string printed(Clip* root) {
+  Text text;
+  TextOutputBox box(text);
+  root->serialize(box);
+  TreeNode::deleteTree(root);
+  return std::string(text.getData() != nullptr ? text.getData() : "");
+}
+
+bool writeFile(const std::string& path, const std::string& content) {
+  FILE* file = std::fopen(path.c_str(), "w");
+  if (file == nullptr) return false;
+  bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
+  return std::fclose(file) == 0 && written;
+}
+
+void resetFileState() {
+  startGeneratorFile();
+  labelCount = 0;
+  nextSentenceLabel = 0;
+  exitParagraphLabel = 0;
+  exitSectionLabel = 0;
+  firstUnimplementedLine = 0;
+}
+
+}  // namespace
+
+Clip* c(Cobol::CompilationUnit* unit) {
+  if (unit != nullptr && unit->getClassNumber() == Cobol::ProgramDefinition::classNumber) {
+    return c(static_cast<Cobol::ProgramDefinition*>(unit));
+  }
+  return unimplemented(unit, "Clip* c(Cobol::CompilationUnit*)");
+}
+
+CDummyBody* c(Cobol::ProgramDefinition* program) {
+  auto* result = new CDummyBody;
+  Cobol::ProcedureDivision* division = program->getProcDiv();
+  if (division == nullptr) return result;
+  codeNames.clear();
+  firstUnimplementedLine = 0;
+  if (wantMainProgram && programCount == 0) {
+    result->add(genMainProgram(program));
+    result->add(genProgramConstructor(program, false));
+  } else {
+    result->add(genSubProgram(program));
+    for (TreeNode* node = division; node != nullptr; node = node->getNextDeepLimited(division)) {
+      auto* cobol = static_cast<Cobol::CobolNode*>(node);
+      if (cobol->isKindOf(Cobol::EntryStatement::classNumber)) {
+        result->add(genSubProgram(program, static_cast<Cobol::EntryStatement*>(cobol)));
+      }
+    }
+    result->add(genCancel(program));
+    result->add(genProgramConstructor(program, true));
+  }
+  result->add(genProcedure(program));
+  return result;
+}
+
+bool generateC(Cobol::CompilationGroup* group, const char* sourceName, const char* directory) {
+  const std::string base = baseName(sourceName);
+  const std::string prefix = directoryPrefix(directory);
+  const std::string sourcePath = prefix + base + ".cc";
+  const std::string headerPath = prefix + base + ".h";
+  Text guard(base.c_str());
+  guard.add("_INCLUDED");
+  for (char* p = guard.getData(); p != nullptr && *p != '\0'; ++p) *p = static_cast<char>(std::toupper(*p));
+  makeCName(guard, keepCase);
+
+  auto* source = new CDummyBody;
+  source->newlinesAfter = 1;
+  source->add(new CCommentLine((sourcePath + " generated from COBOL.").c_str()))->newlinesBefore = 0;
+  source->add(new CPrepro(("include \"" + base + ".h\"").c_str()));
+  auto* header = new CDummyBody;
+  header->newlinesAfter = 1;
+  header->add(new CCommentLine((headerPath + " generated from COBOL.").c_str()))->newlinesBefore = 0;
+  header->add(new CPrepro((std::string("ifndef ") + guard.getData()).c_str()));
+  header->add(new CPrepro((std::string("define ") + guard.getData()).c_str()));
+  header->add(new CPrepro("include \"trandle.h\""));
+
+  resetFileState();
+  for (Cobol::CompilationUnit* unit : group->getUnits()) {
+    header->add(h(unit));
+    source->add(c(unit));
+    ++programCount;
+  }
+  header->add(new CPrepro("endif"));
+  const std::string sourceText = printed(source);
+  const std::string headerText = printed(header);
+
+  // Both files are written under temporary names and put in place only
+  // when both are complete: a failure never leaves one old and one new,
+  // nor an emptied file.
+  const std::string sourceTemporary = sourcePath + ".tmp";
+  const std::string headerTemporary = headerPath + ".tmp";
+  const std::string* failed = nullptr;
+  if (!writeFile(sourceTemporary, sourceText)) {
+    failed = &sourcePath;
+  } else if (!writeFile(headerTemporary, headerText)) {
+    failed = &headerPath;
+  } else if (std::rename(headerTemporary.c_str(), headerPath.c_str()) != 0) {
+    failed = &headerPath;
+  } else if (std::rename(sourceTemporary.c_str(), sourcePath.c_str()) != 0) {
+    failed = &sourcePath;
+  }
+  if (failed == nullptr) return true;
+  std::remove(sourceTemporary.c_str());
+  std::remove(headerTemporary.c_str());
+  std::fprintf(stderr, "Unable to open output file '%s\n", failed->c_str());
+  return false;
+}

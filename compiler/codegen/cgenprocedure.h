@@ -1,0 +1,37 @@
+#ifndef CGENPROCEDURE_H
+#define CGENPROCEDURE_H
+
+// The source text of a program: its entry points, its storage
+// definitions and its procedure, and the two files written per source.
+
+#include "cobolmodule.h"
+#include "comp_cclip.h"
+#include "comp_text.h"
+
+// A function being built: its head and block.
+struct FunctionText {
+  Clip* clip;
+  CBody* body;
+};
+FunctionText newFunction(const Text& head);
+FunctionText newFunction(Clip* head);
+
+bool hasEntryStatement(Cobol::ProcedureDivision* division);
+bool isRecursiveProgram(Cobol::ProgramDefinition* program);
+
+CDummyBody* genMainProgram(Cobol::ProgramDefinition* program);
+CDummyBody* genSubProgram(Cobol::ProgramDefinition* program);
+CDummyBody* genSubProgram(Cobol::ProgramDefinition* program, Cobol::EntryStatement* entry);
+CDummyBody* genCancel(Cobol::ProgramDefinition* program);
+CDummyBody* genProgramConstructor(Cobol::ProgramDefinition* program, bool subprogram);
+CDummyBody* genProcedure(Cobol::ProgramDefinition* program);
+
+Clip* c(Cobol::CompilationUnit* unit);
+CDummyBody* c(Cobol::ProgramDefinition* program);
+
+// Writes the .cc and .h of the group, named after its source file, into
+// the directory (null or empty: the current one); false when they could
+// not be written.
+bool generateC(Cobol::CompilationGroup* group, const char* sourceName, const char* directory);
+
+#endif

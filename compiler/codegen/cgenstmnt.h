@@ -1,0 +1,28 @@
+#ifndef CGENSTMNT_H
+#define CGENSTMNT_H
+
+// The statement generators: the dispatcher that turns each statement of
+// the procedure division into code, and the statements that branch or
+// end the program.
+
+#include "cobolmodule.h"
+#include "comp_cclip.h"
+
+// Pending jump labels ("_L_" + number) that the paragraph layout places
+// after the sentence, the paragraph or the section; 0 when none is due.
+extern int labelCount;
+extern int nextSentenceLabel;
+extern int exitParagraphLabel;
+extern int exitSectionLabel;
+// Constructs reported outside any statement: the line of the first one,
+// which makes the generated procedure stop at once when it runs.
+extern int firstUnimplementedLine;
+
+// The code of one statement; constructs without a generator are
+// reported and stop the generated program when it reaches them.
+Clip* c(Cobol::ProcedureStatement* statement);
+
+// The name of a new jump label "_L_" + number.
+Text newLabelName(int& slot);
+
+#endif

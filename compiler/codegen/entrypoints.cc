@@ -1,0 +1,175 @@
+// How a generated program is entered: the main function, the C-linkage
+// entry function and ENTRY wrappers of a subprogram, its cancel function
+// and the constructor that registers it by name.
+#include "cgen.h"
+#include "cgenprocedure.h"
+#include "settings.h"
+
+namespace {
+
+Clip* blankLineBefore(Clip* clip) {
+  clip->newlinesBefore = 2;
+  return clip;
+}
+
+// "<object>.<member> = <member>" for every USING item, then the call of
+// procedure with the ENTRY number (0 for the program's own entry).
+void passParameters(FunctionText& function, const Text& object,
+                    const std::vector<Cobol::FormalParameter*>& groups) {
+  for (Cobol::FormalParameter* group : groups) {
+    for (Cobol::DataIdentifier* id : group->getId()) {
+      auto* ref = static_cast<Cobol::CobolNode*>(id->getRef());
+      if (ref == nullptr || !ref->isKindOf(Cobol::DataDescription::classNumber)) continue;
+      const char* name = static_cast<Cobol::DataDescription*>(ref)->getName();
+      if (name == nullptr) continue;
+      Text member(recordPointerName(name));
+      Text text(object);
+      text.add('.');
+      text.add(member);
+      text.add(" = ");
+      text.add(member);
+      function.body->add(statementOf(text));
+    }
+  }
+}
+
+void callProcedure(FunctionText& function, const Text& object, Cobol::ProcedureDivision* division,
+                   unsigned entryNumber) {
+  Text text(object);
+  text.add(".procedure (");
+  if (hasEntryStatement(division)) text.add(static_cast<int>(entryNumber));
+  text.add(')');
+  function.body->add(statementOf(text));
+}
+
+Text objectName(const Text& name) {
+  Text object(programLinkageName(name.getData()));
+  object.add("_program");
+  return object;
+}
+
+Text className(const Text& name) {
+  Text text("C_");
+  text.add(name);
+  return text;
+}
+
+}  // namespace
+
+CDummyBody* genMainProgram(Cobol::ProgramDefinition* program) {
+  auto* result = new CDummyBody;
+  Text name;
+  if (!getProgramName(program, name)) return result;
+  FunctionText function = newFunction(Text("int main (int argc, char *argv[])"));
+  function.body->add(statementOf(Text("CobolProgram::setUp (argc, argv)")));
+  Text object(className(name));
+  object.add(" _program");
+  function.body->add(statementOf(object));
+  callProcedure(function, Text("_program"), program->getProcDiv(), 0);
+  function.body->add(statementOf(Text("return returnCode")));
+  result->add(blankLineBefore(function.clip));
+  return result;
+}
+
+CDummyBody* genSubProgram(Cobol::ProgramDefinition* program) {
+  auto* result = new CDummyBody;
+  Text name;
+  if (!getProgramName(program, name)) return result;
+  Cobol::ProcedureDivision* division = program->getProcDiv();
+  const bool recursive = isRecursiveProgram(program);
+  Text object(objectName(name));
+  Text declaration(className(name));
+  declaration.add(' ');
+  declaration.add(object);
+  if (!recursive) {
+    Text text("static ");
+    text.add(declaration);
+    result->add(blankLineBefore(statementOf(text)));
+  }
+  auto* head = new Clip;
+  head->add("extern \"C\" ");
+  head->add(genWrapperFunctionHeader(programLinkageName(name.getData()), division));
+  FunctionText function = newFunction(head);
+  if (recursive) function.body->add(statementOf(declaration));
+  if (division->getReturning() != nullptr) {
+    function.body->add(unimplemented(division->getReturning(), "Clip* genSubProgram(Cobol::ProgramDefinition*)"));
+  }
+  passParameters(function, object, division->getUsingParms());
+  callProcedure(function, object, division, 0);
+  result->add(blankLineBefore(function.clip));
+  return result;
+}
+
+CDummyBody* genSubProgram(Cobol::ProgramDefinition* program, Cobol::EntryStatement* entry) {
+  auto* result = new CDummyBody;
+  Text name;
+  if (!getProgramName(program, name)) return result;
+  Text object(objectName(name));
+  Text head("extern \"C\" void ");
+  head.add(programLinkageName(entry->getName()));
+  head.add(" (");
+  bool first = true;
+  for (Cobol::FormalParameter* group : entry->getUsingParms()) {
+    for (Cobol::DataIdentifier* id : group->getId()) {
+      auto* ref = static_cast<Cobol::CobolNode*>(id->getRef());
+      if (ref == nullptr || !ref->isKindOf(Cobol::DataDescription::classNumber)) continue;
+      const char* item = static_cast<Cobol::DataDescription*>(ref)->getName();
+      if (item == nullptr) continue;
+      if (!first) head.add(", ");
+      first = false;
+      head.add("void *");
+      head.add(recordPointerName(item));
+    }
+  }
+  head.add(')');
+  FunctionText function = newFunction(head);
+  if (isRecursiveProgram(program)) {
+    Text declaration(className(name));
+    declaration.add(' ');
+    declaration.add(object);
+    function.body->add(statementOf(declaration));
+  }
+  passParameters(function, object, entry->getUsingParms());
+  callProcedure(function, object, program->getProcDiv(), entry->getSequence());
+  result->add(blankLineBefore(function.clip));
+  return result;
+}
+
+CDummyBody* genCancel(Cobol::ProgramDefinition* program) {
+  auto* result = new CDummyBody;
+  Text name;
+  if (wantRecursive || isRecursiveProgram(program) || !getProgramName(program, name)) return result;
+  Text head("extern \"C\" void ");
+  head.add(programLinkageName(name.getData()));
+  head.add("_Cancel ()");
+  FunctionText function = newFunction(head);
+  Text text(objectName(name));
+  text.add(".cancel ()");
+  function.body->add(statementOf(text));
+  result->add(blankLineBefore(function.clip));
+  return result;
+}
+
+CDummyBody* genProgramConstructor(Cobol::ProgramDefinition* program, bool subprogram) {
+  auto* result = new CDummyBody;
+  Text name;
+  if (!getProgramName(program, name)) return result;
+  Text text(className(name));
+  text.add("::");
+  text.add(className(name));
+  text.add(" () : CobolProgram (");
+  if (!isRecursiveProgram(program)) {
+    text.add('"');
+    text.add(name);
+    text.add("\", ");
+    if (subprogram) {
+      text.add("(CobolProgram::Function) ");
+      text.add(programLinkageName(name.getData()));
+    } else {
+      text.add('0');
+    }
+  }
+  text.add(") {}");
+  result->add(blankLineBefore(new TextClip(text)));
+  return result;
+}

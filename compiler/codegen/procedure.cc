@@ -1,0 +1,231 @@
+// The definitions of a program class in the generated source: its
+// storage, its cancel and initialisation members, and its procedure,
+// in one of the two PERFORM layouts.
+#include <vector>
+
+#include "cgen.h"
+#include "cgenprocedure.h"
+#include "cgenstmnt.h"
+#include "settings.h"
+
+namespace {
+
+template <typename Node>
+std::vector<Node*> nodesUnder(SyntaxNode* root) {
+  std::vector<Node*> found;
+  for (TreeNode* node = root; node != nullptr; node = node->getNextDeepLimited(root)) {
+    auto* cobol = static_cast<Cobol::CobolNode*>(node);
+    if (cobol->isKindOf(Node::classNumber)) found.push_back(static_cast<Node*>(cobol));
+  }
+  return found;
+}
+
+Text memberHead(const Text& type, const Text& className, const char* member) {
+  Text text(type);
+  text.add(className);
+  text.add("::");
+  text.add(member);
+  return text;
+}
+
+void addLabel(Clip* body, const Text& name) { body->add(new CLabel(name.getData())); }
+
+// A procedure needs a label when something jumps to it or takes its
+// address: a GO TO or ALTER, or the PERFORM macros.
+bool needsLabel(Cobol::Procedure* procedure) {
+  if (procedure->getCName() == nullptr) return false;
+  return procedure->getGoneToCount() > 0 || (performCall && (procedure->getPerformHead() || procedure->getPerformTail()));
+}
+
+void addParagraph(Clip* body, Cobol::ProcedureParagraph* paragraph) {
+  exitParagraphLabel = 0;
+  if (!performCall && paragraph->getCName() != nullptr) {
+    body->add(new CCase(codeCaseName(paragraph).getData()));
+  }
+  if (needsLabel(paragraph)) addLabel(body, codeName(paragraph));
+  for (Cobol::ProcedureSentence* sentence : paragraph->getSentences()) {
+    nextSentenceLabel = 0;
+    for (Cobol::ProcedureStatement* statement : sentence->getStatements()) body->add(c(statement));
+    if (nextSentenceLabel != 0) addLabel(body, newLabelName(nextSentenceLabel));
+  }
+  if (exitParagraphLabel != 0) addLabel(body, newLabelName(exitParagraphLabel));
+  if (!paragraph->getPerformTail()) return;
+  Text tail;
+  if (performCall) {
+    tail.add("EXIT (");
+    tail.add(codeName(paragraph));
+    tail.add(')');
+  } else {
+    tail.add("if (endLabel == ");
+    tail.add(codeCaseName(paragraph));
+    tail.add(") return");
+  }
+  body->add(statementOf(tail));
+}
+
+void addSections(Clip* body, const std::vector<Cobol::ProcedureSection*>& sections) {
+  for (Cobol::ProcedureSection* section : sections) {
+    if (exitSectionLabel != 0) addLabel(body, newLabelName(exitSectionLabel));
+    if (!performCall && section->getCName() != nullptr) {
+      body->add(new CCase(codeCaseName(section).getData()));
+    }
+    if (needsLabel(section)) addLabel(body, codeName(section));
+    for (Cobol::ProcedureParagraph* paragraph : section->getParagraphs()) addParagraph(body, paragraph);
+  }
+  if (exitSectionLabel != 0) addLabel(body, newLabelName(exitSectionLabel));
+}
+
+// The start of the procedure code: the first targets of the altered GO
+// TOs and the jump to the ENTRY the program was called by.
+void addPreamble(Clip* body, Cobol::ProcedureDivision* division) {
+  for (Cobol::GoToStatement* go : nodesUnder<Cobol::GoToStatement>(division)) {
+    if (!go->getAltered()) continue;
+    Text text("_ag_");
+    text.add(go->getSequence());
+    if (go->getDst() == nullptr) {
+      body->add(unimplemented(go, "procPreamble"));
+      text.add(" = 0");
+    } else {
+      text.add(" = &&");
+      text.add(codeName(go->getDst()));
+    }
+    body->add(statementOf(text));
+  }
+  std::vector<Cobol::EntryStatement*> entries = nodesUnder<Cobol::EntryStatement>(division);
+  if (entries.empty()) return;
+  auto* entrySwitch = new CSwitch;
+  entrySwitch->setCondition(new TextClip("entryCount"));
+  for (Cobol::EntryStatement* entry : entries) {
+    Text number;
+    number.add(static_cast<int>(entry->getSequence()));
+    auto* branch = new CCase(number.getData());
+    Text jump("goto _E_");
+    jump.add(number);
+    branch->addStatement(statementOf(jump));
+    entrySwitch->addCase(branch);
+  }
+  entrySwitch->addDefault(statementOf(Text("break")));
+  body->add(entrySwitch);
+}
+
+Text procedureHead(Cobol::ProcedureDivision* division, const Text& className) {
+  Text head("void ");
+  head.add(className);
+  head.add(hasEntryStatement(division) ? "::procedure (int entryCount)" : "::procedure ()");
+  return head;
+}
+
+}  // namespace
+
+FunctionText newFunction(const Text& head) { return newFunction(new TextClip(head)); }
+
+FunctionText newFunction(Clip* head) {
+  auto* clip = new Clip;
+  clip->add(head);
+  CBody* body = new CBody;
+  clip->add(body);
+  return FunctionText{clip, body};
+}
+
+bool hasEntryStatement(Cobol::ProcedureDivision* division) {
+  return division != nullptr && !nodesUnder<Cobol::EntryStatement>(division).empty();
+}
+
+bool isRecursiveProgram(Cobol::ProgramDefinition* program) {
+  Cobol::IdentificationDivision* idDiv = program->getIdDiv();
+  Cobol::CompilationUnitId* id = idDiv != nullptr ? idDiv->getId() : nullptr;
+  return isRecursive(id != nullptr && id->isKindOf(Cobol::ProgramId::classNumber) ? static_cast<Cobol::ProgramId*>(id)
+                                                                                   : nullptr);
+}
+
+CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
+  auto* result = new CDummyBody;
+  Text name;
+  if (!getProgramName(program, name)) return result;
+  Text className("C_");
+  className.add(name);
+  const bool recursive = isRecursiveProgram(program);
+  Cobol::ProcedureDivision* division = program->getProcDiv();
+
+  // Storage of a non-recursive program: static members defined once.
+  Cobol::DataDivision* data = program->getDataDiv();
+  Cobol::WorkingStorageSection* ws = data != nullptr ? data->getWorkingStorage() : nullptr;
+  if (!recursive && ws != nullptr && ws->getSize() != 0) {
+    Text text("alignas (8) char ");
+    text.add(className);
+    text.add("::ws_[");
+    text.add(ws->getSize());
+    text.add(']');
+    Clip* storage = statementOf(text);
+    storage->newlinesBefore = 2;
+    result->add(storage);
+  }
+  if (ws != nullptr) {
+    // Initial values, EXTERNAL records and records with storage of their
+    // own are not set up yet: the program stops before it starts.
+    for (Cobol::DataRecord* record : nodesUnder<Cobol::DataRecord>(ws)) {
+      if (record->getExternal() || record->getValue() != nullptr ||
+          (record->getDataInfo() != nullptr && record->getDataInfo()->hasOwnWs)) {
+        result->add(unimplemented(record, "CDummyBody* genProcedure(Cobol::ProgramDefinition*)"));
+        if (firstUnimplementedLine == 0) firstUnimplementedLine = static_cast<int>(record->line);
+      }
+    }
+  }
+
+  FunctionText initialize = newFunction(memberHead(Text("void "), className, "initialize_ws ()"));
+  initialize.clip->newlinesBefore = 2;
+  result->add(initialize.clip);
+  if (!recursive) {
+    FunctionText cancel = newFunction(memberHead(Text("void "), className, "cancel ()"));
+    cancel.body->add(statementOf(Text("initialize_ws ()")));
+    cancel.clip->newlinesBefore = 2;
+    result->add(cancel.clip);
+  }
+
+  // The code first: its reports decide whether the procedure starts
+  // with a stop.
+  auto* code = new CDummyBody;
+  exitSectionLabel = 0;
+  if (division->getDeclaratives() != nullptr) {
+    code->add(unimplemented(division->getDeclaratives(), "CDummyBody* genProcedure(Cobol::ProgramDefinition*)"));
+    if (firstUnimplementedLine == 0) firstUnimplementedLine = static_cast<int>(division->getDeclaratives()->line);
+  }
+  addPreamble(code, division);
+  addSections(code, division->getSections());
+
+  FunctionText procedure = newFunction(procedureHead(division, className));
+  procedure.clip->newlinesBefore = 2;
+  result->add(procedure.clip);
+  // A GOBACK inside a range performed by the macros leaves its entry.
+  procedure.body->add(statementOf(Text("performStack.top = 0")));
+  if (firstUnimplementedLine != 0) {
+    Text line("unimplemented (");
+    line.add(firstUnimplementedLine);
+    line.add(')');
+    procedure.body->add(statementOf(line));
+  }
+  procedure.body->add(statementOf(Text("if (!is_initialized) initialize_ws ()")));
+  procedure.body->add(statementOf(Text("is_initialized = true")));
+  if (performCall) {
+    procedure.body->add(code);
+    return result;
+  }
+  procedure.body->add(statementOf(Text("_goback = false")));
+  procedure.body->add(statementOf(Text(hasEntryStatement(division) ? "sections (0, 0, entryCount)" : "sections (0, 0)")));
+
+  Text head("void ");
+  head.add(className);
+  head.add("::sections (int startLabel, int endLabel, int entryCount)");
+  FunctionText sections = newFunction(head);
+  sections.clip->newlinesBefore = 2;
+  result->add(sections.clip);
+  sections.body->add(statementOf(Text("(void) endLabel")));
+  sections.body->add(statementOf(Text("(void) entryCount")));
+  auto* dispatch = new CSwitch;
+  dispatch->setCondition(new TextClip("startLabel"));
+  auto* start = new CCase("_s_s0");
+  start->addStatement(code);
+  dispatch->addCase(start);
+  sections.body->add(dispatch);
+  return result;
+}
