@@ -234,6 +234,17 @@ TEST_P(FragmentTest, GivesItsDiagnostics) {
   const DivisionsRun run = parseDivisions(path);
   EXPECT_EQ(run.messages, expected);
   EXPECT_TRUE(run.allRead);
+
+  // The compiler itself gives the same diagnostics, counts them in its
+  // summary and fails.
+  const ProcessResult compiled =
+      runProcess(zarvoc, {"-p", dir.makeDir("no-plugins"), "-N", path}, dir.path);
+  EXPECT_EQ(compiled.err, expected);
+  const size_t count = c.diagnostics.size();
+  const std::string summary =
+      std::to_string(count) + (count == 1 ? " ERROR; " : " ERRORS; ") + "NO WARNINGS; ";
+  EXPECT_NE(compiled.out.find(summary), std::string::npos) << compiled.out;
+  EXPECT_EQ(compiled.status, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
