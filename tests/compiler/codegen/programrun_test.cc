@@ -16,6 +16,7 @@
 #include "codegen_fixture.h"
 #include "cobolmodule.h"
 #include "parse_fixture.h"
+#include "run_process.h"
 #include "settings.h"
 
 namespace {
@@ -136,6 +137,31 @@ TEST_F(ProgramRunTest, BranchingAndEndingStatementsInBothLayouts) {
       EXPECT_EQ(result.status, c.status);
     }
   }
+}
+
+// The whole road from a source file: zarvoc parses it and writes both
+// files, g++ builds them, the program runs.
+TEST_F(ProgramRunTest, ZarvocTranslatesAWholeSourceFile) {
+  const std::string source = dir.write("whole.cbl",
+                                       "       IDENTIFICATION DIVISION.\n"
+                                       "       PROGRAM-ID. WHOLE.\n"
+                                       "       PROCEDURE DIVISION.\n"
+                                       "       P1.\n"
+                                       "           GO TO P3.\n"
+                                       "       P2.\n"
+                                       "           STOP 'NOT SHOWN'.\n"
+                                       "       P3.\n"
+                                       "           STOP 'HELLO'.\n"
+                                       "           STOP RUN.\n");
+  const ProcessResult compiled = runProcess(ZARVOC_PATH, {"-M", "-D", dir.path, source}, dir.path);
+  EXPECT_EQ(compiled.err, "");
+  EXPECT_NE(compiled.out.find("NO ERRORS; NO WARNINGS; "), std::string::npos) << compiled.out;
+  EXPECT_EQ(compiled.status, 0);
+  RunResult result = build("whole");
+  ASSERT_EQ(result.build, "");
+  EXPECT_EQ(result.out, "HELLO\n");
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.status, 0);
 }
 
 TEST_F(ProgramRunTest, NotImplementedStatementStopsTheBuiltProgram) {
