@@ -3,6 +3,7 @@
 #include "cgenarithmetic.h"
 
 #include "descriptor.h"
+#include "statementfamilies.h"
 
 namespace {
 
@@ -75,3 +76,5 @@ Clip* integerExpression(const Descriptor& operand) {
   call->addArgument(expression(operand));
   return call;
 }
+
+Clip* arithmeticStatement(Cobol::ProcedureStatement*) { return nullptr; }

@@ -3,6 +3,7 @@
 
 #include "cgen.h"
 #include "settings.h"
+#include "statementfamilies.h"
 
 int labelCount = 0;
 int nextSentenceLabel = 0;
@@ -31,8 +32,8 @@ Clip* jumpTo(const Text& label) {
   return statementOf(text);
 }
 
-// The place of a statement without a generator: a report now, and a
-// stop with its line when the program reaches it.
+}  // namespace
+
 Clip* notImplemented(Cobol::ProcedureStatement* statement) {
   auto* body = new CDummyBody;
   body->add(unimplemented(statement, "Clip* c(Cobol::ProcedureStatement*)"));
@@ -41,6 +42,8 @@ Clip* notImplemented(Cobol::ProcedureStatement* statement) {
   body->add(call("unimplemented", line));
   return body;
 }
+
+namespace {
 
 Clip* goTo(Cobol::GoToStatement* go) {
   if (go->getAltered()) {
@@ -138,6 +141,23 @@ Clip* c(Cobol::ProcedureStatement* statement) {
     case Cobol::EntryStatement::classNumber:
       return entry(static_cast<Cobol::EntryStatement*>(statement));
     default:
-      return notImplemented(statement);
+      break;
   }
+  using FamilyGenerator = Clip* (*)(Cobol::ProcedureStatement*);
+  static const FamilyGenerator families[] = {
+      arithmeticStatement, moveStatement, controlStatement, consoleStatement,
+      callStatement,       searchStatement, stringStatement, fileStatement,
+      sortStatement,       screenStatement, sqlStatement,
+  };
+  for (FamilyGenerator family : families) {
+    if (Clip* code = family(statement)) return code;
+  }
+  return notImplemented(statement);
+}
+
+Clip* c(Cobol::ImperativeStatement* statements) {
+  auto* body = new CDummyBody;
+  if (statements == nullptr) return body;
+  for (Cobol::ProcedureStatement* statement : statements->getStatements()) body->add(c(statement));
+  return body;
 }

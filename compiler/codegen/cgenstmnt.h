@@ -21,6 +21,13 @@ extern int firstUnimplementedLine;
 // The code of one statement; constructs without a generator are
 // reported and stop the generated program when it reaches them.
 Clip* c(Cobol::ProcedureStatement* statement);
+// The code of the statements of a phrase or branch, in order; an empty
+// body for null.
+Clip* c(Cobol::ImperativeStatement* statements);
+
+// The place of a statement without a generator: a report now, and a
+// stop with its line when the program reaches it.
+Clip* notImplemented(Cobol::ProcedureStatement* statement);
 
 // The name of a new jump label "_L_" + number.
 Text newLabelName(int& slot);
