@@ -16,6 +16,7 @@
 #include <type_traits>
 
 #include "alphacompare.h"
+#include "binarystore.h"
 #include "cblexception.h"
 #include "cobolenvironment.h"
 #include "cobolfile.h"
