@@ -56,6 +56,8 @@ TEST_F(CompareTest, EachPairOfOperandsTakesItsCheapestForm) {
   EXPECT_EQ(compare("UL", literal<Cobol::NumericLiteral>("-1"), ">"),
             "SIDI (" + contentOf("UL") + ") > SIDI (-1)");
   // Groups compare as byte strings of their sending lengths.
+  EXPECT_EQ(compare(node<Cobol::ConditionCodeIdentifier>(), node<Cobol::FigurativeZero>(), "<>"),
+            "CCODE () != 0");
   EXPECT_EQ(compare("G", referenceTo(unit, "X5"), "="),
             "compare (" + nameOf("G") + ", 4, " + x5 + ", 5) == 0");
   EXPECT_EQ(unimplementedCount, 0);
@@ -172,6 +174,7 @@ TEST_F(CompareTest, GeneratedConditionsCompileAndHold) {
       {referenceTo(unit, "D3"), referenceTo(unit, "X3"), "<"},
       {referenceTo(unit, "G"), referenceTo(unit, "X5"), "<>"},
       {referenceTo(unit, "BD"), referenceTo(unit, "BL"), ">"},
+      {node<Cobol::ConditionCodeIdentifier>(), node<Cobol::FigurativeZero>(), "="},
   };
   std::string checks;
   int number = 0;
