@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 
+#include "cgenarithmetic.h"
 #include "descriptor.h"
 
 namespace {
@@ -56,22 +57,23 @@ void walkPairs(Cobol::DataLevel* receiving, Cobol::DataLevel* sending,
   }
 }
 
-// The statement code of one pair. The single-operand MOVE, ADD and
-// SUBTRACT generators are not there yet.
+// The statement code of one pair. With ON SIZE ERROR an item too small
+// for its result keeps its value. The single-operand MOVE generator is
+// not there yet.
 Clip* pairCode(char operation, const Descriptor& receiving, const Descriptor& sending,
                const char* errorFlag) {
-  (void)errorFlag;
+  const int keep = errorFlag != nullptr ? 1 : 0;
   switch (operation) {
     case '=':
       return unimplemented(sending.node, "CDummyBody* genMove(Descriptor&, Descriptor&)");
     case '+':
-      return unimplemented(receiving.node, "Clip* genAdd(Descriptor&, Descriptor&, bool)");
+      return genAdd(receiving, sending, keep);
     default:
-      return unimplemented(receiving.node, "Clip* genSubtract(Descriptor&, Descriptor&, bool)");
+      return genSubtract(receiving, sending, keep);
   }
 }
 
-Clip* gatherExceptions() { return unimplemented("orException", "CDummyBody* corr(...)"); }
+Clip* gatherExceptions() { return orException(); }
 
 }  // namespace
 
