@@ -34,12 +34,12 @@ void addSpaceFill(Clip* body, Cobol::DataRecord* record) {
 // An EXTERNAL record is shared by every program that names it: only the
 // program that creates the block gives it its initial contents, so a
 // later program or a CANCEL never resets what another program stored.
+// The flag _created is declared once before the first binding.
 Clip* bindExternal(Cobol::DataRecord* record) {
   Text key(record->getName());
   makeCName(key, keepCase);
   Cobol::DataInfo* info = record->getDataInfo();
-  auto* block = new CBody;
-  block->add(statementOf(Text("bool _created = false")));
+  auto* block = new CDummyBody;
   auto* bind = new CFunctionCall("CobolProgram::getExternal");
   bind->addArgument(new CStringLiteral(key.getData()));
   bind->addArgument(number(info != nullptr ? info->size : 0));
@@ -125,6 +125,12 @@ Clip* genInitialize(Cobol::ProgramDefinition* program) {
   result->add(function.clip);
   Cobol::WorkingStorageSection* ws = data != nullptr ? data->getWorkingStorage() : nullptr;
   if (ws == nullptr) return result;
+  for (Cobol::DataRecord* record : ws->getRecords()) {
+    if (record->getExternal()) {
+      function.body->add(statementOf(Text("bool _created = false")));
+      break;
+    }
+  }
   for (Cobol::DataRecord* record : ws->getRecords()) {
     if (record->getExternal()) {
       function.body->add(bindExternal(record));

@@ -111,21 +111,28 @@ const char driver[] =
     "  return 0;\n"
     "}\n";
 
+// Translates base.cbl in dir with zarvoc and builds it with the driver
+// into base.run; empty when that worked, else what went wrong.
+std::string buildWithDriver(const TempDir& dir, const std::string& base, const std::string& driverText) {
+  const ProcessResult compiled = runProcess(ZARVOC_PATH, {"-D", dir.path, dir / (base + ".cbl")}, dir.path);
+  if (compiled.status != 0) return compiled.out + compiled.err;
+  dir.write("driver.cc", driverText);
+  const std::string build = std::string(ZARVO_CXX_COMPILER) + " " + ZARVO_PROGRAM_FLAGS +
+                            " -std=c++17 -Wall -Werror -fno-strict-aliasing -I" + ZARVO_CORE_DIR + " -I" +
+                            dir.path + " " + (dir / (base + ".cc")) + " " + (dir / "driver.cc") + " -o " +
+                            (dir / (base + ".run")) + " " + ZARVO_RUNTIME_LIB + " -rdynamic -Wl,-rpath," +
+                            ZARVO_RUNTIME_DIR + " 2>" + (dir / "build.err");
+  if (std::system(build.c_str()) != 0) return dir.read("build.err") + dir.read(base + ".cc");
+  return "";
+}
+
 TEST(MoveTableTest, EveryMoveLeavesTheTextCobcLeaves) {
   const MoveTable table = readTable(MOVE_TABLE_CASES);
   ASSERT_GT(table.cases.size(), 0u);
   TempDir dir;
-  const std::string source = dir.write("movetable.cbl", program(table));
-  const ProcessResult compiled = runProcess(ZARVOC_PATH, {"-D", dir.path, source}, dir.path);
-  ASSERT_EQ(compiled.status, 0) << compiled.out << compiled.err;
-  dir.write("driver.cc", driver);
+  dir.write("movetable.cbl", program(table));
+  ASSERT_EQ(buildWithDriver(dir, "movetable", driver), "");
   const std::string exe = dir / "movetable.run";
-  const std::string build = std::string(ZARVO_CXX_COMPILER) + " " + ZARVO_PROGRAM_FLAGS +
-                            " -std=c++17 -Wall -Werror -fno-strict-aliasing -I" + ZARVO_CORE_DIR + " -I" +
-                            dir.path + " " + (dir / "movetable.cc") + " " + (dir / "driver.cc") + " -o " + exe +
-                            " " + ZARVO_RUNTIME_LIB + " -rdynamic -Wl,-rpath," + ZARVO_RUNTIME_DIR + " 2>" +
-                            (dir / "build.err");
-  ASSERT_EQ(std::system(build.c_str()), 0) << dir.read("build.err") << dir.read("movetable.cc");
   const ProcessResult run = runProcess(exe, {}, dir.path);
   ASSERT_EQ(run.status, 0) << run.err;
   std::vector<std::string> values = split(run.out, "|");
@@ -136,6 +143,47 @@ TEST(MoveTableTest, EveryMoveLeavesTheTextCobcLeaves) {
     EXPECT_EQ("[" + values[i] + "]", "[" + c.expected + "]")
         << "movetable.cases line " << c.line << ": " << c.statements;
   }
+}
+
+// Two programs share an EXTERNAL record with VALUE clauses: the block
+// gets its initial values once, from the program that creates it; the
+// other program sees what the first stored, and a CANCEL of either keeps
+// the shared contents.
+TEST(ExternalRecordTest, ValuesAreStoredOnceAndCancelKeepsTheSharedContents) {
+  const std::string record =
+      "       DATA DIVISION.\n       WORKING-STORAGE SECTION.\n"
+      "       01 W-EXT EXTERNAL.\n"
+      "          05 E1 PIC X(4) VALUE 'INIT'.\n"
+      "          05 E2 PIC X(4) VALUE 'INIT'.\n"
+      "       01 OWN PIC X(2) VALUE 'OK'.\n"
+      "       01 W-TWO EXTERNAL PIC X(3) VALUE 'TWO'.\n"
+      "       PROCEDURE DIVISION.\n";
+  TempDir dir;
+  dir.write("shared.cbl", "       IDENTIFICATION DIVISION.\n       PROGRAM-ID. PROGA.\n" + record +
+                              "           MOVE 'SETA' TO E1.\n           GOBACK.\n       END PROGRAM PROGA.\n"
+                              "       IDENTIFICATION DIVISION.\n       PROGRAM-ID. PROGB.\n" + record +
+                              "           MOVE E1 TO E2.\n           GOBACK.\n       END PROGRAM PROGB.\n");
+  const char sharedDriver[] =
+      "#include \"shared.h\"\n"
+      "#include <cstdio>\n"
+      "extern \"C\" void cobprog_proga_Cancel ();\n"
+      "extern \"C\" void cobprog_progb_Cancel ();\n"
+      "static void show () {\n"
+      "  fwrite (CobolProgram::getExternal (\"W_EXT\", 8), 1, 8, stdout);\n"
+      "  fwrite (CobolProgram::getExternal (\"W_TWO\", 3), 1, 3, stdout);\n"
+      "  fputc ('\\n', stdout);\n"
+      "}\n"
+      "int main () {\n"
+      "  cobprog_proga (); show ();\n"
+      "  cobprog_progb (); show ();\n"
+      "  cobprog_proga_Cancel (); cobprog_progb_Cancel (); show ();\n"
+      "  cobprog_progb (); show ();\n"
+      "  return 0;\n"
+      "}\n";
+  ASSERT_EQ(buildWithDriver(dir, "shared", sharedDriver), "");
+  const ProcessResult run = runProcess(dir / "shared.run", {}, dir.path);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "SETAINITTWO\nSETASETATWO\nSETASETATWO\nSETASETATWO\n");
 }
 
 }  // namespace
