@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "cgenarithmetic.h"
+#include "cgenmove.h"
 #include "descriptor.h"
 
 namespace {
@@ -58,14 +59,13 @@ void walkPairs(Cobol::DataLevel* receiving, Cobol::DataLevel* sending,
 }
 
 // The statement code of one pair. With ON SIZE ERROR an item too small
-// for its result keeps its value. The single-operand MOVE generator is
-// not there yet.
+// for its result keeps its value.
 Clip* pairCode(char operation, const Descriptor& receiving, const Descriptor& sending,
                const char* errorFlag) {
   const int keep = errorFlag != nullptr ? 1 : 0;
   switch (operation) {
     case '=':
-      return unimplemented(sending.node, "CDummyBody* genMove(Descriptor&, Descriptor&)");
+      return genMove(receiving, sending);
     case '+':
       return genAdd(receiving, sending, keep);
     default:
