@@ -464,4 +464,27 @@ TEST_F(ProgramRunTest, DeclarativesAreJumpedOver) {
   }
 }
 
+// The temporaries of intrinsic function results are declared before the
+// statement, numbered through the file, sized by their argument's most
+// bytes and without initialisers.
+TEST_F(ProgramRunTest, FunctionResultsGetTemporaries) {
+  translate("temps",
+            "       IDENTIFICATION DIVISION.\n"
+            "       PROGRAM-ID. TEMPS.\n"
+            "       DATA DIVISION.\n"
+            "       WORKING-STORAGE SECTION.\n"
+            "       01 R PIC X(6).\n"
+            "       01 L PIC 9.\n"
+            "       PROCEDURE DIVISION.\n"
+            "       P0.\n"
+            "           DISPLAY FUNCTION UPPER-CASE (R) FUNCTION CHAR (66)\n"
+            "                   FUNCTION ORD-MAX (1 3 2).\n"
+            "           DISPLAY FUNCTION REVERSE (R (2:L)) FUNCTION MAX (1 2).\n",
+            {});
+  const std::string text = dir.read("temps.cc");
+  EXPECT_NE(text.find("  char _tmp_1[6];\n  char _tmp_2[1];\n  int _ord_3;\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("  char _tmp_4[6];\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("_tmp_5"), std::string::npos) << text;
+}
+
 }  // namespace
