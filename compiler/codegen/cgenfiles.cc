@@ -52,6 +52,8 @@ void resetFileState() {
   exitParagraphLabel = 0;
   exitSectionLabel = 0;
   firstUnimplementedLine = 0;
+  tmpSequence = 0;
+  lastSentenceJumped = false;
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 // The statement dispatcher and the branching and ending statements.
 #include "cgenstmnt.h"
 
+#include <cstring>
+#include <initializer_list>
+
 #include "cgen.h"
+#include "cgenarithmetic.h"
+#include "descriptor.h"
 #include "settings.h"
 #include "statementfamilies.h"
 
@@ -10,6 +15,8 @@ int nextSentenceLabel = 0;
 int exitParagraphLabel = 0;
 int exitSectionLabel = 0;
 int firstUnimplementedLine = 0;
+bool lastSentenceJumped = false;
+unsigned tmpSequence = 0;
 
 Text newLabelName(int& slot) {
   if (slot == 0) slot = ++labelCount;
@@ -45,16 +52,59 @@ Clip* notImplemented(Cobol::ProcedureStatement* statement) {
 
 namespace {
 
+// An unconditional jump that stands in its sentence itself: control
+// never reaches the code after it.
+void noteJump(Cobol::ProcedureStatement* statement) {
+  auto* parent = static_cast<Cobol::CobolNode*>(statement->getParent());
+  if (parent != nullptr && parent->getClassNumber() == Cobol::ProcedureSentence::classNumber) {
+    lastSentenceJumped = true;
+  }
+}
+
+// The jump to a procedure. The empty last paragraph of a range made a
+// function of its own has no code: going there leaves the function.
+Clip* genGoto(Cobol::CodeIdentifier* destination) {
+  auto* target = static_cast<Cobol::Procedure*>(destination->getRef());
+  if (target != nullptr && target->getFunctionReturn()) {
+    target->setGoneToCount(target->getGoneToCount() - 1);
+    return statementOf(Text("return"));
+  }
+  return jumpTo(codeName(destination));
+}
+
 Clip* goTo(Cobol::GoToStatement* go) {
+  noteJump(go);
   if (go->getAltered()) {
     Text text("goto *_ag_");
     text.add(go->getSequence());
     return statementOf(text);
   }
   if (go->getDst() == nullptr) return notImplemented(go);
-  auto* target = static_cast<Cobol::Procedure*>(go->getDst()->getRef());
-  if (target != nullptr && target->getFunctionReturn()) return statementOf(Text("return"));
-  return jumpTo(codeName(go->getDst()));
+  return genGoto(go->getDst());
+}
+
+// The n-th procedure for the value n; any other value goes on with the
+// next statement.
+Clip* goToDepending(Cobol::GoToDependingStatement* go) {
+  auto* choice = new CSwitch;
+  choice->setCondition(integerExpression(Descriptor(go->getDependingOn(), nullptr, nullptr, 0)));
+  int value = 0;
+  for (Cobol::CodeIdentifier* destination : go->getDsts()) {
+    Text number;
+    number.add(++value);
+    auto* branch = new CCase(number.getData());
+    branch->addStatement(genGoto(destination));
+    choice->addCase(branch);
+  }
+  return choice;
+}
+
+// USE records itself on its declarative section, where the file
+// statements look for the procedure to run.
+Clip* use(Cobol::UseStatement* statement) {
+  SyntaxNode* section = statement->getParent(Cobol::ProcedureSection::classNumber);
+  if (section != nullptr) static_cast<Cobol::ProcedureSection*>(section)->setUseStatement(statement);
+  return new CDummyBody;
 }
 
 Clip* alter(Cobol::AlterStatement* statement) {
@@ -80,6 +130,7 @@ Clip* stop(Cobol::StopStatement* statement) {
   Cobol::Literal* literal = statement->getStopLiteral();
   if (literal == nullptr) {
     if (statement->getStatus() != nullptr || statement->getErrorStatus()) return notImplemented(statement);
+    noteJump(statement);
     body->add(call("stopRun", Text("returnCode")));
     return body;
   }
@@ -113,10 +164,96 @@ Clip* entry(Cobol::EntryStatement* statement) {
 
 }  // namespace
 
+namespace {
+
+Clip* dispatch(Cobol::ProcedureStatement* statement);
+
+bool isFunction(Cobol::FunctionCall* call, std::initializer_list<const char*> names) {
+  for (const char* name : names) {
+    if (call->getName() != nullptr && std::strcmp(call->getName(), name) == 0) return true;
+  }
+  return false;
+}
+
+// The most bytes the first argument of a function can hold: a temporary
+// gets it as its fixed size, so that no jump crosses a run-time sized
+// array.
+int maximumArgumentLength(Cobol::FunctionCall* call) {
+  if (call->getParameters().empty()) return -1;
+  Descriptor argument(call->getParameters().front(), nullptr, nullptr, 0);
+  const int length = argument.lengthValue();
+  if (length >= 0) return length;
+  Cobol::DataInfo* info = argument.getDataInfo();
+  return info != nullptr ? static_cast<int>(info->size) : -1;
+}
+
+Text temporary(const char* type, const char* prefix, unsigned number, int size) {
+  Text text(type);
+  text.add(prefix);
+  text.add(number);
+  if (size >= 0) {
+    text.add('[');
+    text.add(size);
+    text.add(']');
+  }
+  return text;
+}
+
+// The temporaries that the intrinsic functions of the statement, nested
+// statements included, keep their results in. A nested statement
+// declares its own again when it is dispatched, so its code always
+// finds them in its own block. No declaration has an initialiser: jumps
+// may cross them.
+void declareTemporaries(CDummyBody* body, Cobol::ProcedureStatement* statement) {
+  for (SyntaxNode* node = statement->getNextDeepLimited(statement); node != nullptr;
+       node = node->getNextDeepLimited(statement)) {
+    auto* cobol = static_cast<Cobol::CobolNode*>(node);
+    if (cobol->getClassNumber() != Cobol::FunctionCall::classNumber) continue;
+    auto* call = static_cast<Cobol::FunctionCall*>(cobol);
+    if (isFunction(call, {"CHAR"})) {
+      call->setSequence(++tmpSequence);
+      body->add(statementOf(temporary("char ", "_tmp_", tmpSequence, 1)));
+    } else if (isFunction(call, {"REVERSE", "LOWER-CASE", "UPPER-CASE"})) {
+      const int size = maximumArgumentLength(call);
+      if (size < 0) {
+        body->add(unimplemented(call, "Clip* c(Cobol::ProcedureStatement*)"));
+        continue;
+      }
+      call->setSequence(++tmpSequence);
+      body->add(statementOf(temporary("char ", "_tmp_", tmpSequence, size > 0 ? size : 1)));
+    } else if (isFunction(call, {"ORD-MAX", "ORD-MIN"})) {
+      call->setSequence(++tmpSequence);
+      body->add(statementOf(temporary("int ", "_ord_", tmpSequence, -1)));
+    }
+  }
+}
+
+}  // namespace
+
 Clip* c(Cobol::ProcedureStatement* statement) {
+  lastSentenceJumped = false;
+  auto* temporaries = new CDummyBody;
+  declareTemporaries(temporaries, statement);
+  Clip* code = dispatch(statement);
+  if (temporaries->getChild() == nullptr) {
+    TreeNode::deleteTree(temporaries);
+    return code;
+  }
+  temporaries->add(code);
+  return temporaries;
+}
+
+namespace {
+
+Clip* dispatch(Cobol::ProcedureStatement* statement) {
   switch (statement->getClassNumber()) {
     case Cobol::GoToStatement::classNumber:
       return goTo(static_cast<Cobol::GoToStatement*>(statement));
+    case Cobol::GoToDependingStatement::classNumber:
+      return goToDepending(static_cast<Cobol::GoToDependingStatement*>(statement));
+    case Cobol::UseFileException::classNumber:
+    case Cobol::UseDebugging::classNumber:
+      return use(static_cast<Cobol::UseStatement*>(statement));
     case Cobol::AlterStatement::classNumber:
       return alter(static_cast<Cobol::AlterStatement*>(statement));
     case Cobol::ExitStatement::classNumber:
@@ -133,6 +270,7 @@ Clip* c(Cobol::ProcedureStatement* statement) {
           static_cast<Cobol::ExitProgramStatement*>(statement)->getRaising() != nullptr) {
         return notImplemented(statement);
       }
+      if (statement->getClassNumber() == Cobol::GobackStatement::classNumber) noteJump(statement);
       // In the sections layout every sections call returns at once.
       if (!performCall) return statementOf(Text("_goback = true; return"));
       return statementOf(Text("return"));
@@ -154,6 +292,8 @@ Clip* c(Cobol::ProcedureStatement* statement) {
   }
   return notImplemented(statement);
 }
+
+}  // namespace
 
 Clip* c(Cobol::ImperativeStatement* statements) {
   auto* body = new CDummyBody;

@@ -42,6 +42,42 @@ void callProcedure(FunctionText& function, const Text& object, Cobol::ProcedureD
   function.body->add(statementOf(text));
 }
 
+// The RETURNING item of a subprogram is a LINKAGE record: the entry
+// function lends it a local variable of the returned type, which the
+// program fills, and returns that. Gives the variable's name, empty when
+// nothing is returned.
+Text returningVariable(FunctionText& function, const Text& object, Cobol::DataIdentifier* returning) {
+  if (returning == nullptr) return Text();
+  auto* item = static_cast<Cobol::CobolNode*>(returning->getRef());
+  if (item == nullptr || !item->isKindOf(Cobol::DataLevel::classNumber) ||
+      static_cast<Cobol::DataLevel*>(item)->getDataInfo() == nullptr) {
+    return Text();
+  }
+  auto* record = static_cast<Cobol::DataLevel*>(item);
+  auto* section = static_cast<Cobol::CobolNode*>(record->getParent());
+  if (section == nullptr || section->getClassNumber() != Cobol::LinkageSection::classNumber ||
+      record->getName() == nullptr) {
+    // Only a LINKAGE record has the pointer member that lends it storage.
+    function.body->add(unimplemented(returning, "Clip* genSubProgram(Cobol::ProgramDefinition*)"));
+    return Text();
+  }
+  Text variable(recordPointerName(record->getName()));
+  CName* type = cReturnDataType(record->getDataInfo());
+  Text declaration(type->text);
+  TreeNode::deleteTree(type);
+  declaration.add(' ');
+  declaration.add(variable);
+  declaration.add(" {}");
+  function.body->add(statementOf(declaration));
+  Text text(object);
+  text.add('.');
+  text.add(variable);
+  text.add(" = &");
+  text.add(variable);
+  function.body->add(statementOf(text));
+  return variable;
+}
+
 Text objectName(const Text& name) {
   Text object(programLinkageName(name.getData()));
   object.add("_program");
@@ -91,11 +127,14 @@ CDummyBody* genSubProgram(Cobol::ProgramDefinition* program) {
   head->add(genWrapperFunctionHeader(programLinkageName(name.getData()), division));
   FunctionText function = newFunction(head);
   if (recursive) function.body->add(statementOf(declaration));
-  if (division->getReturning() != nullptr) {
-    function.body->add(unimplemented(division->getReturning(), "Clip* genSubProgram(Cobol::ProgramDefinition*)"));
-  }
+  Text returned = returningVariable(function, object, division->getReturning());
   passParameters(function, object, division->getUsingParms());
   callProcedure(function, object, division, 0);
+  if (returned.size() > 0) {
+    Text text("return ");
+    text.add(returned);
+    function.body->add(statementOf(text));
+  }
   result->add(blankLineBefore(function.clip));
   return result;
 }
