@@ -12,29 +12,26 @@ namespace {
 const int wordB = static_cast<int>(cobFlag(9, 2, cobSigned));
 const int wordA = static_cast<int>(cobFlag(7, 2, cobSigned));
 
-// binaryAdd (&B, B, A, word): the native ADD with the digit-keeping store.
-void BM_NativeBinaryAdd(benchmark::State& state) {
-  CobInt32 b, a;
+// binaryAdd (&B, B, A, word): the native ADD with the digit-keeping
+// store, into an item of the given digits.
+template <typename Item>
+void nativeAdd(benchmark::State& state, long long addend, unsigned digits) {
+  Item b, a;
   b = 0;
-  a = 12345;
+  a = addend;
+  const int word = static_cast<int>(cobFlag(digits, 0, cobSigned));
   for (auto _ : state) {
-    binaryAdd(&b, b, a, static_cast<int>(cobFlag(9, 0, cobSigned)));
-    benchmark::DoNotOptimize(b);
-  }
-}
-BENCHMARK(BM_NativeBinaryAdd);
-
-// The same ADD when the item wraps its picture now and then.
-void BM_NativeBinaryAddOverflowing(benchmark::State& state) {
-  CobInt16 b, a;
-  b = 0;
-  a = 1234;
-  for (auto _ : state) {
-    binaryAdd(&b, b, a, static_cast<int>(cobFlag(4, 0, cobSigned)));
+    binaryAdd(&b, b, a, word);
     benchmark::DoNotOptimize(b);
   }
   cblException = 0;
 }
+
+void BM_NativeBinaryAdd(benchmark::State& state) { nativeAdd<CobInt32>(state, 12345, 9); }
+BENCHMARK(BM_NativeBinaryAdd);
+
+// The same ADD when the item wraps its picture now and then.
+void BM_NativeBinaryAddOverflowing(benchmark::State& state) { nativeAdd<CobInt16>(state, 1234, 4); }
 BENCHMARK(BM_NativeBinaryAddOverflowing);
 
 // cblException = 0; (SIDI (B) + SIDI (A)).move (&B, word, 0): the
