@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cgen.h"
+#include "cgencall.h"
 #include "settings.h"
 
 namespace {
@@ -436,13 +437,10 @@ void checkIntrinsic(Cobol::CallStatement* call, bool& reportedMissingTable) {
 // next one. separator joins them.
 Text callParameterTypes(Cobol::CallStatement* call, const char* separator) {
   Text types;
-  int kind = 1;
-  bool first = true;
-  for (Cobol::ActualParameter* parameter : call->getUsingParms()) {
-    if (parameter->getKind() != 0) kind = parameter->getKind();
-    if (!first) types.add(separator);
-    first = false;
-    types.add(kind == 2 || parameter->getBy3000Value() ? "int" : "void *");
+  const std::vector<PassingMode> modes = passingModes(call);
+  for (size_t i = 0; i < modes.size(); ++i) {
+    if (i > 0) types.add(separator);
+    types.add(passesInteger(call->getUsingParms(static_cast<int>(i)), modes[i]) ? "int" : "void *");
   }
   return types;
 }
