@@ -2,6 +2,7 @@
 #include "cgenstmnt.h"
 
 #include "cgen.h"
+#include "cgenfunction.h"
 #include "settings.h"
 #include "statementfamilies.h"
 
@@ -113,7 +114,9 @@ Clip* entry(Cobol::EntryStatement* statement) {
 
 }  // namespace
 
-Clip* c(Cobol::ProcedureStatement* statement) {
+namespace {
+
+Clip* statementCode(Cobol::ProcedureStatement* statement) {
   switch (statement->getClassNumber()) {
     case Cobol::GoToStatement::classNumber:
       return goTo(static_cast<Cobol::GoToStatement*>(statement));
@@ -153,6 +156,17 @@ Clip* c(Cobol::ProcedureStatement* statement) {
     if (Clip* code = family(statement)) return code;
   }
   return notImplemented(statement);
+}
+
+}  // namespace
+
+Clip* c(Cobol::ProcedureStatement* statement) {
+  // The temporaries of the statement's function calls come first.
+  Clip* temporaries = functionTemporaries(statement);
+  Clip* code = statementCode(statement);
+  if (temporaries == nullptr) return code;
+  temporaries->add(code);
+  return temporaries;
 }
 
 Clip* c(Cobol::ImperativeStatement* statements) {
