@@ -269,7 +269,9 @@ Clip* callCode(Cobol::CallStatement* call) {
       invocation->addArgument(name(numbered("_content_", copies[i]).getData()));
     } else if (!type.empty()) {
       invocation->addArgument(castTo(type.c_str(), address(operand, true)));
-    } else if (operand->isKindOf(Cobol::Literal::classNumber)) {
+    } else if (operand->isKindOf(Cobol::Literal::classNumber) ||
+               operand->isKindOf(Cobol::FunctionCall::classNumber)) {
+      // A constant's address, or a function's value, is read-only.
       invocation->addArgument(castTo("void *", address(operand, true)));
     } else {
       invocation->addArgument(address(operand, true));

@@ -75,6 +75,20 @@ Text returnedItem(FunctionText& function, const Text& object, Cobol::DataIdentif
   return variable;
 }
 
+// An INITIAL program is in its initial state on every call: the entry
+// resets it as CANCEL does. A recursive program is fresh anyway.
+void resetInitialProgram(FunctionText& function, const Text& object, Cobol::ProgramDefinition* program) {
+  Cobol::IdentificationDivision* idDiv = program->getIdDiv();
+  Cobol::CompilationUnitId* id = idDiv != nullptr ? idDiv->getId() : nullptr;
+  if (id == nullptr || !id->isKindOf(Cobol::ProgramId::classNumber) ||
+      !static_cast<Cobol::ProgramId*>(id)->getInitial() || isRecursiveProgram(program)) {
+    return;
+  }
+  Text text(object);
+  text.add(".cancel ()");
+  function.body->add(statementOf(text));
+}
+
 Text objectName(const Text& name) {
   Text object(programLinkageName(name.getData()));
   object.add("_program");
@@ -124,6 +138,7 @@ CDummyBody* genSubProgram(Cobol::ProgramDefinition* program) {
   head->add(genWrapperFunctionHeader(programLinkageName(name.getData()), division));
   FunctionText function = newFunction(head);
   if (recursive) function.body->add(statementOf(declaration));
+  resetInitialProgram(function, object, program);
   const Text returned = returnedItem(function, object, division->getReturning());
   passParameters(function, object, division->getUsingParms());
   callProcedure(function, object, division, 0);
@@ -165,6 +180,7 @@ CDummyBody* genSubProgram(Cobol::ProgramDefinition* program, Cobol::EntryStateme
     declaration.add(object);
     function.body->add(statementOf(declaration));
   }
+  resetInitialProgram(function, object, program);
   passParameters(function, object, entry->getUsingParms());
   callProcedure(function, object, program->getProcDiv(), entry->getSequence());
   result->add(blankLineBefore(function.clip));
