@@ -23,6 +23,10 @@ bool takesCopy(Cobol::DataInfo* info) {
   return info->category == 7 && !(info->flags == 0 && info->decimals == 0 && info->usage == 13);
 }
 
+// A floating-point item has no digits to copy: its text is empty, so
+// nothing matches and nothing is changed.
+bool hasDigitCopy(Cobol::DataInfo* info) { return takesCopy(info) && info->maxDigits > 0; }
+
 // The copy is an unsigned display number of all the item's digits, with
 // its decimals, so the fraction survives the way back.
 unsigned int copyWord(Cobol::DataInfo* info) {
@@ -34,9 +38,9 @@ unsigned int copyWord(Cobol::DataInfo* info) {
 // statement reads them.
 void appendInspectedArea(Clip* body, Cobol::DataIdentifier* item, Cobol::DataInfo* info,
                          bool readsText = true) {
-  if (!takesCopy(info)) {
+  if (!hasDigitCopy(info)) {
     if (readsText) body->add(declare("char *", "_src", new CCast("char *", address(item, false))));
-    body->add(declareInt("_srcSize", srcLength(item)));
+    body->add(declareInt("_srcSize", takesCopy(info) ? number(0) : srcLength(item)));
     return;
   }
   auto* copy = new CStatement;
@@ -53,7 +57,7 @@ void appendInspectedArea(Clip* body, Cobol::DataIdentifier* item, Cobol::DataInf
 
 // The changed copy back into the item, negative again when the item was.
 void appendCopyBack(Clip* body, Cobol::DataIdentifier* item, Cobol::DataInfo* info) {
-  if (!takesCopy(info)) return;
+  if (!hasDigitCopy(info)) return;
   auto copyValue = [&] {
     return callOf("SIDI", {name("_tmp_v_0"), new CNumericLiteral(copyWord(info), 16)});
   };

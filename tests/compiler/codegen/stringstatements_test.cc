@@ -140,6 +140,11 @@ TEST_F(StringStatementsTest, NumericItemIsReplacedThroughACopyThatGoesBack) {
   const std::string inPlace = translate(textItems, {"INSPECT D REPLACING ALL \"3\" BY \"7\"."});
   EXPECT_EQ(inPlace.find("_tmp_v_0"), std::string::npos);
   expectInOrder(inPlace, {"char *_src = (char *)_D_v_5;", "int _srcSize = 4;"});
+  // A floating-point item has no digits: an empty text, left unchanged.
+  const std::string floating = translate({"01 F COMP-2."}, {"INSPECT F REPLACING ALL \"2\" BY \"3\"."});
+  EXPECT_EQ(floating.find("_tmp_v_0"), std::string::npos);
+  expectInOrder(floating, {"int _srcSize = 0;", "_insp.doReplace ();"});
+  EXPECT_EQ(floating.find("move0"), std::string::npos) << floating;
 }
 
 TEST_F(StringStatementsTest, WholeOperandsGoInOneConcat) {
