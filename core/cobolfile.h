@@ -177,7 +177,7 @@ class CobolFile {
   CobolFile& operator=(CobolFile const&) = delete;
 
   // keys is the IndexedKeys table of an indexed file, else ignored.
-  void open(CobolSelect const& select, int mode, int sharing, void const* keys);
+  void open(CobolSelect const& select, int mode, int sharing, void const* keys = nullptr);
   void close(int mode);
 
   void read(int mode, void* area, int length);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cgen.h"
+#include "cgeniostmnt.h"
 #include "cgenprocedure.h"
 #include "cgenstmnt.h"
 #include "settings.h"
@@ -160,6 +161,7 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
     storage->newlinesBefore = 2;
     result->add(storage);
   }
+  result->add(fileDefinitions(program, className.getData(), recursive));
   if (ws != nullptr) {
     // Initial values, EXTERNAL records and records with storage of their
     // own are not set up yet: the program stops before it starts.
@@ -178,6 +180,7 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
   if (!recursive) {
     FunctionText cancel = newFunction(memberHead(Text("void "), className, "cancel ()"));
     cancel.body->add(statementOf(Text("initialize_ws ()")));
+    cancel.body->add(closeFilesOnCancel(program));
     cancel.clip->newlinesBefore = 2;
     result->add(cancel.clip);
   }
@@ -186,11 +189,13 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
   // with a stop.
   auto* code = new CDummyBody;
   exitSectionLabel = 0;
-  if (division->getDeclaratives() != nullptr) {
-    code->add(unimplemented(division->getDeclaratives(), "CDummyBody* genProcedure(Cobol::ProgramDefinition*)"));
-    if (firstUnimplementedLine == 0) firstUnimplementedLine = static_cast<int>(division->getDeclaratives()->line);
-  }
   addPreamble(code, division);
+  if (division->getDeclaratives() != nullptr) {
+    // The USE sections run only when performed.
+    code->add(statementOf(Text("goto _start_proc_div")));
+    addSections(code, division->getDeclaratives()->getSections());
+    addLabel(code, Text("_start_proc_div"));
+  }
   addSections(code, division->getSections());
 
   FunctionText procedure = newFunction(procedureHead(division, className));
