@@ -433,6 +433,8 @@ Clip* fileStatement(Cobol::ProcedureStatement* statement) {
       return deleteStatement(static_cast<Cobol::DeleteStatement*>(statement));
     case Cobol::StartStatement::classNumber:
       return startStatement(static_cast<Cobol::StartStatement*>(statement));
+    case Cobol::UseFileException::classNumber:
+      return new CDummyBody;  // the file statements perform the section
     default:
       return nullptr;
   }

@@ -23,6 +23,18 @@ Text exceptionWord(const char* name) {
   return text;
 }
 
+// The USE statement of a declarative section: the parser leaves it as
+// the first statement of the section's code.
+Cobol::UseStatement* useOf(Cobol::ProcedureSection* section) {
+  if (section->getUseStatement() != nullptr) return section->getUseStatement();
+  for (TreeNode* node = section->getNextDeepLimited(section); node != nullptr;
+       node = node->getNextDeepLimited(section)) {
+    auto* cobol = static_cast<Cobol::CobolNode*>(node);
+    if (cobol->isKindOf(Cobol::UseStatement::classNumber)) return static_cast<Cobol::UseStatement*>(cobol);
+  }
+  return nullptr;
+}
+
 // The declarative sections whose USE is AFTER ERROR/EXCEPTION on files
 // or on an open mode.
 std::vector<std::pair<Cobol::ProcedureSection*, Cobol::UseFileException*>> fileUses(
@@ -32,11 +44,29 @@ std::vector<std::pair<Cobol::ProcedureSection*, Cobol::UseFileException*>> fileU
       statement != nullptr ? statement->getParent(Cobol::ProcedureDivision::classNumber) : nullptr);
   if (division == nullptr || division->getDeclaratives() == nullptr) return uses;
   for (Cobol::ProcedureSection* section : division->getDeclaratives()->getSections()) {
-    Cobol::UseStatement* use = section->getUseStatement();
+    Cobol::UseStatement* use = useOf(section);
     if (use == nullptr || !use->isKindOf(Cobol::UseFileException::classNumber)) continue;
     uses.emplace_back(section, static_cast<Cobol::UseFileException*>(use));
   }
   return uses;
+}
+
+// The OR of the modes of every OPEN of the file in the division.
+int openModesOf(Cobol::Select* select, Cobol::CobolNode* statement) {
+  if (select->getOpenModes() != 0 || statement == nullptr) return select->getOpenModes();
+  auto* division = statement->getParent(Cobol::ProcedureDivision::classNumber);
+  if (division == nullptr) return 0;
+  int modes = 0;
+  for (TreeNode* node = division; node != nullptr; node = node->getNextDeepLimited(division)) {
+    auto* cobol = static_cast<Cobol::CobolNode*>(node);
+    if (!cobol->isKindOf(Cobol::OpenStatementPart::classNumber)) continue;
+    auto* part = static_cast<Cobol::OpenStatementPart*>(cobol);
+    for (Cobol::OpenFile* file : part->getFiles()) {
+      if (selectOf(file->getFile()) == select) modes |= part->getMode();
+    }
+  }
+  select->setOpenModes(static_cast<unsigned char>(modes));
+  return modes;
 }
 
 // File names in USE compare as COBOL words do, without regard to case.
@@ -163,7 +193,7 @@ bool hasDeclaratives(Cobol::Select* select, Cobol::CobolNode* statement) {
   if (select == nullptr) return false;
   for (auto& use : fileUses(statement)) {
     if (namesFile(use.second, select)) return true;
-    if (use.second->getOnOpenMode() & select->getOpenModes()) return true;
+    if (use.second->getOnOpenMode() & openModesOf(select, statement)) return true;
   }
   return false;
 }
@@ -179,7 +209,7 @@ Clip* doDeclaratives(Cobol::Select* select, Cobol::CobolNode* statement, int exc
       return group;
     }
   }
-  const int modes = select->getOpenModes();
+  const int modes = openModesOf(select, statement);
   for (auto& use : uses) {
     const int mode = use.second->getOnOpenMode();
     if (!(mode & modes)) continue;
