@@ -74,6 +74,9 @@
            MOVE "NEW" TO SEQ-REC.
            WRITE SEQ-REC.
            DISPLAY "WRITE I-O " FS.
+           READ SEQ-FILE.
+           DISPLAY "READ " FS " " SEQ-REC.
+           MOVE "NEW" TO SEQ-REC.
            REWRITE SEQ-REC.
            DISPLAY "REWRITE " FS.
            CLOSE SEQ-FILE.
