@@ -65,12 +65,6 @@ bool byRelativeKey(Cobol::Select* select) {
 
 Clip* integerOf(Cobol::CobolNode* node) { return integerExpression(Descriptor(node, nullptr, nullptr, 0)); }
 
-// A move into the record or out of it (READ INTO, WRITE FROM).
-Clip* recordMove(Cobol::CobolNode* target, Cobol::CobolNode* source, const char* where) {
-  (void)source;
-  return unimplemented(target, where);
-}
-
 // After a sequential READ or WRITE of a relative file: the record number
 // into the RELATIVE KEY item, status "14" when it does not fit.
 void updateRelativeKey(Clip* code, const Text& file, Cobol::Select* select) {
@@ -177,18 +171,7 @@ Clip* readStatement(Cobol::ReadStatement* statement) {
   }
   code->add(read);
   if (select->getRelativeKey() != nullptr && !keyPassed) updateRelativeKey(code, object, select);
-  Cobol::Record* clause = fd->getRecord();
-  if (clause != nullptr && clause->isKindOf(Cobol::RecordIsVarying::classNumber)) {
-    if (Cobol::DataIdentifier* depending = static_cast<Cobol::RecordIsVarying*>(clause)->getDepending()) {
-      auto* length = new CCallStatement("move0");
-      dataPointer(length, depending);
-      length->addArgument(new CFunctionCall(member(object, ".getLastRecordSize").getData()));
-      onNoException(code)->add(length);
-    }
-  }
-  if (statement->getInto() != nullptr) {
-    onNoException(code)->add(recordMove(statement->getInto(), fd, "Clip* c(Cobol::ReadStatement*)"));
-  }
+  addReadMoves(code, member(object, ".getLastRecordSize"), fd, statement->getInto(), "Clip* c(Cobol::ReadStatement*)");
   addTail(code, select, statement, statement->getAtEnd(), "atEnd", statement->getInvalidKey());
   return code;
 }
@@ -252,7 +235,7 @@ RecordWrite recordWrite(Clip* code, Statement* statement, const char* operation,
   }
   write.object = CFileName(write.fd);
   Cobol::CobolNode* record = recordOperand(statement->getRecord(), write.fd);
-  if (statement->getFrom() != nullptr) code->add(recordMove(record, statement->getFrom(), where));
+  if (statement->getFrom() != nullptr) code->add(fileRecordMove(record, statement->getFrom(), where));
   write.call = fileCall(write.object, operation);
   write.call->addArgument(withFlags(word("CobolFile::writeNormal"), {{statement->getNoLock() != 0, "CobolFile::writeNoLock"},
                                                                      {statement->getLock() != 0, "CobolFile::writeLock"}}));
@@ -403,6 +386,26 @@ Clip* genOpenFile(Cobol::FileIdentifier* file, int mode, Cobol::Sharing* sharing
   }
   code->add(doDeclaratives(select, statement));
   return code;
+}
+
+void addReadMoves(Clip* code, const Text& lastRecordSize, Cobol::FileDescription* fd, Cobol::DataIdentifier* into,
+                  const char* where) {
+  Cobol::Record* clause = fd->getRecord();
+  if (clause != nullptr && clause->isKindOf(Cobol::RecordIsVarying::classNumber)) {
+    if (Cobol::DataIdentifier* depending = static_cast<Cobol::RecordIsVarying*>(clause)->getDepending()) {
+      auto* length = new CCallStatement("move0");
+      dataPointer(length, depending);
+      length->addArgument(new CFunctionCall(lastRecordSize.getData()));
+      onNoException(code)->add(length);
+    }
+  }
+  // The INTO item keeps its value when no record came.
+  if (into != nullptr) onNoException(code)->add(fileRecordMove(into, fd, where));
+}
+
+Clip* fileRecordMove(Cobol::CobolNode* target, Cobol::CobolNode* source, const char* where) {
+  (void)source;
+  return unimplemented(target, where);
 }
 
 Clip* fileRecordSize(Cobol::DataIdentifier* record, Cobol::FileDescription* fd, Cobol::Record* clause) {

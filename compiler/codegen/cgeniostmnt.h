@@ -32,6 +32,10 @@ Clip* onNoException(Clip* code);
 // exceptionClass is "atEnd", "invalidKey" or "atEop". Empty when both
 // halves are missing.
 Clip* handleExc(Cobol::ExceptionHandler* phrases, const char* exceptionClass);
+// The run of the procedures from first through last (null: first
+// alone): the call of its function, or the perform through the
+// dispatcher of the layout.
+Clip* performRange(Cobol::Procedure* first, Cobol::Procedure* last);
 // True when a declarative section covers the file.
 bool hasDeclaratives(Cobol::Select* select, Cobol::CobolNode* statement);
 // The performs of the USE sections that cover the file, each under the
@@ -46,6 +50,14 @@ Clip* doDeclaratives(Cobol::Select* select, Cobol::CobolNode* statement, int exc
 // (I-O), 8 (EXTEND); sharing may be null.
 Clip* genOpenFile(Cobol::FileIdentifier* file, int mode, Cobol::Sharing* sharing,
                   Cobol::CobolNode* statement);
+// A move into a record or out of it: READ INTO, WRITE FROM, RELEASE
+// FROM, RETURN INTO.
+Clip* fileRecordMove(Cobol::CobolNode* target, Cobol::CobolNode* source, const char* where);
+// The moves after a successful READ or RETURN, each under its own
+// guard: the record length into the DEPENDING ON item (lastRecordSize
+// names the file's query), the record into the INTO item (null: none).
+void addReadMoves(Clip* code, const Text& lastRecordSize, Cobol::FileDescription* fd, Cobol::DataIdentifier* into,
+                  const char* where);
 // The record length of a WRITE, REWRITE or RELEASE; record may be null,
 // then the FD stands for the record.
 Clip* fileRecordSize(Cobol::DataIdentifier* record, Cobol::FileDescription* fd,
@@ -60,6 +72,9 @@ Clip* fileDefinitions(Cobol::ProgramDefinition* program, const char* className,
                       bool recursive);
 // The forced closes of the cancel member.
 Clip* closeFilesOnCancel(Cobol::ProgramDefinition* program);
+// The word of the key type of a key item: how the runtime compares its
+// bytes, for file keys and sort keys alike.
+const char* keyTypeWord(Cobol::DataInfo* info);
 // One row of a key table: offset, length, key type, attribute word and
 // duplicates flag, then the key's name in a comment.
 Clip* genIndexedKey(Cobol::FileKey* key);

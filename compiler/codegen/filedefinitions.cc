@@ -115,7 +115,9 @@ Clip* keyTable(const Text& qualifier, Cobol::Select* select) {
   return definition;
 }
 
-const char* keyTypeName(Cobol::DataInfo* info) {
+}  // namespace
+
+const char* keyTypeWord(Cobol::DataInfo* info) {
   switch (info->usage) {
     case 1: case 2: case 4: case 6: case 8:
       return "keySignedBinary";
@@ -132,8 +134,6 @@ const char* keyTypeName(Cobol::DataInfo* info) {
   }
 }
 
-}  // namespace
-
 Clip* genIndexedKey(Cobol::FileKey* key) {
   auto* row = new CBody;
   row->newlinesAfter = 0;
@@ -146,7 +146,7 @@ Clip* genIndexedKey(Cobol::FileKey* key) {
   text.add(", ");
   text.add(static_cast<int>(info->size));
   text.add(", ");
-  text.add(keyTypeName(info));
+  text.add(keyTypeWord(info));
   text.add(", ");
   char word[16];
   std::snprintf(word, sizeof word, "0x%x", cobFlag(info->digits, info->decimals, info->flags));

@@ -80,23 +80,10 @@ bool namesFile(Cobol::UseFileException* use, Cobol::Select* select) {
   return false;
 }
 
-// The run of a declarative section: its function, or the perform of the
-// section through its last paragraph.
+// The run of a declarative section through its last paragraph.
 Clip* performSection(Cobol::ProcedureSection* section) {
-  if (performCall && section->getCanBeFunction() && section->getCName() != nullptr) {
-    return new CCallStatement(section->getCName());
-  }
   Cobol::Procedure* last = section->getParagraphs().empty() ? nullptr : section->getParagraphs().back();
-  if (performCall) {
-    auto* call = new CCallStatement(last != nullptr ? "PERFORM_THRU" : "PERFORM");
-    call->addArgument(new TextClip(codeName(section)));
-    if (last != nullptr) call->addArgument(new TextClip(codeName(last)));
-    return call;
-  }
-  auto* call = new CCallStatement("sections");
-  call->addArgument(new TextClip(codeCaseName(section)));
-  if (last != nullptr) call->addArgument(new TextClip(codeCaseName(last)));
-  return call;
+  return performRange(section, last);
 }
 
 // The exceptions a USE section runs for: every class except those the
@@ -128,6 +115,23 @@ const char* openModeWord(int mode) {
     case 8: return "CobolFile::openExtend";
     default: return nullptr;
   }
+}
+
+Clip* performRange(Cobol::Procedure* first, Cobol::Procedure* last) {
+  if (performCall && first->getCanBeFunction() && first->getCName() != nullptr) {
+    return new CCallStatement(first->getCName());
+  }
+  if (last == first) last = nullptr;
+  if (performCall) {
+    auto* call = new CCallStatement(last != nullptr ? "PERFORM_THRU" : "PERFORM");
+    call->addArgument(new TextClip(codeName(first)));
+    if (last != nullptr) call->addArgument(new TextClip(codeName(last)));
+    return call;
+  }
+  auto* call = new CCallStatement("sections");
+  call->addArgument(new TextClip(codeCaseName(first)));
+  if (last != nullptr) call->addArgument(new TextClip(codeCaseName(last)));
+  return call;
 }
 
 Cobol::Select* selectOf(Cobol::FileDescription* fd) {
