@@ -5,6 +5,7 @@
 
 #include "cgenarithmetic.h"
 #include "cgeniostmnt.h"
+#include "cgenmove.h"
 #include "cgenstmnt.h"
 #include "descriptor.h"
 #include "statementfamilies.h"
@@ -171,7 +172,7 @@ Clip* readStatement(Cobol::ReadStatement* statement) {
   }
   code->add(read);
   if (select->getRelativeKey() != nullptr && !keyPassed) updateRelativeKey(code, object, select);
-  addReadMoves(code, member(object, ".getLastRecordSize"), fd, statement->getInto(), "Clip* c(Cobol::ReadStatement*)");
+  addReadMoves(code, member(object, ".getLastRecordSize"), fd, statement->getInto());
   addTail(code, select, statement, statement->getAtEnd(), "atEnd", statement->getInvalidKey());
   return code;
 }
@@ -235,7 +236,7 @@ RecordWrite recordWrite(Clip* code, Statement* statement, const char* operation,
   }
   write.object = CFileName(write.fd);
   Cobol::CobolNode* record = recordOperand(statement->getRecord(), write.fd);
-  if (statement->getFrom() != nullptr) code->add(fileRecordMove(record, statement->getFrom(), where));
+  if (statement->getFrom() != nullptr) code->add(fileRecordMove(record, statement->getFrom()));
   write.call = fileCall(write.object, operation);
   write.call->addArgument(withFlags(word("CobolFile::writeNormal"), {{statement->getNoLock() != 0, "CobolFile::writeNoLock"},
                                                                      {statement->getLock() != 0, "CobolFile::writeLock"}}));
@@ -388,8 +389,7 @@ Clip* genOpenFile(Cobol::FileIdentifier* file, int mode, Cobol::Sharing* sharing
   return code;
 }
 
-void addReadMoves(Clip* code, const Text& lastRecordSize, Cobol::FileDescription* fd, Cobol::DataIdentifier* into,
-                  const char* where) {
+void addReadMoves(Clip* code, const Text& lastRecordSize, Cobol::FileDescription* fd, Cobol::DataIdentifier* into) {
   Cobol::Record* clause = fd->getRecord();
   if (clause != nullptr && clause->isKindOf(Cobol::RecordIsVarying::classNumber)) {
     if (Cobol::DataIdentifier* depending = static_cast<Cobol::RecordIsVarying*>(clause)->getDepending()) {
@@ -400,12 +400,11 @@ void addReadMoves(Clip* code, const Text& lastRecordSize, Cobol::FileDescription
     }
   }
   // The INTO item keeps its value when no record came.
-  if (into != nullptr) onNoException(code)->add(fileRecordMove(into, fd, where));
+  if (into != nullptr) onNoException(code)->add(fileRecordMove(into, fd));
 }
 
-Clip* fileRecordMove(Cobol::CobolNode* target, Cobol::CobolNode* source, const char* where) {
-  (void)source;
-  return unimplemented(target, where);
+Clip* fileRecordMove(Cobol::CobolNode* target, Cobol::CobolNode* source) {
+  return genMove(Descriptor(target, nullptr, nullptr, 0), Descriptor(source, nullptr, nullptr, 0));
 }
 
 Clip* fileRecordSize(Cobol::DataIdentifier* record, Cobol::FileDescription* fd, Cobol::Record* clause) {

@@ -52,12 +52,11 @@ Clip* genOpenFile(Cobol::FileIdentifier* file, int mode, Cobol::Sharing* sharing
                   Cobol::CobolNode* statement);
 // A move into a record or out of it: READ INTO, WRITE FROM, RELEASE
 // FROM, RETURN INTO.
-Clip* fileRecordMove(Cobol::CobolNode* target, Cobol::CobolNode* source, const char* where);
+Clip* fileRecordMove(Cobol::CobolNode* target, Cobol::CobolNode* source);
 // The moves after a successful READ or RETURN, each under its own
 // guard: the record length into the DEPENDING ON item (lastRecordSize
 // names the file's query), the record into the INTO item (null: none).
-void addReadMoves(Clip* code, const Text& lastRecordSize, Cobol::FileDescription* fd, Cobol::DataIdentifier* into,
-                  const char* where);
+void addReadMoves(Clip* code, const Text& lastRecordSize, Cobol::FileDescription* fd, Cobol::DataIdentifier* into);
 // The record length of a WRITE, REWRITE or RELEASE; record may be null,
 // then the FD stands for the record.
 Clip* fileRecordSize(Cobol::DataIdentifier* record, Cobol::FileDescription* fd,

@@ -242,7 +242,7 @@ Clip* release(Cobol::ReleaseStatement* statement) {
     return code;
   }
   if (statement->getFrom() != nullptr) {
-    code->add(fileRecordMove(record, statement->getFrom(), "Clip* c(Cobol::ReleaseStatement*)"));
+    code->add(fileRecordMove(record, statement->getFrom()));
   }
   auto* write = call(CFileName(fd), "->write");
   write->addArgument(word("CobolFile::writeNormal"));
@@ -262,8 +262,7 @@ Clip* returnRecord(Cobol::ReturnStatement* statement) {
   read->addArgument(word("CobolFile::readNormal"));
   addressNLength(read, file);
   code->add(read);
-  addReadMoves(code, member(object, "->getLastRecordSize"), fd, statement->getInto(),
-               "Clip* c(Cobol::ReturnStatement*)");
+  addReadMoves(code, member(object, "->getLastRecordSize"), fd, statement->getInto());
   code->add(handleExc(statement->getAtEnd(), "atEnd"));
   return code;
 }
