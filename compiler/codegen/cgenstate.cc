@@ -2,6 +2,7 @@
 // the small text pieces every declaration part uses.
 
 #include "cgen.h"
+#include "cgenscreen.h"
 
 unsigned int dataSequence = 0;
 std::set<std::string> dataNames;
@@ -19,6 +20,7 @@ void startGeneratorFile() {
   unimplementedCount = 0;
   generatorErrorCount = 0;
   linkageSignatures.clear();
+  screenSequence = 0;
 }
 
 CStatement* statementOf(const Text& text) {

@@ -1,0 +1,55 @@
+#ifndef CGENSCREEN_H
+#define CGENSCREEN_H
+
+// Screens in the generated program. The entries of the SCREEN SECTION
+// are screen objects of the program class, "scr_" + the entry's C name,
+// set up once when working storage is initialised; before a screen is
+// shown its FROM and VALUE data is moved into the screen's storage and
+// its attributes held in data items are set again, and after an ACCEPT
+// its TO data is moved out. ACCEPT and DISPLAY of an item or literal
+// with screen attributes build a temporary screen object, "scr_" + a
+// number counted per source file, in the statement's block.
+
+#include "cgen.h"
+
+// The number of the next temporary screen object of the file.
+extern int screenSequence;
+
+// The set-up calls of a screen entry and, recursively, of its
+// subordinates, for initialize_ws: sizes, repetitions, the attributes
+// and positions given by literals, the VALUE, the picture and usage of
+// input and output fields, and the group's sub-screens.
+CDummyBody* initializeRecord(Cobol::ScreenDescription* entry);
+
+// The definitions in the source file of a non-recursive program's
+// static screen storage and screen objects; qualifier is the class
+// name followed by "::".
+CDummyBody* screenDefinitions(Cobol::DataDivision* data, const char* qualifier);
+
+// The CobolScreen field type of a picture's item: how the operator's
+// keys edit it and how the field is stored.
+const char* screenFieldType(Cobol::DataInfo* info);
+
+// Moves the entry's FROM and VALUE data (or clears an input-only field)
+// into the screen's storage, and sets the attributes held in data items.
+void moveFrom(Cobol::ScreenDescription* entry, Clip* block);
+// Moves the input of the entry's TO and USING fields out of the screen.
+void moveTo(Cobol::ScreenDescription* entry, Clip* block);
+
+// The set-up of a temporary screen object named name.
+void setCrtAttributes(const Text& name, Cobol::ScreenAttributes* attributes, int length, bool item,
+                      Clip* block);
+// Declares and sets up a temporary screen object for a literal, a data
+// item or a data reference; returns its name, empty when the operand
+// cannot be shown.
+Text buildCrtScreen(Cobol::CobolNode* operand, Cobol::ScreenAttributes* attributes, Clip* block);
+
+// The statement "bool _result = name.accept (...)" with the AT position
+// (1 when missing), the data's address and the CURSOR and CRT STATUS
+// areas (0, 0 when missing).
+void callScreenAccept(const Text& name, Cobol::AtLineColumn* at, Cobol::CobolNode* data,
+                      Cobol::DataReference* cursor, Cobol::DataReference* crtStatus, Clip* block);
+// The ON EXCEPTION and NOT ON EXCEPTION phrases as a test of _result.
+void handleScreenException(Cobol::ExceptionHandler* handler, Clip* block);
+
+#endif

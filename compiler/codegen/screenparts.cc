@@ -1,0 +1,144 @@
+// Small pieces the screen code shares.
+
+#include "screenparts.h"
+
+#include <vector>
+
+#include "cgenscreen.h"
+#include "descriptor.h"
+#include "descriptorhelpers.h"
+#include "fieldtypes.h"
+
+Text screenObjectName(Cobol::DataDescription* entry) {
+  Text name("scr_");
+  name.add(entry->getCName());
+  return name;
+}
+
+CCallStatement* memberCall(const Text& object, const char* setter, std::initializer_list<Clip*> arguments) {
+  Text function(object);
+  function.add('.');
+  function.add(setter);
+  auto* statement = new CCallStatement(function.getData());
+  for (Clip* argument : arguments) statement->addArgument(argument);
+  return statement;
+}
+
+bool isVariable(Cobol::CobolNode* operand) {
+  return operand != nullptr && !operand->isKindOf(Cobol::Literal::classNumber);
+}
+
+namespace {
+
+const char* positionKind(Cobol::ScreenPosition* position) {
+  if (position->getPlus()) return "CobolScreen::plusPosition";
+  if (position->getMinus()) return "CobolScreen::minusPosition";
+  return "CobolScreen::absolutePosition";
+}
+
+Clip* positionValue(Cobol::CobolNode* operand) {
+  if (operand == nullptr) return new CNumericLiteral(1LL);
+  return integerOf(operand);
+}
+
+}  // namespace
+
+CCallStatement* positionCall(const Text& object, const char* setter, Cobol::ScreenPosition* position) {
+  return memberCall(object, setter, {new TextClip(positionKind(position)), positionValue(position->getValue())});
+}
+
+void addPosition(CFunctionCall* call, Cobol::AtLineColumn* at) {
+  call->addArgument(positionValue(at != nullptr ? at->getLine() : nullptr));
+  call->addArgument(positionValue(at != nullptr ? at->getColumn() : nullptr));
+}
+
+const char* screenFieldType(Cobol::DataInfo* info) {
+  const unsigned categoryAlphabetic = 1;
+  const unsigned categoryAlphanumericEdited = 3;
+  const unsigned categoryNumericEdited = 8;
+  const unsigned slashInPicture = 0x4;
+  if (info->usage == 13) return "CobolScreen::ftZ";
+  if (info->usage != 12) return "CobolScreen::ftX";
+  // A date mask such as 99/99/99 is edited position by position.
+  if (info->category == categoryAlphanumericEdited || (info->pictureMask & slashInPicture) != 0) {
+    return "CobolScreen::ftAE";
+  }
+  if (info->category == categoryAlphabetic) return "CobolScreen::ftA";
+  if (info->category == categoryNumericEdited) return "CobolScreen::ftNE";
+  return "CobolScreen::ftX";
+}
+
+CCallStatement* picProgCall(const Text& object, const char* usage, Cobol::DataInfo* info) {
+  const char* program = info->pictureProgram != nullptr ? info->pictureProgram : "";
+  return memberCall(object, "setPicProg",
+                    {new TextClip(usage), new CStringLiteral(program), new TextClip(screenFieldType(info)),
+                     hexWord(cobFlag(info->digits, info->decimals, info->flags))});
+}
+
+void addFlagCalls(const Text& object, Cobol::ScreenAttributes* attributes, Clip* block) {
+  struct Flag {
+    unsigned char Cobol::ScreenAttributes::*member;
+    const char* setter;
+  };
+  static const Flag flags[] = {
+      {&Cobol::ScreenAttributes::blankLine, "setBlankLine"},
+      {&Cobol::ScreenAttributes::full, "setFull"},
+      {&Cobol::ScreenAttributes::autoField, "setAutoSkip"},
+      {&Cobol::ScreenAttributes::eraseEol, "setEraseEol"},
+      {&Cobol::ScreenAttributes::eraseEos, "setEraseEos"},
+      {&Cobol::ScreenAttributes::secure, "setSecure"},
+      {&Cobol::ScreenAttributes::required, "setRequired"},
+      {&Cobol::ScreenAttributes::bell, "setBell"},
+      {&Cobol::ScreenAttributes::blink, "setBlink"},
+      {&Cobol::ScreenAttributes::highlight, "setHighlight"},
+      {&Cobol::ScreenAttributes::lowlight, "setLowlight"},
+      {&Cobol::ScreenAttributes::reverseVideo, "setReverseVideo"},
+      {&Cobol::ScreenAttributes::underline, "setUnderline"},
+  };
+  for (const Flag& flag : flags) {
+    if (attributes->*flag.member) block->add(memberCall(object, flag.setter));
+  }
+}
+
+Cobol::Literal* valueLiteral(Cobol::DataLevel* entry) {
+  Cobol::Value* value = entry->getValue();
+  if (value == nullptr || value->getClassNumber() != Cobol::SimpleValue::classNumber) return nullptr;
+  return static_cast<Cobol::SimpleValue*>(value)->getValue();
+}
+
+Clip* screenMove(Cobol::CobolNode* target, Cobol::CobolNode* source) {
+  (void) target;
+  return unimplemented(source, "Clip* screenMove(Cobol::CobolNode*, Cobol::CobolNode*)");
+}
+
+Clip* occurrenceLoops(Clip* block, Cobol::DataLevel* entry) {
+  std::vector<unsigned> counts;
+  for (SyntaxNode* node = entry; node != nullptr; node = node->getParent()) {
+    auto* level = static_cast<Cobol::CobolNode*>(node);
+    if (!level->isKindOf(Cobol::DataLevel::classNumber)) break;
+    auto* data = static_cast<Cobol::DataLevel*>(level);
+    if (data->getOccurs() != nullptr) counts.insert(counts.begin(), data->getDataInfo()->occursCount);
+  }
+  Clip* where = block;
+  for (size_t k = 0; k < counts.size(); ++k) {
+    Text counter("_s_");
+    counter.add(static_cast<int>(k));
+    Text init("int ");
+    init.add(counter);
+    init.add(" = 1");
+    Text test(counter);
+    test.add(" <= ");
+    test.add(counts[k]);
+    Text step(counter);
+    step.add("++");
+    auto* loop = new CFor;
+    loop->setInit(new TextClip(init));
+    loop->setTest(new TextClip(test));
+    loop->setIncrement(new TextClip(step));
+    auto* body = new CBody;
+    loop->setStatement(body);
+    where->add(loop);
+    where = body;
+  }
+  return where;
+}
