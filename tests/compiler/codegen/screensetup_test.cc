@@ -12,41 +12,18 @@
 #include "cgen.h"
 #include "cgenscreen.h"
 #include "compile_header.h"
-#include "data_fixture.h"
-#include "generic.h"
-#include "settings.h"
+#include "parsed_program.h"
 
 namespace {
 
 bool startsWith(const std::string& text, const std::string& start) { return text.compare(0, start.size(), start) == 0; }
 
-class ScreenSetUpTest : public DataFixture {
+class ScreenSetUpTest : public ParsedProgramFixture {
  protected:
-  void SetUp() override {
-    resetSettings();
-    startGeneratorFile();
-  }
-  void TearDown() override { resetSettings(); }
-
   // Parses the data division of program P and generates its header,
   // which names the screen objects.
   Cobol::ProgramDefinition* program(const std::vector<std::string>& dataLines) {
-    std::vector<std::string> lines{"DATA DIVISION."};
-    lines.insert(lines.end(), dataLines.begin(), dataLines.end());
-    lines.push_back("PROCEDURE DIVISION.");
-    Cobol::DataDivision* division = parsed(
-        [](CobolParser& p) {
-          DivisionRecovery procedure(&p, "PROCEDURE");
-          return p.parseDataDivision();
-        },
-        lines);
-    EXPECT_EQ(output, "");
-    auto* unit = new Cobol::ProgramDefinition;
-    auto* id = static_cast<Cobol::ProgramId*>(
-        unit->setIdDiv(new Cobol::IdentificationDivision)->setId(new Cobol::ProgramId));
-    id->addNames(new Cobol::ExternalName)->setName("P");
-    unit->setDataDiv(division);
-    tree = unit;  // freed with the fixture
+    Cobol::ProgramDefinition* unit = parsedProgram(dataLines);
     headerText = printedAndFreed(h(static_cast<Cobol::CompilationUnit*>(unit)));
     return unit;
   }
