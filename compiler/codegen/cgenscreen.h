@@ -12,6 +12,12 @@
 
 #include "cgen.h"
 
+// The screen object of an entry: "scr_" + its C name. With split
+// working storage the C name of an entry inside a screen group is its
+// member path; the object, a member of the class like every screen
+// object, takes the entry's own name, the last part of the path.
+Text screenObjectName(Cobol::DataDescription* entry);
+
 // The number of the next temporary screen object of the file.
 extern int screenSequence;
 

@@ -9,12 +9,6 @@
 #include "descriptorhelpers.h"
 #include "fieldtypes.h"
 
-Text screenObjectName(Cobol::DataDescription* entry) {
-  Text name("scr_");
-  name.add(entry->getCName());
-  return name;
-}
-
 CCallStatement* memberCall(const Text& object, const char* setter, std::initializer_list<Clip*> arguments) {
   Text function(object);
   function.add('.');

@@ -7,9 +7,7 @@
 #include <initializer_list>
 
 #include "cgen.h"
-
-// "scr_" + the entry's C name.
-Text screenObjectName(Cobol::DataDescription* entry);
+#include "cgenscreen.h"
 
 // The statement "object.setter (arguments)"; the arguments are owned.
 CCallStatement* memberCall(const Text& object, const char* setter, std::initializer_list<Clip*> arguments = {});

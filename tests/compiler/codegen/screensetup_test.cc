@@ -122,4 +122,15 @@ TEST_F(ScreenSetUpTest, StaticScreenObjectsAreDefinedInTheSource) {
             "CobolScreenItem C_p::scr__T_v_3;\n");
 }
 
+// With split working storage a screen record is a structure; the screen
+// objects of its entries still take the entries' own names.
+TEST_F(ScreenSetUpTest, SplitStorageKeepsTheObjectNames) {
+  splitWorkingStorage = true;
+  const std::string text = setUp({"01 S.", "   05 S-A LINE 1 PIC X(2) TO W-A OCCURS 3."});
+  EXPECT_TRUE(contains(headerText, "    CobXchar _S_A_v_4[3][2];\n  } _S_v_3;\n")) << headerText;
+  EXPECT_TRUE(contains(headerText, "  static CobolScreenItem scr__S_A_v_4;\n")) << headerText;
+  EXPECT_EQ(compileErrors(headerText), "");
+  EXPECT_PRED2(startsWith, text, "scr__S_v_3.setSize (6);\nscr__S_v_3.addSubScreen (&scr__S_A_v_4);\n");
+}
+
 }  // namespace
