@@ -4,6 +4,7 @@
 #include "cgenscreen.h"
 
 #include "descriptor.h"
+#include "cgenstmnt.h"
 #include "screenparts.h"
 #include "statementfamilies.h"
 
@@ -43,6 +44,27 @@ Clip* continuedDisplayCall(const Text& name, Clip* data) {
   return statement;
 }
 
+// Whether a temporary screen can show and edit the operand in place:
+// literals, and items whose characters are their value. A binary,
+// packed or floating-point item would show its raw bytes and take typed
+// characters into its binary storage.
+bool isShownInPlace(Cobol::CobolNode* operand) {
+  if (operand->isKindOf(Cobol::Literal::classNumber)) return true;
+  if (operand->isKindOf(Cobol::DataIdentifier::classNumber)) {
+    auto* item = static_cast<Cobol::CobolNode*>(static_cast<Cobol::DataIdentifier*>(operand)->getRef());
+    return item != nullptr && isShownInPlace(item);
+  }
+  if (!operand->isKindOf(Cobol::DataRecord::classNumber)) return false;
+  auto* record = static_cast<Cobol::DataRecord*>(operand);
+  for (Cobol::DataLevel* sub : record->getSubRecords()) {
+    if (!isShownInPlace(sub)) return false;
+  }
+  Cobol::DataInfo* info = record->getDataInfo();
+  const unsigned short characters = 12;
+  const unsigned short numericCharacters = 13;
+  return info != nullptr && (info->usage == characters || info->usage == numericCharacters);
+}
+
 Clip* acceptScreen(Cobol::AcceptScreen* statement) {
   Cobol::ScreenDescription* screen = screenOf(statement->getDst());
   if (screen == nullptr) return nullptr;
@@ -56,6 +78,7 @@ Clip* acceptScreen(Cobol::AcceptScreen* statement) {
 }
 
 Clip* acceptCrt(Cobol::AcceptCrt* statement) {
+  if (!isShownInPlace(statement->getDst())) return notImplemented(statement);
   auto* block = statementBlock();
   const Text name = buildCrtScreen(statement->getDst(), statement->getAttributes(), block);
   if (name.size() == 0) return block;
@@ -75,6 +98,9 @@ Clip* displayScreen(Cobol::DisplayScreen* statement) {
 }
 
 Clip* displayCrt(Cobol::DisplayCrt* statement) {
+  for (Cobol::IdOrLiteral* operand : statement->getSrc()) {
+    if (!isShownInPlace(operand)) return notImplemented(statement);
+  }
   auto* block = statementBlock();
   bool first = true;
   for (Cobol::IdOrLiteral* operand : statement->getSrc()) {

@@ -232,6 +232,22 @@ TEST_F(ScreenCodeTest, AcceptOfAnItemEditsByThePicturesFieldType) {
   EXPECT_EQ(buildErrors(), "");
 }
 
+// A binary or packed item would show its raw bytes and take typed
+// characters into binary storage: such a statement is reported and stops
+// the program when it is reached.
+TEST_F(ScreenCodeTest, ItemsWithoutCharactersAreNotShown) {
+  const std::string code = procedure(translate(
+      "BINS", {{},
+                 {"WORKING-STORAGE SECTION.", "01 N PIC S9(4) COMP.", "01 G.", "   05 G1 PIC X.",
+                  "   05 G2 PIC 9(3) COMP-3."},
+                 {"DISPLAY 'N' N AT LINE 1 COLUMN 1.", "ACCEPT G WITH HIGHLIGHT.", "STOP RUN."}}));
+  EXPECT_EQ(messages,
+            "Cobol::DisplayCrt not yet implemented in Clip* c(Cobol::ProcedureStatement*)\n"
+            "Cobol::AcceptCrt not yet implemented in Clip* c(Cobol::ProcedureStatement*)\n");
+  EXPECT_TRUE(contains(code, "  unimplemented (11);\n")) << code;
+  EXPECT_FALSE(contains(code, "scr_0")) << code;
+}
+
 // Temporary screens are numbered through the whole file: statements and
 // programs do not start again from 0.
 TEST_F(ScreenCodeTest, TemporariesAreNumberedWithoutGapsAcrossPrograms) {
