@@ -62,7 +62,7 @@ std::string shell(const std::string& command, int* status = nullptr) {
   return output;
 }
 
-std::string quoted(const std::string& text) {
+std::string shellQuoted(const std::string& text) {
   std::string result = "'";
   for (char c : text) {
     if (c == '\'') {
@@ -193,11 +193,12 @@ class Terminal {
 
   bool start(const std::string& program, const std::string& term) {
     std::ofstream(directory + "/tmux.conf") << "set -g remain-on-exit on\nset -g history-limit 0\n";
-    const std::string command = "cd " + quoted(directory) + " && exec env TERM=" + term +
-                                " ESCDELAY=25 ASAN_OPTIONS=detect_leaks=0 ./" + program;
+    // The shell keeps the program's exit status for the test.
+    const std::string command = "cd " + shellQuoted(directory) + " && env TERM=" + term +
+                                " ESCDELAY=25 ASAN_OPTIONS=detect_leaks=0 ./" + program + "; echo $? >exit.status";
     int status = 0;
-    shell("tmux -L " + socket + " -f " + quoted(directory + "/tmux.conf") +
-              " new-session -d -s t -x 80 -y 24 " + quoted(command) + " 2>&1",
+    shell("tmux -L " + socket + " -f " + shellQuoted(directory + "/tmux.conf") +
+              " new-session -d -s t -x 80 -y 24 " + shellQuoted(command) + " 2>&1",
           &status);
     started = true;
     return status == 0;
@@ -206,13 +207,13 @@ class Terminal {
   Screen screen() const { return Screen::parse(shell(tmux("capture-pane -p -e -t t"))); }
 
   std::string format(const std::string& variables) const {
-    std::string text = shell(tmux("display-message -p -t t " + quoted(variables)));
+    std::string text = shell(tmux("display-message -p -t t " + shellQuoted(variables)));
     if (!text.empty() && text.back() == '\n') text.pop_back();
     return text;
   }
 
   void sendKeys(const std::string& keys, bool literal) const {
-    shell(tmux(std::string("send-keys -t t ") + (literal ? "-l " + quoted(keys) : keys)));
+    shell(tmux(std::string("send-keys -t t ") + (literal ? "-l " + shellQuoted(keys) : keys)));
   }
 
   // Polls until the test holds, for at most five seconds.
@@ -256,14 +257,14 @@ class ScreenProgram : public ::testing::TestWithParam<std::string> {
   // or zarvoc's complaints, empty when it built.
   std::string build(const std::string& name) {
     int status = 0;
-    const std::string translated = shell(std::string(ZARVOC_PATH) + " -M -I " + SCREEN_PROGRAM_DIR + " -D " + quoted(work.path) + " " +
-                                             quoted(sourcePath(name, ".cbl")) + " 2>&1",
+    const std::string translated = shell(std::string(ZARVOC_PATH) + " -M -I " + SCREEN_PROGRAM_DIR + " -D " + shellQuoted(work.path) + " " +
+                                             shellQuoted(sourcePath(name, ".cbl")) + " 2>&1",
                                          &status);
     if (status != 0) return "zarvoc:\n" + translated;
     const std::string compile = std::string(ZARVO_CXX_COMPILER) + " " + ZARVO_PROGRAM_FLAGS +
                                 " -std=c++17 -Wall -Werror -fno-strict-aliasing -I" + ZARVO_CORE_DIR + " -I" +
-                                quoted(work.path) + " " + quoted(work / (name + ".cc")) + " -o " +
-                                quoted(work / name) + " " + ZARVO_RUNTIME_LIB + " -Wl,-rpath," +
+                                shellQuoted(work.path) + " " + shellQuoted(work / (name + ".cc")) + " -o " +
+                                shellQuoted(work / name) + " " + ZARVO_RUNTIME_LIB + " -Wl,-rpath," +
                                 ZARVO_RUNTIME_DIR + " -rdynamic 2>&1";
     const std::string messages = shell(compile, &status);
     return status == 0 ? "" : "g++:\n" + messages;
@@ -344,7 +345,7 @@ TEST_P(ScreenProgram, RunsInATerminal) {
           << "the program did not end\n"
           << terminal.screen().text();
       ended = true;
-      EXPECT_EQ(terminal.format("#{pane_dead_status}"), "0") << terminal.screen().text();
+      EXPECT_EQ(readFile(work / "exit.status"), "0\n") << terminal.screen().text();
       // endwin left the full-screen mode: the terminal is as it was.
       EXPECT_EQ(terminal.format("#{alternate_on}"), "0");
     } else {
