@@ -21,21 +21,6 @@ Text screenObjectName(Cobol::DataDescription* entry);
 // The number of the next temporary screen object of the file.
 extern int screenSequence;
 
-// The set-up calls of a screen entry and, recursively, of its
-// subordinates, for initialize_ws: sizes, repetitions, the attributes
-// and positions given by literals, the VALUE, the picture and usage of
-// input and output fields, and the group's sub-screens.
-CDummyBody* initializeRecord(Cobol::ScreenDescription* entry);
-
-// The definitions in the source file of a non-recursive program's
-// static screen storage and screen objects; qualifier is the class
-// name followed by "::".
-CDummyBody* screenDefinitions(Cobol::DataDivision* data, const char* qualifier);
-
-// The CobolScreen field type of a picture's item: how the operator's
-// keys edit it and how the field is stored.
-const char* screenFieldType(Cobol::DataInfo* info);
-
 // Moves the entry's FROM and VALUE data (or clears an input-only field)
 // into the screen's storage, and sets the attributes held in data items.
 void moveFrom(Cobol::ScreenDescription* entry, Clip* block);

@@ -5,7 +5,6 @@
 
 #include "cgen.h"
 #include "cgenprocedure.h"
-#include "cgenscreen.h"
 #include "cgenstmnt.h"
 #include "settings.h"
 
@@ -160,11 +159,6 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
     Clip* storage = statementOf(text);
     storage->newlinesBefore = 2;
     result->add(storage);
-  }
-  if (!recursive) {
-    Text qualifier(className);
-    qualifier.add("::");
-    result->add(screenDefinitions(data, qualifier.getData()));
   }
   if (ws != nullptr) {
     // Initial values, EXTERNAL records and records with storage of their

@@ -35,17 +35,8 @@ Clip* positionValue(Cobol::CobolNode* operand) {
   return integerOf(operand);
 }
 
-}  // namespace
-
-CCallStatement* positionCall(const Text& object, const char* setter, Cobol::ScreenPosition* position) {
-  return memberCall(object, setter, {new TextClip(positionKind(position)), positionValue(position->getValue())});
-}
-
-void addPosition(CFunctionCall* call, Cobol::AtLineColumn* at) {
-  call->addArgument(positionValue(at != nullptr ? at->getLine() : nullptr));
-  call->addArgument(positionValue(at != nullptr ? at->getColumn() : nullptr));
-}
-
+// The CobolScreen field type of a picture's item: how the operator's
+// keys edit it and how the field is stored.
 const char* screenFieldType(Cobol::DataInfo* info) {
   const unsigned categoryAlphabetic = 1;
   const unsigned categoryAlphanumericEdited = 3;
@@ -60,6 +51,17 @@ const char* screenFieldType(Cobol::DataInfo* info) {
   if (info->category == categoryAlphabetic) return "CobolScreen::ftA";
   if (info->category == categoryNumericEdited) return "CobolScreen::ftNE";
   return "CobolScreen::ftX";
+}
+
+}  // namespace
+
+CCallStatement* positionCall(const Text& object, const char* setter, Cobol::ScreenPosition* position) {
+  return memberCall(object, setter, {new TextClip(positionKind(position)), positionValue(position->getValue())});
+}
+
+void addPosition(CFunctionCall* call, Cobol::AtLineColumn* at) {
+  call->addArgument(positionValue(at != nullptr ? at->getLine() : nullptr));
+  call->addArgument(positionValue(at != nullptr ? at->getColumn() : nullptr));
 }
 
 CCallStatement* picProgCall(const Text& object, const char* usage, Cobol::DataInfo* info) {
