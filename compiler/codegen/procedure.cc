@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cgen.h"
+#include "cgenmove.h"
 #include "cgenprocedure.h"
 #include "cgenstmnt.h"
 #include "settings.h"
@@ -161,20 +162,17 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
     result->add(storage);
   }
   if (ws != nullptr) {
-    // Initial values, EXTERNAL records and records with storage of their
-    // own are not set up yet: the program stops before it starts.
-    for (Cobol::DataRecord* record : nodesUnder<Cobol::DataRecord>(ws)) {
-      if (record->getExternal() || record->getValue() != nullptr ||
-          (record->getDataInfo() != nullptr && record->getDataInfo()->hasOwnWs)) {
+    // Records with storage of their own are not set up yet: the program
+    // stops before it starts.
+    for (Cobol::DataRecord* record : ws->getRecords()) {
+      if (record->getDataInfo() != nullptr && record->getDataInfo()->hasOwnWs) {
         result->add(unimplemented(record, "CDummyBody* genProcedure(Cobol::ProgramDefinition*)"));
         if (firstUnimplementedLine == 0) firstUnimplementedLine = static_cast<int>(record->line);
       }
     }
   }
 
-  FunctionText initialize = newFunction(memberHead(Text("void "), className, "initialize_ws ()"));
-  initialize.clip->newlinesBefore = 2;
-  result->add(initialize.clip);
+  result->add(genInitialize(program));
   if (!recursive) {
     FunctionText cancel = newFunction(memberHead(Text("void "), className, "cancel ()"));
     cancel.body->add(statementOf(Text("initialize_ws ()")));

@@ -177,9 +177,8 @@ TEST_F(ProgramRunTest, NotImplementedStatementStopsTheBuiltProgram) {
   }
 }
 
-// Initial values are not set up yet: the built program stops at once
-// with the line of the first one.
-TEST_F(ProgramRunTest, InitialValueStopsTheProgramBeforeItStarts) {
+// An initial value is stored before the procedure starts.
+TEST_F(ProgramRunTest, InitialValueIsStoredBeforeTheProgramStarts) {
   Cobol::DataRecord* record = records({{1, "R", Kind::alphanumeric, 4}}).front();
   auto* literal = new Cobol::AlphanumericLiteral;
   literal->setName("AB");
@@ -188,13 +187,13 @@ TEST_F(ProgramRunTest, InitialValueStopsTheProgramBeforeItStarts) {
   record->setValue(value);
   record->line = 7;
   wantMainProgram = true;
-  ASSERT_TRUE(generate({"PROCEDURE DIVISION.", "P0.", "    STOP 'NOT SHOWN'."}, "prog", record));
-  EXPECT_NE(messages.find("not yet implemented"), std::string::npos) << messages;
+  ASSERT_TRUE(generate({"PROCEDURE DIVISION.", "P0.", "    STOP 'SHOWN'."}, "prog", record));
+  EXPECT_EQ(messages, "");
+  EXPECT_NE(dir.read("prog.cc").find("memcpy (_R_v_1, \"AB  \", 4);"), std::string::npos) << dir.read("prog.cc");
   RunResult result = build("prog");
   ASSERT_EQ(result.build, "");
-  EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "Unimplemented construct at line 7\n");
-  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "SHOWN\n");
+  EXPECT_EQ(result.status, 0);
 }
 
 TEST_F(ProgramRunTest, DriverEntersASubprogramByItsEntryFunctionAndEachEntry) {
