@@ -5,6 +5,7 @@
 
 #include "cgenscreen.h"
 
+#include "cgenmove.h"
 #include "cgenstmnt.h"
 #include "descriptorhelpers.h"
 #include "screenparts.h"
@@ -17,7 +18,7 @@ namespace {
 // in a table: the operands' missing subscripts take the loop counters.
 void addMove(Cobol::ScreenDescription* entry, Cobol::CobolNode* target, Cobol::CobolNode* source,
              Clip* block) {
-  Clip* where = setSubscriptCount(entry) > 0 ? occurrenceLoops(block, entry) : block;
+  Clip* where = setSubscriptCount(entry) > 0 ? nestedForLoops(block, entry) : block;
   where->add(screenMove(target, source));
 }
 

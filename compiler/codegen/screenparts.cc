@@ -2,8 +2,7 @@
 
 #include "screenparts.h"
 
-#include <vector>
-
+#include "cgenmove.h"
 #include "cgenscreen.h"
 #include "descriptor.h"
 #include "descriptorhelpers.h"
@@ -103,38 +102,5 @@ Cobol::Literal* valueLiteral(Cobol::DataLevel* entry) {
 }
 
 Clip* screenMove(Cobol::CobolNode* target, Cobol::CobolNode* source) {
-  (void) target;
-  return unimplemented(source, "Clip* screenMove(Cobol::CobolNode*, Cobol::CobolNode*)");
-}
-
-Clip* occurrenceLoops(Clip* block, Cobol::DataLevel* entry) {
-  std::vector<unsigned> counts;
-  for (SyntaxNode* node = entry; node != nullptr; node = node->getParent()) {
-    auto* level = static_cast<Cobol::CobolNode*>(node);
-    if (!level->isKindOf(Cobol::DataLevel::classNumber)) break;
-    auto* data = static_cast<Cobol::DataLevel*>(level);
-    if (data->getOccurs() != nullptr) counts.insert(counts.begin(), data->getDataInfo()->occursCount);
-  }
-  Clip* where = block;
-  for (size_t k = 0; k < counts.size(); ++k) {
-    Text counter("_s_");
-    counter.add(static_cast<int>(k));
-    Text init("int ");
-    init.add(counter);
-    init.add(" = 1");
-    Text test(counter);
-    test.add(" <= ");
-    test.add(counts[k]);
-    Text step(counter);
-    step.add("++");
-    auto* loop = new CFor;
-    loop->setInit(new TextClip(init));
-    loop->setTest(new TextClip(test));
-    loop->setIncrement(new TextClip(step));
-    auto* body = new CBody;
-    loop->setStatement(body);
-    where->add(loop);
-    where = body;
-  }
-  return where;
+  return genMove(Descriptor(target, nullptr, nullptr, 0), Descriptor(source, nullptr, nullptr, 0));
 }

@@ -38,8 +38,5 @@ Cobol::Literal* valueLiteral(Cobol::DataLevel* entry);
 
 // The MOVE of source to target.
 Clip* screenMove(Cobol::CobolNode* target, Cobol::CobolNode* source);
-// The loops over every occurrence of a table entry; returns the
-// innermost body.
-Clip* occurrenceLoops(Clip* block, Cobol::DataLevel* entry);
 
 #endif
