@@ -98,6 +98,44 @@ const std::vector<std::string> formData = {
     "      OCCURS 5.",
 };
 
+// FROM and USING data and VALUE literals go into the screen before the
+// accept, an input-only field starts empty (spaces, zeros when numeric),
+// and after it the TO and USING fields come out; a table entry moves
+// element by element.
+TEST_F(ScreenCodeTest, AcceptOfAScreenMovesDataInAndOut) {
+  const std::string code = procedure(translate(
+      "MOVES", {{},
+                {"WORKING-STORAGE SECTION.", "01 WS-NAME PIC X(4).", "01 WS-CITY PIC X(3).", "01 WS-N PIC 99.",
+                 "01 WS-AGE PIC 99.", "01 WS-TAB.", "   05 WS-ITEM PIC X(2) OCCURS 5.", "SCREEN SECTION.",
+                 "01 S.", "   05 LINE 1 COLUMN 1 VALUE 'A:'.", "   05 S-NAME PIC X(4) FROM WS-NAME.",
+                 "   05 S-CITY PIC X(3) TO WS-CITY.", "   05 S-N PIC 99 TO WS-N.",
+                 "   05 S-AGE PIC 99 USING WS-AGE.", "   05 S-ITEM PIC X(2) USING WS-ITEM OCCURS 5."},
+                {"ACCEPT S.", "STOP RUN."}}));
+  EXPECT_TRUE(contains(code,
+                       "  {\n"
+                       "    memcpy (FILLER_8, \"A:\", 2);\n"
+                       "    memcpy (_S_NAME_v_9, _WS_NAME_v_1, 4);\n"
+                       "    memset (_S_CITY_v_10, ' ', 3);\n"
+                       "    memcpy (_S_N_v_11, \"00\", 2);\n"
+                       "    memcpy (_S_AGE_v_12, _WS_AGE_v_4, 2);\n"
+                       "    for (int _s_0 = 1; _s_0 <= 5; _s_0++) {\n"
+                       "      memcpy (_S_ITEM_v_13(_s_0), _WS_ITEM_v_6(_s_0), 2);\n"
+                       "    }\n"
+                       "\n"
+                       "    bool _result = scr__S_v_7.accept (1, 1, _S_v_7, 0, 0, 0, 0);\n"
+                       "    memcpy (_WS_CITY_v_2, _S_CITY_v_10, 3);\n"
+                       "    memcpy (_WS_N_v_3, _S_N_v_11, 2);\n"
+                       "    memcpy (_WS_AGE_v_4, _S_AGE_v_12, 2);\n"
+                       "    for (int _s_0 = 1; _s_0 <= 5; _s_0++) {\n"
+                       "      memcpy (_WS_ITEM_v_6(_s_0), _S_ITEM_v_13(_s_0), 2);\n"
+                       "    }\n"
+                       "\n"
+                       "    (void) _result;\n"
+                       "  }\n"))
+      << code;
+  EXPECT_EQ(buildErrors(), "");
+}
+
 TEST_F(ScreenCodeTest, AttributesHeldInItemsAreSetBeforeEveryUse) {
   const std::string code = procedure(
       translate("FORM1", {{}, formData, {"DISPLAY FORM-SCREEN.", "ACCEPT FORM-SCREEN.", "STOP RUN."}}));
