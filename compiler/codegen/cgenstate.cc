@@ -2,6 +2,7 @@
 // the small text pieces every declaration part uses.
 
 #include "cgen.h"
+#include "cgenfunction.h"
 #include "cgenscreen.h"
 
 unsigned int dataSequence = 0;
@@ -20,6 +21,7 @@ void startGeneratorFile() {
   unimplementedCount = 0;
   generatorErrorCount = 0;
   linkageSignatures.clear();
+  tmpSequence = 0;
   screenSequence = 0;
 }
 

@@ -4,6 +4,8 @@
 // declarations; the screen objects; and the definitions of static own
 // storage for the source file.
 
+#include <cstring>
+
 #include "cgen.h"
 #include "cgenscreen.h"
 #include "settings.h"
@@ -336,23 +338,23 @@ namespace {
 
 Clip* ownStorageDefinition(Cobol::DataLevel* record, const char* qualifier) {
   Cobol::DataInfo* info = record->getDataInfo();
+  // A table's name has been given its first element's subscript for
+  // references; the definition names the whole table.
+  Text name(record->getCName());
+  if (char* bracket = std::strchr(name.getData(), '[')) name = Text(name.getData(), static_cast<int>(bracket - name.getData()));
   Text text;
   if (info->isStruct) {
     text.add("struct ");
     text.add(qualifier);
-    text.add(record->getCName());
+    text.add(name);
     text.add(' ');
   } else {
     text.add(typeText(record, info, true));
     text.add(' ');
   }
   text.add(qualifier);
-  text.add(record->getCName());
-  if (!info->isStruct && info->isPointer) {
-    text.add('[');
-    text.add(info->size);
-    text.add(']');
-  }
+  text.add(name);
+  text.add(occursSuffix(record, !info->isStruct));
   return statementOf(text);
 }
 
