@@ -198,10 +198,10 @@ TEST_F(ProgramRunTest, ZarvocTranslatesAWholeSourceFile) {
 
 TEST_F(ProgramRunTest, NotImplementedStatementStopsTheBuiltProgram) {
   for (bool layoutWithCalls : {true, false}) {
-    RunResult result = runMain({"PROCEDURE DIVISION.", "P0.", "    STOP 'BEFORE'.", "    CALL 'SUB'.",
+    RunResult result = runMain({"PROCEDURE DIVISION.", "P0.", "    STOP 'BEFORE'.", "    SUPPRESS PRINTING.",
                                 "    STOP 'AFTER'."},
                                layoutWithCalls);
-    EXPECT_EQ(messages, "Cobol::CallStatement not yet implemented in Clip* c(Cobol::ProcedureStatement*)\n");
+    EXPECT_EQ(messages, "Cobol::SuppressStatement not yet implemented in Clip* c(Cobol::ProcedureStatement*)\n");
     ASSERT_EQ(result.build, "");
     EXPECT_EQ(result.out, "BEFORE\n");
     EXPECT_EQ(result.err, "Unimplemented construct at line 4\n");
