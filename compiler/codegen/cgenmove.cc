@@ -244,6 +244,7 @@ Clip* itemIntoText(const Descriptor& target, Cobol::DataInfo* targetInfo, const 
     declaration.add(digits);
     declaration.add(']');
     result = new CBody;
+    result->newlinesBefore = 1;  // a block of its own, not after a statement
     result->add(statementOf(declaration));
     auto* conversion = new CCallStatement("move0");
     conversion->addArgument(new CName("_tmp_v_0"));

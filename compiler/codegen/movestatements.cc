@@ -119,9 +119,8 @@ Cobol::CobolNode* initialValue(Cobol::InitializeStatement* statement, Cobol::Dat
 // Loops over the subscripts the reference leaves out: the innermost
 // table's loop is the outermost one.
 Clip* missingSubscriptLoops(Clip* into, Cobol::DataLevel* item, Cobol::Subscripts* subscripts) {
-  Cobol::DataInfo* info = item->getDataInfo();
   const int given = subscripts != nullptr ? static_cast<int>(subscripts->getSubscriptsCount()) : 0;
-  int position = info != nullptr ? static_cast<int>(info->subscriptCount) - 1 : -1;
+  int position = static_cast<int>(occursCounts(item).size()) - 1;
   Clip* place = into;
   for (Cobol::CobolNode* level = item; position >= given && level != nullptr &&
                                        level->isKindOf(Cobol::DataLevel::classNumber);

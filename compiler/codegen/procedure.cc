@@ -161,17 +161,7 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
     storage->newlinesBefore = 2;
     result->add(storage);
   }
-  if (ws != nullptr) {
-    // Records with storage of their own are not set up yet: the program
-    // stops before it starts.
-    for (Cobol::DataRecord* record : ws->getRecords()) {
-      if (record->getDataInfo() != nullptr && record->getDataInfo()->hasOwnWs) {
-        result->add(unimplemented(record, "CDummyBody* genProcedure(Cobol::ProgramDefinition*)"));
-        if (firstUnimplementedLine == 0) firstUnimplementedLine = static_cast<int>(record->line);
-      }
-    }
-  }
-
+  if (!recursive && data != nullptr) result->add(storageDefinitions(data, className));
   result->add(genInitialize(program));
   if (!recursive) {
     FunctionText cancel = newFunction(memberHead(Text("void "), className, "cancel ()"));

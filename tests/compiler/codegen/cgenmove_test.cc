@@ -103,7 +103,7 @@ TEST_F(MoveTest, ConstantThatDoesNotFitIsReportedAndStillStored) {
 
 TEST_F(MoveTest, NumberIntoAlphanumericGoesThroughItsIntegerDigits) {
   EXPECT_EQ(move("X6", referenceTo(unit, "PK")),
-            " {\n"
+            "\n{\n"
             "  CobZchar _tmp_v_0[3];\n"
             "  move0 (_tmp_v_0, 0x3000000, _PK_v_11, 0x5020002);\n"
             "  memcpy (_X6_v_5, _tmp_v_0, 3);\n"
