@@ -311,11 +311,11 @@ Clip* nativeNumericMove(const Descriptor& target, Cobol::DataInfo* info, const D
   }
   if (info->isBinary && sourceInfo != nullptr && sourceInfo->isBinary && info->decimals == sourceInfo->decimals) {
     // A target with fewer picture digits keeps only its low-order
-    // digits, which the runtime move does; a plain assignment would
-    // keep every bit that fits the storage.
+    // digits; a plain assignment would keep every bit its storage holds.
     const bool keepsAllDigits = info->digits == 0 || (sourceInfo->digits != 0 && sourceInfo->digits <= info->digits);
     if (keepsAllDigits) return assign(target.content(), source.content());
-    return nullptr;
+    return call("storeBinary", {new CUnaryOperator("&", target.content()), source.content(),
+                                new CNumericLiteral(cobFlag(info->digits, info->decimals, info->flags), 16)});
   }
   if (info->category == 7 && sourceInfo != nullptr && sourceInfo->category == info->category &&
       sourceInfo->usage == info->usage && sourceInfo->decimals == info->decimals && sourceInfo->flags == info->flags) {
