@@ -1,3 +1,4 @@
+      * PENDING: DISPLAY of a numeric DISPLAY item does not compile yet
        IDENTIFICATION DIVISION.
        PROGRAM-ID. MOVEBASIC.
       * Alphanumeric and numeric DISPLAY moves, literals, figurative
