@@ -32,12 +32,14 @@ inline unsigned __int128 magnitudeOf(CobWide value) {
 }
 
 // The value cut to the word's digits; lost digits set cblValueTooLarge.
-// An unsigned picture keeps the magnitude.
+// An unsigned picture keeps the magnitude. A word without digits leaves
+// the value to the width and signedness of the item's type.
 inline CobWide pictureValue(CobWide value, int word) {
   const int digits = digitsFromFlag(static_cast<unsigned int>(word));
+  if (digits == 0) return value;
   unsigned __int128 magnitude = magnitudeOf(value);
   const bool negative = value < 0 && (word & cobSigned) != 0;
-  if (digits > 0 && digits <= 38) {
+  if (digits <= 38) {
     unsigned __int128 limit = 1;
     for (int i = 0; i < digits; ++i) limit *= 10;
     if (magnitude >= limit) {

@@ -123,5 +123,3 @@ Clip* integerExpression(const Descriptor& operand) {
   call->addArgument(expression(operand));
   return call;
 }
-
-Clip* arithmeticStatement(Cobol::ProcedureStatement*) { return nullptr; }

@@ -95,6 +95,9 @@ TEST_F(BinaryStore, NativeItemsWithoutPictureWrapAtTheirWidthAndMayBeUnaligned) 
   std::memcpy(&held, record + 1, sizeof held);
   EXPECT_EQ(held, static_cast<short>(70000));
   EXPECT_EQ(cblException, 0);
+  int signedItem = 0;
+  binarySubtract(&signedItem, signedItem, 7, 0);
+  EXPECT_EQ(signedItem, -7);
   unsigned int unsignedItem = 0;
   binarySubtract(&unsignedItem, 3, 10, 0);
   EXPECT_EQ(unsignedItem, 7u);  // the magnitude, as the decimal store
