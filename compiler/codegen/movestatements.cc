@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "cgenarithmetic.h"
 #include "cgenmove.h"
 #include "cgenstmnt.h"
 #include "corresponding.h"
@@ -37,10 +38,17 @@ Clip* moveCorresponding(Cobol::MoveCorresponding* statement) {
   return body;
 }
 
+// SET UP BY and DOWN BY add to and subtract from each item, with no
+// size-error test; SET TO moves.
 Clip* setAssign(Cobol::SetAssign* statement) {
-  // SET UP BY and DOWN BY add and subtract through the arithmetic code.
-  if (statement->getUpBy() || statement->getDownBy()) return nullptr;
-  return movesInto(statement->getDsts(), statement->getSrc());
+  if (!statement->getUpBy() && !statement->getDownBy()) return movesInto(statement->getDsts(), statement->getSrc());
+  auto* body = new CDummyBody;
+  for (Cobol::DataReference* receiving : statement->getDsts()) {
+    Descriptor target(receiving, nullptr, nullptr, 0);
+    Descriptor step(statement->getSrc(), nullptr, nullptr, 0);
+    body->add(statement->getUpBy() ? genAdd(target, step, 0) : genSubtract(target, step, 0));
+  }
+  return body;
 }
 
 Clip* setMnemonic(Cobol::SetMnemonic* statement) {
