@@ -255,3 +255,25 @@ TEST(ScreenSetUpTest, InitializeWsSetsUpEveryScreenEntry) {
 }
 
 }  // namespace
+
+namespace {
+
+// SPACE has no value a number can hold: an error of the source file,
+// counted in the summary, and the compiler's status is 1.
+TEST(FigurativeIntoNumberTest, SpaceIntoANumericItemIsAnError) {
+  TempDir dir;
+  const std::string source = dir.write("badmove.cbl",
+                                       "       IDENTIFICATION DIVISION.\n       PROGRAM-ID. BADMOVE.\n"
+                                       "       DATA DIVISION.\n       WORKING-STORAGE SECTION.\n"
+                                       "       01 N PIC 9(4).\n       01 X PIC X(4).\n"
+                                       "       PROCEDURE DIVISION.\n"
+                                       "           MOVE SPACE TO X.\n"
+                                       "           MOVE SPACE TO N.\n"
+                                       "           GOBACK.\n");
+  const ProcessResult compiled = runProcess(ZARVOC_PATH, {"-D", dir.path, source}, dir.path);
+  EXPECT_EQ(compiled.err, source + ": Error at 9(17):Figurative constant SPACE moved to numeric item 'N'\n");
+  EXPECT_NE(compiled.out.find("1 ERROR; "), std::string::npos) << compiled.out;
+  EXPECT_EQ(compiled.status, 1);
+}
+
+}  // namespace
