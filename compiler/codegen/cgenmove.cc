@@ -229,50 +229,55 @@ Clip* groupMove(const Descriptor& target, Cobol::DataInfo* targetInfo, const Des
   return group;
 }
 
-// A data item into an alphanumeric item; a number first becomes its
-// unsigned integer digits in a temporary.
+// The bytes of a sending item into an alphanumeric item, padded or cut.
+void addTextCopy(Clip* result, const Descriptor& target, Cobol::DataInfo* targetInfo, const Descriptor& sending,
+                 Cobol::DataInfo* sendingInfo) {
+  if (justified(targetInfo)) {
+    result->add(fourBytes("moveJustified", target, sending));
+  } else if (sendingInfo->isVariableSize) {
+    result->add(fourBytes("move", target, sending));
+  } else if (singleByte(targetInfo)) {
+    result->add(assign(target.content(), sending.content()));
+  } else if (targetInfo->size == sendingInfo->size) {
+    result->add(call("memcpy", {target.address(false), sending.address(false), sending.length()}));
+  } else if (targetInfo->size < sendingInfo->size) {
+    result->add(call("memcpy", {target.address(false), sending.address(false), number(targetInfo->size)}));
+  } else {
+    result->add(call("memcpy", {target.address(false), sending.address(false), number(sendingInfo->size)}));
+    result->add(call("memset", {offsetAddress(target, static_cast<int>(sendingInfo->size)), character(' '),
+                                number(targetInfo->size - sendingInfo->size)}));
+  }
+}
+
+// A number into an alphanumeric item: its unsigned integer digits in a
+// temporary of that many digits first, then their bytes.
+Clip* digitsIntoText(const Descriptor& target, Cobol::DataInfo* targetInfo, const Descriptor& source, int digits) {
+  Text declaration("CobZchar _tmp_v_0[");
+  declaration.add(digits);
+  declaration.add(']');
+  auto* result = new CBody;
+  result->newlinesBefore = 1;  // a block of its own, not after a statement
+  result->add(statementOf(declaration));
+  auto* conversion = new CCallStatement("move0");
+  conversion->addArgument(new CName("_tmp_v_0"));
+  conversion->addArgument(new CNumericLiteral(cobFlag(digits, 0, 0), 16));
+  source.dataPointer(conversion);
+  result->add(conversion);
+  Descriptor temporary("_tmp_v_0", digits);
+  addTextCopy(result, target, targetInfo, temporary, temporary.getDataInfo());
+  return result;
+}
+
+// A data item into an alphanumeric item; a number other than an
+// unsigned integer DISPLAY item goes through its integer digits.
 Clip* itemIntoText(const Descriptor& target, Cobol::DataInfo* targetInfo, const Descriptor& source,
                    Cobol::DataInfo* sourceInfo) {
   const bool unsignedDisplayInteger = sourceInfo->flags == 0 && sourceInfo->decimals == 0 && sourceInfo->usage == 13;
-  const bool convert = targetInfo->category != 0 && sourceInfo->category == 7 && !unsignedDisplayInteger;
-  Clip* result = nullptr;
-  const Descriptor* sending = &source;
-  Descriptor* temporary = nullptr;
-  if (convert) {
-    const int digits = sourceInfo->maxDigits - sourceInfo->decimals;
-    Text declaration("CobZchar _tmp_v_0[");
-    declaration.add(digits);
-    declaration.add(']');
-    result = new CBody;
-    result->newlinesBefore = 1;  // a block of its own, not after a statement
-    result->add(statementOf(declaration));
-    auto* conversion = new CCallStatement("move0");
-    conversion->addArgument(new CName("_tmp_v_0"));
-    conversion->addArgument(new CNumericLiteral(cobFlag(digits, 0, 0), 16));
-    source.dataPointer(conversion);
-    result->add(conversion);
-    temporary = new Descriptor("_tmp_v_0", digits);
-    sending = temporary;
-    sourceInfo = temporary->getDataInfo();
-  } else {
-    result = new CDummyBody;
+  if (targetInfo->category != 0 && sourceInfo->category == 7 && !unsignedDisplayInteger) {
+    return digitsIntoText(target, targetInfo, source, sourceInfo->maxDigits - sourceInfo->decimals);
   }
-  if (justified(targetInfo)) {
-    result->add(fourBytes("moveJustified", target, *sending));
-  } else if (sourceInfo->isVariableSize) {
-    result->add(fourBytes("move", target, *sending));
-  } else if (singleByte(targetInfo)) {
-    result->add(assign(target.content(), sending->content()));
-  } else if (targetInfo->size == sourceInfo->size) {
-    result->add(call("memcpy", {target.address(false), sending->address(false), sending->length()}));
-  } else if (targetInfo->size < sourceInfo->size) {
-    result->add(call("memcpy", {target.address(false), sending->address(false), number(targetInfo->size)}));
-  } else {
-    result->add(call("memcpy", {target.address(false), sending->address(false), number(sourceInfo->size)}));
-    result->add(call("memset", {offsetAddress(target, static_cast<int>(sourceInfo->size)), character(' '),
-                                number(targetInfo->size - sourceInfo->size)}));
-  }
-  delete temporary;
+  auto* result = new CDummyBody;
+  addTextCopy(result, target, targetInfo, source, sourceInfo);
   return result;
 }
 
@@ -296,6 +301,12 @@ Clip* intoAlphanumeric(const Descriptor& target, Cobol::DataInfo* info, const De
     std::string value = literalText(static_cast<Cobol::Literal*>(node));
     if (node->getClassNumber() == Cobol::NumericLiteral::classNumber) value = integerDigits(value);
     return literalIntoText(target, info, value);
+  }
+  // An index, TALLY or RETURN-CODE holds a native int, whose bytes are
+  // no text: it sends the nine digits of its value.
+  if (node->isKindOf(Cobol::Index::classNumber) || node->isKindOf(Cobol::TallyIdentifier::classNumber) ||
+      node->isKindOf(Cobol::ReturnCodeIdentifier::classNumber)) {
+    return digitsIntoText(target, info, source, 9);
   }
   return call("move", {target.address(false), target.length(), source.address(false), source.srcLength()});
 }
