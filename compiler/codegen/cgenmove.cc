@@ -281,13 +281,25 @@ Clip* itemIntoText(const Descriptor& target, Cobol::DataInfo* targetInfo, const 
   return result;
 }
 
+// The characters ALL repeats: a literal's text as written, the bytes of
+// a hexadecimal literal; false for a figurative constant or none.
+bool repeatedText(Cobol::Literal* literal, std::string& repeated) {
+  if (literal == nullptr || literal->isKindOf(Cobol::FigurativeConstant::classNumber)) return false;
+  if (literal->isKindOf(Cobol::HexadecimalLiteral::classNumber)) {
+    repeated = hexBytes(literal->getName() != nullptr ? literal->getName() : "");
+  } else {
+    repeated = literalText(literal);
+  }
+  return true;
+}
+
 Clip* intoAlphanumeric(const Descriptor& target, Cobol::DataInfo* info, const Descriptor& source) {
   Cobol::CobolNode* node = source.node;
   if (node->isKindOf(Cobol::All::classNumber)) {
     Cobol::Literal* literal = static_cast<Cobol::All*>(node)->getLiteral();
-    if (literal != nullptr && literal->isKindOf(Cobol::FigurativeConstant::classNumber)) node = literal;
-    else if (literal != nullptr && literal->getClassNumber() == Cobol::AlphanumericLiteral::classNumber)
-      return allText(target, info, literalText(literal));
+    std::string repeated;
+    if (repeatedText(literal, repeated)) return allText(target, info, repeated);
+    if (literal != nullptr) node = literal;
   }
   char fill = 0;
   if (fillCharacter(node, fill)) return fillItem(target, info, fill);
@@ -389,21 +401,9 @@ Clip* valueIntoText(const Descriptor& target, Cobol::DataInfo* info, Cobol::Lite
   Cobol::CobolNode* node = value;
   if (node->isKindOf(Cobol::All::classNumber)) {
     Cobol::Literal* literal = static_cast<Cobol::All*>(node)->getLiteral();
-    if (literal != nullptr && literal->isKindOf(Cobol::FigurativeConstant::classNumber)) {
-      node = literal;
-    } else if (literal != nullptr && literal->getClassNumber() == Cobol::AlphanumericLiteral::classNumber) {
-      const std::string repeated = literalText(literal);
-      const int size = static_cast<int>(info->size);
-      const int length = static_cast<int>(repeated.size());
-      if (singleByte(info)) return assign(target.content(), character(length > 0 ? repeated[0] : ' '));
-      if (length >= size) return call("memcpy", {target.address(false), text(repeated), number(size)});
-      if (length == 1) return call("memset", {target.address(false), character(repeated[0]), number(size)});
-      return call("move", {cast("CobXchar *", target.address(false)), number(size), text(repeated),
-                           number(length), number(1)});
-    } else {
-      // ALL of a literal without text of its own: the runtime repeats it.
-      return move0(target, Descriptor(value, nullptr, nullptr, 0));
-    }
+    std::string repeated;
+    if (repeatedText(literal, repeated)) return allText(target, info, repeated);
+    if (literal != nullptr) node = literal;
   }
   char fill = 0;
   if (fillCharacter(node, fill)) return fillItem(target, info, fill);
