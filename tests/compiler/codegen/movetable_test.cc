@@ -276,4 +276,22 @@ TEST(FigurativeIntoNumberTest, SpaceIntoANumericItemIsAnError) {
   EXPECT_EQ(compiled.status, 1);
 }
 
+// A constant too large for its item is reported and moved all the same:
+// no error, the status stays 0, the item gets the digits kept.
+TEST(FigurativeIntoNumberTest, ConstantThatDoesNotFitIsReportedNotCounted) {
+  TempDir dir;
+  const std::string source = dir.write("bigmove.cbl",
+                                       "       IDENTIFICATION DIVISION.\n       PROGRAM-ID. BIGMOVE.\n"
+                                       "       DATA DIVISION.\n       WORKING-STORAGE SECTION.\n"
+                                       "       01 D PIC 9V9.\n"
+                                       "       PROCEDURE DIVISION.\n"
+                                       "           MOVE 12 TO D.\n"
+                                       "           GOBACK.\n");
+  const ProcessResult compiled = runProcess(ZARVOC_PATH, {"-D", dir.path, source}, dir.path);
+  EXPECT_EQ(compiled.err, "Invalid data in move at line 7\n");
+  EXPECT_NE(compiled.out.find("NO ERRORS; "), std::string::npos) << compiled.out;
+  EXPECT_EQ(compiled.status, 0);
+  EXPECT_NE(dir.read("bigmove.cc").find("memcpy (_D_v_1, \"20\", 2);"), std::string::npos) << dir.read("bigmove.cc");
+}
+
 }  // namespace
