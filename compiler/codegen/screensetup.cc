@@ -6,6 +6,7 @@
 #include "descriptor.h"
 #include "fieldtypes.h"
 #include "movecode.h"
+#include "settings.h"
 
 namespace {
 
@@ -63,7 +64,15 @@ const char* fieldType(Cobol::DataInfo* info) {
 // The value, prompt, size, attributes and picture of an elementary
 // screen entry.
 void addFieldSetUp(Clip* body, const Text& name, Cobol::ScreenDescription* screen) {
-  body->add(initializeRecord(static_cast<Cobol::DataLevel*>(screen)));
+  // With split working storage a nested screen item has no name of its
+  // own to store its value through.
+  auto* parent = static_cast<Cobol::CobolNode*>(screen->getParent());
+  if (splitWorkingStorage && screen->getValue() != nullptr && parent != nullptr &&
+      parent->isKindOf(Cobol::ScreenDescription::classNumber)) {
+    body->add(unimplemented(screen->getValue(), "CDummyBody* initializeRecord(Cobol::ScreenDescription*)"));
+  } else {
+    body->add(initializeRecord(static_cast<Cobol::DataLevel*>(screen)));
+  }
   Cobol::ScreenAttributes* attributes = screen->getAttributes();
   if (attributes != nullptr) {
     if (isLiteral(attributes->getPrompt())) {
