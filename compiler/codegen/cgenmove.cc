@@ -14,13 +14,14 @@
 #include "fieldtypes.h"
 #include "movecode.h"
 #include "movefamily.h"
+#include "picture.h"
 
 namespace {
 
 const char genMoveWhere[] = "Clip* genMove(const Descriptor&, const Descriptor&)";
 
 bool justified(Cobol::DataInfo* info) { return (info->flags & cobJustified) != 0; }
-bool hasSignSymbol(Cobol::DataInfo* info) { return (info->pictureMask & 0x8000) != 0; }
+bool hasSignSymbol(Cobol::DataInfo* info) { return (info->pictureMask & picMaskSign) != 0; }
 
 // A single byte can be assigned to an item of one byte, unless the item
 // is generated as a structure of its own.
@@ -34,9 +35,9 @@ Clip* move0(const Descriptor& target, const Descriptor& source) {
   return statement;
 }
 
-// A number of the item's integer digits, the bytes a DISPLAY item of
-// its picture holds; false when the runtime conversion reports the
-// value does not fit.
+// The bytes a numeric DISPLAY item of this picture holds for value, as
+// the runtime stores them; false when the runtime reports that the value
+// does not fit (the bytes then hold the digits it kept).
 bool convertNow(Cobol::DataInfo* info, long long value, std::string& bytes) {
   bytes.assign(info->size, '0');
   cblException = 0;
