@@ -16,6 +16,8 @@
 #include "movefamily.h"
 #include "picture.h"
 
+using namespace moveCode;
+
 namespace {
 
 const char genMoveWhere[] = "Clip* genMove(const Descriptor&, const Descriptor&)";

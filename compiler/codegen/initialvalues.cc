@@ -9,6 +9,8 @@
 #include "movecode.h"
 #include "settings.h"
 
+using namespace moveCode;
+
 namespace {
 
 void addLineDirective(Clip* body, SyntaxNode* node) {

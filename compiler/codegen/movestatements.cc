@@ -12,6 +12,8 @@
 #include "movecode.h"
 #include "statementfamilies.h"
 
+using namespace moveCode;
+
 namespace {
 
 // One move of the sending operand into each receiving item in order.

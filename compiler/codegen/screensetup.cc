@@ -8,6 +8,8 @@
 #include "movecode.h"
 #include "settings.h"
 
+using namespace moveCode;
+
 namespace {
 
 bool isLiteral(Cobol::CobolNode* node) { return node != nullptr && node->isKindOf(Cobol::Literal::classNumber); }
