@@ -2,6 +2,8 @@
 #include "cgenstmnt.h"
 
 #include "cgen.h"
+#include "cgenarithmetic.h"
+#include "descriptor.h"
 #include "settings.h"
 #include "statementfamilies.h"
 
@@ -45,6 +47,32 @@ Clip* notImplemented(Cobol::ProcedureStatement* statement) {
 
 namespace {
 
+// The target's label, or a return when the target ends the perform
+// function the jump lies in.
+Clip* jumpToProcedure(Cobol::CodeIdentifier* target) {
+  auto* procedure = static_cast<Cobol::Procedure*>(target->getRef());
+  if (procedure != nullptr && procedure->getFunctionReturn()) return statementOf(Text("return"));
+  return jumpTo(codeName(target));
+}
+
+// The value 1 to n picks the target; any other value goes on with the
+// next statement.
+Clip* goToDepending(Cobol::GoToDependingStatement* go) {
+  if (go->getDependingOn() == nullptr) return notImplemented(go);
+  auto* choice = new CSwitch;
+  choice->setCondition(integerExpression(Descriptor(go->getDependingOn(), nullptr, nullptr, 0)));
+  int value = 0;
+  for (Cobol::CodeIdentifier* target : go->getDsts()) {
+    Text number;
+    number.add(++value);
+    auto* branch = new CCase(number.getData());
+    branch->addStatement(jumpToProcedure(target));
+    choice->addCase(branch);
+  }
+  choice->addDefault(statementOf(Text("break")));
+  return choice;
+}
+
 Clip* goTo(Cobol::GoToStatement* go) {
   if (go->getAltered()) {
     Text text("goto *_ag_");
@@ -52,9 +80,7 @@ Clip* goTo(Cobol::GoToStatement* go) {
     return statementOf(text);
   }
   if (go->getDst() == nullptr) return notImplemented(go);
-  auto* target = static_cast<Cobol::Procedure*>(go->getDst()->getRef());
-  if (target != nullptr && target->getFunctionReturn()) return statementOf(Text("return"));
-  return jumpTo(codeName(go->getDst()));
+  return jumpToProcedure(go->getDst());
 }
 
 Clip* alter(Cobol::AlterStatement* statement) {
@@ -117,6 +143,8 @@ Clip* c(Cobol::ProcedureStatement* statement) {
   switch (statement->getClassNumber()) {
     case Cobol::GoToStatement::classNumber:
       return goTo(static_cast<Cobol::GoToStatement*>(statement));
+    case Cobol::GoToDependingStatement::classNumber:
+      return goToDepending(static_cast<Cobol::GoToDependingStatement*>(statement));
     case Cobol::AlterStatement::classNumber:
       return alter(static_cast<Cobol::AlterStatement*>(statement));
     case Cobol::ExitStatement::classNumber:
@@ -126,6 +154,8 @@ Clip* c(Cobol::ProcedureStatement* statement) {
     case Cobol::ExitSectionStatement::classNumber:
       return jumpTo(newLabelName(exitSectionLabel));
     case Cobol::NextSentenceStatement::classNumber:
+      // IF leaves out a jump to where control arrives anyway.
+      if (static_cast<Cobol::NextSentenceStatement*>(statement)->getRedundant()) return new CDummyBody;
       return jumpTo(newLabelName(nextSentenceLabel));
     case Cobol::ExitProgramStatement::classNumber:
     case Cobol::GobackStatement::classNumber:

@@ -7,6 +7,7 @@
 #include "cgenmove.h"
 #include "cgenprocedure.h"
 #include "cgenstmnt.h"
+#include "performfunctions.h"
 #include "settings.h"
 
 namespace {
@@ -33,12 +34,31 @@ void addLabel(Clip* body, const Text& name) { body->add(new CLabel(name.getData(
 
 // A procedure needs a label when something jumps to it or takes its
 // address: a GO TO or ALTER, or the PERFORM macros.
+// The head of a perform function is called, not jumped to. A section
+// lends its label to a paragraph without a name that ends a range.
 bool needsLabel(Cobol::Procedure* procedure) {
   if (procedure->getCName() == nullptr) return false;
-  return procedure->getGoneToCount() > 0 || (performCall && (procedure->getPerformHead() || procedure->getPerformTail()));
+  if (procedure->getGoneToCount() > 0) return true;
+  if (!performCall || procedure->getCanBeFunction()) return false;
+  if (procedure->getPerformHead() || procedure->getPerformTail()) return true;
+  if (!procedure->isKindOf(Cobol::ProcedureSection::classNumber)) return false;
+  for (Cobol::ProcedureParagraph* paragraph : static_cast<Cobol::ProcedureSection*>(procedure)->getParagraphs()) {
+    if (paragraph->getCName() == nullptr && paragraph->getPerformTail()) return true;
+  }
+  return false;
 }
 
-void addParagraph(Clip* body, Cobol::ProcedureParagraph* paragraph) {
+// The procedure whose label ends the paragraph's ranges.
+Cobol::Procedure* namedProcedure(Cobol::ProcedureParagraph* paragraph) {
+  if (paragraph->getCName() != nullptr) return paragraph;
+  auto* section = static_cast<Cobol::Procedure*>(paragraph->getParent(Cobol::ProcedureSection::classNumber));
+  return section != nullptr ? section : paragraph;
+}
+
+}  // namespace
+
+CDummyBody* genParagraph(Cobol::ProcedureParagraph* paragraph) {
+  auto* body = new CDummyBody;
   exitParagraphLabel = 0;
   if (!performCall && paragraph->getCName() != nullptr) {
     body->add(new CCase(codeCaseName(paragraph).getData()));
@@ -46,13 +66,17 @@ void addParagraph(Clip* body, Cobol::ProcedureParagraph* paragraph) {
   if (needsLabel(paragraph)) addLabel(body, codeName(paragraph));
   for (Cobol::ProcedureSentence* sentence : paragraph->getSentences()) {
     nextSentenceLabel = 0;
+    body->add(loopVariables(sentence));
     for (Cobol::ProcedureStatement* statement : sentence->getStatements()) body->add(c(statement));
     if (nextSentenceLabel != 0) addLabel(body, newLabelName(nextSentenceLabel));
   }
   if (exitParagraphLabel != 0) addLabel(body, newLabelName(exitParagraphLabel));
-  if (!paragraph->getPerformTail()) return;
+  if (!paragraph->getPerformTail()) return body;
   Text tail;
   if (performCall) {
+    // A perform function ends at its closing brace; the macros need the
+    // label, which such a head has not.
+    if (!needsLabel(namedProcedure(paragraph))) return body;
     tail.add("EXIT (");
     tail.add(codeName(paragraph));
     tail.add(')');
@@ -62,16 +86,32 @@ void addParagraph(Clip* body, Cobol::ProcedureParagraph* paragraph) {
     tail.add(") return");
   }
   body->add(statementOf(tail));
+  return body;
 }
 
+namespace {
+
 void addSections(Clip* body, const std::vector<Cobol::ProcedureSection*>& sections) {
+  Cobol::Procedure* previous = nullptr;
   for (Cobol::ProcedureSection* section : sections) {
     if (exitSectionLabel != 0) addLabel(body, newLabelName(exitSectionLabel));
-    if (!performCall && section->getCName() != nullptr) {
+    if (!performCall && section->getCName() != nullptr && !section->getEmitted()) {
       body->add(new CCase(codeCaseName(section).getData()));
     }
-    if (needsLabel(section)) addLabel(body, codeName(section));
-    for (Cobol::ProcedureParagraph* paragraph : section->getParagraphs()) addParagraph(body, paragraph);
+    if (section->getEmitted()) {
+      // Its code lies in a perform function: falling into it calls that.
+      if (Clip* call = fallIntoFunction(section, previous)) body->add(call);
+    } else if (needsLabel(section)) {
+      addLabel(body, codeName(section));
+    }
+    for (Cobol::ProcedureParagraph* paragraph : section->getParagraphs()) {
+      if (paragraph->getEmitted()) {
+        if (Clip* call = fallIntoFunction(paragraph, previous)) body->add(call);
+        continue;
+      }
+      body->add(genParagraph(paragraph));
+      previous = paragraph;
+    }
   }
   if (exitSectionLabel != 0) addLabel(body, newLabelName(exitSectionLabel));
 }
@@ -181,7 +221,14 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
   }
 
   // The code first: its reports decide whether the procedure starts
-  // with a stop.
+  // with a stop. Perform functions come first, so the procedure's own
+  // code sees which procedures they hold.
+  startLoopNumbers();
+  if (performCall) {
+    Text prefix(className);
+    prefix.add("::");
+    result->add(genProcedureFunctions(prefix, division));
+  }
   auto* code = new CDummyBody;
   exitSectionLabel = 0;
   if (division->getDeclaratives() != nullptr) {
@@ -223,6 +270,9 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
   dispatch->setCondition(new TextClip("startLabel"));
   auto* start = new CCase("_s_s0");
   start->addStatement(code);
+  // The end of the procedure code, also where a last empty paragraph's
+  // label stands.
+  start->addStatement(statementOf(Text("return")));
   dispatch->addCase(start);
   sections.body->add(dispatch);
   return result;
