@@ -144,7 +144,9 @@ Clip* selectionTest(Cobol::CobolNode* subject, Cobol::EvaluateObject* object) {
 
 Clip* evaluateStatement(Cobol::EvaluateStatement* statement) {
   auto* result = new CDummyBody;
+  auto* reportsBefore = new CDummyBody;
   auto* reportsAfter = new CDummyBody;
+  result->add(reportsBefore);
   const auto& subjects = statement->getSubjects();
   const auto& whens = statement->getWhens();
   CIf* first = nullptr;
@@ -153,7 +155,7 @@ Clip* evaluateStatement(Cobol::EvaluateStatement* statement) {
     Cobol::EvaluateWhen* when = whens[w];
     const auto& objects = when->getObjects();
     if (objects.size() != subjects.size()) {
-      (first == nullptr ? result : reportsAfter)
+      (first == nullptr ? reportsBefore : reportsAfter)
           ->add(unimplemented("object count <> expression count", evaluateSignature));
       continue;
     }
@@ -180,11 +182,13 @@ Clip* evaluateStatement(Cobol::EvaluateStatement* statement) {
     last = branch;
   }
   if (statement->getOther() != nullptr) {
-    // With no test to hang it on, WHEN OTHER always runs.
+    // With no test to hang it on, WHEN OTHER always runs. Its block
+    // goes first: a block's brace opens on the line before it, which
+    // must not be a report's comment.
     if (last != nullptr)
       last->setElseBranch(block(c(statement->getOther())));
     else
-      result->add(block(c(statement->getOther())));
+      result->addFirst(block(c(statement->getOther())));
   }
   result->add(reportsAfter);
   return result;
