@@ -42,24 +42,6 @@ bool isEmptyOrExit(Cobol::Procedure* procedure) {
   return sentences[0]->getStatements()[0]->getClassNumber() == Cobol::ExitStatement::classNumber;
 }
 
-// Whether the paragraph's last statement leaves unconditionally, so
-// control never falls through to what follows.
-bool endsWithJump(Cobol::Procedure* procedure) {
-  if (procedure == nullptr || !procedure->isKindOf(Cobol::ProcedureParagraph::classNumber)) return false;
-  const auto& sentences = static_cast<Cobol::ProcedureParagraph*>(procedure)->getSentences();
-  if (sentences.empty() || sentences.back()->getStatements().empty()) return false;
-  Cobol::ProcedureStatement* last = sentences.back()->getStatements().back();
-  switch (last->getClassNumber()) {
-    case Cobol::GoToStatement::classNumber:
-    case Cobol::GobackStatement::classNumber:
-      return true;
-    case Cobol::StopStatement::classNumber:
-      return static_cast<Cobol::StopStatement*>(last)->getStopLiteral() == nullptr;
-    default:
-      return false;
-  }
-}
-
 // Every procedure in order: each section followed by its paragraphs,
 // the declaratives first.
 std::vector<Cobol::Procedure*> allProcedures(Cobol::ProcedureDivision* division) {
@@ -92,7 +74,6 @@ Clip* performFunction(const Text& prefix, const std::vector<Cobol::Procedure*>& 
   function.clip->newlinesBefore = 2;
   exitSectionLabel = 0;
   bool inside = false;
-  Cobol::Procedure* previous = nullptr;
   for (Cobol::Procedure* procedure : procedures) {
     if (procedure == head) inside = true;
     if (!inside) continue;
@@ -107,13 +88,10 @@ Clip* performFunction(const Text& prefix, const std::vector<Cobol::Procedure*>& 
           function.body->add(new CLabel(codeName(procedure).getData()));
         }
       } else {
-        function.body->add(
-            genParagraph(static_cast<Cobol::ProcedureParagraph*>(procedure)));
-        previous = procedure;
+        function.body->add(genParagraph(static_cast<Cobol::ProcedureParagraph*>(procedure)));
       }
-    } else if (Clip* call = fallIntoFunction(procedure, previous)) {
+    } else if (Clip* call = fallIntoFunction(procedure)) {
       function.body->add(call);
-      previous = procedure;
     }
     if (procedure == last) break;
   }
@@ -179,8 +157,8 @@ CDummyBody* genProcedureFunctions(const Text& prefix, Cobol::ProcedureDivision* 
   return result;
 }
 
-Clip* fallIntoFunction(Cobol::Procedure* procedure, Cobol::Procedure* before) {
+Clip* fallIntoFunction(Cobol::Procedure* procedure) {
   if (!performCall || !procedure->getEmitted() || !procedure->getCanBeFunction()) return nullptr;
-  if (procedure->getCName() == nullptr || endsWithJump(before)) return nullptr;
+  if (procedure->getCName() == nullptr || lastSentenceJumped) return nullptr;
   return callOf(procedure);
 }

@@ -29,8 +29,8 @@ Clip* genPerform(Cobol::Procedure* first, Cobol::Procedure* last);
 // member names ("C_name::").
 CDummyBody* genProcedureFunctions(const Text& prefix, Cobol::ProcedureDivision* division);
 
-// The call of the perform function a paragraph heads when control falls
-// into it, or null when it heads none or control cannot get there.
-Clip* fallIntoFunction(Cobol::Procedure* procedure, Cobol::Procedure* before);
+// The call of the perform function a procedure heads when control falls
+// into it, or null when it heads none or the code before it jumped away.
+Clip* fallIntoFunction(Cobol::Procedure* procedure);
 
 #endif
