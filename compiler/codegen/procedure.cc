@@ -63,6 +63,25 @@ Cobol::Procedure* namedProcedure(Cobol::ProcedureParagraph* paragraph) {
   return section != nullptr ? section : paragraph;
 }
 
+// The end of the PERFORM ranges that end with the procedure: the
+// innermost PERFORM in progress returns when it ends here.
+void addRangeEnd(Clip* body, Cobol::Procedure* procedure) {
+  Text tail;
+  if (performCall) {
+    // A perform function ends at its closing brace; the macros need the
+    // label, which such a head has not.
+    if (!needsLabel(procedure)) return;
+    tail.add("EXIT (");
+    tail.add(codeName(procedure));
+    tail.add(')');
+  } else {
+    tail.add("if (endLabel == ");
+    tail.add(codeCaseName(procedure));
+    tail.add(") return");
+  }
+  body->add(statementOf(tail));
+}
+
 }  // namespace
 
 CDummyBody* genParagraph(Cobol::ProcedureParagraph* paragraph) {
@@ -81,21 +100,7 @@ CDummyBody* genParagraph(Cobol::ProcedureParagraph* paragraph) {
     if (nextSentenceLabel != 0) addLabel(body, newLabelName(nextSentenceLabel));
   }
   if (exitParagraphLabel != 0) addLabel(body, newLabelName(exitParagraphLabel));
-  if (!paragraph->getPerformTail()) return body;
-  Text tail;
-  if (performCall) {
-    // A perform function ends at its closing brace; the macros need the
-    // label, which such a head has not.
-    if (!needsLabel(namedProcedure(paragraph))) return body;
-    tail.add("EXIT (");
-    tail.add(codeName(paragraph));
-    tail.add(')');
-  } else {
-    tail.add("if (endLabel == ");
-    tail.add(codeCaseName(paragraph));
-    tail.add(") return");
-  }
-  body->add(statementOf(tail));
+  if (paragraph->getPerformTail()) addRangeEnd(body, namedProcedure(paragraph));
   return body;
 }
 
@@ -120,6 +125,10 @@ void addSections(Clip* body, const std::vector<Cobol::ProcedureSection*>& sectio
         continue;
       }
       body->add(genParagraph(paragraph));
+    }
+    // A range may end with a section that holds no paragraph.
+    if (section->getParagraphs().empty() && section->getPerformTail() && !section->getEmitted()) {
+      addRangeEnd(body, section);
     }
   }
   if (exitSectionLabel != 0) addLabel(body, newLabelName(exitSectionLabel));
@@ -283,7 +292,8 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
   FunctionText sections = newFunction(head);
   sections.clip->newlinesBefore = 2;
   result->add(sections.clip);
-  sections.body->add(statementOf(Text("(void) endLabel")));
+  // A range of one procedure may be given by its start alone.
+  sections.body->add(statementOf(Text("if (endLabel == 0) endLabel = startLabel")));
   sections.body->add(statementOf(Text("(void) entryCount")));
   auto* dispatch = new CSwitch;
   dispatch->setCondition(new TextClip("startLabel"));
