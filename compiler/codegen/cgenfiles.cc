@@ -8,6 +8,7 @@
 #include "cgen.h"
 #include "cgenprocedure.h"
 #include "cgenstmnt.h"
+#include "debugsupport.h"
 #include "settings.h"
 
 namespace {
@@ -86,6 +87,7 @@ CDummyBody* c(Cobol::ProgramDefinition* program) {
     result->add(genProgramConstructor(program, true));
   }
   result->add(genProcedure(program));
+  addDebugCode(result, program);
   return result;
 }
 
@@ -103,12 +105,15 @@ bool generateC(Cobol::CompilationGroup* group, const char* sourceName, const cha
   source->newlinesAfter = 1;
   source->add(new CCommentLine((sourcePath + " generated from COBOL.").c_str()))->newlinesBefore = 0;
   source->add(new CPrepro(("include \"" + base + ".h\"").c_str()));
+  if (wantDebug) source->add(new CDebugLocation(sourceName, 1));
   auto* header = new CDummyBody;
   header->newlinesAfter = 1;
   header->add(new CCommentLine((headerPath + " generated from COBOL.").c_str()))->newlinesBefore = 0;
   header->add(new CPrepro((std::string("ifndef ") + guard.getData()).c_str()));
   header->add(new CPrepro((std::string("define ") + guard.getData()).c_str()));
   header->add(new CPrepro("include \"trandle.h\""));
+  if (wantDebug) header->add(new CPrepro("include \"zarvodebug.h\""));
+  if (hasEmbeddedSql) header->add(new CPrepro("include \"zarvosql.h\""));
 
   resetFileState();
   for (Cobol::CompilationUnit* unit : group->getUnits()) {

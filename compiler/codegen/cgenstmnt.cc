@@ -6,6 +6,7 @@
 
 #include "cgen.h"
 #include "cgenarithmetic.h"
+#include "debugsupport.h"
 #include "descriptor.h"
 #include "settings.h"
 #include "statementfamilies.h"
@@ -234,6 +235,7 @@ Clip* c(Cobol::ProcedureStatement* statement) {
   lastSentenceJumped = false;
   auto* temporaries = new CDummyBody;
   declareTemporaries(temporaries, statement);
+  temporaries->add(debugLocation(statement));
   Clip* code = dispatch(statement);
   if (temporaries->getChild() == nullptr) {
     TreeNode::deleteTree(temporaries);

@@ -6,6 +6,7 @@
 #include "cgen.h"
 #include "cgenprocedure.h"
 #include "cgenstmnt.h"
+#include "debugsupport.h"
 #include "settings.h"
 
 namespace {
@@ -46,6 +47,7 @@ bool needsLabel(Cobol::Procedure* procedure) {
 
 void addParagraph(Clip* body, Cobol::ProcedureParagraph* paragraph) {
   exitParagraphLabel = 0;
+  body->add(debugLocation(paragraph));
   if (!performCall && paragraph->getCName() != nullptr) {
     body->add(new CCase(codeCaseName(paragraph).getData()));
   }
@@ -215,6 +217,7 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
   addPreamble(code, division);
   addSections(code, division->getSections());
 
+  result->add(debugLocation(division));
   FunctionText procedure = newFunction(procedureHead(division, className));
   procedure.clip->newlinesBefore = 2;
   result->add(procedure.clip);

@@ -65,14 +65,14 @@ class ProgramRunTest : public ParseFixture {
   // Compiles base.cc with the extra C++ file, links the runtime, runs.
   // The core archive is linked too: the runtime library holds only the
   // core objects its own sources use.
-  RunResult build(const std::string& base, const std::string& driver = "") {
+  RunResult build(const std::string& base, const std::string& driver = "", const std::string& libraries = "") {
     RunResult result;
     std::string sources = dir / (base + ".cc");
     if (!driver.empty()) sources += " " + dir.write("driver.cc", driver);
     const std::string exe = dir / (base + ".run");
     const std::string compile = std::string(ZARVO_CXX_COMPILER) + " " + ZARVO_PROGRAM_FLAGS + " -std=c++17 -Wall -Werror -I" +
-                                ZARVO_CORE_DIR + " -I" + dir.path + " " + sources + " -o " + exe + " " +
-                                ZARVO_RUNTIME_LIB + " -Wl,-rpath," + ZARVO_RUNTIME_DIR + " 2>" +
+                                ZARVO_CORE_DIR + " -I" + dir.path + " -I" + ZARVO_PLUGIN_HEADERS + " " + sources + " -o " + exe + " " +
+                                libraries + " " + ZARVO_RUNTIME_LIB + " -Wl,-rpath," + ZARVO_RUNTIME_DIR + " 2>" +
                                 (dir / "build.err");
     if (std::system(compile.c_str()) != 0) {
       result.build = dir.read("build.err") + "\n---\n" + dir.read(base + ".cc");
@@ -485,6 +485,75 @@ TEST_F(ProgramRunTest, FunctionResultsGetTemporaries) {
   EXPECT_NE(text.find("  char _tmp_1[6];\n  char _tmp_2[1];\n  int _ord_3;\n"), std::string::npos) << text;
   EXPECT_NE(text.find("  char _tmp_4[6];\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("_tmp_5"), std::string::npos) << text;
+}
+
+// -g: every statement's code on the line after its line directive, and
+// displayWs showing items by name through the debugging library; the
+// program runs as it does without -g.
+TEST_F(ProgramRunTest, DebuggingBuildShowsItemsAndKeepsTheRun) {
+  const std::string program =
+      "       IDENTIFICATION DIVISION.\n"
+      "       PROGRAM-ID. DBG.\n"
+      "       DATA DIVISION.\n"
+      "       WORKING-STORAGE SECTION.\n"
+      "       01 PLAIN PIC S9(4) COMP-5.\n"
+      "       01 G.\n"
+      "          05 FILLER OCCURS 2.\n"
+      "             10 X PIC 9(3) COMP-5 OCCURS 3.\n"
+      "          05 FILLER PIC X.\n"
+      "       PROCEDURE DIVISION.\n"
+      "       P0.\n"
+      "           STOP 'ONE'.\n"
+      "           GO TO P2.\n"
+      "       P1.\n"
+      "           STOP 'NOT SHOWN'.\n"
+      "       P2.\n"
+      "           STOP 'TWO'. GOBACK.\n";
+  const std::string driver =
+      "#include \"dbg.h\"\n"
+      "int main () {\n"
+      "  cobprog_dbg ();\n"
+      "#ifdef DEBUGGING\n"
+      "  C_dbg probe;\n"
+      "  for (const char *name : {\"plain\", \"X(1,2) in G\", \"X(2,3) in G\", \"X(3,1) in G\", \"FILLER\", \"G\"})\n"
+      "    probe.displayWs (name);\n"
+      "#endif\n"
+      "  return 0;\n"
+      "}\n";
+  const std::string plugins = std::string(ZARVO_PLUGIN_DIR) + "/";
+  ASSERT_TRUE(translate("dbg", program, {"-g", "-p", plugins})) << messages;
+  const std::string text = dir.read("dbg.cc");
+  EXPECT_NE(text.find("#line 1 \""), std::string::npos) << text;
+  EXPECT_NE(dir.read("dbg.h").find("#include \"zarvodebug.h\"\n"), std::string::npos);
+  EXPECT_NE(text.find("void C_dbg::displayWs (const char *name)"), std::string::npos) << text;
+  int directives = 0;
+  for (size_t at = text.find("\n#line "); at != std::string::npos; at = text.find("\n#line ", at + 1)) {
+    if (text.compare(at, 9, "\n#line 1 ") == 0) continue;
+    ++directives;
+    const size_t next = text.find('\n', at + 1) + 1;
+    const std::string following = text.substr(next, text.find('\n', next) - next);
+    EXPECT_TRUE(!following.empty() && following[0] != '#' && following.find_first_not_of(' ') != std::string::npos)
+        << text.substr(at, 80);
+  }
+  EXPECT_GE(directives, 8) << text;
+  RunResult debugging = build("dbg", "#define DEBUGGING\n" + driver, plugins + "libzarvodebug.a");
+  EXPECT_EQ(debugging.build, "");
+  EXPECT_EQ(debugging.out, "ONE\nTWO\n");
+  EXPECT_EQ(debugging.err, "PLAIN: 0\nX(1,2) in G: 0\nX(2,3) in G: 0\n");
+  EXPECT_EQ(debugging.status, 0);
+
+  // A not-implemented comment ends its line: it never swallows code.
+  std::string unfinished = program;
+  unfinished.replace(unfinished.find("STOP 'NOT SHOWN'."), 17, "CALL 'SUB'.      ");
+  EXPECT_FALSE(translate("dbg", unfinished, {"-g", "-p", plugins}));
+  EXPECT_NE(dir.read("dbg.cc").find("not implemented Cobol::CallStatement\n      unimplemented (15);"),
+            std::string::npos)
+      << dir.read("dbg.cc");
+
+  // Without the library -g is switched off: a normal build.
+  ASSERT_TRUE(translate("dbg", program, {"-g", "-p", dir.path + "/"})) << messages;
+  EXPECT_EQ(dir.read("dbg.cc").find("#line"), std::string::npos);
+  expectCleanRun(build("dbg", driver), "ONE\nTWO\n");
 }
 
 }  // namespace
