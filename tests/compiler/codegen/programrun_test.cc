@@ -79,7 +79,7 @@ class ProgramRunTest : public ParseFixture {
       return result;
     }
     // The built program's own leaks are not this test's subject.
-    const std::string run = "ASAN_OPTIONS=detect_leaks=0 " + exe + " </dev/null >" + (dir / "run.out") + " 2>" + (dir / "run.err");
+    const std::string run = runEnvironment + " ASAN_OPTIONS=detect_leaks=0 " + exe + " </dev/null >" + (dir / "run.out") + " 2>" + (dir / "run.err");
     int status = std::system(run.c_str());
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.out = dir.read("run.out");
@@ -115,6 +115,8 @@ class ProgramRunTest : public ParseFixture {
   }
 
   std::string messages;
+  // Variable settings the built program runs with.
+  std::string runEnvironment;
 };
 
 // The options of the two PERFORM layouts.
@@ -554,6 +556,120 @@ TEST_F(ProgramRunTest, DebuggingBuildShowsItemsAndKeepsTheRun) {
   ASSERT_TRUE(translate("dbg", program, {"-g", "-p", dir.path + "/"})) << messages;
   EXPECT_EQ(dir.read("dbg.cc").find("#line"), std::string::npos);
   expectCleanRun(build("dbg", driver), "ONE\nTWO\n");
+}
+
+// Embedded SQL against the stand-in plug-in: the SQL text with its
+// markers, the bound values, the status copies and each WHENEVER action
+// firing only on its own condition, as the plug-in's log shows them.
+TEST_F(ProgramRunTest, EmbeddedSqlCallsThePlugIn) {
+  const std::string program =
+      "       IDENTIFICATION DIVISION.\n"
+      "       PROGRAM-ID. SQLRUN.\n"
+      "       DATA DIVISION.\n"
+      "       WORKING-STORAGE SECTION.\n"
+      "       01 SQLCODE PIC S9(9) COMP-5.\n"
+      "       01 SQLSTATE PIC X(5).\n"
+      "       01 ORD-ID PIC 9(4) COMP-5.\n"
+      "       01 CUST-NAME PIC X(10).\n"
+      "       01 CUST-IND PIC S9(4) COMP-5.\n"
+      "       01 AMOUNT PIC S9(5) COMP-5.\n"
+      "       01 DB-USER PIC X(8).\n"
+      "       01 DB-PASS PIC X(8).\n"
+      "       PROCEDURE DIVISION.\n"
+      "       P0.\n"
+      "           EXEC SQL CONNECT :DB-USER IDENTIFIED BY :DB-PASS\n"
+      "                TO ORDERSDB TYPE ORACLE END-EXEC.\n"
+      "           EXEC SQL WHENEVER NOT FOUND GO TO NOT-FOUND END-EXEC.\n"
+      "           EXEC SQL WHENEVER SQLERROR GO TO SQL-ERROR END-EXEC.\n"
+      "           EXEC SQL WHENEVER SQLWARNING GO TO SQL-WARNING END-EXEC.\n"
+      "       STEP-1.\n"
+      "           EXEC SQL SELECT NAME, AMT\n"
+      "                INTO :CUST-NAME INDICATOR :CUST-IND, :AMOUNT\n"
+      "                FROM orders WHERE ID = :ORD-ID END-EXEC.\n"
+      "           EXEC SQL INSERT INTO ORDERS VALUES (:CUST-NAME, :AMOUNT)\n"
+      "                END-EXEC.\n"
+      "           STOP 'STEP 1'.\n"
+      "       STEP-2.\n"
+      "           EXEC SQL UPDATE ORDERS SET AMT = :AMOUNT\n"
+      "                WHERE NAME = 'O''HARA' END-EXEC.\n"
+      "           STOP 'NOT SHOWN'.\n"
+      "       NOT-FOUND.\n"
+      "           STOP 'NOT FOUND'.\n"
+      "           EXEC SQL DELETE FROM ORDERS WHERE ID = :ORD-ID END-EXEC.\n"
+      "           STOP 'NOT SHOWN'.\n"
+      "       SQL-WARNING.\n"
+      "           STOP 'WARNING'.\n"
+      "           EXEC SQL INSERT INTO LOG VALUES (:SQLSTATE, :SQLCODE)\n"
+      "                END-EXEC.\n"
+      "           EXEC SQL SELECT NAME INTO :CUST-NAME INDICATOR :CUST-IND\n"
+      "                FROM ORDERS END-EXEC.\n"
+      "           EXEC SQL INSERT INTO ORDERS\n"
+      "                VALUES (:CUST-NAME INDICATOR :CUST-IND, :CUST-NAME)\n"
+      "                END-EXEC.\n"
+      "           EXEC SQL COMMIT END-EXEC.\n"
+      "           STOP 'NOT SHOWN'.\n"
+      "       SQL-ERROR.\n"
+      "           STOP 'ERROR'.\n"
+      "           STOP RUN.\n";
+  const std::string plugins = std::string(ZARVO_PLUGIN_DIR) + "/";
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(layout.first);
+    std::vector<std::string> options = layout.second;
+    options.insert(options.end(), {"-M", "-p", plugins});
+    translatedWith("sqlrun", program, options,
+                   {"ZarvoSqlSelect _sql (\"SELECT NAME, AMT FROM ORDERS WHERE ID = ?\");",
+                    "ZarvoSqlUpdate _sql (\"ORDERS\", \"UPDATE ORDERS SET AMT = ? WHERE NAME = 'O''HARA'\");",
+                    "move0 (&_CUST_IND_v_5, 0x4000002, _sql.getColumn ());", "_sql.getColumn (_CUST_NAME_v_4, 10);",
+                    "strncmp (sqlSQLSTATE (), \"01\", 2) == 0"});
+    EXPECT_NE(dir.read("sqlrun.h").find("#include \"zarvosql.h\"\n"), std::string::npos);
+    dir.write("script",
+              "# CONNECT, then one line per statement run\n"
+              "0 00000\n"
+              "0 00000 SMITH|42\n"
+              "100 02000\n"
+              "100 02000\n"
+              "0 01000\n"
+              "0 00000\n"
+              "0 00000 \\N\n"
+              "0 00000\n"
+              "-911 40001\n");
+    std::filesystem::remove(dir / "sql.log");
+    runEnvironment = "ZARVO_SQL_LOG=" + (dir / "sql.log") + " ZARVO_SQL_SCRIPT=" + (dir / "script");
+    expectCleanRun(build("sqlrun", "", plugins + "libzarvosql.a"), "STEP 1\nNOT FOUND\nWARNING\nERROR\n");
+    runEnvironment.clear();
+    EXPECT_EQ(dir.read("sql.log"),
+              "CONNECT user '' (password) TO ORDERSDB TYPE ORACLE\n"
+              "  -> 0 00000\n"
+              "SELECT SELECT NAME, AMT FROM ORDERS WHERE ID = ? | '0'\n"
+              "  -> 0 00000\n"
+              "INSERT [ORDERS] INSERT INTO ORDERS VALUES (?, ?) | 'SMITH' | '42'\n"
+              "  -> 100 02000\n"
+              "UPDATE [ORDERS] UPDATE ORDERS SET AMT = ? WHERE NAME = 'O''HARA' | '42'\n"
+              "  -> 100 02000\n"
+              "DELETE [ORDERS] DELETE FROM ORDERS WHERE ID = ? | '0'\n"
+              "  -> 0 01000\n"
+              "INSERT [LOG] INSERT INTO LOG VALUES (?, ?) | '01000' | '0'\n"
+              "  -> 0 00000\n"
+              "SELECT SELECT NAME FROM ORDERS\n"
+              "  -> 0 00000\n"
+              "INSERT [ORDERS] INSERT INTO ORDERS VALUES (?, ?) | NULL | 'SMITH'\n"
+              "  -> 0 00000\n"
+              "STATEMENT COMMIT\n"
+              "  -> -911 40001\n");
+  }
+}
+
+// Cursors have no plug-in calls: such a statement stops the program.
+TEST_F(ProgramRunTest, SqlCursorIsReported) {
+  EXPECT_FALSE(translate("curs",
+                         "       IDENTIFICATION DIVISION.\n"
+                         "       PROGRAM-ID. CURS.\n"
+                         "       PROCEDURE DIVISION.\n"
+                         "       P0.\n"
+                         "           EXEC SQL OPEN C1 END-EXEC.\n",
+                         {"-p", std::string(ZARVO_PLUGIN_DIR) + "/"}));
+  EXPECT_EQ(messages, "OPEN C1 not yet implemented in Clip* c(Cobol::ExecSqlStatement*)\n");
+  EXPECT_NE(dir.read("curs.cc").find("unimplemented (5);"), std::string::npos);
 }
 
 }  // namespace
