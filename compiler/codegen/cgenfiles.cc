@@ -46,6 +46,23 @@ bool writeFile(const std::string& path, const std::string& content) {
   return std::fclose(file) == 0 && written;
 }
 
+// Whether the group calls an HP-3000 intrinsic other than .LEN. and
+// .LOC., which the compiler itself translates.
+bool callsAnIntrinsic(Cobol::CompilationGroup* group) {
+  for (TreeNode* node = group; node != nullptr; node = node->getNextDeepLimited(group)) {
+    auto* cobol = static_cast<Cobol::CobolNode*>(node);
+    if (cobol->getClassNumber() != Cobol::CallStatement::classNumber) continue;
+    auto* call = static_cast<Cobol::CallStatement*>(cobol);
+    if (!call->getIntrinsic3000()) continue;
+    Cobol::CobolNode* callee = call->getCallee();
+    if (callee == nullptr || callee->getClassNumber() != Cobol::AlphanumericLiteral::classNumber) return true;
+    Text name(static_cast<Cobol::Literal*>(callee)->getName());
+    name.upcast();
+    if (!(name == ".LEN.") && !(name == ".LOC.")) return true;
+  }
+  return false;
+}
+
 void resetFileState() {
   startGeneratorFile();
   labelCount = 0;
@@ -106,6 +123,7 @@ bool generateC(Cobol::CompilationGroup* group, const char* sourceName, const cha
   source->add(new CCommentLine((sourcePath + " generated from COBOL.").c_str()))->newlinesBefore = 0;
   source->add(new CPrepro(("include \"" + base + ".h\"").c_str()));
   if (wantDebug) source->add(new CDebugLocation(sourceName, 1));
+  if ((dialect & dialectHp3000) != 0 && callsAnIntrinsic(group)) source->add(new CPrepro("include \"intrinsics.h\""));
   auto* header = new CDummyBody;
   header->newlinesAfter = 1;
   header->add(new CCommentLine((headerPath + " generated from COBOL.").c_str()))->newlinesBefore = 0;
