@@ -15,13 +15,14 @@ enum CblExceptionBit {
   cblDivisionByZero = 0x4,      // the quotient is zero
   cblValueTooLarge = 0x8,       // integer digits do not fit the target
   cblInvalidNumericText = 0x10, // a text that is not a number
-  cblZeroToPower = 0x20         // zero raised to a power
+  cblZeroToPower = 0x20,        // zero raised to a power
+  cblNotANumber = 0x40          // a math function without a numeric result
 };
 
 // ON SIZE ERROR tests these bits: every bit that makes a later store
 // leave its target unchanged, but invalid numeric text.
 constexpr int sizeError = cblExponentOverflow | cblExponentUnderflow | cblDivisionByZero |
-                          cblValueTooLarge | cblZeroToPower;
+                          cblValueTooLarge | cblZeroToPower | cblNotANumber;
 // Tested after a record number is moved into a relative key.
 constexpr int overflowError = cblValueTooLarge;
 

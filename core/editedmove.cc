@@ -24,19 +24,6 @@ bool isDigitPosition(int code) {
 bool separateSign(unsigned int word) { return (word & cobSignSeparate) != 0; }
 bool leadingSign(unsigned int word) { return (word & cobSignLeading) != 0; }
 
-// Asterisk fill of a zero value belongs to pictures whose digit positions
-// are all '*': 0x80 in their word means asterisk-when-zero, so a ROUNDED
-// zero into ZZ9.99 or ***9.99 still edits as zero.
-bool fillsZeroWithAsterisks(char const* program) {
-  PicProg reader(program);
-  bool asterisk = false;
-  for (int code; (code = reader.getCode(nullptr)) != picEnd;) {
-    if (code == picDigit) return false;
-    asterisk = asterisk || code == picAsterisk;
-  }
-  return asterisk;
-}
-
 // Every position becomes `fill`; the decimal point keeps its character
 // when keepPoint is set.
 void fillItem(CobNEchar* target, char const* program, unsigned int word, char fill,
@@ -193,7 +180,7 @@ void SIDI::move(CobNEchar* target, char const* program, int word, int sizeErrorF
     fillItem(target, program, w, ' ', false);
     return;
   }
-  if (sign == 0 && (w & cobRounded) && fillsZeroWithAsterisks(program)) {
+  if (sign == 0 && (w & cobAsteriskWhenZero)) {
     fillItem(target, program, w, '*', true);
     return;
   }

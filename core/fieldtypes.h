@@ -146,7 +146,8 @@ enum CobFlagBit {
   cobSignSeparate = 0x10,
   cobJustified = 0x20,
   cobBlankWhenZero = 0x40,
-  cobRounded = 0x80,  // for an edited target also asterisk fill of zero
+  cobRounded = 0x80,
+  cobAsteriskWhenZero = 0x100,  // an edited item whose digit positions are all '*'
   cobAlternativeSign = 0x200
 };
 

@@ -117,7 +117,9 @@ class SIDI {
     unsigned long long magnitude;
     bool negative;
     if (!binaryDigits(word, sizeErrorFlag, magnitude, negative)) return;
-    target->value = static_cast<T>(isSigned && negative ? 0 - magnitude : magnitude);
+    // An unsigned picture stores the magnitude, whatever the storage type.
+    const bool storesSign = isSigned && (word & cobSigned) != 0;
+    target->value = static_cast<T>(storesSign && negative ? 0 - magnitude : magnitude);
   }
   // Native items take a word without digits: every integer digit is kept
   // and a value too large for the type wraps. Unsigned ones store the

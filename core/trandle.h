@@ -16,6 +16,7 @@
 #include <type_traits>
 
 #include "alphacompare.h"
+#include "binarystore.h"
 #include "cblexception.h"
 #include "cobolenvironment.h"
 #include "cobolfile.h"
@@ -42,7 +43,11 @@
 
 using std::string;
 
-static_assert(sizeError == 0x2F && overflowError == 0x8, "exception masks");
+static_assert(sizeError == 0x6F && overflowError == 0x8, "exception masks");
+
+// The HP-3000 condition code that the last intrinsic left: 0 until one
+// sets it.
+int CCODE();
 
 // ---------------------------------------------------------------------
 // Class tests: IF x IS NUMERIC, ALPHABETIC, ... and the classes of

@@ -15,6 +15,9 @@ int returnCode;
 int switch_0, switch_1, switch_2, switch_3, switch_4, switch_5, switch_6, switch_7;
 int switch_8, switch_9, switch_10, switch_11, switch_12, switch_13, switch_14, switch_15;
 
+// No intrinsic sets the condition code yet: it reads as equal (0).
+int CCODE() { return 0; }
+
 // The definitions below are built in this order when the runtime is
 // loaded, before any program object registers, and the initializer comes
 // last because it fills cobFlags.

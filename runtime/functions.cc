@@ -20,8 +20,20 @@ SIDI fromDigits(char const (&digits)[33], int exponent) {
   return value;
 }
 
+// A double result; one that is not a number (the square root of a
+// negative value) is a size error, unlike a text that is no number.
+SIDI fromDouble(double value) {
+  if (std::isnan(value)) {
+    cblException |= cblNotANumber;
+    return SIDI();
+  }
+  return SIDI(value);
+}
+
 // A math library function applied in double precision.
-SIDI throughDouble(double (*function)(double), SIDI const& x) { return SIDI(function(real(x))); }
+SIDI throughDouble(double (*function)(double), SIDI const& x) {
+  return fromDouble(function(real(x)));
+}
 
 SIDI product(SIDI const& base, int factors) {
   SIDI result = base;
@@ -50,7 +62,7 @@ SIDI power(SIDI const& base, SIDI const& exponent) {
   int k = smallExponent(exponent);
   if (k > 0) return product(base, k);
   if (k < 0) return SIDI(1) / product(base, -k);
-  return SIDI(std::pow(real(base), real(exponent)));
+  return fromDouble(std::pow(real(base), real(exponent)));
 }
 
 SIDI ABS(SIDI const& x) {

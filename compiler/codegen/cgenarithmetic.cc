@@ -1,7 +1,11 @@
-// Expressions: operand values and integer expressions.
+// Expressions: operand values, arithmetic operators, conditions and
+// integer expressions.
 
 #include "cgenarithmetic.h"
 
+#include <cstring>
+
+#include "cgencompare.h"
 #include "descriptor.h"
 #include "statementfamilies.h"
 
@@ -18,6 +22,20 @@ Clip* indexArithmetic(Cobol::IndexExpression* expression) {
                              integerExpression(literal));
 }
 
+bool isBinaryInteger(const Descriptor& operand) {
+  if (operand.refmod != nullptr) return false;
+  Cobol::DataInfo* info = operand.getDataInfo();
+  if (info != nullptr) return info->isBinary && info->decimals == 0;
+  return operand.isBinary();
+}
+
+bool isAndOperator(Clip* clip) {
+  return clip->getClassNumber() == ClipNumber::CBinaryOperator &&
+         std::strcmp(static_cast<CBinaryOperator*>(clip)->operatorText, "&&") == 0;
+}
+
+}  // namespace
+
 bool isNativeInteger(const Descriptor& operand) {
   if (operand.refmod != nullptr) return false;
   if (operand.isKindOf(Cobol::Index::classNumber) ||
@@ -29,17 +47,18 @@ bool isNativeInteger(const Descriptor& operand) {
   return info != nullptr && info->usage == 17;
 }
 
-bool isBinaryInteger(const Descriptor& operand) {
-  if (operand.refmod != nullptr) return false;
-  Cobol::DataInfo* info = operand.getDataInfo();
-  if (info != nullptr) return info->isBinary && info->decimals == 0;
-  return operand.isBinary();
+Clip* logicalOperator(const char* op, Clip* left, Clip* right) {
+  if (std::strcmp(op, "||") == 0) {
+    for (Clip* side : {left, right}) {
+      if (isAndOperator(side)) static_cast<CBinaryOperator*>(side)->parenthesize = true;
+    }
+  }
+  return new CBinaryOperator(op, left, right);
 }
-
-}  // namespace
 
 Clip* expression(const Descriptor& operand) {
   Cobol::CobolNode* node = operand.node;
+  if (Clip* test = conditionTest(operand)) return test;
   if (node->isKindOf(Cobol::IndexExpression::classNumber)) {
     auto* indexExpression = static_cast<Cobol::IndexExpression*>(node);
     if (indexExpression->getOp() != nullptr && indexExpression->getLiteral() != nullptr) {
@@ -47,17 +66,45 @@ Clip* expression(const Descriptor& operand) {
     }
     return expression(Descriptor(indexExpression->getIndex(), nullptr, nullptr, 0));
   }
-  const int notYet[] = {Cobol::SwitchStatusIdentifier::classNumber,
-                        Cobol::ConditionNameIdentifier::classNumber,
-                        Cobol::ConditionName::classNumber,
-                        Cobol::BinaryOperation::classNumber,
-                        Cobol::UnaryOperation::classNumber,
-                        Cobol::SignCondition::classNumber,
-                        Cobol::ClassCondition::classNumber};
-  for (int kind : notYet) {
-    if (node->isKindOf(kind)) return unimplemented(node, "Clip* expression(const Descriptor&)");
+  if (node->isKindOf(Cobol::BinaryOperation::classNumber)) {
+    auto* operation = static_cast<Cobol::BinaryOperation*>(node);
+    if (operation->getLeft() == nullptr || operation->getRight() == nullptr) {
+      return unimplemented(node, "Clip* expression(const Descriptor&)");
+    }
+    return binaryOperation(operation->getOp(), Descriptor(operation->getLeft(), nullptr, nullptr, 0),
+                           Descriptor(operation->getRight(), nullptr, nullptr, 0));
+  }
+  if (node->isKindOf(Cobol::UnaryOperation::classNumber)) {
+    auto* operation = static_cast<Cobol::UnaryOperation*>(node);
+    if (operation->getOperand() == nullptr) {
+      return unimplemented(node, "Clip* expression(const Descriptor&)");
+    }
+    return unaryOperation(operation->getOp(),
+                          Descriptor(operation->getOperand(), nullptr, nullptr, 0));
   }
   return operand.sidi();
+}
+
+Clip* binaryOperation(const char* op, const Descriptor& left, const Descriptor& right) {
+  const char* text = op != nullptr ? op : "";
+  if (text[0] == '<' || text[0] == '>' || text[0] == '=') return genCompare(left, right, text);
+  if (std::strcmp(text, "**") == 0) {
+    auto* call = new CFunctionCall("power");
+    call->addArgument(expression(left));
+    call->addArgument(expression(right));
+    return call;
+  }
+  if (std::strcmp(text, "OR") == 0) return logicalOperator("||", expression(left), expression(right));
+  if (std::strcmp(text, "AND") == 0) {
+    return logicalOperator("&&", expression(left), expression(right));
+  }
+  return new CBinaryOperator(text, expression(left), expression(right));
+}
+
+Clip* unaryOperation(const char* op, const Descriptor& operand) {
+  const char* text = op != nullptr ? op : "";
+  if (std::strcmp(text, "NOT") == 0) text = "!";
+  return new CUnaryOperator(text, expression(operand));
 }
 
 Clip* integerExpression(const Descriptor& operand) {

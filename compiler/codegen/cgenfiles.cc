@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cgen.h"
+#include "cgenfunction.h"
 #include "cgenprocedure.h"
 #include "cgenstmnt.h"
 #include "debugsupport.h"

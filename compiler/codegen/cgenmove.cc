@@ -1,4 +1,426 @@
-// The code of MOVE, MOVE CORRESPONDING, SET and INITIALIZE.
-#include "statementfamilies.h"
+// MOVE of one operand into another, and of a VALUE literal into its item.
+// Each pair of operands is decided now: a native assignment, inline
+// memcpy/memset of bytes known now, a constant converted now, or the
+// runtime's general move.
+#include "cgenmove.h"
 
-Clip* moveStatement(Cobol::ProcedureStatement*) { return nullptr; }
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "cblexception.h"
+#include "cgenarithmetic.h"
+#include "descriptor.h"
+#include "fieldtypes.h"
+#include "movecode.h"
+#include "movefamily.h"
+
+namespace {
+
+const char genMoveWhere[] = "Clip* genMove(const Descriptor&, const Descriptor&)";
+
+bool justified(Cobol::DataInfo* info) { return (info->flags & cobJustified) != 0; }
+bool hasSignSymbol(Cobol::DataInfo* info) { return (info->pictureMask & 0x8000) != 0; }
+
+// A single byte can be assigned to an item of one byte, unless the item
+// is generated as a structure of its own.
+bool singleByte(Cobol::DataInfo* info) { return info->size == 1 && !info->isStruct; }
+
+// Runtime move with both operands in their argument forms.
+Clip* move0(const Descriptor& target, const Descriptor& source) {
+  auto* statement = new CCallStatement("move0");
+  target.dataPointer(statement);
+  source.dataPointer(statement);
+  return statement;
+}
+
+// A number of the item's integer digits, the bytes a DISPLAY item of
+// its picture holds; false when the runtime conversion reports the
+// value does not fit.
+bool convertNow(Cobol::DataInfo* info, long long value, std::string& bytes) {
+  bytes.assign(info->size, '0');
+  cblException = 0;
+  move(reinterpret_cast<CobZchar*>(&bytes[0]), static_cast<int>(cobFlag(info->digits, info->decimals, info->flags)),
+       value);
+  return cblException == 0;
+}
+
+void reportInvalidData(Cobol::CobolNode* literal) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "Invalid data in move at line %u\n", literal->line);
+  std::fflush(stderr);
+}
+
+// An integer constant stored into a binary item as its native value;
+// null when the constant has a sign the item cannot hold or too many
+// digits.
+Clip* binaryConstant(const Descriptor& target, Cobol::DataInfo* info, Cobol::CobolNode* constant) {
+  long long value = 0;
+  if (!getIntValue(constant, value, info->decimals)) return nullptr;
+  if (value < 0 && !hasSignSymbol(info) && info->digits != 0) return nullptr;
+  if (info->digits != 0 && digitCount(value) > info->digits) return nullptr;
+  return assign(target.content(), new CNumericLiteral(value));
+}
+
+// An integer constant stored into a numeric DISPLAY item: its digit
+// character, or the bytes the runtime would store; null when the
+// constant has more digits than the item.
+Clip* displayConstant(const Descriptor& target, Cobol::DataInfo* info, Cobol::CobolNode* constant) {
+  long long value = 0;
+  if (!getIntValue(constant, value, 0) || digitCount(value) > info->digits) return nullptr;
+  if (info->size == 1 && info->decimals == 0 && info->flags == 0 && value >= 0 && value <= 9) {
+    return assign(target.content(), character(static_cast<char>('0' + value)));
+  }
+  std::string bytes;
+  if (!convertNow(info, value, bytes)) reportInvalidData(constant);
+  return call("memcpy", {target.address(false), text(bytes), number(info->size)});
+}
+
+bool fillCharacter(Cobol::CobolNode* node, char& fill) {
+  switch (node->getClassNumber()) {
+    case Cobol::FigurativeZero::classNumber:
+      fill = '0';
+      return true;
+    case Cobol::FigurativeSpace::classNumber:
+      fill = ' ';
+      return true;
+    case Cobol::FigurativeLowValue::classNumber:
+      fill = '\0';
+      return true;
+    case Cobol::FigurativeHighValue::classNumber:
+      fill = '\377';
+      return true;
+    case Cobol::FigurativeQuote::classNumber:
+      fill = '"';
+      return true;
+    case Cobol::SymbolicLiteral::classNumber: {
+      const char* name = static_cast<Cobol::Literal*>(node)->getName();
+      fill = name != nullptr ? name[0] : '\0';
+      return true;
+    }
+    case Cobol::AlphanumericLiteral::classNumber: {
+      const char* name = static_cast<Cobol::Literal*>(node)->getName();
+      fill = ' ';
+      return name != nullptr && std::strcmp(name, " ") == 0;
+    }
+    default:
+      return false;
+  }
+}
+
+Clip* fillItem(const Descriptor& target, Cobol::DataInfo* info, char fill) {
+  if (singleByte(info)) return assign(target.content(), character(fill));
+  return call("memset", {target.address(false), character(fill), number(info->size)});
+}
+
+Clip* leftAlignedText(const Descriptor& target, Cobol::DataInfo* info, const std::string& value) {
+  const int size = static_cast<int>(info->size);
+  const int length = static_cast<int>(value.size());
+  if (singleByte(info)) return assign(target.content(), character(length > 0 ? value[0] : ' '));
+  if (size <= length) return call("memcpy", {target.address(false), text(value.substr(0, size)), number(size)});
+  if (size < length + 10) {
+    return call("memcpy", {target.address(false), text(value + std::string(size - length, ' ')), number(size)});
+  }
+  auto* group = new CDummyBody;
+  group->add(call("memcpy", {target.address(false), text(value), number(length)}));
+  group->add(call("memset", {offsetAddress(target, length), character(' '), number(size - length)}));
+  return group;
+}
+
+std::string literalText(Cobol::Literal* literal) {
+  const char* name = literal->getName();
+  return name != nullptr ? std::string(name) : std::string();
+}
+
+// A non-numeric figurative constant, or ALL of one, has no value a
+// numeric item can hold: an error now rather than a silent zero.
+const char* nonNumericFigurative(Cobol::CobolNode* node) {
+  if (node->isKindOf(Cobol::All::classNumber)) {
+    Cobol::Literal* literal = static_cast<Cobol::All*>(node)->getLiteral();
+    if (literal == nullptr) return nullptr;
+    node = literal;
+  }
+  switch (node->getClassNumber()) {
+    case Cobol::FigurativeSpace::classNumber:
+      return "SPACE";
+    case Cobol::FigurativeLowValue::classNumber:
+      return "LOW-VALUE";
+    case Cobol::FigurativeHighValue::classNumber:
+      return "HIGH-VALUE";
+    case Cobol::FigurativeQuote::classNumber:
+      return "QUOTE";
+    case Cobol::SymbolicLiteral::classNumber:
+      return static_cast<Cobol::Literal*>(node)->getName();
+    default:
+      return nullptr;
+  }
+}
+
+bool rejectedFigurative(const Descriptor& target, const Descriptor& source) {
+  Cobol::DataInfo* info = target.getDataInfo();
+  if (info == nullptr || target.refmod != nullptr || target.isAlpha() || info->usage == 17) return false;
+  const char* word = nonNumericFigurative(source.node);
+  if (word == nullptr) return false;
+  const char* name = static_cast<Cobol::DataDescription*>(target.node)->getName();
+  std::string message = std::string("Figurative constant ") + word + " moved to numeric item '" +
+                        (name != nullptr ? name : "FILLER") + "'";
+  generatorError(source.node, message.c_str());
+  return true;
+}
+
+// ALL with an alphanumeric literal into an alphanumeric item.
+Clip* allText(const Descriptor& target, Cobol::DataInfo* info, const std::string& value) {
+  const int size = static_cast<int>(info->size);
+  const int length = static_cast<int>(value.size());
+  if (singleByte(info)) return assign(target.content(), character(length > 0 ? value[0] : ' '));
+  if (length == 1) return call("memset", {target.address(false), character(value[0]), number(size)});
+  if (length < size) {
+    return call("move", {cast("CobXchar *", target.address(false)), number(size), text(value), number(length),
+                         number(1)});
+  }
+  return call("memcpy", {target.address(false), text(value), number(size)});
+}
+
+// A text literal into an alphanumeric item, aligned as the item says.
+Clip* literalIntoText(const Descriptor& target, Cobol::DataInfo* info, const std::string& value) {
+  const int size = static_cast<int>(info->size);
+  const int length = static_cast<int>(value.size());
+  if (singleByte(info)) return assign(target.content(), character(length > 0 ? value[0] : ' '));
+  if (size == length) return call("memcpy", {target.address(false), text(value), number(length)});
+  if (justified(info) && size < length) {
+    return call("memcpy", {target.address(false), text(value.substr(length - size)), number(size)});
+  }
+  if (justified(info)) {
+    auto* group = new CDummyBody;
+    group->add(call("memset", {target.address(false), character(' '), number(size - length)}));
+    group->add(call("memcpy", {offsetAddress(target, size - length), text(value), number(length)}));
+    return group;
+  }
+  return leftAlignedText(target, info, value);
+}
+
+// A numeric literal sends its unsigned integer digits to an alphanumeric
+// item, as a numeric item does.
+std::string integerDigits(const std::string& literal) {
+  std::string digits;
+  for (char c : literal) {
+    if (c == '.') break;
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  return digits;
+}
+
+Clip* fourBytes(const char* name, const Descriptor& target, const Descriptor& source) {
+  return call(name, {cast("char *", target.address(false)), target.length(),
+                     cast("const char *", source.address(false)), source.srcLength()});
+}
+
+Clip* groupMove(const Descriptor& target, Cobol::DataInfo* targetInfo, const Descriptor& source,
+                Cobol::DataInfo* sourceInfo) {
+  if (sourceInfo->isVariableSize) return fourBytes("move", target, source);
+  if (justified(targetInfo)) return fourBytes("moveJustified", target, source);
+  const unsigned shorter = targetInfo->size < sourceInfo->size ? targetInfo->size : sourceInfo->size;
+  Clip* copy = call("memcpy", {target.address(false), source.address(false), number(shorter)});
+  if (targetInfo->size <= shorter) return copy;
+  auto* group = new CDummyBody;
+  group->add(copy);
+  group->add(call("memset", {offsetAddress(target, static_cast<int>(shorter)), character(' '),
+                             number(targetInfo->size - shorter)}));
+  return group;
+}
+
+// A data item into an alphanumeric item; a number first becomes its
+// unsigned integer digits in a temporary.
+Clip* itemIntoText(const Descriptor& target, Cobol::DataInfo* targetInfo, const Descriptor& source,
+                   Cobol::DataInfo* sourceInfo) {
+  const bool unsignedDisplayInteger = sourceInfo->flags == 0 && sourceInfo->decimals == 0 && sourceInfo->usage == 13;
+  const bool convert = targetInfo->category != 0 && sourceInfo->category == 7 && !unsignedDisplayInteger;
+  Clip* result = nullptr;
+  const Descriptor* sending = &source;
+  Descriptor* temporary = nullptr;
+  if (convert) {
+    const int digits = sourceInfo->maxDigits - sourceInfo->decimals;
+    Text declaration("CobZchar _tmp_v_0[");
+    declaration.add(digits);
+    declaration.add(']');
+    result = new CBody;
+    result->add(statementOf(declaration));
+    auto* conversion = new CCallStatement("move0");
+    conversion->addArgument(new CName("_tmp_v_0"));
+    conversion->addArgument(new CNumericLiteral(cobFlag(digits, 0, 0), 16));
+    source.dataPointer(conversion);
+    result->add(conversion);
+    temporary = new Descriptor("_tmp_v_0", digits);
+    sending = temporary;
+    sourceInfo = temporary->getDataInfo();
+  } else {
+    result = new CDummyBody;
+  }
+  if (justified(targetInfo)) {
+    result->add(fourBytes("moveJustified", target, *sending));
+  } else if (sourceInfo->isVariableSize) {
+    result->add(fourBytes("move", target, *sending));
+  } else if (singleByte(targetInfo)) {
+    result->add(assign(target.content(), sending->content()));
+  } else if (targetInfo->size == sourceInfo->size) {
+    result->add(call("memcpy", {target.address(false), sending->address(false), sending->length()}));
+  } else if (targetInfo->size < sourceInfo->size) {
+    result->add(call("memcpy", {target.address(false), sending->address(false), number(targetInfo->size)}));
+  } else {
+    result->add(call("memcpy", {target.address(false), sending->address(false), number(sourceInfo->size)}));
+    result->add(call("memset", {offsetAddress(target, static_cast<int>(sourceInfo->size)), character(' '),
+                                number(targetInfo->size - sourceInfo->size)}));
+  }
+  delete temporary;
+  return result;
+}
+
+Clip* intoAlphanumeric(const Descriptor& target, Cobol::DataInfo* info, const Descriptor& source) {
+  Cobol::CobolNode* node = source.node;
+  if (node->isKindOf(Cobol::All::classNumber)) {
+    Cobol::Literal* literal = static_cast<Cobol::All*>(node)->getLiteral();
+    if (literal != nullptr && literal->isKindOf(Cobol::FigurativeConstant::classNumber)) node = literal;
+    else if (literal != nullptr && literal->getClassNumber() == Cobol::AlphanumericLiteral::classNumber)
+      return allText(target, info, literalText(literal));
+  }
+  char fill = 0;
+  if (fillCharacter(node, fill)) return fillItem(target, info, fill);
+  if (Cobol::DataInfo* sourceInfo = source.getDataInfo()) return itemIntoText(target, info, source, sourceInfo);
+  const bool textLiteral = node->isKindOf(Cobol::Literal::classNumber) &&
+                           !node->isKindOf(Cobol::SpecialRegister::classNumber) &&
+                           !node->isKindOf(Cobol::HexadecimalLiteral::classNumber) &&
+                           !node->isKindOf(Cobol::OctalLiteral::classNumber) &&
+                           !node->isKindOf(Cobol::All::classNumber);
+  if (textLiteral) {
+    std::string value = literalText(static_cast<Cobol::Literal*>(node));
+    if (node->getClassNumber() == Cobol::NumericLiteral::classNumber) value = integerDigits(value);
+    return literalIntoText(target, info, value);
+  }
+  return call("move", {target.address(false), target.length(), source.address(false), source.srcLength()});
+}
+
+// The native forms of numeric targets; null when the runtime must move.
+Clip* nativeNumericMove(const Descriptor& target, Cobol::DataInfo* info, const Descriptor& source) {
+  Cobol::DataInfo* sourceInfo = source.getDataInfo();
+  if (info->isReal) {
+    if (isIntValue(source.node)) return assign(target.content(), source.content());
+    if (sourceInfo != nullptr && (sourceInfo->isReal || (sourceInfo->isBinary && sourceInfo->decimals == 0))) {
+      return assign(target.content(), source.content());
+    }
+  }
+  if (info->isBinary && sourceInfo != nullptr && sourceInfo->isBinary && info->decimals == sourceInfo->decimals) {
+    // A target with fewer picture digits keeps only its low-order
+    // digits, which the runtime move does; a plain assignment would
+    // keep every bit that fits the storage.
+    const bool keepsAllDigits = info->digits == 0 || (sourceInfo->digits != 0 && sourceInfo->digits <= info->digits);
+    if (keepsAllDigits) return assign(target.content(), source.content());
+    return nullptr;
+  }
+  if (info->category == 7 && sourceInfo != nullptr && sourceInfo->category == info->category &&
+      sourceInfo->usage == info->usage && sourceInfo->decimals == info->decimals && sourceInfo->flags == info->flags) {
+    if (info->isBinary) return assign(target.content(), source.content());
+    if (sourceInfo->digits == info->digits && sourceInfo->size == info->size) {
+      if (info->size == 1) return assign(target.content(), source.content());
+      return call("memcpy", {target.address(false), source.address(false), source.length()});
+    }
+  }
+  if (info->isBinary) {
+    if (Clip* code = binaryConstant(target, info, source.node)) return code;
+  }
+  if (!info->isBinary && info->usage == 13) return displayConstant(target, info, source.node);
+  return nullptr;
+}
+
+}  // namespace
+
+Clip* genMove(const Descriptor& target, const Descriptor& source) {
+  Cobol::DataInfo* info = target.getDataInfo();
+  if (target.isKindOf(Cobol::Index::classNumber) || target.isKindOf(Cobol::TallyIdentifier::classNumber) ||
+      target.isKindOf(Cobol::ReturnCodeIdentifier::classNumber) || (info != nullptr && info->usage == 17)) {
+    return assign(target.content(), integerExpression(source));
+  }
+  if (rejectedFigurative(target, source)) return new CDummyBody;
+  if (target.refmod != nullptr) {
+    auto* statement = call("move", {cast("char *", target.address(false)), target.length(),
+                                    cast("const char *", source.address(false)), source.srcLength()});
+    if (source.isKindOf(Cobol::All::classNumber)) static_cast<CCallStatement*>(statement)->addArgument(number(1));
+    return statement;
+  }
+  if (source.refmod != nullptr) return move0(target, source);
+  if (info == nullptr) return unimplemented(target.node, genMoveWhere);
+  Cobol::DataInfo* sourceInfo = source.getDataInfo();
+  if ((target.isGroup() || source.isGroup()) && sourceInfo != nullptr) {
+    return groupMove(target, info, source, sourceInfo);
+  }
+  if (target.isAlphaNumeric()) return intoAlphanumeric(target, info, source);
+  if (!target.rounded) {
+    if (Clip* code = nativeNumericMove(target, info, source)) return code;
+  }
+  const bool repeated = source.isKindOf(Cobol::All::classNumber) || source.isKindOf(Cobol::FigurativeConstant::classNumber);
+  if (target.isAlpha()) {
+    auto* statement = new CCallStatement("move0");
+    target.dataPointer(statement);
+    statement->addArgument(cast("const char *", source.address(false)));
+    statement->addArgument(source.length());
+    statement->addArgument(number(repeated ? 1 : 0));
+    return statement;
+  }
+  return move0(target, source);
+}
+
+// ---------------------------------------------------------------------
+// VALUE literals: stored from the left, in edited form as written.
+
+namespace {
+
+Clip* valueIntoText(const Descriptor& target, Cobol::DataInfo* info, Cobol::Literal* value) {
+  Cobol::CobolNode* node = value;
+  if (node->isKindOf(Cobol::All::classNumber)) {
+    Cobol::Literal* literal = static_cast<Cobol::All*>(node)->getLiteral();
+    if (literal != nullptr && literal->isKindOf(Cobol::FigurativeConstant::classNumber)) {
+      node = literal;
+    } else if (literal != nullptr && literal->getClassNumber() == Cobol::AlphanumericLiteral::classNumber) {
+      const std::string repeated = literalText(literal);
+      const int size = static_cast<int>(info->size);
+      const int length = static_cast<int>(repeated.size());
+      if (singleByte(info)) return assign(target.content(), character(length > 0 ? repeated[0] : ' '));
+      if (length >= size) return call("memcpy", {target.address(false), text(repeated), number(size)});
+      if (length == 1) return call("memset", {target.address(false), character(repeated[0]), number(size)});
+      return call("move", {cast("CobXchar *", target.address(false)), number(size), text(repeated),
+                           number(length), number(1)});
+    } else {
+      // ALL of a literal without text of its own: the runtime repeats it.
+      return move0(target, Descriptor(value, nullptr, nullptr, 0));
+    }
+  }
+  char fill = 0;
+  if (fillCharacter(node, fill)) return fillItem(target, info, fill);
+  if (node->isKindOf(Cobol::HexadecimalLiteral::classNumber)) {
+    Descriptor literal(node, nullptr, nullptr, 0);
+    return call("move", {target.address(false), target.length(), literal.address(false), literal.length()});
+  }
+  std::string bytes = literalText(static_cast<Cobol::Literal*>(node));
+  if (node->isKindOf(Cobol::OctalLiteral::classNumber) &&
+      !octalBytes(static_cast<Cobol::OctalLiteral*>(node), bytes)) {
+    return new CDummyBody;
+  }
+  return leftAlignedText(target, info, bytes);
+}
+
+}  // namespace
+
+Clip* genMoveValue(const Descriptor& target, Cobol::Literal* value) {
+  Cobol::DataInfo* info = target.getDataInfo();
+  if (info == nullptr) return unimplemented(target.node, "Clip* genMoveValue(const Descriptor&, Cobol::Literal*)");
+  const bool editedText = info->category == 8 && value->getClassNumber() == Cobol::AlphanumericLiteral::classNumber;
+  if (target.isAlpha() || editedText) return valueIntoText(target, info, value);
+  long long constant = 0;
+  if (info->isReal && getIntValue(value, constant, 0)) return assign(target.content(), new CNumericLiteral(constant));
+  if (info->isBinary) {
+    if (Clip* code = binaryConstant(target, info, value)) return code;
+  }
+  if (!info->isBinary && info->usage == 13) {
+    if (Clip* code = displayConstant(target, info, value)) return code;
+  }
+  return move0(target, Descriptor(value, nullptr, nullptr, 0));
+}

@@ -8,6 +8,7 @@
 #include "cgenarithmetic.h"
 #include "debugsupport.h"
 #include "descriptor.h"
+#include "cgenfunction.h"
 #include "settings.h"
 #include "statementfamilies.h"
 
@@ -17,7 +18,6 @@ int exitParagraphLabel = 0;
 int exitSectionLabel = 0;
 int firstUnimplementedLine = 0;
 bool lastSentenceJumped = false;
-unsigned tmpSequence = 0;
 
 Text newLabelName(int& slot) {
   if (slot == 0) slot = ++labelCount;
@@ -167,87 +167,7 @@ Clip* entry(Cobol::EntryStatement* statement) {
 
 namespace {
 
-Clip* dispatch(Cobol::ProcedureStatement* statement);
-
-bool isFunction(Cobol::FunctionCall* call, std::initializer_list<const char*> names) {
-  for (const char* name : names) {
-    if (call->getName() != nullptr && std::strcmp(call->getName(), name) == 0) return true;
-  }
-  return false;
-}
-
-// The most bytes the first argument of a function can hold: a temporary
-// gets it as its fixed size, so that no jump crosses a run-time sized
-// array.
-int maximumArgumentLength(Cobol::FunctionCall* call) {
-  if (call->getParameters().empty()) return -1;
-  Descriptor argument(call->getParameters().front(), nullptr, nullptr, 0);
-  const int length = argument.lengthValue();
-  if (length >= 0) return length;
-  Cobol::DataInfo* info = argument.getDataInfo();
-  return info != nullptr ? static_cast<int>(info->size) : -1;
-}
-
-Text temporary(const char* type, const char* prefix, unsigned number, int size) {
-  Text text(type);
-  text.add(prefix);
-  text.add(number);
-  if (size >= 0) {
-    text.add('[');
-    text.add(size);
-    text.add(']');
-  }
-  return text;
-}
-
-// The temporaries that the intrinsic functions of the statement, nested
-// statements included, keep their results in. A nested statement
-// declares its own again when it is dispatched, so its code always
-// finds them in its own block. No declaration has an initialiser: jumps
-// may cross them.
-void declareTemporaries(CDummyBody* body, Cobol::ProcedureStatement* statement) {
-  for (SyntaxNode* node = statement->getNextDeepLimited(statement); node != nullptr;
-       node = node->getNextDeepLimited(statement)) {
-    auto* cobol = static_cast<Cobol::CobolNode*>(node);
-    if (cobol->getClassNumber() != Cobol::FunctionCall::classNumber) continue;
-    auto* call = static_cast<Cobol::FunctionCall*>(cobol);
-    if (isFunction(call, {"CHAR"})) {
-      call->setSequence(++tmpSequence);
-      body->add(statementOf(temporary("char ", "_tmp_", tmpSequence, 1)));
-    } else if (isFunction(call, {"REVERSE", "LOWER-CASE", "UPPER-CASE"})) {
-      const int size = maximumArgumentLength(call);
-      if (size < 0) {
-        body->add(unimplemented(call, "Clip* c(Cobol::ProcedureStatement*)"));
-        continue;
-      }
-      call->setSequence(++tmpSequence);
-      body->add(statementOf(temporary("char ", "_tmp_", tmpSequence, size > 0 ? size : 1)));
-    } else if (isFunction(call, {"ORD-MAX", "ORD-MIN"})) {
-      call->setSequence(++tmpSequence);
-      body->add(statementOf(temporary("int ", "_ord_", tmpSequence, -1)));
-    }
-  }
-}
-
-}  // namespace
-
-Clip* c(Cobol::ProcedureStatement* statement) {
-  lastSentenceJumped = false;
-  auto* temporaries = new CDummyBody;
-  declareTemporaries(temporaries, statement);
-  temporaries->add(debugLocation(statement));
-  Clip* code = dispatch(statement);
-  if (temporaries->getChild() == nullptr) {
-    TreeNode::deleteTree(temporaries);
-    return code;
-  }
-  temporaries->add(code);
-  return temporaries;
-}
-
-namespace {
-
-Clip* dispatch(Cobol::ProcedureStatement* statement) {
+Clip* statementCode(Cobol::ProcedureStatement* statement) {
   switch (statement->getClassNumber()) {
     case Cobol::GoToStatement::classNumber:
       return goTo(static_cast<Cobol::GoToStatement*>(statement));
@@ -296,6 +216,20 @@ Clip* dispatch(Cobol::ProcedureStatement* statement) {
 }
 
 }  // namespace
+
+Clip* c(Cobol::ProcedureStatement* statement) {
+  lastSentenceJumped = false;
+  // The temporaries of the statement's function calls come first.
+  Clip* temporaries = functionTemporaries(statement);
+  Clip* location = debugLocation(statement);
+  Clip* code = statementCode(statement);
+  if (temporaries == nullptr && location == nullptr) return code;
+  auto* result = new CDummyBody;
+  result->add(temporaries);
+  result->add(location);
+  result->add(code);
+  return result;
+}
 
 Clip* c(Cobol::ImperativeStatement* statements) {
   auto* body = new CDummyBody;

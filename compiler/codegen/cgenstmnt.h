@@ -17,9 +17,6 @@ extern int exitSectionLabel;
 // Constructs reported outside any statement: the line of the first one,
 // which makes the generated procedure stop at once when it runs.
 extern int firstUnimplementedLine;
-// The last number given to a temporary of an intrinsic function's result
-// ("_tmp_" or "_ord_" + number), stored in the call's sequence.
-extern unsigned tmpSequence;
 // Whether the statement just generated stands in its sentence itself and
 // never lets control pass on (GO TO, GOBACK, STOP RUN).
 extern bool lastSentenceJumped;

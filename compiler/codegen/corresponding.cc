@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 
+#include "cgenmove.h"
 #include "descriptor.h"
 
 namespace {
@@ -56,14 +57,14 @@ void walkPairs(Cobol::DataLevel* receiving, Cobol::DataLevel* sending,
   }
 }
 
-// The statement code of one pair. The single-operand MOVE, ADD and
-// SUBTRACT generators are not there yet.
+// The statement code of one pair. The single-operand ADD and SUBTRACT
+// generators are not there yet.
 Clip* pairCode(char operation, const Descriptor& receiving, const Descriptor& sending,
                const char* errorFlag) {
   (void)errorFlag;
   switch (operation) {
     case '=':
-      return unimplemented(sending.node, "CDummyBody* genMove(Descriptor&, Descriptor&)");
+      return genMove(receiving, sending);
     case '+':
       return unimplemented(receiving.node, "Clip* genAdd(Descriptor&, Descriptor&, bool)");
     default:

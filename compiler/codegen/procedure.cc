@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "cgen.h"
+#include "cgeniostmnt.h"
+#include "cgenmove.h"
 #include "cgenprocedure.h"
 #include "cgenstmnt.h"
 #include "debugsupport.h"
@@ -186,26 +188,12 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
   const bool recursive = isRecursiveProgram(program);
   Cobol::ProcedureDivision* division = program->getProcDiv();
 
-  Cobol::DataDivision* data = program->getDataDiv();
-  Cobol::WorkingStorageSection* ws = data != nullptr ? data->getWorkingStorage() : nullptr;
   result->add(genStorageDefinitions(program, className, recursive));
-  if (ws != nullptr) {
-    // Initial values and EXTERNAL records are not set up yet: the program stops before it starts.
-    for (Cobol::DataRecord* record : nodesUnder<Cobol::DataRecord>(ws)) {
-      if (record->getExternal() || record->getValue() != nullptr) {
-        result->add(unimplemented(record, "CDummyBody* genProcedure(Cobol::ProgramDefinition*)"));
-        if (firstUnimplementedLine == 0) firstUnimplementedLine = static_cast<int>(record->line);
-      }
-    }
-  }
-
-  FunctionText initialize = newFunction(memberHead(Text("void "), className, "initialize_ws ()"));
-  initialize.clip->newlinesBefore = 2;
-  result->add(initialize.clip);
+  result->add(genInitialize(program));
   if (!recursive) {
     FunctionText cancel = newFunction(memberHead(Text("void "), className, "cancel ()"));
     cancel.body->add(statementOf(Text("initialize_ws ()")));
-    cancel.body->add(genCloseFiles(program));
+    cancel.body->add(closeFilesOnCancel(program));
     cancel.clip->newlinesBefore = 2;
     result->add(cancel.clip);
   }

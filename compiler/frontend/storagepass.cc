@@ -66,7 +66,7 @@ enum Flag : unsigned short {
   flagSignSeparate = 0x10,
   flagJustified = 0x20,
   flagBlankWhenZero = 0x40,
-  flagAsteriskWhenZero = 0x80,
+  flagAsteriskWhenZero = 0x100,
   flagAlternativeSign = 0x200,
 };
 

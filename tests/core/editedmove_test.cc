@@ -14,7 +14,7 @@
 namespace {
 
 // A compiled picture and the attribute word the compiler gives its item:
-// 0x40 for a blank-when-zero picture, 0x80 for an asterisk-when-zero one.
+// 0x40 for a blank-when-zero picture, 0x100 for an asterisk-when-zero one.
 class EditedItem {
  public:
   EditedItem(char const* picture, unsigned int flags = 0, int decimalPointIsComma = 0,
@@ -22,7 +22,7 @@ class EditedItem {
       : pic_(picture) {
     compiled_ = pic_.compile(decimalPointIsComma, currency) == 1;
     if (pic_.getBlankWhenZero()) flags |= cobBlankWhenZero;
-    if (pic_.getAsteriskWhenZero()) flags |= cobRounded;
+    if (pic_.getAsteriskWhenZero()) flags |= cobAsteriskWhenZero;
     word_ = static_cast<int>(cobFlag(pic_.getDigits(), pic_.getDecimals(), flags));
   }
 
@@ -140,6 +140,9 @@ const EditCase kEdits[] = {
     {"***9.99", "0", cobRounded, "***0.00"},
     {"ZZ9.99", "1.235", cobRounded, "  1.24"},
     {"ZZ9.99", "1.235", 0, "  1.23"},
+    // Asterisk fill of zero is no ROUNDED: a plain store truncates.
+    {"**,***.**", "1.235", 0, "*****1.23"},
+    {"**,***.**", "1.235", cobRounded, "*****1.24"},
     // B, 0 and / always shown outside zero suppression.
     {"99/99/99", "240305", 0, "24/03/05"},
     {"99B99", "1234", 0, "12 34"},

@@ -75,8 +75,10 @@ TEST(NumericFunctions, TrigonometryGoesThroughDoublePrecision) {
 
 TEST(NumericFunctions, ResultsOutsideTheMathLibraryRangeSetExceptionBits) {
   cblException = 0;
-  EXPECT_EQ(SQRT(num("-1")).getSign(), 0);  // not a number
-  EXPECT_EQ(cblException, cblInvalidNumericText);
+  EXPECT_EQ(SQRT(num("-1")).getSign(), 0);  // not a number: ON SIZE ERROR sees it
+  EXPECT_EQ(cblException, cblNotANumber);
+  EXPECT_NE(cblException & sizeError, 0);
+
   cblException = 0;
   EXPECT_EQ(LOG(num("0")).getSign(), 0);  // minus infinity
   EXPECT_EQ(cblException, cblExponentOverflow);
@@ -151,7 +153,7 @@ TEST(Power, ZeroBaseSmallExponentsAndTheDoubleRoute) {
       {"power", power, "-2", "5", "-32", 0},
       {"power", power, "2", "100", "1267650600228229401496703205376", 0},
       {"power", power, "16", "0.5", "4", 0},
-      {"power", power, "-2", "0.5", "0", cblInvalidNumericText},
+      {"power", power, "-2", "0.5", "0", cblNotANumber},
   };
   checkAll(cases);
   cblException = 0;

@@ -1,3 +1,4 @@
+      * PENDING: needs the arithmetic and IF code
        IDENTIFICATION DIVISION.
        PROGRAM-ID. EXITNEXT.
       * NEXT SENTENCE, EXIT PARAGRAPH, EXIT SECTION, a plain EXIT and

@@ -1,3 +1,4 @@
+      * PENDING: needs the arithmetic and IF code
        IDENTIFICATION DIVISION.
        PROGRAM-ID. GOBACKDEEP.
       * GOBACK in a performed paragraph, two PERFORMs deep, ends the

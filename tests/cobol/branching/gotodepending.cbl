@@ -1,3 +1,4 @@
+      * PENDING: needs the arithmetic and IF code
        IDENTIFICATION DIVISION.
        PROGRAM-ID. GOTODEPENDING.
       * GO TO ... DEPENDING ON picks the n-th procedure; 0 and values

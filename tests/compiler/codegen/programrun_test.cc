@@ -200,10 +200,10 @@ TEST_F(ProgramRunTest, ZarvocTranslatesAWholeSourceFile) {
 
 TEST_F(ProgramRunTest, NotImplementedStatementStopsTheBuiltProgram) {
   for (bool layoutWithCalls : {true, false}) {
-    RunResult result = runMain({"PROCEDURE DIVISION.", "P0.", "    STOP 'BEFORE'.", "    CALL 'SUB'.",
+    RunResult result = runMain({"PROCEDURE DIVISION.", "P0.", "    STOP 'BEFORE'.", "    SUPPRESS PRINTING.",
                                 "    STOP 'AFTER'."},
                                layoutWithCalls);
-    EXPECT_EQ(messages, "Cobol::CallStatement not yet implemented in Clip* c(Cobol::ProcedureStatement*)\n");
+    EXPECT_EQ(messages, "Cobol::SuppressStatement not yet implemented in Clip* c(Cobol::ProcedureStatement*)\n");
     ASSERT_EQ(result.build, "");
     EXPECT_EQ(result.out, "BEFORE\n");
     EXPECT_EQ(result.err, "Unimplemented construct at line 4\n");
@@ -211,9 +211,8 @@ TEST_F(ProgramRunTest, NotImplementedStatementStopsTheBuiltProgram) {
   }
 }
 
-// Initial values are not set up yet: the built program stops at once
-// with the line of the first one.
-TEST_F(ProgramRunTest, InitialValueStopsTheProgramBeforeItStarts) {
+// An initial value is stored before the procedure starts.
+TEST_F(ProgramRunTest, InitialValueIsStoredBeforeTheProgramStarts) {
   Cobol::DataRecord* record = records({{1, "R", Kind::alphanumeric, 4}}).front();
   auto* literal = new Cobol::AlphanumericLiteral;
   literal->setName("AB");
@@ -222,13 +221,13 @@ TEST_F(ProgramRunTest, InitialValueStopsTheProgramBeforeItStarts) {
   record->setValue(value);
   record->line = 7;
   wantMainProgram = true;
-  ASSERT_TRUE(generate({"PROCEDURE DIVISION.", "P0.", "    STOP 'NOT SHOWN'."}, "prog", record));
-  EXPECT_NE(messages.find("not yet implemented"), std::string::npos) << messages;
+  ASSERT_TRUE(generate({"PROCEDURE DIVISION.", "P0.", "    STOP 'SHOWN'."}, "prog", record));
+  EXPECT_EQ(messages, "");
+  EXPECT_NE(dir.read("prog.cc").find("memcpy (_R_v_1, \"AB  \", 4);"), std::string::npos) << dir.read("prog.cc");
   RunResult result = build("prog");
   ASSERT_EQ(result.build, "");
-  EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "Unimplemented construct at line 7\n");
-  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "SHOWN\n");
+  EXPECT_EQ(result.status, 0);
 }
 
 TEST_F(ProgramRunTest, DriverEntersASubprogramByItsEntryFunctionAndEachEntry) {
@@ -546,9 +545,9 @@ TEST_F(ProgramRunTest, DebuggingBuildShowsItemsAndKeepsTheRun) {
 
   // A not-implemented comment ends its line: it never swallows code.
   std::string unfinished = program;
-  unfinished.replace(unfinished.find("STOP 'NOT SHOWN'."), 17, "CALL 'SUB'.      ");
+  unfinished.replace(unfinished.find("STOP 'NOT SHOWN'."), 17, "EXEC SQL OPEN C1 END-EXEC.");
   EXPECT_FALSE(translate("dbg", unfinished, {"-g", "-p", plugins}));
-  EXPECT_NE(dir.read("dbg.cc").find("not implemented Cobol::CallStatement\n      unimplemented (15);"),
+  EXPECT_NE(dir.read("dbg.cc").find("not implemented OPEN C1\n      unimplemented (15);"),
             std::string::npos)
       << dir.read("dbg.cc");
 

@@ -1,0 +1,402 @@
+// Conditions and comparisons.
+
+#include "cgencompare.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "cgenarithmetic.h"
+#include "descriptor.h"
+#include "sidi.h"
+
+namespace {
+
+const char expressionWhere[] = "Clip* expression(const Descriptor&)";
+
+const char* printedOperator(const char* op) {
+  if (std::strcmp(op, "=") == 0) return "==";
+  if (std::strcmp(op, "<>") == 0) return "!=";
+  return op;
+}
+
+bool isEquality(const char* op) { return std::strcmp(op, "==") == 0 || std::strcmp(op, "!=") == 0; }
+
+Clip* relation(Clip* left, const char* op, Clip* right) {
+  return new CBinaryOperator(op, left, right);
+}
+
+Clip* comparedWithZero(Clip* call, const char* op) {
+  return relation(call, op, new CNumericLiteral(0LL));
+}
+
+bool isFigurative(const Descriptor& operand) {
+  return operand.isKindOf(Cobol::FigurativeConstant::classNumber);
+}
+
+// Figurative constants and ALL literals repeat over the other operand.
+bool repeats(const Descriptor& operand) {
+  return isFigurative(operand) || operand.isKindOf(Cobol::All::classNumber);
+}
+
+int decimalsOf(const Descriptor& operand) {
+  Cobol::DataInfo* info = operand.getDataInfo();
+  return info != nullptr ? info->decimals : 0;
+}
+
+bool isReal(const Descriptor& operand) {
+  Cobol::DataInfo* info = operand.getDataInfo();
+  return info != nullptr && info->isReal;
+}
+
+bool isSignedPicture(Cobol::DataInfo* info) { return (info->pictureMask & 0x8000) != 0; }
+
+// Native types that C++ compares as unsigned against a signed operand.
+bool isWideUnsigned(Cobol::DataInfo* info) {
+  return info != nullptr && (info->usage == 7 || info->usage == 9);
+}
+
+bool isUnsignedIntegerDisplay(Cobol::DataInfo* info) {
+  return info->usage == 13 && info->flags == 0 && info->decimals == 0;
+}
+
+// The known length of an operand as text, or -1.
+int knownLength(const Descriptor& operand) {
+  Cobol::DataInfo* info = operand.getDataInfo();
+  if (info != nullptr) return info->isVariableSize ? -1 : static_cast<int>(info->size);
+  if (operand.isKindOf(Cobol::AlphanumericLiteral::classNumber) ||
+      operand.isKindOf(Cobol::NumericLiteral::classNumber)) {
+    const char* text = static_cast<Cobol::Literal*>(operand.node)->getName();
+    return text != nullptr ? static_cast<int>(std::strlen(text)) : 0;
+  }
+  return -1;
+}
+
+// The one character of a one-character operand. ZERO and a one-digit
+// numeric literal stand for their digit when compared as text.
+Clip* characterOf(const Descriptor& operand) {
+  if (operand.isKindOf(Cobol::FigurativeZero::classNumber)) return new CCharLiteral('0');
+  if (operand.isKindOf(Cobol::NumericLiteral::classNumber)) {
+    const char* text = static_cast<Cobol::Literal*>(operand.node)->getName();
+    return new CCharLiteral(text != nullptr && *text != 0 ? text[0] : '0');
+  }
+  return operand.content();
+}
+
+void addressAndLength(CFunctionCall* call, const Descriptor& operand) {
+  call->addArgument(operand.address(false));
+  call->addArgument(operand.length());
+}
+
+// compare of two byte strings; with a figurative or ALL operand the
+// six-argument form that repeats it.
+Clip* textCompare(const Descriptor& left, const Descriptor& right, const char* op) {
+  auto* call = new CFunctionCall("compare");
+  const bool flagged = repeats(left) || repeats(right);
+  addressAndLength(call, left);
+  if (flagged) call->addArgument(new CNumericLiteral(repeats(left) ? 1LL : 0LL));
+  addressAndLength(call, right);
+  if (flagged) call->addArgument(new CNumericLiteral(repeats(right) ? 1LL : 0LL));
+  return comparedWithZero(call, op);
+}
+
+// A numeric item compared with text: its integer digits are first edited
+// into a temporary of unsigned digit characters, in a statement
+// expression whose value is the comparison.
+bool editedBeforeTextCompare(const Descriptor& operand) {
+  Cobol::DataInfo* info = operand.getDataInfo();
+  return info != nullptr && info->category == 7 && !isUnsignedIntegerDisplay(info);
+}
+
+Clip* digitsCompared(const Descriptor& number, const Descriptor& text, bool numberLeft,
+                     const char* op) {
+  Cobol::DataInfo* info = number.getDataInfo();
+  const int n = info->maxDigits - info->decimals > 0 ? info->maxDigits - info->decimals : 1;
+  auto* block = new CBody;
+  block->newlinesAfter = 0;
+  Text declaration("CobZchar _tmp_v_0[");
+  declaration.add(n);
+  declaration.add("]");
+  block->add(statementOf(declaration));
+  auto* edit = new CCallStatement("move0");
+  edit->addArgument(new CName("_tmp_v_0"));
+  edit->addArgument(new CNumericLiteral(cobFlag(static_cast<unsigned>(n), 0, 0), 16));
+  number.dataPointer(edit);
+  block->add(edit);
+  auto* call = new CFunctionCall("compare");
+  auto addDigits = [&](bool flagged) {
+    call->addArgument(new CName("_tmp_v_0"));
+    call->addArgument(new CNumericLiteral(static_cast<long long>(n)));
+    if (flagged) call->addArgument(new CNumericLiteral(0LL));
+  };
+  auto addText = [&](bool flagged) {
+    addressAndLength(call, text);
+    if (flagged) call->addArgument(new CNumericLiteral(1LL));
+  };
+  const bool flagged = isFigurative(text);
+  if (numberLeft) {
+    addDigits(flagged);
+    addText(flagged);
+  } else {
+    addText(flagged);
+    addDigits(flagged);
+  }
+  block->add(new CExpressionStatement(comparedWithZero(call, op)));
+  auto* value = new Clip;
+  value->add(new TextClip("("));
+  value->add(block);
+  value->add(new TextClip(")"));
+  return value;
+}
+
+Clip* alphanumericCompare(const Descriptor& left, const Descriptor& right, const char* op) {
+  if (editedBeforeTextCompare(left) && right.isAlpha()) {
+    return digitsCompared(left, right, true, op);
+  }
+  if (editedBeforeTextCompare(right) && left.isAlpha()) {
+    return digitsCompared(right, left, false, op);
+  }
+  if (left.refmod == nullptr && right.refmod == nullptr) {
+    int leftLength = knownLength(left);
+    int rightLength = knownLength(right);
+    if (leftLength == 1 && isFigurative(right)) rightLength = 1;
+    if (rightLength == 1 && isFigurative(left)) leftLength = 1;
+    if (leftLength > 0 && leftLength == rightLength) {
+      if (leftLength > 1) {
+        auto* call = new CFunctionCall("memcmp");
+        call->addArgument(left.address(false));
+        call->addArgument(right.address(false));
+        call->addArgument(new CNumericLiteral(static_cast<long long>(rightLength)));
+        return comparedWithZero(call, op);
+      }
+      Clip* leftCharacter = characterOf(left);
+      Clip* rightCharacter = characterOf(right);
+      Cobol::DataInfo* l = left.getDataInfo();
+      Cobol::DataInfo* r = right.getDataInfo();
+      const bool castBoth = l == nullptr || r == nullptr || l->usage != r->usage ||
+                            l->category != r->category;
+      if (!isEquality(op) && castBoth) {
+        leftCharacter = new CCast("unsigned char", leftCharacter);
+        rightCharacter = new CCast("unsigned char", rightCharacter);
+      }
+      return relation(leftCharacter, op, rightCharacter);
+    }
+  }
+  return textCompare(left, right, op);
+}
+
+// The constant's digits in the item's DISPLAY form, converted now by
+// the runtime's own store; false when they do not fit.
+bool displayDigits(Cobol::DataInfo* info, long long value, int line, std::string& digits) {
+  std::string buffer(info->size, '0');
+  cblException = 0;
+  SIDI(value).move(reinterpret_cast<CobZchar*>(&buffer[0]),
+                   static_cast<int>(cobFlag(info->digits, info->decimals, info->flags)), 0);
+  const bool fits = cblException == 0;
+  cblException = 0;
+  if (!fits) {
+    fprintf(stderr, "Invalid data in move at line %d\n", line);
+    return false;
+  }
+  digits = buffer;
+  return true;
+}
+
+// Numeric operands with a native or constant form; null when the
+// general decimal comparison must decide.
+Clip* nativeCompare(const Descriptor& left, const Descriptor& right, const char* op) {
+  Cobol::DataInfo* l = left.getDataInfo();
+  Cobol::DataInfo* r = right.getDataInfo();
+  if (left.isBinary() && right.isBinary() && decimalsOf(left) == decimalsOf(right)) {
+    if (isWideUnsigned(l) == isWideUnsigned(r)) {
+      return relation(left.content(), op, right.content());
+    }
+    // Signed against unsigned: compared as values, never by C++'s
+    // unsigned conversion; an unsigned 64-bit item takes the decimals.
+    if ((l != nullptr && l->usage == 9) || (r != nullptr && r->usage == 9)) return nullptr;
+    return relation(new CCast("long long", left.content()), op,
+                    new CCast("long long", right.content()));
+  }
+  if (isReal(left) && isReal(right)) return relation(left.content(), op, right.content());
+  long long value = 0;
+  if (isReal(left) && getIntValue(right.node, value, 0)) {
+    return relation(left.content(), op, right.content());
+  }
+  if (l != nullptr && l->isBinary && getIntValue(right.node, value, l->decimals)) {
+    const bool signOk = value >= 0 || ((isSignedPicture(l) || l->digits == 0) && !isWideUnsigned(l));
+    if (signOk && (l->digits == 0 || digitCount(value) <= l->digits)) {
+      return relation(left.content(), op, new CNumericLiteral(value));
+    }
+    return nullptr;
+  }
+  if (l != nullptr && l->usage == 13 && !isSignedPicture(l) && getIntValue(right.node, value, 0) &&
+      digitCount(value) <= l->digits) {
+    if (l->size == 1 && l->decimals == 0 && l->flags == 0 && value <= 9) {
+      return relation(left.content(), op, new CCharLiteral(static_cast<char>('0' + value)));
+    }
+    std::string digits;
+    if (isEquality(op) && value >= 0 &&
+        displayDigits(l, value, static_cast<int>(right.node->line), digits)) {
+      auto* call = new CFunctionCall("memcmp");
+      call->addArgument(left.address(false));
+      call->addArgument(new CStringLiteral(digits.c_str(), static_cast<int>(digits.size())));
+      call->addArgument(new CNumericLiteral(static_cast<long long>(l->size)));
+      return comparedWithZero(call, op);
+    }
+  }
+  return nullptr;
+}
+
+Clip* switchTest(Cobol::SwitchStatus* status) {
+  auto* switchName = static_cast<Cobol::CobolNode*>(status->getParent());
+  if (switchName == nullptr || !switchName->isKindOf(Cobol::SwitchName::classNumber)) {
+    return nullptr;
+  }
+  auto* owner = static_cast<Cobol::SwitchName*>(switchName);
+  Text name(owner->getName() != nullptr ? owner->getName() : "");
+  makeCName(name, lowerCase);
+  Clip* test = new CName(name.getData());
+  if (owner->getOffStatus() == status) return new CUnaryOperator("!", test);
+  return test;
+}
+
+// One value or range of a condition name, tested on its item.
+Clip* valueTest(Cobol::CobolNode* item, Cobol::Subscripts* subscripts, Cobol::LiteralRange* value) {
+  Descriptor variable(item, subscripts, nullptr, 0);
+  Descriptor from(value->getFrom(), nullptr, nullptr, 0);
+  if (value->getTo() == nullptr) return genCompare(variable, from, "=");
+  Descriptor to(value->getTo(), nullptr, nullptr, 0);
+  auto* range = new CBinaryOperator("&&", genCompare(variable, from, ">="),
+                                    genCompare(variable, to, "<="));
+  return range;
+}
+
+Clip* conditionNameTest(Cobol::ConditionName* name, const Descriptor& operand) {
+  if (name->getIsFunction()) {
+    auto* call = new CFunctionCall(name->getCName() != nullptr ? name->getCName() : "");
+    if (operand.subscripts != nullptr) {
+      for (Cobol::Subscript* subscript : operand.subscripts->getSubscripts()) {
+        if (subscript->isKindOf(Cobol::ExpressionSubscript::classNumber)) {
+          Descriptor index(static_cast<Cobol::ExpressionSubscript*>(subscript)->getExpr(), nullptr,
+                           nullptr, 0);
+          call->addArgument(integerExpression(index));
+        } else {
+          call->addArgument(unimplemented(subscript, expressionWhere));
+        }
+      }
+    }
+    return call;
+  }
+  auto* item = static_cast<Cobol::CobolNode*>(name->getParent());
+  if (item == nullptr || !item->isKindOf(Cobol::DataLevel::classNumber)) return nullptr;
+  Clip* test = nullptr;
+  for (Cobol::LiteralRange* value : name->getValues()) {
+    Clip* one = valueTest(item, operand.subscripts, value);
+    test = test == nullptr ? one : logicalOperator("||", test, one);
+  }
+  return test != nullptr ? test : unimplemented(name, expressionWhere);
+}
+
+Clip* signTest(Cobol::SignCondition* sign) {
+  const char* word = sign->classId;
+  const bool negate = sign->negate != 0;
+  const char* op = "==";
+  switch (word != nullptr ? word[0] : 'Z') {
+    case 'P':
+      op = negate ? "<=" : ">";
+      break;
+    case 'N':
+      op = negate ? ">=" : "<";
+      break;
+    default:
+      op = negate ? "!=" : "==";
+      break;
+  }
+  Descriptor operand(sign->getOperand(), nullptr, nullptr, 0);
+  Descriptor zero(new Cobol::FigurativeZero, nullptr, nullptr, 0);
+  zero.owned = 1;
+  return genCompare(operand, zero, op);
+}
+
+Clip* classTest(Cobol::ClassCondition* test) {
+  Descriptor operand(test->getOperand(), nullptr, nullptr, 0);
+  auto* call = new CFunctionCall("testClass");
+  if (test->getRef() != nullptr) {
+    call->addArgument(new CCast("const char *", operand.address(false)));
+    call->addArgument(operand.length());
+    Text table("cl_");
+    table.add(test->getRef()->getName() != nullptr ? test->getRef()->getName() : "");
+    call->addArgument(new CId(table.getData()));
+  } else {
+    operand.dataPointer(call);
+    struct ClassWord {
+      const char* word;
+      const char* constant;
+    };
+    static const ClassWord classes[] = {{"NUMERIC", "cobolClassNumeric"},
+                                        {"ALPHABETIC", "cobolClassAlphabetic"},
+                                        {"ALPHABETIC-LOWER", "cobolClassAlphabeticLower"},
+                                        {"ALPHABETIC-UPPER", "cobolClassAlphabeticUpper"},
+                                        {"BOOLEAN", "cobolClassBoolean"}};
+    const char* word = test->getClassId() != nullptr ? test->getClassId() : "";
+    Clip* constant = nullptr;
+    for (const ClassWord& c : classes) {
+      if (std::strcmp(word, c.word) == 0) constant = new CName(c.constant);
+    }
+    call->addArgument(constant != nullptr ? constant : unimplemented(test, expressionWhere));
+  }
+  if (test->getNegate()) return new CUnaryOperator("!", call);
+  return call;
+}
+
+}  // namespace
+
+Clip* genCompare(const Descriptor& left, const Descriptor& right, const char* cobolOp) {
+  const char* op = printedOperator(cobolOp);
+  if (isNativeInteger(left) || isNativeInteger(right)) {
+    return relation(integerExpression(left), op, integerExpression(right));
+  }
+  if ((left.isGroup() || right.isGroup()) && left.getDataInfo() != nullptr &&
+      right.getDataInfo() != nullptr) {
+    auto* call = new CFunctionCall("compare");
+    call->addArgument(left.address(false));
+    call->addArgument(left.srcLength());
+    call->addArgument(right.address(false));
+    call->addArgument(right.srcLength());
+    return comparedWithZero(call, op);
+  }
+  if (left.isAlpha() || right.isAlpha()) return alphanumericCompare(left, right, op);
+  if (left.refmod == nullptr && right.refmod == nullptr) {
+    if (Clip* native = nativeCompare(left, right, op)) return native;
+  }
+  if (left.getClassNumber() == Cobol::ConditionCodeIdentifier::classNumber && isZero(right.node)) {
+    return comparedWithZero(new CFunctionCall("CCODE"), op);
+  }
+  return relation(expression(left), op, expression(right));
+}
+
+Clip* conditionTest(const Descriptor& operand) {
+  Cobol::CobolNode* node = operand.node;
+  if (node->isKindOf(Cobol::SwitchStatusIdentifier::classNumber)) {
+    Cobol::SwitchStatus* status = static_cast<Cobol::SwitchStatusIdentifier*>(node)->getRef();
+    Clip* test = status != nullptr ? switchTest(status) : nullptr;
+    return test != nullptr ? test : unimplemented(node, expressionWhere);
+  }
+  if (node->isKindOf(Cobol::ConditionNameIdentifier::classNumber)) {
+    auto* reference = static_cast<Cobol::ConditionNameIdentifier*>(node);
+    if (reference->getRef() == nullptr) return unimplemented(node, expressionWhere);
+    return expression(Descriptor(reference->getRef(), reference->getSubscripts(), nullptr, 0));
+  }
+  if (node->isKindOf(Cobol::ConditionName::classNumber)) {
+    return conditionNameTest(static_cast<Cobol::ConditionName*>(node), operand);
+  }
+  if (node->isKindOf(Cobol::SignCondition::classNumber)) {
+    return signTest(static_cast<Cobol::SignCondition*>(node));
+  }
+  if (node->isKindOf(Cobol::ClassCondition::classNumber)) {
+    return classTest(static_cast<Cobol::ClassCondition*>(node));
+  }
+  return nullptr;
+}
+
+Clip* condition(Cobol::CobolNode* node) { return expression(Descriptor(node, nullptr, nullptr, 0)); }

@@ -1,0 +1,34 @@
+#ifndef CGENMOVE_H
+#define CGENMOVE_H
+
+// Moves of data: one operand into another (MOVE and every statement that
+// stores a value), the literal of a VALUE clause into its item, and the
+// initialisation of working storage when a program starts or is
+// cancelled.
+
+#include "cgen.h"
+
+class Descriptor;
+
+// The code that moves source into target: an assignment, inline
+// memcpy/memset, a constant converted now, or a runtime move. The caller
+// owns the clip.
+Clip* genMove(const Descriptor& target, const Descriptor& source);
+
+// The code that stores a VALUE literal into its item when storage is
+// initialised. The caller owns the clip.
+Clip* genMoveValue(const Descriptor& target, Cobol::Literal* value);
+
+// The definition of the program's initialize_ws member: EXTERNAL records
+// bound, the -i fill, the VALUE clauses, the screen objects set up.
+Clip* genInitialize(Cobol::ProgramDefinition* program);
+// The VALUE code of one entry and its subordinates.
+CDummyBody* initializeRecord(Cobol::DataLevel* item);
+// Loops over every occurrence of a table item ("_s_0" outermost); the
+// innermost body, where the caller adds the code of one occurrence.
+Clip* nestedForLoops(Clip* where, Cobol::DataLevel* item);
+// for (int _s_<position> = 1; _s_<position> <= count; _s_<position>++)
+// added to where; its body.
+Clip* countingLoop(Clip* where, int position, unsigned count);
+
+#endif

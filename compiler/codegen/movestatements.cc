@@ -1,0 +1,188 @@
+// The code of MOVE, MOVE CORRESPONDING, SET and INITIALIZE: each reduces
+// to moves of one operand into one item, to the CORRESPONDING pairs, or
+// to switch assignments.
+#include <cstring>
+#include <vector>
+
+#include "cgenmove.h"
+#include "cgenstmnt.h"
+#include "corresponding.h"
+#include "descriptor.h"
+#include "movecode.h"
+#include "statementfamilies.h"
+
+namespace {
+
+// One move of the sending operand into each receiving item in order.
+Clip* movesInto(const std::vector<Cobol::DataReference*>& receivingItems, Cobol::CobolNode* sending) {
+  auto* body = new CDummyBody;
+  for (Cobol::DataReference* receiving : receivingItems) {
+    Descriptor source(sending, nullptr, nullptr, 0);
+    body->add(genMove(Descriptor(receiving, nullptr, nullptr, 0), source));
+  }
+  return body;
+}
+
+Clip* moveCorresponding(Cobol::MoveCorresponding* statement) {
+  Cobol::DataIdentifier* sending = statement->getSrc();
+  Cobol::DataIdentifier* receiving = statement->getDst();
+  auto* body = new CDummyBody;
+  if (sending == nullptr || receiving == nullptr || sending->getRef() == nullptr || receiving->getRef() == nullptr ||
+      !sending->getRef()->isKindOf(Cobol::DataLevel::classNumber) ||
+      !receiving->getRef()->isKindOf(Cobol::DataLevel::classNumber)) {
+    return body;
+  }
+  body->add(corr(static_cast<Cobol::DataLevel*>(receiving->getRef()), receiving->getSubscripts(),
+                 static_cast<Cobol::DataLevel*>(sending->getRef()), sending->getSubscripts(), '=', nullptr, 0));
+  return body;
+}
+
+Clip* setAssign(Cobol::SetAssign* statement) {
+  // SET UP BY and DOWN BY add and subtract through the arithmetic code.
+  if (statement->getUpBy() || statement->getDownBy()) return nullptr;
+  return movesInto(statement->getDsts(), statement->getSrc());
+}
+
+Clip* setMnemonic(Cobol::SetMnemonic* statement) {
+  auto* body = new CDummyBody;
+  for (Cobol::SetMnemonicPart* part : statement->getParts()) {
+    for (Cobol::SwitchIdentifier* name : part->getMnemonics()) {
+      body->add(assign(dataName(name->getRef()), number(part->getOn() ? 1 : 0)));
+    }
+  }
+  return body;
+}
+
+// SET condition TO TRUE moves the condition's first value (the lower end
+// of a range) into its conditional variable.
+Clip* setCondition(Cobol::SetCondition* statement) {
+  if (!statement->getToTrue()) return notImplemented(statement);
+  auto* body = new CDummyBody;
+  for (Cobol::ConditionNameIdentifier* identifier : statement->getCondition()) {
+    Cobol::ConditionName* condition = identifier->getRef();
+    if (condition == nullptr || condition->getValuesCount() == 0) continue;
+    auto* variable = static_cast<Cobol::CobolNode*>(condition->getParent());
+    if (variable == nullptr || !variable->isKindOf(Cobol::DataRecord::classNumber)) continue;
+    Cobol::Literal* first = condition->getValues(0)->getFrom();
+    if (first == nullptr) continue;
+    body->add(genMove(Descriptor(variable, identifier->getSubscripts(), nullptr, 0),
+                      Descriptor(first, nullptr, nullptr, 0)));
+  }
+  return body;
+}
+
+// ---------------------------------------------------------------------
+// INITIALIZE
+
+bool isFiller(Cobol::DataLevel* item) {
+  const char* name = item->getName();
+  return name == nullptr || std::strcmp(name, "FILLER") == 0;
+}
+
+Cobol::Literal* valueOf(Cobol::DataLevel* item) {
+  Cobol::Value* value = item->getValue();
+  if (value == nullptr || !value->isKindOf(Cobol::SimpleValue::classNumber)) return nullptr;
+  return static_cast<Cobol::SimpleValue*>(value)->getValue();
+}
+
+// The value INITIALIZE gives an elementary item, or null for none; a
+// figurative constant made here is set in made, for the caller to free.
+Cobol::CobolNode* initialValue(Cobol::InitializeStatement* statement, Cobol::DataLevel* item,
+                               const Descriptor& operand, Cobol::CobolNode*& made) {
+  Cobol::DataInfo* info = item->getDataInfo();
+  const unsigned category = info != nullptr ? info->category : 0;
+  auto standardValue = [&]() -> Cobol::CobolNode* {
+    if (operand.isAlpha()) {
+      made = new Cobol::FigurativeSpace;
+    } else {
+      made = new Cobol::FigurativeZero;
+    }
+    return made;
+  };
+  if (statement->getAllToValue()) return valueOf(item);
+  if (statement->getToValueCount() > 0) {
+    for (Cobol::InitializeToValue* phrase : statement->getToValue()) {
+      if (phrase->getCategory() == category) return valueOf(item);
+    }
+  }
+  for (Cobol::InitializeReplacing* phrase : statement->getReplacings()) {
+    if (phrase->getCategory() == category) return phrase->getBy();
+  }
+  if (statement->getToDefault()) return standardValue();
+  if (statement->getAllToValue() || statement->getToValueCount() > 0 || statement->getReplacingsCount() > 0) {
+    return nullptr;
+  }
+  if (Cobol::Literal* value = valueOf(item)) return value;
+  return standardValue();
+}
+
+// Loops over the subscripts the reference leaves out: the innermost
+// table's loop is the outermost one.
+Clip* missingSubscriptLoops(Clip* into, Cobol::DataLevel* item, Cobol::Subscripts* subscripts) {
+  Cobol::DataInfo* info = item->getDataInfo();
+  const int given = subscripts != nullptr ? static_cast<int>(subscripts->getSubscriptsCount()) : 0;
+  int position = info != nullptr ? static_cast<int>(info->subscriptCount) - 1 : -1;
+  Clip* place = into;
+  for (Cobol::CobolNode* level = item; position >= given && level != nullptr &&
+                                       level->isKindOf(Cobol::DataLevel::classNumber);
+       level = static_cast<Cobol::CobolNode*>(level->getParent())) {
+    auto* entry = static_cast<Cobol::DataLevel*>(level);
+    if (entry->getOccurs() == nullptr) continue;
+    place = countingLoop(place, position,
+                         entry->getDataInfo() != nullptr ? entry->getDataInfo()->occursCount : 1);
+    --position;
+  }
+  return place;
+}
+
+void initialize(Clip* into, Cobol::InitializeStatement* statement, const Descriptor& item) {
+  if (!item.isKindOf(Cobol::DataLevel::classNumber)) return;
+  auto* entry = static_cast<Cobol::DataLevel*>(item.node);
+  if (entry->getSubRecordsCount() > 0) {
+    for (Cobol::DataLevel* sub : entry->getSubRecords()) {
+      if (sub->isKindOf(Cobol::DataRecord::classNumber) &&
+          static_cast<Cobol::DataRecord*>(sub)->getRedefines() != nullptr) {
+        continue;
+      }
+      initialize(into, statement, Descriptor(sub, item.subscripts, nullptr, 0));
+    }
+    return;
+  }
+  if (isFiller(entry) && !statement->getWithFiller()) return;
+  Cobol::CobolNode* made = nullptr;
+  Cobol::CobolNode* value = initialValue(statement, entry, item, made);
+  if (value == nullptr) return;
+  Clip* place = missingSubscriptLoops(into, entry, item.subscripts);
+  place->add(genMove(item, Descriptor(value, nullptr, nullptr, 0)));
+  if (made != nullptr) TreeNode::deleteTree(made);
+}
+
+Clip* initializeStatement(Cobol::InitializeStatement* statement) {
+  auto* body = new CDummyBody;
+  for (Cobol::DataIdentifier* receiving : statement->getDst()) {
+    initialize(body, statement, Descriptor(receiving, nullptr, nullptr, 0));
+  }
+  return body;
+}
+
+}  // namespace
+
+Clip* moveStatement(Cobol::ProcedureStatement* statement) {
+  switch (statement->getClassNumber()) {
+    case Cobol::SimpleMove::classNumber:
+      return movesInto(static_cast<Cobol::SimpleMove*>(statement)->getDst(),
+                       static_cast<Cobol::SimpleMove*>(statement)->getSrc());
+    case Cobol::MoveCorresponding::classNumber:
+      return moveCorresponding(static_cast<Cobol::MoveCorresponding*>(statement));
+    case Cobol::SetAssign::classNumber:
+      return setAssign(static_cast<Cobol::SetAssign*>(statement));
+    case Cobol::SetMnemonic::classNumber:
+      return setMnemonic(static_cast<Cobol::SetMnemonic*>(statement));
+    case Cobol::SetCondition::classNumber:
+      return setCondition(static_cast<Cobol::SetCondition*>(statement));
+    case Cobol::InitializeStatement::classNumber:
+      return initializeStatement(static_cast<Cobol::InitializeStatement*>(statement));
+    default:
+      return nullptr;
+  }
+}

@@ -1,0 +1,141 @@
+// Native arithmetic on binary items: the stores that generated code uses
+// where a statement's result needs no decimal computation.
+//
+// A binary item with a picture keeps the picture's digits, never the
+// width of its storage: PIC 99 COMP receiving 1234 holds 34, and the
+// lost digits set cblValueTooLarge. The result is computed exactly in
+// 128 bits first, so 18-digit operands never wrap on the way. An
+// unsigned picture stores the magnitude. Native items without a picture
+// (attribute word without digits) store the value cut to their width,
+// unsigned ones its magnitude, as the decimal stores do.
+//
+// A zero divisor, and a quotient too large for a native item (the most
+// negative value divided by -1), set a size-error bit and leave the
+// target unchanged: a division never traps.
+#ifndef BINARYSTORE_H
+#define BINARYSTORE_H
+
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+#include "cblexception.h"
+#include "fieldtypes.h"
+
+typedef __int128 CobWide;
+
+namespace binaryStoreDetail {
+
+inline unsigned __int128 magnitudeOf(CobWide value) {
+  return value < 0 ? 0 - static_cast<unsigned __int128>(value)
+                   : static_cast<unsigned __int128>(value);
+}
+
+// The value cut to the word's digits; lost digits set cblValueTooLarge.
+// An unsigned picture keeps the magnitude.
+inline CobWide pictureValue(CobWide value, int word) {
+  const int digits = digitsFromFlag(static_cast<unsigned int>(word));
+  unsigned __int128 magnitude = magnitudeOf(value);
+  const bool negative = value < 0 && (word & cobSigned) != 0;
+  if (digits > 0 && digits <= 38) {
+    unsigned __int128 limit = 1;
+    for (int i = 0; i < digits; ++i) limit *= 10;
+    if (magnitude >= limit) {
+      cblException |= cblValueTooLarge;
+      magnitude %= limit;
+    }
+  }
+  const CobWide kept = static_cast<CobWide>(magnitude);
+  return negative ? -kept : kept;
+}
+
+template <typename T>
+inline T cutToWidth(CobWide value) {
+  if (std::is_signed<T>::value) return static_cast<T>(value);
+  return static_cast<T>(magnitudeOf(value));
+}
+
+template <typename T>
+inline bool fitsIn(CobWide value) {
+  return std::is_signed<T>::value
+             ? value >= static_cast<CobWide>(std::numeric_limits<T>::min()) &&
+                   value <= static_cast<CobWide>(std::numeric_limits<T>::max())
+             : magnitudeOf(value) <= std::numeric_limits<T>::max();
+}
+
+}  // namespace binaryStoreDetail
+
+// ---- Stores of an exact integer value.
+
+template <typename T, bool isSigned>
+inline void storeBinary(CobInt<T, isSigned>* target, CobWide value, int word) {
+  target->value = binaryStoreDetail::cutToWidth<T>(binaryStoreDetail::pictureValue(value, word));
+}
+
+// Native integer items, which may lie unaligned in their record.
+template <typename T>
+inline typename std::enable_if<std::is_integral<T>::value>::type storeBinary(T* target,
+                                                                           CobWide value,
+                                                                           int word) {
+  T stored = binaryStoreDetail::cutToWidth<T>(binaryStoreDetail::pictureValue(value, word));
+  std::memcpy(target, &stored, sizeof stored);
+}
+
+// ---- target = a op b. The two-operand statements pass the target's
+// own value as a.
+
+template <typename Target>
+inline void binaryAdd(Target* target, CobWide a, CobWide b, int word) {
+  storeBinary(target, a + b, word);
+}
+template <typename Target>
+inline void binarySubtract(Target* target, CobWide a, CobWide b, int word) {
+  storeBinary(target, a - b, word);
+}
+// Operands of up to 18 digits: their product fits 128 bits.
+template <typename Target>
+inline void binaryMultiply(Target* target, CobWide a, CobWide b, int word) {
+  storeBinary(target, a * b, word);
+}
+
+// The quotient truncated toward zero.
+template <typename T, bool isSigned>
+inline void binaryDivide(CobInt<T, isSigned>* target, CobWide a, CobWide b, int word) {
+  if (b == 0) {
+    cblException |= cblDivisionByZero;
+    return;
+  }
+  storeBinary(target, a / b, word);
+}
+template <typename T>
+inline typename std::enable_if<std::is_integral<T>::value>::type binaryDivide(T* target,
+                                                                            CobWide a, CobWide b,
+                                                                            int word) {
+  if (b == 0) {
+    cblException |= cblDivisionByZero;
+    return;
+  }
+  const CobWide quotient = a / b;
+  if (digitsFromFlag(static_cast<unsigned int>(word)) == 0 &&
+      !binaryStoreDetail::fitsIn<T>(quotient)) {
+    cblException |= cblValueTooLarge;
+    return;
+  }
+  storeBinary(target, quotient, word);
+}
+
+// Floating-point items divide natively; a zero divisor leaves them as
+// they are.
+template <typename T>
+inline typename std::enable_if<std::is_floating_point<T>::value>::type realDivide(T* target,
+                                                                                double a,
+                                                                                double b) {
+  if (b == 0) {
+    cblException |= cblDivisionByZero;
+    return;
+  }
+  T quotient = static_cast<T>(a / b);
+  std::memcpy(target, &quotient, sizeof quotient);
+}
+
+#endif

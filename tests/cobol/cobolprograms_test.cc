@@ -1,0 +1,160 @@
+// Every COBOL program of this folder with an expected output runs end to
+// end: zarvoc translates it, g++ builds the translation against the
+// runtime, and the program's standard output must equal NAME.out
+// exactly, in both PERFORM layouts.
+//
+// Comment lines at the top of a program steer its run:
+//   * PENDING: why      the program needs statements not generated yet;
+//                       the case is skipped until the line is removed
+//   * ARGS: a b c       command-line arguments, split at blanks
+//   * ENV: NAME=VALUE   an environment variable set for the run
+//   * STATUS: n         the exit status expected (0 without the line)
+// NAME.in, when present, is the program's standard input. A program of
+// several source files is a folder NAME/ with main.cbl (multisource.h).
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cobol_programs.h"
+#include "multisource.h"
+#include "temp_dir.h"
+
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+// One argument for sh, in single quotes.
+std::string shellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) {
+    if (c == '\'')
+      quoted += "'\\''";
+    else
+      quoted += c;
+  }
+  return quoted + "'";
+}
+
+int exitStatus(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+
+struct RunSettings {
+  std::string pending;  // why the program cannot pass yet; empty when it can
+  std::vector<std::string> arguments;
+  std::vector<std::string> environment;
+  int status = 0;
+};
+
+// The steering comments of the leading comment lines.
+RunSettings readSettings(const std::string& sourcePath) {
+  RunSettings settings;
+  std::ifstream in(sourcePath);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.size() < 7 || line[6] != '*') break;
+    std::string text = line.substr(7);
+    text.erase(0, text.find_first_not_of(' '));
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\r')) text.pop_back();
+    auto valueOf = [&text](const char* key) -> const char* {
+      const std::string prefix = std::string(key) + ":";
+      if (text.compare(0, prefix.size(), prefix) != 0) return nullptr;
+      const size_t start = text.find_first_not_of(' ', prefix.size());
+      return start == std::string::npos ? "" : text.c_str() + start;
+    };
+    if (const char* value = valueOf("PENDING")) {
+      settings.pending = *value != '\0' ? value : "pending";
+    } else if (const char* value = valueOf("ARGS")) {
+      std::istringstream words(value);
+      for (std::string word; words >> word;) settings.arguments.push_back(word);
+    } else if (const char* value = valueOf("ENV")) {
+      settings.environment.push_back(value);
+    } else if (const char* value = valueOf("STATUS")) {
+      settings.status = std::atoi(value);
+    }
+  }
+  return settings;
+}
+
+class CobolProgramTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  // Translates, builds and runs the program in one layout, with the
+  // zarvoc options that choose the layout.
+  void runInLayout(const std::vector<std::string>& zarvocOptions) {
+    const std::string name = GetParam();
+    const std::vector<ProgramSource> sources = programSources(COBOL_PROGRAMS_DIR, name);
+    const std::string base = sources.front().base;
+    const RunSettings settings = readSettings(sources.front().path);
+    if (!settings.pending.empty()) GTEST_SKIP() << settings.pending;
+
+    TempDir dir;
+    std::string translations;
+    for (const ProgramSource& source : sources) {
+      std::string translate = std::string(ZARVOC_PATH) + (source.isMain ? " -M" : "") + " -D " +
+                              shellQuoted(dir.path);
+      for (const std::string& option : zarvocOptions) translate += " " + option;
+      translate += " " + shellQuoted(source.path) + " >" + (dir / "zarvoc.out") + " 2>" + (dir / "zarvoc.err");
+      ASSERT_EQ(exitStatus(std::system(translate.c_str())), 0)
+          << "zarvoc failed on " << source.path << ":\n" << dir.read("zarvoc.out") << dir.read("zarvoc.err");
+      translations += " " + (dir / (source.base + ".cc"));
+    }
+
+    const std::string program = dir / base;
+    const std::string build = std::string(ZARVO_CXX_COMPILER) + " " + ZARVO_PROGRAM_FLAGS +
+                              " -std=c++17 -Wall -Werror -fno-strict-aliasing -I" + ZARVO_CORE_DIR +
+                              " -I" + dir.path + translations + " -o " + program + " " +
+                              ZARVO_RUNTIME_LIB + " -Wl,-rpath," + ZARVO_RUNTIME_DIR + " -rdynamic 2>" +
+                              (dir / "build.err");
+    ASSERT_EQ(exitStatus(std::system(build.c_str())), 0)
+        << "g++ failed:\n" << dir.read("build.err") << "\n---\n" << dir.read(base + ".cc");
+
+    const std::string expectedPath = std::string(COBOL_PROGRAMS_DIR) + "/" + name + ".out";
+    const std::string inputPath = std::string(COBOL_PROGRAMS_DIR) + "/" + name + ".in";
+    const std::string input = std::filesystem::exists(inputPath) ? inputPath : "/dev/null";
+    // Leaks of the built program at its exit are not what this test is about.
+    std::string run = "cd " + shellQuoted(dir.path) + " && env ASAN_OPTIONS=detect_leaks=0";
+    for (const std::string& setting : settings.environment) run += " " + shellQuoted(setting);
+    run += " " + shellQuoted(program);
+    for (const std::string& argument : settings.arguments) run += " " + shellQuoted(argument);
+    run += " <" + shellQuoted(input) + " >" + (dir / "run.out") + " 2>" + (dir / "run.err");
+    const int status = exitStatus(std::system(run.c_str()));
+    EXPECT_EQ(dir.read("run.out"), readFile(expectedPath)) << "standard error:\n" << dir.read("run.err");
+    EXPECT_EQ(status, settings.status) << "standard error:\n" << dir.read("run.err");
+  }
+};
+
+TEST_P(CobolProgramTest, PrintsItsExpectedOutput) { runInLayout({}); }
+
+TEST_P(CobolProgramTest, PrintsItsExpectedOutputWithoutPerformCalls) {
+  runInLayout({"-f", "no-perform-call"});
+}
+
+std::vector<const char*> programList() {
+  std::vector<const char*> names;
+  for (const char* const* name = cobolPrograms; *name != nullptr; ++name) names.push_back(*name);
+  return names;
+}
+
+// "area/name" becomes "area_name": test names allow letters, digits and "_".
+std::string caseName(const ::testing::TestParamInfo<const char*>& info) {
+  std::string name = info.param;
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, CobolProgramTest, ::testing::ValuesIn(programList()), caseName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CobolProgramTest);
+
+}  // namespace

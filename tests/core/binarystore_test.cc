@@ -1,0 +1,119 @@
+#include "binarystore.h"
+
+#include "sidi.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+class BinaryStore : public ::testing::Test {
+ protected:
+  void SetUp() override { cblException = 0; }
+  void TearDown() override { cblException = 0; }
+};
+
+const int pic99 = static_cast<int>(cobFlag(2, 0, 0));
+const int picS9_4 = static_cast<int>(cobFlag(4, 0, cobSigned));
+
+TEST_F(BinaryStore, KeepsThePicturesLowOrderDigits) {
+  struct Case {
+    long long start, addend;
+    int word;
+    long long held;
+    bool lost;
+  } cases[] = {
+      {50, 75, pic99, 25, true},        // ADD 75 TO B, PIC 99 COMP: 125 keeps 25
+      {0, 1234, pic99, 34, true},       // 1234 into PIC 99
+      {98, 1, pic99, 99, false},        // the largest value that fits
+      {5, -10, pic99, 5, false},        // unsigned: the magnitude of -5
+      {-9990, -20, picS9_4, -10, true}, // signed: -10010 keeps -0010
+      {9999, 0, picS9_4, 9999, false},
+  };
+  for (const Case& c : cases) {
+    cblException = 0;
+    CobInt16 item;
+    item = c.start;
+    binaryAdd(&item, item, c.addend, c.word);
+    EXPECT_EQ(static_cast<long long>(item), c.held) << c.start << " + " << c.addend;
+    EXPECT_EQ(cblException == cblValueTooLarge, c.lost) << c.start << " + " << c.addend;
+  }
+}
+
+TEST_F(BinaryStore, EighteenDigitOperandsAreExactBeforeTheCut) {
+  const int pic18 = static_cast<int>(cobFlag(18, 0, cobSigned));
+  CobInt64 item;
+  item = 999999999999999999LL;
+  binaryMultiply(&item, item, 999999999999999999LL, pic18);
+  // 999...9^2 = 999...98000...01: the low 18 digits are 000000000000000001.
+  EXPECT_EQ(static_cast<long long>(item), 1);
+  EXPECT_EQ(cblException, cblValueTooLarge);
+  cblException = 0;
+  item = 999999999999999999LL;
+  binaryAdd(&item, item, 999999999999999999LL, pic18);
+  EXPECT_EQ(static_cast<long long>(item), 999999999999999998LL);
+}
+
+TEST_F(BinaryStore, DivisionByZeroLeavesTheTargetAndSetsTheBit) {
+  CobUnt8 small;
+  small = 42;
+  binaryDivide(&small, small, 0, pic99);
+  EXPECT_EQ(static_cast<long long>(small), 42);
+  EXPECT_EQ(cblException, cblDivisionByZero);
+
+  cblException = 0;
+  int native = 7;
+  binaryDivide(&native, native, 0, 0);
+  EXPECT_EQ(native, 7);
+  EXPECT_EQ(cblException, cblDivisionByZero);
+
+  double real = 2.5;
+  cblException = 0;
+  realDivide(&real, real, 0.0);
+  EXPECT_EQ(real, 2.5);
+  EXPECT_EQ(cblException, cblDivisionByZero);
+}
+
+TEST_F(BinaryStore, MostNegativeByMinusOneLeavesANativeItem) {
+  long long native = LLONG_MIN;
+  binaryDivide(&native, native, -1, 0);
+  EXPECT_EQ(native, LLONG_MIN);
+  EXPECT_EQ(cblException, cblValueTooLarge);
+  cblException = 0;
+  int small = INT_MIN;
+  binaryDivide(&small, small, -2, 0);
+  EXPECT_EQ(small, INT_MIN / -2);
+  EXPECT_EQ(cblException, 0);
+}
+
+TEST_F(BinaryStore, NativeItemsWithoutPictureWrapAtTheirWidthAndMayBeUnaligned) {
+  alignas(8) char record[16] = {};
+  auto* item = reinterpret_cast<CobUnalignedShort*>(record + 1);
+  storeBinary(item, 70000, 0);
+  short held;
+  std::memcpy(&held, record + 1, sizeof held);
+  EXPECT_EQ(held, static_cast<short>(70000));
+  EXPECT_EQ(cblException, 0);
+  unsigned int unsignedItem = 0;
+  binarySubtract(&unsignedItem, 3, 10, 0);
+  EXPECT_EQ(unsignedItem, 7u);  // the magnitude, as the decimal store
+}
+
+TEST_F(BinaryStore, DecimalStoreIntoAnUnsignedBinaryPictureKeepsTheMagnitude) {
+  CobInt16 item;  // BINARY PIC 99 has a signed storage type
+  item = 1;
+  SIDI(-5).move(&item, pic99, 0);
+  EXPECT_EQ(static_cast<long long>(item), 5);
+  SIDI(-5).move(&item, picS9_4, 0);
+  EXPECT_EQ(static_cast<long long>(item), -5);
+}
+
+TEST_F(BinaryStore, QuotientTruncatesTowardZero) {
+  CobInt32 item;
+  item = -7;
+  binaryDivide(&item, item, 2, static_cast<int>(cobFlag(9, 0, cobSigned)));
+  EXPECT_EQ(static_cast<long long>(item), -3);
+}
+
+}  // namespace
