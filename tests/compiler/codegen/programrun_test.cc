@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -669,6 +671,33 @@ TEST_F(ProgramRunTest, SqlCursorIsReported) {
                          {"-p", std::string(ZARVO_PLUGIN_DIR) + "/"}));
   EXPECT_EQ(messages, "OPEN C1 not yet implemented in Clip* c(Cobol::ExecSqlStatement*)\n");
   EXPECT_NE(dir.read("curs.cc").find("unimplemented (5);"), std::string::npos);
+}
+
+// HP-3000: CALL INTRINSIC through the intrinsic table (COBINTR in the
+// directory zarvoc runs in): the source includes the intrinsics header
+// and calls each intrinsic by its prototype, linked with the HP-3000
+// library.
+TEST_F(ProgramRunTest, IntrinsicCallsThroughTheTable) {
+  const std::string program =
+      "       IDENTIFICATION DIVISION.\n"
+      "       PROGRAM-ID. HPTEST.\n"
+      "       DATA DIVISION.\n"
+      "       WORKING-STORAGE SECTION.\n"
+      "       01 NUM-TEXT PIC X(10) VALUE SPACES.\n"
+      "       01 TEXT-LEN PIC S9(4) COMP VALUE 0.\n"
+      "       PROCEDURE DIVISION.\n"
+      "       P0.\n"
+      "           CALL INTRINSIC \"ASCII\" USING 1234, 10, NUM-TEXT\n"
+      "               GIVING TEXT-LEN.\n"
+      "           DISPLAY NUM-TEXT.\n"
+      "           CALL INTRINSIC \"PRINT\" USING NUM-TEXT, TEXT-LEN, 0.\n"
+      "           STOP RUN.\n";
+  std::ifstream table(std::string(ZARVO_PLUGIN_HEADERS) + "/COBINTR");
+  dir.write("COBINTR", std::string(std::istreambuf_iterator<char>(table), std::istreambuf_iterator<char>()));
+  const std::string plugins = std::string(ZARVO_PLUGIN_DIR) + "/";
+  translatedWith("hptest", program, {"-3", "-p", plugins},
+                 {"#include \"intrinsics.h\"\n", "ASCII (1234, 10, (char *)_NUM_TEXT_v_1)"});
+  expectCleanRun(build("hptest", "", plugins + "libzarvo3000.a"), "1234      \n1234\n");
 }
 
 }  // namespace
