@@ -660,6 +660,39 @@ TEST_F(ProgramRunTest, EmbeddedSqlCallsThePlugIn) {
   }
 }
 
+// A program with an SQLCA record gets the status through sqlSQLCA only.
+TEST_F(ProgramRunTest, SqlStatusIntoTheSqlca) {
+  const std::string program =
+      "       IDENTIFICATION DIVISION.\n"
+      "       PROGRAM-ID. SQLCATEST.\n"
+      "       DATA DIVISION.\n"
+      "       WORKING-STORAGE SECTION.\n"
+      "       01 SQLCA.\n"
+      "          05 SQLCAID PIC X(8).\n"
+      "          05 SQLCABC PIC S9(9) COMP-5.\n"
+      "          05 SQLCODE PIC S9(9) COMP-5.\n"
+      "          05 FILLER PIC X(115).\n"
+      "          05 SQLSTATE PIC X(5).\n"
+      "       PROCEDURE DIVISION.\n"
+      "       P0.\n"
+      "           EXEC SQL DELETE FROM T END-EXEC.\n"
+      "           EXEC SQL INSERT INTO LOG VALUES (:SQLCODE, :SQLSTATE)\n"
+      "                END-EXEC.\n"
+      "           STOP RUN.\n";
+  const std::string plugins = std::string(ZARVO_PLUGIN_DIR) + "/";
+  const std::string text = translatedWith("sqlcatest", program, {"-M", "-p", plugins}, {"sqlSQLCA (_SQLCA_v_1, 136);"});
+  EXPECT_EQ(text.find("sqlSQLCODE ()"), std::string::npos) << text;
+  dir.write("script", "-803 23505\n0 00000\n");
+  runEnvironment = "ZARVO_SQL_LOG=" + (dir / "sql.log") + " ZARVO_SQL_SCRIPT=" + (dir / "script");
+  expectCleanRun(build("sqlcatest", "", plugins + "libzarvosql.a"), "");
+  runEnvironment.clear();
+  EXPECT_EQ(dir.read("sql.log"),
+            "DELETE [T] DELETE FROM T\n"
+            "  -> -803 23505\n"
+            "INSERT [LOG] INSERT INTO LOG VALUES (?, ?) | '-803' | '23505'\n"
+            "  -> 0 00000\n");
+}
+
 // Cursors have no plug-in calls: such a statement stops the program.
 TEST_F(ProgramRunTest, SqlCursorIsReported) {
   EXPECT_FALSE(translate("curs",
