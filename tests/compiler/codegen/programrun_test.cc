@@ -499,7 +499,7 @@ TEST_F(ProgramRunTest, DebuggingBuildShowsItemsAndKeepsTheRun) {
       "       PROGRAM-ID. DBG.\n"
       "       DATA DIVISION.\n"
       "       WORKING-STORAGE SECTION.\n"
-      "       01 PLAIN PIC S9(4) COMP-5.\n"
+      "       01 PLAIN PIC S9(4) COMP-5 VALUE -42.\n"
       "       01 G.\n"
       "          05 FILLER OCCURS 2.\n"
       "             10 X PIC 9(3) COMP-5 OCCURS 3.\n"
@@ -542,7 +542,7 @@ TEST_F(ProgramRunTest, DebuggingBuildShowsItemsAndKeepsTheRun) {
   RunResult debugging = build("dbg", "#define DEBUGGING\n" + driver, plugins + "libzarvodebug.a");
   EXPECT_EQ(debugging.build, "");
   EXPECT_EQ(debugging.out, "ONE\nTWO\n");
-  EXPECT_EQ(debugging.err, "PLAIN: 0\nX(1,2) in G: 0\nX(2,3) in G: 0\n");
+  EXPECT_EQ(debugging.err, "PLAIN: -42\nX(1,2) in G: 0\nX(2,3) in G: 0\n");
   EXPECT_EQ(debugging.status, 0);
 
   // A not-implemented comment ends its line: it never swallows code.
