@@ -3,6 +3,7 @@
 
 #include "cgen.h"
 #include "cgenfunction.h"
+#include "cgenscreen.h"
 
 unsigned int dataSequence = 0;
 std::set<std::string> dataNames;
@@ -21,6 +22,7 @@ void startGeneratorFile() {
   generatorErrorCount = 0;
   linkageSignatures.clear();
   tmpSequence = 0;
+  screenSequence = 0;
 }
 
 CStatement* statementOf(const Text& text) {

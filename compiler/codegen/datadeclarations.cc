@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "cgen.h"
+#include "cgenscreen.h"
 #include "settings.h"
 
 namespace {
@@ -274,10 +275,7 @@ CDummyBody* ownWsH(Cobol::ScreenDescription* screen, const char* prefix) {
   auto* result = new CDummyBody;
   if (screen->getDataInfo() == nullptr) return result;
   result->add(memberDeclaration(screen, prefix, screenSubDeclaration));
-  // Screen items are named alone: the screen objects rely on that name.
-  Text name(screen->getCName());
-  if (screen->getOccurs() != nullptr) name.add("[0]");
-  screen->setCName(name.getData());
+  rewriteToMemberPath(screen);
   return result;
 }
 
@@ -302,8 +300,7 @@ void addScreenObjects(CDummyBody* result, Cobol::ScreenDescription* screen, cons
   Text text(prefix);
   text.add(group ? "CobolScreenGroup " : "CobolScreenItem ");
   text.add(qualifier);
-  text.add("scr_");
-  text.add(screen->getCName());
+  text.add(screenObjectName(screen));
   result->add(statementOf(text));
   for (Cobol::DataLevel* sub : screen->getSubRecords()) {
     if (sub->isKindOf(Cobol::ScreenDescription::classNumber)) {
@@ -313,6 +310,17 @@ void addScreenObjects(CDummyBody* result, Cobol::ScreenDescription* screen, cons
 }
 
 }  // namespace
+
+Text screenObjectName(Cobol::DataDescription* entry) {
+  const char* path = entry->getCName();
+  const char* last = path;
+  for (const char* p = path; *p != '\0'; ++p) {
+    if (*p == '.') last = p + 1;
+  }
+  Text name("scr_");
+  for (const char* p = last; *p != '\0' && *p != '['; ++p) name.add(*p);
+  return name;
+}
 
 CDummyBody* screenDefH(Cobol::ScreenDescription* screen, const char* prefix) {
   auto* result = new CDummyBody;
