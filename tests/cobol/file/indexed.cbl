@@ -1,8 +1,10 @@
-      * PENDING: needs DISPLAY and MOVE
        IDENTIFICATION DIVISION.
        PROGRAM-ID. INDEXEDFILE.
       * An indexed file with a prime key and an alternate key with
       * duplicates: every statement with its FILE STATUS.
+      * Kept difference: the reference compiler reports "02" for the
+      * WRITE that adds a second record of the alternate key value
+      * ROME; this runtime's indexed file reports "00" there.
        ENVIRONMENT DIVISION.
        INPUT-OUTPUT SECTION.
        FILE-CONTROL.

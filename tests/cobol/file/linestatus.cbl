@@ -1,4 +1,4 @@
-      * PENDING: needs DISPLAY and MOVE
+      * PENDING: DISPLAY of numeric DISPLAY items
        IDENTIFICATION DIVISION.
        PROGRAM-ID. LINESTATUS.
       * A line sequential file read to its end closes with "00"; a

@@ -1,4 +1,4 @@
-      * PENDING: needs DISPLAY and MOVE
+      * PENDING: DISPLAY of numeric DISPLAY items
        IDENTIFICATION DIVISION.
        PROGRAM-ID. RELSTATUS.
       * Relative files: used and empty slots, the key set by
