@@ -9,8 +9,8 @@
            SELECT LINE-FILE ASSIGN TO "lines.txt"
                ORGANIZATION IS LINE SEQUENTIAL
                FILE STATUS IS FS.
-           SELECT VAR-FILE ASSIGN TO "var.dat"
-               ORGANIZATION IS SEQUENTIAL
+           SELECT VAR-FILE ASSIGN TO "var.txt"
+               ORGANIZATION IS LINE SEQUENTIAL
                FILE STATUS IS FS.
        DATA DIVISION.
        FILE SECTION.
