@@ -168,6 +168,13 @@ void LineSequentialFile::lineFeeds(long long count) {
 }
 
 void LineSequentialFile::nextPage() {
+  if (mLines == 0) {
+    // Without LINAGE a page is a form feed, on a line of its own: a
+    // record must never run on into the line before it.
+    if (mLineOpen) lineFeeds(1);
+    if (mStream.good()) mStream.put('\f');
+    return;
+  }
   if (mLines > mLinageCounter) lineFeeds(mLines - mLinageCounter);
   // A record that ends the page has not got its line feed yet: without
   // one it would join the first line of the next page.

@@ -236,8 +236,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"lines", lineSequential, "", {{before, 2, "A"}, {after, 3, "B"}, {after, 0, "C"}}, "A\n\n\n\n\nBC"},
         // ADVANCING holds for one WRITE only.
         LineCase{"once", lineSequential, "", {{after, 2, "A"}, {0, 0, "B"}}, "\n\nAB\n"},
-        // Without LINAGE a page is nothing at all.
-        LineCase{"page", lineSequential, "a", {{0, 0, "X"}, {pageAfter, 0, "Y"}, {pageBefore, 0, "Z"}}, "\nXYZ"}),
+        // Without LINAGE a page is a form feed on a line of its own.
+        LineCase{"page", lineSequential, "a", {{0, 0, "X"}, {pageAfter, 0, "Y"}, {pageBefore, 0, "Z"}},
+                 "\nX\n\fYZ\n\f"}),
     [](::testing::TestParamInfo<LineCase> const& info) { return info.param.title; });
 
 // ---------------------------------------------------------------------
