@@ -196,8 +196,14 @@ class CobolScreenGroup : public CobolScreen {
  public:
   CobolScreenGroup() = default;
 
-  // The group does not own its sub-screens.
-  void addSubScreen(CobolScreen* screen) { subScreens.push_back(screen); }
+  // The group does not own its sub-screens. Storage initialisation adds
+  // them again when a program is cancelled and called anew: each one is
+  // kept once.
+  void addSubScreen(CobolScreen* screen) {
+    for (CobolScreen* present : subScreens)
+      if (present == screen) return;
+    subScreens.push_back(screen);
+  }
 
   // What the sub-screens' data takes, as their input fields count it.
   unsigned int footprint() const override;

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, only when
 # one of them is missing.
 set -e
-packages="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev"
+packages="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev tmux"
 missing=""
 for p in $packages; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

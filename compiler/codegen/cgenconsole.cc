@@ -25,7 +25,7 @@ Clip* displayOperand(Cobol::CobolNode* node) {
     call->addArgument(operand.srcLength());
   } else if (operand.isEdited() || (info != nullptr && info->usage == numericDisplayUsage)) {
     // The stored characters as they are, an overpunched sign included.
-    call->addArgument(new CCast("(char *)", operand.address(false)));
+    call->addArgument(new CCast("char *", operand.address(false)));
     call->addArgument(operand.srcLength());
   } else {
     operand.dataPointer(call);

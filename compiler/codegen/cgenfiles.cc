@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cgen.h"
+#include "cgenfunction.h"
 #include "cgenprocedure.h"
 #include "cgenstmnt.h"
 #include "settings.h"
@@ -52,6 +53,8 @@ void resetFileState() {
   exitParagraphLabel = 0;
   exitSectionLabel = 0;
   firstUnimplementedLine = 0;
+  tmpSequence = 0;
+  lastSentenceJumped = false;
 }
 
 }  // namespace

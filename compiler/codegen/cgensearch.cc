@@ -1,4 +1,219 @@
-// The code of SEARCH and SEARCH ALL.
+// The code of SEARCH and SEARCH ALL: a serial search that steps the
+// table's first index until a WHEN condition holds or the index passes
+// the table's last entry. SEARCH ALL starts at the first entry; the KEY
+// clauses are not used.
+
+#include <cstdio>
+
+#include "cgenfunction.h"
+#include "cgenstmnt.h"
+#include "descriptorhelpers.h"
 #include "statementfamilies.h"
 
-Clip* searchStatement(Cobol::ProcedureStatement*) { return nullptr; }
+namespace {
+
+const char simpleWhere[] = "Clip* c(Cobol::SimpleSearch*)";
+const char allWhere[] = "Clip* c(Cobol::SearchAll*)";
+
+Cobol::DataLevel* tableEntry(Cobol::SearchStatement* search) {
+  Cobol::DataIdentifier* table = search->getTable();
+  auto* ref = table != nullptr ? static_cast<Cobol::CobolNode*>(table->getRef()) : nullptr;
+  if (ref == nullptr || !ref->isKindOf(Cobol::DataLevel::classNumber)) return nullptr;
+  return static_cast<Cobol::DataLevel*>(ref);
+}
+
+// A table the search cannot step through: the message, and the place
+// counts as not implemented, so the compile fails and a program built
+// anyway stops there instead of never searching.
+Clip* tableFault(Cobol::SearchStatement* search, const char* message) {
+  std::fflush(stdout);
+  std::fputs(message, stderr);
+  std::fflush(stderr);
+  ++unimplementedCount;
+  auto* body = new CDummyBody;
+  body->add(new CCommentLine(" not implemented SEARCH of this table"));
+  Text stop("unimplemented (");
+  stop.add(static_cast<int>(search->line));
+  stop.add(')');
+  body->add(statementOf(stop));
+  return body;
+}
+
+// Null when the table and every table above it within its subscripts
+// has an index; else the reason.
+const char* tableCheck(Cobol::DataLevel* entry) {
+  if (entry->getOccurs() == nullptr) return "Missing OCCURS clause in table\n";
+  Cobol::DataInfo* info = entry->getDataInfo();
+  const unsigned levels = info != nullptr ? info->subscriptCount : 1;
+  Cobol::CobolNode* node = entry;
+  for (unsigned visited = 0; visited < levels && node != nullptr; ++visited) {
+    if (!node->isKindOf(Cobol::DataLevel::classNumber)) break;
+    Cobol::Occurs* occurs = static_cast<Cobol::DataLevel*>(node)->getOccurs();
+    if (occurs != nullptr && occurs->getIndexesCount() == 0) return "Missing index in table\n";
+    node = static_cast<Cobol::CobolNode*>(node->getParent());
+  }
+  return nullptr;
+}
+
+Clip* indexValue(Cobol::Index* index) { return Descriptor(index, nullptr, nullptr, 0).content(); }
+
+Clip* increment(Clip* value) { return new CExpressionStatement(new CPostfixOperator("++", value)); }
+
+// The search code's parts, which both forms share.
+struct SearchParts {
+  Cobol::SearchStatement* search;
+  Cobol::DataLevel* entry;
+  Cobol::Index* index;  // the index the search steps
+  Text limitName;       // the limit variable of a variable table, else empty
+
+  // The last entry the search looks at.
+  Clip* limit() const {
+    if (limitName.size() > 0) return new CName(limitName.getData());
+    Cobol::DataInfo* info = entry->getDataInfo();
+    return new CNumericLiteral(static_cast<long long>(info != nullptr ? info->occursCount : 1));
+  }
+
+  // The block that holds the search: a variable table evaluates its
+  // count once, before the loop, held within its maximum.
+  Clip* start(Clip* result) {
+    Cobol::Occurs* occurs = entry->getOccurs();
+    if (occurs->getDepending() == nullptr) return result;
+    if (search->getSequence() == 0) search->setSequence(++tmpSequence);
+    limitName = "_lm_";
+    limitName.add(static_cast<int>(search->getSequence()));
+    Clip* block = result->add(new CBody);
+    block->newlinesBefore = 1;
+    auto* count = new CFunctionCall("occursDepending");
+    count->addArgument(integerOf(occurs->getDepending()));
+    Cobol::DataInfo* info = entry->getDataInfo();
+    count->addArgument(new CNumericLiteral(static_cast<long long>(info != nullptr ? info->occursCount : 1)));
+    auto* declaration = new CStatement;
+    declaration->add("int ");
+    declaration->add(limitName);
+    declaration->add(" = ");
+    declaration->add(count);
+    block->add(declaration);
+    return block;
+  }
+
+  // if (condition) { statements break; }
+  Clip* when(Cobol::SearchWhen* phrase) const {
+    auto* test = new CIf;
+    test->setCondition(expression(Descriptor(phrase->getCondition(), nullptr, nullptr, 0)));
+    auto* branch = new CBody;
+    branch->add(c(phrase->getStatement()));
+    branch->add(new CBreak);
+    test->setThenBranch(branch);
+    return test;
+  }
+
+  // while (index <= limit) { body }
+  CBody* loop(Clip* block) const {
+    auto* loop = new CWhile;
+    loop->setCondition(new CBinaryOperator("<=", indexValue(index), limit()));
+    auto* body = new CBody;
+    loop->setStatement(body);
+    block->add(loop);
+    return body;
+  }
+
+  void atEnd(Clip* block) const {
+    if (search->getAtEnd() == nullptr) return;
+    auto* test = new CIf;
+    test->setCondition(new CBinaryOperator(">", indexValue(index), limit()));
+    auto* branch = new CBody;
+    branch->add(c(search->getAtEnd()));
+    test->setThenBranch(branch);
+    block->add(test);
+  }
+};
+
+// Checks the table; on success fills the parts and returns null, else
+// returns the statement's whole code.
+Clip* prepare(Cobol::SearchStatement* search, const char* where, SearchParts& parts) {
+  parts.search = search;
+  parts.entry = tableEntry(search);
+  if (parts.entry == nullptr) return unimplemented(search, where);
+  if (const char* fault = tableCheck(parts.entry)) return tableFault(search, fault);
+  parts.index = parts.entry->getOccurs()->getIndexes(0);
+  return nullptr;
+}
+
+bool isOwnIndex(Cobol::DataLevel* entry, Cobol::Index* index) {
+  for (Cobol::Index* own : entry->getOccurs()->getIndexes()) {
+    if (own == index) return true;
+  }
+  return false;
+}
+
+// Adds 1 to a VARYING data item: its value plus one, stored back by the
+// runtime move, which keeps its picture.
+Clip* addOne(Cobol::CobolNode* item) {
+  Descriptor target(item, nullptr, nullptr, 0);
+  Cobol::DataInfo* info = target.getDataInfo();
+  if (info != nullptr && target.refmod == nullptr &&
+      ((info->usage >= 2 && info->usage <= 9) || info->usage == 17)) {
+    return increment(target.content());
+  }
+  auto* move = new CCallStatement("move0");
+  target.dataPointer(move);
+  auto* one = new CFunctionCall("SIDI");
+  one->addArgument(new CNumericLiteral(1LL));
+  move->addArgument(new CBinaryOperator("+", expression(target), one));
+  return move;
+}
+
+Clip* simpleSearch(Cobol::SimpleSearch* search) {
+  SearchParts parts;
+  if (Clip* fault = prepare(search, simpleWhere, parts)) return fault;
+  Cobol::Index* together = nullptr;
+  Cobol::CobolNode* counted = nullptr;
+  if (Cobol::DataReference* varying = search->getVarying()) {
+    Descriptor target(varying, nullptr, nullptr, 0);
+    if (target.isKindOf(Cobol::Index::classNumber)) {
+      auto* index = static_cast<Cobol::Index*>(target.node);
+      if (isOwnIndex(parts.entry, index)) {
+        parts.index = index;
+      } else {
+        together = index;
+      }
+    } else {
+      counted = varying;
+    }
+  }
+  auto* result = new CDummyBody;
+  Clip* block = parts.start(result);
+  CBody* body = parts.loop(block);
+  for (Cobol::SearchWhen* phrase : search->getWhens()) body->add(parts.when(phrase));
+  body->add(increment(indexValue(parts.index)));
+  if (together != nullptr) body->add(increment(indexValue(together)));
+  if (counted != nullptr) body->add(addOne(counted));
+  parts.atEnd(block);
+  return result;
+}
+
+Clip* searchAll(Cobol::SearchAll* search) {
+  SearchParts parts;
+  if (Clip* fault = prepare(search, allWhere, parts)) return fault;
+  auto* result = new CDummyBody;
+  Clip* block = parts.start(result);
+  block->add(new CAssignStatement("=", indexValue(parts.index), new CNumericLiteral(1LL)));
+  CBody* body = parts.loop(block);
+  if (search->getWhen() != nullptr) body->add(parts.when(search->getWhen()));
+  body->add(increment(indexValue(parts.index)));
+  parts.atEnd(block);
+  return result;
+}
+
+}  // namespace
+
+Clip* searchStatement(Cobol::ProcedureStatement* statement) {
+  switch (statement->getClassNumber()) {
+    case Cobol::SimpleSearch::classNumber:
+      return simpleSearch(static_cast<Cobol::SimpleSearch*>(statement));
+    case Cobol::SearchAll::classNumber:
+      return searchAll(static_cast<Cobol::SearchAll*>(statement));
+    default:
+      return nullptr;
+  }
+}

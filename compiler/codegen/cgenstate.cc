@@ -2,6 +2,8 @@
 // the small text pieces every declaration part uses.
 
 #include "cgen.h"
+#include "cgenfunction.h"
+#include "cgenscreen.h"
 
 unsigned int dataSequence = 0;
 std::set<std::string> dataNames;
@@ -19,6 +21,8 @@ void startGeneratorFile() {
   unimplementedCount = 0;
   generatorErrorCount = 0;
   linkageSignatures.clear();
+  tmpSequence = 0;
+  screenSequence = 0;
 }
 
 CStatement* statementOf(const Text& text) {

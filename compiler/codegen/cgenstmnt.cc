@@ -1,7 +1,13 @@
 // The statement dispatcher and the branching and ending statements.
 #include "cgenstmnt.h"
 
+#include <cstring>
+#include <initializer_list>
+
 #include "cgen.h"
+#include "cgenarithmetic.h"
+#include "descriptor.h"
+#include "cgenfunction.h"
 #include "settings.h"
 #include "statementfamilies.h"
 
@@ -10,6 +16,7 @@ int nextSentenceLabel = 0;
 int exitParagraphLabel = 0;
 int exitSectionLabel = 0;
 int firstUnimplementedLine = 0;
+bool lastSentenceJumped = false;
 
 Text newLabelName(int& slot) {
   if (slot == 0) slot = ++labelCount;
@@ -45,16 +52,59 @@ Clip* notImplemented(Cobol::ProcedureStatement* statement) {
 
 namespace {
 
+// An unconditional jump that stands in its sentence itself: control
+// never reaches the code after it.
+void noteJump(Cobol::ProcedureStatement* statement) {
+  auto* parent = static_cast<Cobol::CobolNode*>(statement->getParent());
+  if (parent != nullptr && parent->getClassNumber() == Cobol::ProcedureSentence::classNumber) {
+    lastSentenceJumped = true;
+  }
+}
+
+// The jump to a procedure. The empty last paragraph of a range made a
+// function of its own has no code: going there leaves the function.
+Clip* genGoto(Cobol::CodeIdentifier* destination) {
+  auto* target = static_cast<Cobol::Procedure*>(destination->getRef());
+  if (target != nullptr && target->getFunctionReturn()) {
+    target->setGoneToCount(target->getGoneToCount() - 1);
+    return statementOf(Text("return"));
+  }
+  return jumpTo(codeName(destination));
+}
+
 Clip* goTo(Cobol::GoToStatement* go) {
+  noteJump(go);
   if (go->getAltered()) {
     Text text("goto *_ag_");
     text.add(go->getSequence());
     return statementOf(text);
   }
   if (go->getDst() == nullptr) return notImplemented(go);
-  auto* target = static_cast<Cobol::Procedure*>(go->getDst()->getRef());
-  if (target != nullptr && target->getFunctionReturn()) return statementOf(Text("return"));
-  return jumpTo(codeName(go->getDst()));
+  return genGoto(go->getDst());
+}
+
+// The n-th procedure for the value n; any other value goes on with the
+// next statement.
+Clip* goToDepending(Cobol::GoToDependingStatement* go) {
+  auto* choice = new CSwitch;
+  choice->setCondition(integerExpression(Descriptor(go->getDependingOn(), nullptr, nullptr, 0)));
+  int value = 0;
+  for (Cobol::CodeIdentifier* destination : go->getDsts()) {
+    Text number;
+    number.add(++value);
+    auto* branch = new CCase(number.getData());
+    branch->addStatement(genGoto(destination));
+    choice->addCase(branch);
+  }
+  return choice;
+}
+
+// USE records itself on its declarative section, where the file
+// statements look for the procedure to run.
+Clip* use(Cobol::UseStatement* statement) {
+  SyntaxNode* section = statement->getParent(Cobol::ProcedureSection::classNumber);
+  if (section != nullptr) static_cast<Cobol::ProcedureSection*>(section)->setUseStatement(statement);
+  return new CDummyBody;
 }
 
 Clip* alter(Cobol::AlterStatement* statement) {
@@ -80,6 +130,7 @@ Clip* stop(Cobol::StopStatement* statement) {
   Cobol::Literal* literal = statement->getStopLiteral();
   if (literal == nullptr) {
     if (statement->getStatus() != nullptr || statement->getErrorStatus()) return notImplemented(statement);
+    noteJump(statement);
     body->add(call("stopRun", Text("returnCode")));
     return body;
   }
@@ -113,10 +164,17 @@ Clip* entry(Cobol::EntryStatement* statement) {
 
 }  // namespace
 
-Clip* c(Cobol::ProcedureStatement* statement) {
+namespace {
+
+Clip* statementCode(Cobol::ProcedureStatement* statement) {
   switch (statement->getClassNumber()) {
     case Cobol::GoToStatement::classNumber:
       return goTo(static_cast<Cobol::GoToStatement*>(statement));
+    case Cobol::GoToDependingStatement::classNumber:
+      return goToDepending(static_cast<Cobol::GoToDependingStatement*>(statement));
+    case Cobol::UseFileException::classNumber:
+    case Cobol::UseDebugging::classNumber:
+      return use(static_cast<Cobol::UseStatement*>(statement));
     case Cobol::AlterStatement::classNumber:
       return alter(static_cast<Cobol::AlterStatement*>(statement));
     case Cobol::ExitStatement::classNumber:
@@ -133,6 +191,7 @@ Clip* c(Cobol::ProcedureStatement* statement) {
           static_cast<Cobol::ExitProgramStatement*>(statement)->getRaising() != nullptr) {
         return notImplemented(statement);
       }
+      if (statement->getClassNumber() == Cobol::GobackStatement::classNumber) noteJump(statement);
       // In the sections layout every sections call returns at once.
       if (!performCall) return statementOf(Text("_goback = true; return"));
       return statementOf(Text("return"));
@@ -153,6 +212,18 @@ Clip* c(Cobol::ProcedureStatement* statement) {
     if (Clip* code = family(statement)) return code;
   }
   return notImplemented(statement);
+}
+
+}  // namespace
+
+Clip* c(Cobol::ProcedureStatement* statement) {
+  lastSentenceJumped = false;
+  // The temporaries of the statement's function calls come first.
+  Clip* temporaries = functionTemporaries(statement);
+  Clip* code = statementCode(statement);
+  if (temporaries == nullptr) return code;
+  temporaries->add(code);
+  return temporaries;
 }
 
 Clip* c(Cobol::ImperativeStatement* statements) {

@@ -17,6 +17,9 @@ extern int exitSectionLabel;
 // Constructs reported outside any statement: the line of the first one,
 // which makes the generated procedure stop at once when it runs.
 extern int firstUnimplementedLine;
+// Whether the statement just generated stands in its sentence itself and
+// never lets control pass on (GO TO, GOBACK, STOP RUN).
+extern bool lastSentenceJumped;
 
 // The code of one statement; constructs without a generator are
 // reported and stop the generated program when it reaches them.

@@ -4,7 +4,10 @@
 // declarations; the screen objects; and the definitions of static own
 // storage for the source file.
 
+#include <cstring>
+
 #include "cgen.h"
+#include "cgenscreen.h"
 #include "settings.h"
 
 namespace {
@@ -272,10 +275,7 @@ CDummyBody* ownWsH(Cobol::ScreenDescription* screen, const char* prefix) {
   auto* result = new CDummyBody;
   if (screen->getDataInfo() == nullptr) return result;
   result->add(memberDeclaration(screen, prefix, screenSubDeclaration));
-  // Screen items are named alone: the screen objects rely on that name.
-  Text name(screen->getCName());
-  if (screen->getOccurs() != nullptr) name.add("[0]");
-  screen->setCName(name.getData());
+  rewriteToMemberPath(screen);
   return result;
 }
 
@@ -300,8 +300,7 @@ void addScreenObjects(CDummyBody* result, Cobol::ScreenDescription* screen, cons
   Text text(prefix);
   text.add(group ? "CobolScreenGroup " : "CobolScreenItem ");
   text.add(qualifier);
-  text.add("scr_");
-  text.add(screen->getCName());
+  text.add(screenObjectName(screen));
   result->add(statementOf(text));
   for (Cobol::DataLevel* sub : screen->getSubRecords()) {
     if (sub->isKindOf(Cobol::ScreenDescription::classNumber)) {
@@ -311,6 +310,17 @@ void addScreenObjects(CDummyBody* result, Cobol::ScreenDescription* screen, cons
 }
 
 }  // namespace
+
+Text screenObjectName(Cobol::DataDescription* entry) {
+  const char* path = entry->getCName();
+  const char* last = path;
+  for (const char* p = path; *p != '\0'; ++p) {
+    if (*p == '.') last = p + 1;
+  }
+  Text name("scr_");
+  for (const char* p = last; *p != '\0' && *p != '['; ++p) name.add(*p);
+  return name;
+}
 
 CDummyBody* screenDefH(Cobol::ScreenDescription* screen, const char* prefix) {
   auto* result = new CDummyBody;
@@ -328,23 +338,23 @@ namespace {
 
 Clip* ownStorageDefinition(Cobol::DataLevel* record, const char* qualifier) {
   Cobol::DataInfo* info = record->getDataInfo();
+  // A table's name has been given its first element's subscript for
+  // references; the definition names the whole table.
+  Text name(record->getCName());
+  if (char* bracket = std::strchr(name.getData(), '[')) name = Text(name.getData(), static_cast<int>(bracket - name.getData()));
   Text text;
   if (info->isStruct) {
     text.add("struct ");
     text.add(qualifier);
-    text.add(record->getCName());
+    text.add(name);
     text.add(' ');
   } else {
     text.add(typeText(record, info, true));
     text.add(' ');
   }
   text.add(qualifier);
-  text.add(record->getCName());
-  if (!info->isStruct && info->isPointer) {
-    text.add('[');
-    text.add(info->size);
-    text.add(']');
-  }
+  text.add(name);
+  text.add(occursSuffix(record, !info->isStruct));
   return statementOf(text);
 }
 

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "cgenarithmetic.h"
+#include "cgenfunction.h"
 #include "descriptor.h"
 #include "settings.h"
 
@@ -32,10 +33,9 @@ inline Clip* integerOf(Cobol::CobolNode* node) {
 // An attribute word as generated code writes it: "0x" and hex digits.
 inline Clip* hexWord(unsigned int word) { return new CNumericLiteral(word, 16); }
 
-// The not-implemented reports of an intrinsic function's value and of a
-// LINAGE-COUNTER's file, which later generators supply.
+// The value of an intrinsic function call.
 inline Clip* functionValue(Cobol::CobolNode* call) {
-  return unimplemented(call, "Clip* genFunction(const Descriptor&)");
+  return genFunction(Descriptor(call, nullptr, nullptr, 0));
 }
 
 #endif

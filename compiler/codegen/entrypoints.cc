@@ -26,7 +26,8 @@ void passParameters(FunctionText& function, const Text& object,
       Text text(object);
       text.add('.');
       text.add(member);
-      text.add(" = ");
+      // An item passed BY VALUE lives in the parameter for the call.
+      text.add(group->getByValue() ? " = &" : " = ");
       text.add(member);
       function.body->add(statementOf(text));
     }
@@ -39,6 +40,52 @@ void callProcedure(FunctionText& function, const Text& object, Cobol::ProcedureD
   text.add(".procedure (");
   if (hasEntryStatement(division)) text.add(static_cast<int>(entryNumber));
   text.add(')');
+  function.body->add(statementOf(text));
+}
+
+// The RETURNING item of a subprogram: a LINKAGE record whose storage is
+// a local variable of the entry function, returned when the procedure
+// ends. Gives the variable's name, empty without RETURNING.
+Text returnedItem(FunctionText& function, const Text& object, Cobol::DataIdentifier* returning) {
+  if (returning == nullptr) return Text();
+  auto* ref = static_cast<Cobol::CobolNode*>(returning->getRef());
+  auto* record = ref != nullptr && ref->getClassNumber() == Cobol::DataRecord::classNumber
+                     ? static_cast<Cobol::DataRecord*>(ref)
+                     : nullptr;
+  if (record == nullptr || record->getName() == nullptr || record->getDataInfo() == nullptr ||
+      record->getParent(Cobol::LinkageSection::classNumber) == nullptr) {
+    function.body->add(unimplemented(returning, "Clip* genSubProgram(Cobol::ProgramDefinition*)"));
+    return Text();
+  }
+  const Text variable(recordPointerName(record->getName()));
+  CName* type = cReturnDataType(record->getDataInfo());
+  // Zero until the program stores a value: never an undefined result.
+  Text text(type->text);
+  TreeNode::deleteTree(type);
+  text.add(' ');
+  text.add(variable);
+  text.add(" {}");
+  function.body->add(statementOf(text));
+  text = object;
+  text.add('.');
+  text.add(variable);
+  text.add(" = &");
+  text.add(variable);
+  function.body->add(statementOf(text));
+  return variable;
+}
+
+// An INITIAL program is in its initial state on every call: the entry
+// resets it as CANCEL does. A recursive program is fresh anyway.
+void resetInitialProgram(FunctionText& function, const Text& object, Cobol::ProgramDefinition* program) {
+  Cobol::IdentificationDivision* idDiv = program->getIdDiv();
+  Cobol::CompilationUnitId* id = idDiv != nullptr ? idDiv->getId() : nullptr;
+  if (id == nullptr || !id->isKindOf(Cobol::ProgramId::classNumber) ||
+      !static_cast<Cobol::ProgramId*>(id)->getInitial() || isRecursiveProgram(program)) {
+    return;
+  }
+  Text text(object);
+  text.add(".cancel ()");
   function.body->add(statementOf(text));
 }
 
@@ -91,11 +138,15 @@ CDummyBody* genSubProgram(Cobol::ProgramDefinition* program) {
   head->add(genWrapperFunctionHeader(programLinkageName(name.getData()), division));
   FunctionText function = newFunction(head);
   if (recursive) function.body->add(statementOf(declaration));
-  if (division->getReturning() != nullptr) {
-    function.body->add(unimplemented(division->getReturning(), "Clip* genSubProgram(Cobol::ProgramDefinition*)"));
-  }
+  resetInitialProgram(function, object, program);
+  const Text returned = returnedItem(function, object, division->getReturning());
   passParameters(function, object, division->getUsingParms());
   callProcedure(function, object, division, 0);
+  if (returned.size() > 0) {
+    Text text("return ");
+    text.add(returned);
+    function.body->add(statementOf(text));
+  }
   result->add(blankLineBefore(function.clip));
   return result;
 }
@@ -117,7 +168,7 @@ CDummyBody* genSubProgram(Cobol::ProgramDefinition* program, Cobol::EntryStateme
       if (item == nullptr) continue;
       if (!first) head.add(", ");
       first = false;
-      head.add("void *");
+      head.add(group->getByValue() ? "int " : "void *");
       head.add(recordPointerName(item));
     }
   }
@@ -129,6 +180,7 @@ CDummyBody* genSubProgram(Cobol::ProgramDefinition* program, Cobol::EntryStateme
     declaration.add(object);
     function.body->add(statementOf(declaration));
   }
+  resetInitialProgram(function, object, program);
   passParameters(function, object, entry->getUsingParms());
   callProcedure(function, object, program->getProcDiv(), entry->getSequence());
   result->add(blankLineBefore(function.clip));

@@ -32,6 +32,13 @@ Text memberHead(const Text& type, const Text& className, const char* member) {
 
 void addLabel(Clip* body, const Text& name) { body->add(new CLabel(name.getData())); }
 
+// The label of a procedure. Only a GO TO surely jumps to it; a PERFORM
+// head may wait for a statement that performs it.
+void addProcedureLabel(Clip* body, Cobol::Procedure* procedure) {
+  addLabel(body, codeName(procedure));
+  if (procedure->getGoneToCount() == 0) body->add(statementOf(Text("__attribute__ ((unused))")));
+}
+
 // A procedure needs a label when something jumps to it or takes its
 // address: a GO TO or ALTER, or the PERFORM macros.
 bool needsLabel(Cobol::Procedure* procedure) {
@@ -44,7 +51,7 @@ void addParagraph(Clip* body, Cobol::ProcedureParagraph* paragraph) {
   if (!performCall && paragraph->getCName() != nullptr) {
     body->add(new CCase(codeCaseName(paragraph).getData()));
   }
-  if (needsLabel(paragraph)) addLabel(body, codeName(paragraph));
+  if (needsLabel(paragraph)) addProcedureLabel(body, paragraph);
   for (Cobol::ProcedureSentence* sentence : paragraph->getSentences()) {
     nextSentenceLabel = 0;
     for (Cobol::ProcedureStatement* statement : sentence->getStatements()) body->add(c(statement));
@@ -71,7 +78,7 @@ void addSections(Clip* body, const std::vector<Cobol::ProcedureSection*>& sectio
     if (!performCall && section->getCName() != nullptr) {
       body->add(new CCase(codeCaseName(section).getData()));
     }
-    if (needsLabel(section)) addLabel(body, codeName(section));
+    if (needsLabel(section)) addProcedureLabel(body, section);
     for (Cobol::ProcedureParagraph* paragraph : section->getParagraphs()) addParagraph(body, paragraph);
   }
   if (exitSectionLabel != 0) addLabel(body, newLabelName(exitSectionLabel));
@@ -93,6 +100,13 @@ void addPreamble(Clip* body, Cobol::ProcedureDivision* division) {
     }
     body->add(statementOf(text));
   }
+  // The declaratives run only when a file statement performs one of
+  // them: their code comes first and is jumped over.
+  if (Cobol::Declaratives* declaratives = division->getDeclaratives()) {
+    body->add(statementOf(Text("goto _start_proc_div")));
+    addSections(body, declaratives->getSections());
+    addLabel(body, Text("_start_proc_div"));
+  }
   std::vector<Cobol::EntryStatement*> entries = nodesUnder<Cobol::EntryStatement>(division);
   if (entries.empty()) return;
   auto* entrySwitch = new CSwitch;
@@ -108,6 +122,29 @@ void addPreamble(Clip* body, Cobol::ProcedureDivision* division) {
   }
   entrySwitch->addDefault(statementOf(Text("break")));
   body->add(entrySwitch);
+}
+
+// The SPECIAL-NAMES settings the program's statements run under.
+void addSpecialNames(Clip* body, Cobol::ProgramDefinition* program) {
+  Cobol::EnvironmentDivision* env = program->getEnvDiv();
+  Cobol::ConfigurationSection* config = env != nullptr ? env->getConfiguration() : nullptr;
+  Cobol::SpecialNames* names = config != nullptr ? config->getSpecialNames() : nullptr;
+  if (names == nullptr) return;
+  if (names->getDecimalPointIsComma()) body->add(statementOf(Text("_cobEnv.setDecimalPointIsComma ()")));
+  if (names->getCurrencySigns().empty()) return;
+  Cobol::CurrencySign* sign = names->getCurrencySigns().front();
+  const char* currency = sign->getCurrency() != nullptr ? sign->getCurrency() : "";
+  const char* symbol = sign->getPictureSymbol() != nullptr ? sign->getPictureSymbol() : currency;
+  auto* call = new CCallStatement("_cobEnv.setCurrencySign");
+  call->addArgument(new CCharLiteral(*symbol));
+  call->addArgument(new CStringLiteral(currency));
+  body->add(call);
+}
+
+bool isInitialProgram(Cobol::ProgramDefinition* program) {
+  Cobol::IdentificationDivision* idDiv = program->getIdDiv();
+  Cobol::CompilationUnitId* id = idDiv != nullptr ? idDiv->getId() : nullptr;
+  return id != nullptr && id->isKindOf(Cobol::ProgramId::classNumber) && static_cast<Cobol::ProgramId*>(id)->getInitial();
 }
 
 Text procedureHead(Cobol::ProcedureDivision* division, const Text& className) {
@@ -149,31 +186,7 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
   const bool recursive = isRecursiveProgram(program);
   Cobol::ProcedureDivision* division = program->getProcDiv();
 
-  // Storage of a non-recursive program: static members defined once.
-  Cobol::DataDivision* data = program->getDataDiv();
-  Cobol::WorkingStorageSection* ws = data != nullptr ? data->getWorkingStorage() : nullptr;
-  if (!recursive && ws != nullptr && ws->getSize() != 0) {
-    Text text("alignas (8) char ");
-    text.add(className);
-    text.add("::ws_[");
-    text.add(ws->getSize());
-    text.add(']');
-    Clip* storage = statementOf(text);
-    storage->newlinesBefore = 2;
-    result->add(storage);
-  }
-  result->add(fileDefinitions(program, className.getData(), recursive));
-  if (ws != nullptr) {
-    // Records with storage of their own are not set up yet: the program
-    // stops before it starts.
-    for (Cobol::DataRecord* record : ws->getRecords()) {
-      if (record->getDataInfo() != nullptr && record->getDataInfo()->hasOwnWs) {
-        result->add(unimplemented(record, "CDummyBody* genProcedure(Cobol::ProgramDefinition*)"));
-        if (firstUnimplementedLine == 0) firstUnimplementedLine = static_cast<int>(record->line);
-      }
-    }
-  }
-
+  result->add(genStorageDefinitions(program, className, recursive));
   result->add(genInitialize(program));
   if (!recursive) {
     FunctionText cancel = newFunction(memberHead(Text("void "), className, "cancel ()"));
@@ -188,17 +201,13 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
   auto* code = new CDummyBody;
   exitSectionLabel = 0;
   addPreamble(code, division);
-  if (division->getDeclaratives() != nullptr) {
-    // The USE sections run only when performed.
-    code->add(statementOf(Text("goto _start_proc_div")));
-    addSections(code, division->getDeclaratives()->getSections());
-    addLabel(code, Text("_start_proc_div"));
-  }
   addSections(code, division->getSections());
 
   FunctionText procedure = newFunction(procedureHead(division, className));
   procedure.clip->newlinesBefore = 2;
   result->add(procedure.clip);
+  procedure.body->add(statementOf(Text("CobolEnvironment _cobEnv")));
+  addSpecialNames(procedure.body, program);
   // A GOBACK inside a range performed by the macros leaves its entry.
   procedure.body->add(statementOf(Text("performStack.top = 0")));
   if (firstUnimplementedLine != 0) {
@@ -207,8 +216,12 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
     line.add(')');
     procedure.body->add(statementOf(line));
   }
-  procedure.body->add(statementOf(Text("if (!is_initialized) initialize_ws ()")));
-  procedure.body->add(statementOf(Text("is_initialized = true")));
+  if (recursive || isInitialProgram(program)) {
+    procedure.body->add(statementOf(Text("initialize_ws ()")));
+  } else {
+    procedure.body->add(statementOf(Text("if (!is_initialized) initialize_ws ()")));
+    procedure.body->add(statementOf(Text("is_initialized = true")));
+  }
   if (performCall) {
     procedure.body->add(code);
     return result;
@@ -228,6 +241,8 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
   dispatch->setCondition(new TextClip("startLabel"));
   auto* start = new CCase("_s_s0");
   start->addStatement(code);
+  // Also what follows a label that ends the code.
+  start->addStatement(statementOf(Text("return")));
   dispatch->addCase(start);
   sections.body->add(dispatch);
   return result;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cgen.h"
+#include "cgencall.h"
 #include "settings.h"
 
 namespace {
@@ -42,12 +43,15 @@ Cobol::DataDescription* parameterItem(Cobol::DataIdentifier* id) {
   return static_cast<Cobol::DataDescription*>(ref);
 }
 
+// An item passed BY VALUE arrives as an int, any other as an address.
+const char* parameterType(Cobol::FormalParameter* group) { return group->getByValue() ? "int " : "void *"; }
+
 void addParameters(Text& list, Cobol::FormalParameter* group) {
   for (Cobol::DataIdentifier* id : group->getId()) {
     Cobol::DataDescription* item = parameterItem(id);
     if (item == nullptr || item->getName() == nullptr) continue;
     if (list.size() > 0) list.add(", ");
-    list.add("void *");
+    list.add(parameterType(group));
     list.add(recordPointerName(item->getName()));
   }
 }
@@ -58,14 +62,18 @@ Text parameterList(const std::vector<Cobol::FormalParameter*>& groups) {
   return list;
 }
 
-int parameterCount(const std::vector<Cobol::FormalParameter*>& groups) {
-  int count = 0;
+// The parameter types as a CALL's declaration lists them: "void *" or
+// "int", separated by ",".
+Text parameterTypes(const std::vector<Cobol::FormalParameter*>& groups) {
+  Text types;
   for (Cobol::FormalParameter* group : groups) {
     for (Cobol::DataIdentifier* id : group->getId()) {
-      if (parameterItem(id) != nullptr && parameterItem(id)->getName() != nullptr) ++count;
+      if (parameterItem(id) == nullptr || parameterItem(id)->getName() == nullptr) continue;
+      if (types.size() > 0) types.add(',');
+      types.add(group->getByValue() ? "int" : "void *");
     }
   }
-  return count;
+  return types;
 }
 
 // The C type of the entry function's value, "void" without RETURNING.
@@ -82,10 +90,10 @@ Text returnType(Cobol::ProcedureDivision* division) {
   return text;
 }
 
-Text signature(const Text& result, int voidPointers) {
+Text signature(const Text& result, const Text& parameters) {
   Text text(result);
   text.add('(');
-  for (int i = 0; i < voidPointers; ++i) text.add(i > 0 ? ",void *" : "void *");
+  text.add(parameters);
   text.add(')');
   return text;
 }
@@ -98,7 +106,7 @@ bool agreesWithEarlierDeclaration(const Text& symbol, const Text& declaration) {
 }
 
 Text entrySignatureText(Cobol::EntryStatement* entry) {
-  return signature(Text("void"), parameterCount(entry->getUsingParms()));
+  return signature(Text("void"), parameterTypes(entry->getUsingParms()));
 }
 
 Text entryHead(Cobol::EntryStatement* entry) {
@@ -385,7 +393,7 @@ void addEntryPrototypes(CDummyBody* result, Cobol::ProcedureDivision* division, 
   CStatement* first = statementOf(head);
   first->newlinesBefore = 2;
   result->add(first);
-  const Text ownSignature = signature(returnType(division), parameterCount(division->getUsingParms()));
+  const Text ownSignature = signature(returnType(division), parameterTypes(division->getUsingParms()));
   if (!agreesWithEarlierDeclaration(symbol, ownSignature)) {
     result->add(unimplemented(division, "Clip* h(Cobol::ProgramDefinition*)"));
   }
@@ -436,13 +444,10 @@ void checkIntrinsic(Cobol::CallStatement* call, bool& reportedMissingTable) {
 // next one. separator joins them.
 Text callParameterTypes(Cobol::CallStatement* call, const char* separator) {
   Text types;
-  int kind = 1;
-  bool first = true;
-  for (Cobol::ActualParameter* parameter : call->getUsingParms()) {
-    if (parameter->getKind() != 0) kind = parameter->getKind();
-    if (!first) types.add(separator);
-    first = false;
-    types.add(kind == 2 || parameter->getBy3000Value() ? "int" : "void *");
+  const std::vector<PassingMode> modes = passingModes(call);
+  for (size_t i = 0; i < modes.size(); ++i) {
+    if (i > 0) types.add(separator);
+    types.add(passesInteger(call->getUsingParms(static_cast<int>(i)), modes[i]) ? "int" : "void *");
   }
   return types;
 }

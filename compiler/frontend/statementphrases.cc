@@ -163,17 +163,20 @@ Cobol::WithData* CobolParser::parseWithData() {
   return conditionalPhrase<Cobol::WithData>(*this, withData);
 }
 
-// BY REFERENCE, VALUE and OPTIONAL are read but not kept: one node
-// groups the items that follow one of them.
+// One node groups the items that follow one BY REFERENCE or BY VALUE
+// phrase. BY VALUE is kept: the entry function takes those items as
+// integers. OPTIONAL is read but not kept.
 Cobol::FormalParameter* CobolParser::parseFormalParameter() {
   const ParserState start = getParserState();
   const bool by = optionalReserved("BY") != nullptr;
   bool passing = false;
+  bool value = false;
   if (optionalReserved("REFERENCE") != nullptr) {
     passing = true;
     optionalReserved("OPTIONAL");
   } else if (optionalReserved("VALUE") != nullptr) {
     passing = true;
+    value = true;
   } else if (by) {
     expected("REFERENCE or VALUE");
   }
@@ -183,6 +186,7 @@ Cobol::FormalParameter* CobolParser::parseFormalParameter() {
     return giveBack(*this, start);
   }
   auto* parameter = new Cobol::FormalParameter;
+  parameter->setByValue(value);
   parameter->addId(first);
   while (Cobol::DataIdentifier* next = parseDataIdentifier()) parameter->addId(next);
   return stamped(*this, parameter, start);

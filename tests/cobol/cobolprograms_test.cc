@@ -9,7 +9,8 @@
 //   * ARGS: a b c       command-line arguments, split at blanks
 //   * ENV: NAME=VALUE   an environment variable set for the run
 //   * STATUS: n         the exit status expected (0 without the line)
-// NAME.in, when present, is the program's standard input.
+// NAME.in, when present, is the program's standard input. A program of
+// several source files is a folder NAME/ with main.cbl (multisource.h).
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "cobol_programs.h"
+#include "multisource.h"
 #include "temp_dir.h"
 
 namespace {
@@ -90,22 +92,27 @@ class CobolProgramTest : public ::testing::TestWithParam<const char*> {
   // zarvoc options that choose the layout.
   void runInLayout(const std::vector<std::string>& zarvocOptions) {
     const std::string name = GetParam();
-    const std::string source = std::string(COBOL_PROGRAMS_DIR) + "/" + name + ".cbl";
-    const std::string base = std::filesystem::path(source).stem().string();
-    const RunSettings settings = readSettings(source);
+    const std::vector<ProgramSource> sources = programSources(COBOL_PROGRAMS_DIR, name);
+    const std::string base = sources.front().base;
+    const RunSettings settings = readSettings(sources.front().path);
     if (!settings.pending.empty()) GTEST_SKIP() << settings.pending;
 
     TempDir dir;
-    std::string translate = std::string(ZARVOC_PATH) + " -M -D " + shellQuoted(dir.path);
-    for (const std::string& option : zarvocOptions) translate += " " + option;
-    translate += " " + shellQuoted(source) + " >" + (dir / "zarvoc.out") + " 2>" + (dir / "zarvoc.err");
-    ASSERT_EQ(exitStatus(std::system(translate.c_str())), 0)
-        << "zarvoc failed:\n" << dir.read("zarvoc.out") << dir.read("zarvoc.err");
+    std::string translations;
+    for (const ProgramSource& source : sources) {
+      std::string translate = std::string(ZARVOC_PATH) + (source.isMain ? " -M" : "") + " -D " +
+                              shellQuoted(dir.path);
+      for (const std::string& option : zarvocOptions) translate += " " + option;
+      translate += " " + shellQuoted(source.path) + " >" + (dir / "zarvoc.out") + " 2>" + (dir / "zarvoc.err");
+      ASSERT_EQ(exitStatus(std::system(translate.c_str())), 0)
+          << "zarvoc failed on " << source.path << ":\n" << dir.read("zarvoc.out") << dir.read("zarvoc.err");
+      translations += " " + (dir / (source.base + ".cc"));
+    }
 
     const std::string program = dir / base;
     const std::string build = std::string(ZARVO_CXX_COMPILER) + " " + ZARVO_PROGRAM_FLAGS +
                               " -std=c++17 -Wall -Werror -fno-strict-aliasing -I" + ZARVO_CORE_DIR +
-                              " -I" + dir.path + " " + (dir / (base + ".cc")) + " -o " + program + " " +
+                              " -I" + dir.path + translations + " -o " + program + " " +
                               ZARVO_RUNTIME_LIB + " -Wl,-rpath," + ZARVO_RUNTIME_DIR + " -rdynamic 2>" +
                               (dir / "build.err");
     ASSERT_EQ(exitStatus(std::system(build.c_str())), 0)

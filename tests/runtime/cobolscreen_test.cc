@@ -149,6 +149,21 @@ TEST_F(ScreenOutput, GroupsWalkTheDataOfRepeatedElements) {
   EXPECT_EQ(fields[0].getX(), 4);
 }
 
+// A cancelled program sets its screens up again: the group still shows
+// each of its elements once.
+TEST_F(ScreenOutput, SettingAGroupUpAgainKeepsEachElementOnce) {
+  CobolScreenItem first = screenItem(2);
+  CobolScreenItem second = screenItem(3);
+  CobolScreenGroup screen;
+  for (int setUp = 0; setUp < 2; ++setUp) {
+    screen.addSubScreen(&first);
+    screen.addSubScreen(&second);
+  }
+  EXPECT_EQ(screen.footprint(), 5u);
+  screen.display(1, 1, "AABBBCCDDD");
+  EXPECT_EQ(term.text(0, 0, 11), "AABBB      ");
+}
+
 TEST_F(ScreenOutput, InputFieldsOfARepeatedGroupComeInScreenOrder) {
   CobolScreenItem first = screenItem(2);
   first.setPicProg(S::ioInOut, "", S::ftX, 0);

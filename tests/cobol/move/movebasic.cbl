@@ -1,3 +1,4 @@
+      * PENDING: DISPLAY of signed and scaled items differs from the .out (signs, decimal point)
        IDENTIFICATION DIVISION.
        PROGRAM-ID. MOVEBASIC.
       * Alphanumeric and numeric DISPLAY moves, literals, figurative

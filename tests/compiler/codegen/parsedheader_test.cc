@@ -9,39 +9,15 @@
 #include "cclip_print.h"
 #include "cgen.h"
 #include "compile_header.h"
-#include "data_fixture.h"
-#include "generic.h"
-#include "settings.h"
+#include "parsed_program.h"
 
 namespace {
 
-class ParsedHeaderTest : public DataFixture {
+class ParsedHeaderTest : public ParsedProgramFixture {
  protected:
-  void SetUp() override {
-    resetSettings();
-    startGeneratorFile();
-  }
-  void TearDown() override { resetSettings(); }
-
   // The header of program P with the parsed data division.
   std::string header(const std::vector<std::string>& dataLines) {
-    std::vector<std::string> lines{"DATA DIVISION."};
-    lines.insert(lines.end(), dataLines.begin(), dataLines.end());
-    lines.push_back("PROCEDURE DIVISION.");
-    Cobol::DataDivision* division = parsed(
-        [](CobolParser& p) {
-          DivisionRecovery procedure(&p, "PROCEDURE");
-          return p.parseDataDivision();
-        },
-        lines);
-    EXPECT_EQ(output, "");
-    auto* unit = new Cobol::ProgramDefinition;
-    auto* id = static_cast<Cobol::ProgramId*>(
-        unit->setIdDiv(new Cobol::IdentificationDivision)->setId(new Cobol::ProgramId));
-    id->addNames(new Cobol::ExternalName)->setName("P");
-    unit->setDataDiv(division);
-    tree = unit;  // freed with the fixture
-    return printedAndFreed(h(static_cast<Cobol::CompilationUnit*>(unit)));
+    return printedAndFreed(h(static_cast<Cobol::CompilationUnit*>(parsedProgram(dataLines))));
   }
 };
 

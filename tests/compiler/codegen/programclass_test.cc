@@ -3,6 +3,7 @@
 // that g++ accepts what is printed.
 
 #include "codegen_fixture.h"
+#include "cgenprocedure.h"
 
 namespace {
 
@@ -605,6 +606,145 @@ TEST_F(CompiledHeaderTest, CamelCaseWithSplitWorkingStorageAndNoPerformCalls) {
   performCall = false;
   const std::string text = twoPrograms();
   EXPECT_EQ(compileErrors(text), "");
+}
+
+// ---------------------------------------------------------------------
+// The source text's definitions of what the class declares
+
+class StorageDefinitionTest : public ProgramClassTest {
+ protected:
+  // A program with working storage, an index, files of each kind with a
+  // shared record area and a key table, CLASS conditions and the
+  // SPECIAL-NAMES settings of the procedure.
+  Cobol::ProgramDefinition* sample() {
+    auto* unit = program("P");
+    workingStorage(unit, {{1, "R"},
+                          {5, "A", Kind::alphanumeric, 3},
+                          {5, "N", Kind::binaryLong},
+                          {1, "X", Kind::alphanumeric, 4},
+                          {1, "T", Kind::alphanumeric, 2, 3, nullptr, false, false, "I"}});
+    Cobol::Select* in = file(unit, "IN-FILE", 80);
+    Cobol::Select* out = file(unit, "OUT-FILE", 120);
+    Cobol::Select* keyed = file(unit, "KEYED", 30, 2);
+    keyed->setAccessMode(2);
+    keyed->setOptional(1);
+    auto* prime = keyed->setRecordKey(new Cobol::FileKey);
+    prime->setId(reference(unit, "KEYED-REC"));
+    auto* alternate = keyed->addAlternateKeys(new Cobol::FileKey);
+    alternate->setId(reference(unit, "KEYED-REC"));
+    alternate->setDuplicates(1);
+    file(unit, "WORK", 40, 0, true);
+    sameRecordArea(unit, {in, out});
+    unit->setEnvDiv(unit->getEnvDiv() != nullptr ? unit->getEnvDiv() : new Cobol::EnvironmentDivision);
+    auto* names = unit->getEnvDiv()->setConfiguration(new Cobol::ConfigurationSection)
+                      ->setSpecialNames(new Cobol::SpecialNames);
+    names->setDecimalPointIsComma(1);
+    auto* currency = names->addCurrencySigns(new Cobol::CurrencySign);
+    currency->setCurrency("EUR");
+    currency->setPictureSymbol("E");
+    names->addCurrencySigns(new Cobol::CurrencySign)->setCurrency("$");
+    auto* vowel = names->addDataClasses(new Cobol::DataClass);
+    vowel->setName("VOWEL");
+    vowel->addValues(new Cobol::LiteralRange)->setFrom(literal("AEIOU"));
+    auto* range = vowel->addValues(new Cobol::LiteralRange);
+    range->setFrom(literal("z"));
+    range->setTo(literal("x"));
+    vowel->addValues(new Cobol::LiteralRange)->setFrom(literal<Cobol::NumericLiteral>("48"));
+    paragraph(unit, "P0", {});
+    return unit;
+  }
+
+  std::string source(Cobol::ProgramDefinition* unit) {
+    CapturedOutput errors;
+    const std::string text = printedAndFreed(c(unit));
+    stderrText += errors.text();
+    return text;
+  }
+
+  // Empty when g++ accepts the header and the source together.
+  static std::string compileErrors(const std::string& headerText, const std::string& sourceText) {
+    TempDir dir;
+    dir.write("gen.h", "#include \"trandle.h\"\n" + headerText);
+    dir.write("gen.cc", "#include \"gen.h\"\n" + sourceText);
+    const std::string command = std::string(ZARVO_CXX_COMPILER) + " -std=c++17 -Wall -Werror -fsyntax-only -I" +
+                                ZARVO_CORE_DIR + " " + (dir / "gen.cc") + " 2>" + (dir / "errors");
+    if (std::system(command.c_str()) == 0) return "";
+    return dir.read("errors") + "\n---\n" + headerText + "\n---\n" + sourceText;
+  }
+};
+
+TEST_F(StorageDefinitionTest, FilesKeysAndSettings) {
+  auto* unit = sample();
+  const std::string h = header(unit);
+  const std::string text = source(unit);
+  for (const char* piece :
+       {"alignas (8) char C_p::ws_[",
+        "CobolFile C_p::_IN_FILE;\nalignas (8) char C_p::_IN_FILE_f[120];\nCobolSelect C_p::_IN_FILE_select",
+        "CobolFile C_p::_OUT_FILE;\nCobolSelect C_p::_OUT_FILE_select",
+        "SortMergeFile *C_p::_WORK = 0;\nalignas (8) char C_p::_WORK_f[40];",
+        "CobolSelect C_p::_IN_FILE_select (\"IN-FILE\", CobolFile::organizationSequential, "
+        "CobolFile::accessSequential, 80, false);",
+        "CobolSelect C_p::_KEYED_select (\"KEYED\", CobolFile::organizationIndexed, CobolFile::accessDynamic, 30, "
+        "true);",
+        "IndexedKeys C_p::_KEYED_keys = {\n  2,\n",
+        "0, 30, keyChar, 0x0, false  /* KEYED-REC */",
+        "0, 30, keyChar, 0x0, true  /* KEYED-REC */",
+        "  _IN_FILE.close (CobolFile::closeForced);\n  _OUT_FILE.close (CobolFile::closeForced);\n  "
+        "_KEYED.close (CobolFile::closeForced);\n}",
+        "  CobolEnvironment _cobEnv;\n  _cobEnv.setDecimalPointIsComma ();\n  _cobEnv.setCurrencySign ('E', "
+        "\"EUR\");\n"}) {
+    EXPECT_TRUE(contains(text, piece)) << piece << "\n" << text;
+  }
+  EXPECT_FALSE(contains(text, "_WORK.close")) << text;
+  EXPECT_FALSE(contains(text, "_OUT_FILE_f[")) << text;
+  EXPECT_FALSE(contains(text, "\"$\"")) << text;
+
+  // The CLASS table: the letters of the literal, a reversed range, and
+  // the byte a number gives.
+  const size_t start = text.find("const char C_p::cl_VOWEL[256] = {");
+  ASSERT_NE(start, std::string::npos) << text;
+  std::string flags = text.substr(start + 33, text.find('}', start) - start - 33);
+  std::string set;
+  for (size_t i = 0, c = 0; i < flags.size(); i += 3, ++c) {
+    if (flags[i] == '1') set += static_cast<char>(c);
+  }
+  EXPECT_EQ(set, "0AEIOUxyz");
+  EXPECT_EQ(compileErrors(h, text), "");
+}
+
+TEST_F(StorageDefinitionTest, EverySchemeCompiles) {
+  for (bool split : {false, true}) {
+    for (bool calls : {true, false}) {
+      SCOPED_TRACE(std::string(split ? "split" : "common") + (calls ? ", perform calls" : ", sections"));
+      resetSettings();
+      startGeneratorFile();
+      splitWorkingStorage = split;
+      performCall = calls;
+      auto* unit = sample();
+      const std::string h = header(unit);
+      const std::string text = source(unit);
+      EXPECT_EQ(contains(text, "C_p::_R_v_1"), split) << text;
+      EXPECT_EQ(contains(text, "CobIndex C_p::"), split) << text;
+      EXPECT_EQ(compileErrors(h, text), "");
+    }
+  }
+}
+
+// A recursive program keeps its storage in the object: only the SELECT
+// descriptions, key tables and CLASS tables are defined.
+TEST_F(StorageDefinitionTest, RecursiveProgramDefinesOnlyTheSharedTables) {
+  wantRecursive = true;
+  auto* unit = sample();
+  const std::string h = header(unit);
+  const std::string text = source(unit);
+  EXPECT_FALSE(contains(text, "ws_[")) << text;
+  EXPECT_FALSE(contains(text, "CobolFile C_p::")) << text;
+  EXPECT_FALSE(contains(text, "::cancel")) << text;
+  EXPECT_TRUE(contains(text, "CobolSelect C_p::_KEYED_select")) << text;
+  EXPECT_TRUE(contains(text, "IndexedKeys C_p::_KEYED_keys")) << text;
+  EXPECT_TRUE(contains(text, "const char C_p::cl_VOWEL[256]")) << text;
+  EXPECT_TRUE(contains(text, "  initialize_ws ();\n")) << text;
+  EXPECT_EQ(compileErrors(h, text), "");
 }
 
 }  // namespace

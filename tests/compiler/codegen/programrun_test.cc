@@ -94,8 +94,40 @@ class ProgramRunTest : public ParseFixture {
     return build("prog");
   }
 
+  // A whole source file through zarvoc with the options, into the test's
+  // directory; zarvoc's standard error is kept in messages.
+  bool translate(const std::string& base, const std::string& text, std::vector<std::string> options) {
+    const std::string source = dir.write(base + ".cbl", text);
+    options.insert(options.end(), {"-D", dir.path, source});
+    const ProcessResult compiled = runProcess(ZARVOC_PATH, options, dir.path);
+    messages = compiled.err;
+    return compiled.status == 0;
+  }
+
+  // The generated source of translate, which must succeed, holding each
+  // of the pieces.
+  std::string translatedWith(const std::string& base, const std::string& text, const std::vector<std::string>& options,
+                             const std::vector<std::string>& pieces) {
+    EXPECT_TRUE(translate(base, text, options)) << messages;
+    const std::string source = dir.read(base + ".cc");
+    for (const std::string& piece : pieces) EXPECT_NE(source.find(piece), std::string::npos) << piece << "\n" << source;
+    return source;
+  }
+
   std::string messages;
 };
+
+// The options of the two PERFORM layouts.
+const std::vector<std::pair<const char*, std::vector<std::string>>> layouts = {
+    {"perform calls", {}}, {"sections", {"-f", "no-perform-call"}}};
+
+// A build that compiled and a run that printed out and ended with 0.
+void expectCleanRun(const RunResult& result, const std::string& out) {
+  ASSERT_EQ(result.build, "");
+  EXPECT_EQ(result.out, out);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.status, 0);
+}
 
 struct ProgramCase {
   const char* name;
@@ -166,10 +198,10 @@ TEST_F(ProgramRunTest, ZarvocTranslatesAWholeSourceFile) {
 
 TEST_F(ProgramRunTest, NotImplementedStatementStopsTheBuiltProgram) {
   for (bool layoutWithCalls : {true, false}) {
-    RunResult result = runMain({"PROCEDURE DIVISION.", "P0.", "    STOP 'BEFORE'.", "    CALL 'SUB'.",
+    RunResult result = runMain({"PROCEDURE DIVISION.", "P0.", "    STOP 'BEFORE'.", "    SUPPRESS PRINTING.",
                                 "    STOP 'AFTER'."},
                                layoutWithCalls);
-    EXPECT_EQ(messages, "Cobol::CallStatement not yet implemented in Clip* c(Cobol::ProcedureStatement*)\n");
+    EXPECT_EQ(messages, "Cobol::SuppressStatement not yet implemented in Clip* c(Cobol::ProcedureStatement*)\n");
     ASSERT_EQ(result.build, "");
     EXPECT_EQ(result.out, "BEFORE\n");
     EXPECT_EQ(result.err, "Unimplemented construct at line 4\n");
@@ -220,11 +252,7 @@ TEST_F(ProgramRunTest, DriverEntersASubprogramByItsEntryFunctionAndEachEntry) {
     EXPECT_NE(text.find("_E_1:"), std::string::npos) << text;
     EXPECT_NE(text.find("extern \"C\" void cobprog_second ()"), std::string::npos) << text;
     EXPECT_NE(text.find("extern \"C\" void cobprog_main_Cancel ()"), std::string::npos) << text;
-    RunResult result = build("prog", driver);
-    ASSERT_EQ(result.build, "");
-    EXPECT_EQ(result.out, "OWN ENTRY\nTHIRD\nSECOND\nSECOND ENDS\nOWN ENTRY\n");
-    EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.status, 0);
+    expectCleanRun(build("prog", driver), "OWN ENTRY\nTHIRD\nSECOND\nSECOND ENDS\nOWN ENTRY\n");
   }
 }
 
@@ -276,6 +304,186 @@ TEST_F(ProgramRunTest, MissingOutputDirectoryFails) {
   EXPECT_FALSE(generateC(group, "src/pay.roll.cbl", (missing + "//").c_str()));
   EXPECT_EQ(output.text(), "Unable to open output file '" + missing + "/pay.cc\n");
   TreeNode::deleteTree(group);
+}
+
+// GO TO DEPENDING ON chooses the n-th procedure; 0, values beyond the
+// list and negative values go on with the next statement. The choice
+// comes from the caller, through USING of the program and of an ENTRY.
+TEST_F(ProgramRunTest, GoToDependingFallsThroughOutOfRange) {
+  const std::string program =
+      "       IDENTIFICATION DIVISION.\n"
+      "       PROGRAM-ID. PICK.\n"
+      "       DATA DIVISION.\n"
+      "       LINKAGE SECTION.\n"
+      "       01 CHOICE PIC S9(9) COMP-5.\n"
+      "       01 DIGIT PIC 9.\n"
+      "       PROCEDURE DIVISION USING CHOICE.\n"
+      "       P0.\n"
+      "           GO TO P1 P2 P3 DEPENDING ON CHOICE.\n"
+      "           STOP 'NONE'.\n"
+      "           GOBACK.\n"
+      "       BY-DIGIT.\n"
+      "           ENTRY 'PICKDIGIT' USING DIGIT.\n"
+      "           GO TO P1 P2 DEPENDING ON DIGIT.\n"
+      "           STOP 'NO DIGIT'.\n"
+      "           GOBACK.\n"
+      "       P1.\n"
+      "           STOP 'ONE'.\n"
+      "           GOBACK.\n"
+      "       P2.\n"
+      "           STOP 'TWO'.\n"
+      "           GOBACK.\n"
+      "       P3.\n"
+      "           STOP 'THREE'.\n"
+      "           GOBACK.\n";
+  const std::string driver =
+      "#include \"pick.h\"\n"
+      "int main () {\n"
+      "  for (int n : {0, 1, 2, 3, 4, -1}) cobprog_pick (&n);\n"
+      "  for (char d : {'0', '2', '3'}) cobprog_pickdigit (&d);\n"
+      "  return 0;\n"
+      "}\n";
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(layout.first);
+    translatedWith("pick", program, layout.second, {"switch (", "case 3:"});
+    expectCleanRun(build("pick", driver), "NONE\nONE\nTWO\nTHREE\nNONE\nNONE\nNO DIGIT\nTWO\nNO DIGIT\n");
+  }
+}
+
+// A subprogram with RETURNING lends its LINKAGE item a local variable of
+// the returned type and gives back its value.
+TEST_F(ProgramRunTest, ReturningItemIsTheEntryFunctionsResult) {
+  const std::string program =
+      "       IDENTIFICATION DIVISION.\n"
+      "       PROGRAM-ID. GIVE.\n"
+      "       DATA DIVISION.\n"
+      "       LINKAGE SECTION.\n"
+      "       01 ARG PIC X.\n"
+      "       01 RESULT PIC S9(9) COMP-5.\n"
+      "       PROCEDURE DIVISION USING ARG RETURNING RESULT.\n"
+      "       P0.\n"
+      "           STOP 'GIVING'.\n"
+      "           GOBACK.\n";
+  const std::string driver =
+      "#include \"give.h\"\n"
+      "int main () {\n"
+      "  char arg = 'x';\n"
+      "  return cobprog_give (&arg) == 0 ? 0 : 3;\n"
+      "}\n";
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(layout.first);
+    translatedWith("give", program, layout.second,
+                   {"extern \"C\" int cobprog_give (void *_r_ARG)", "int _r_RESULT {};",
+                    "give_program._r_RESULT = &_r_RESULT;", "return _r_RESULT;"});
+    expectCleanRun(build("give", driver), "GIVING\n");
+  }
+}
+
+// The road the driver takes: src/pay.roll.cbl with -D out/ gives
+// out/pay.cc and out/pay.h, whose pieces are checked in both layouts.
+TEST_F(ProgramRunTest, SourceAndHeaderOfAFileInAnOutputDirectory) {
+  dir.makeDir("src");
+  dir.makeDir("out");
+  dir.write("src/pay.roll.cbl",
+            "       IDENTIFICATION DIVISION.\n"
+            "       PROGRAM-ID. PAY-ROLL.\n"
+            "       PROCEDURE DIVISION.\n"
+            "       P0.\n"
+            "           GO TO P1.\n"
+            "       P1.\n"
+            "           ALTER P0 TO PROCEED TO P2.\n"
+            "           GO TO P2.\n"
+            "       P2.\n"
+            "           STOP 'PAID'.\n"
+            "           STOP RUN.\n"
+            "           ENTRY 'LATE'.\n"
+            "           STOP 'LATE'.\n");
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(layout.first);
+    std::vector<std::string> options = layout.second;
+    options.insert(options.end(), {"-M", "-D", "out/", "src/pay.roll.cbl"});
+    const ProcessResult compiled = runProcess(ZARVOC_PATH, options, dir.path);
+    ASSERT_EQ(compiled.status, 0) << compiled.err;
+    const std::string header = dir.read("out/pay.h");
+    EXPECT_EQ(header.substr(0, header.find('\n')), "// out/pay.h generated from COBOL.");
+    EXPECT_NE(header.find("\n#ifndef PAY_INCLUDED\n#define PAY_INCLUDED\n"), std::string::npos) << header;
+    EXPECT_EQ(header.substr(header.size() - 7), "#endif\n");
+    const std::string text = dir.read("out/pay.cc");
+    EXPECT_EQ(text.substr(0, text.find('\n')), "// out/pay.cc generated from COBOL.");
+    std::vector<std::string> pieces = {"#include \"pay.h\"",
+                                       "int main (int argc, char *argv[])",
+                                       "_program.procedure (0);",
+                                       "C_pay_roll::C_pay_roll () : CobolProgram (\"pay_roll\", 0)",
+                                       "void C_pay_roll::procedure (int entryCount)",
+                                       "_ag_1 = &&_p_P1;",
+                                       "_ag_1 = &&_p_P2;",
+                                       "goto *_ag_1;",
+                                       "case 1:",
+                                       "goto _E_1;",
+                                       "\n_E_1:\n"};
+    if (!layout.second.empty()) pieces.push_back("case _s_s0:");
+    for (const std::string& piece : pieces) EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+    std::filesystem::copy_file(dir / "out/pay.cc", dir / "pay.cc", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(dir / "out/pay.h", dir / "pay.h", std::filesystem::copy_options::overwrite_existing);
+    expectCleanRun(build("pay"), "PAID\n");
+  }
+}
+
+// The declaratives come first in the code and run only when a file
+// statement calls for them; their USE statements mark their sections.
+TEST_F(ProgramRunTest, DeclarativesAreJumpedOver) {
+  const std::string program =
+      "       IDENTIFICATION DIVISION.\n"
+      "       PROGRAM-ID. DECL.\n"
+      "       ENVIRONMENT DIVISION.\n"
+      "       INPUT-OUTPUT SECTION.\n"
+      "       FILE-CONTROL.\n"
+      "           SELECT IN-FILE ASSIGN TO 'in.dat'.\n"
+      "       DATA DIVISION.\n"
+      "       FILE SECTION.\n"
+      "       FD IN-FILE.\n"
+      "       01 IN-REC PIC X(10).\n"
+      "       PROCEDURE DIVISION.\n"
+      "       DECLARATIVES.\n"
+      "       IN-ERROR SECTION.\n"
+      "           USE AFTER ERROR PROCEDURE ON IN-FILE.\n"
+      "       IN-ERROR-PARA.\n"
+      "           STOP 'NOT SHOWN'.\n"
+      "       END DECLARATIVES.\n"
+      "       MAIN-LINE SECTION.\n"
+      "       P0.\n"
+      "           STOP 'MAIN'.\n"
+      "           STOP RUN.\n";
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(layout.first);
+    std::vector<std::string> options = layout.second;
+    options.push_back("-M");
+    translatedWith("decl", program, options, {"goto _start_proc_div;", "\n_start_proc_div:\n"});
+    expectCleanRun(build("decl"), "MAIN\n");
+  }
+}
+
+// The temporaries of intrinsic function results are declared before the
+// statement, numbered through the file, sized by their argument's most
+// bytes and without initialisers.
+TEST_F(ProgramRunTest, FunctionResultsGetTemporaries) {
+  translate("temps",
+            "       IDENTIFICATION DIVISION.\n"
+            "       PROGRAM-ID. TEMPS.\n"
+            "       DATA DIVISION.\n"
+            "       WORKING-STORAGE SECTION.\n"
+            "       01 R PIC X(6).\n"
+            "       01 L PIC 9.\n"
+            "       PROCEDURE DIVISION.\n"
+            "       P0.\n"
+            "           DISPLAY FUNCTION UPPER-CASE (R) FUNCTION CHAR (66)\n"
+            "                   FUNCTION ORD-MAX (1 3 2).\n"
+            "           DISPLAY FUNCTION REVERSE (R (2:L)) FUNCTION MAX (1 2).\n",
+            {});
+  const std::string text = dir.read("temps.cc");
+  EXPECT_NE(text.find("  char _tmp_1[6];\n  char _tmp_2[1];\n  int _ord_3;\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("  char _tmp_4[6];\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("_tmp_5"), std::string::npos) << text;
 }
 
 }  // namespace

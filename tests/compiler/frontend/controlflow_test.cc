@@ -415,7 +415,7 @@ TEST_F(ControlFlowTest, AlterCallCancelEntry) {
        "EntryStatement, sequence=0\n"
        "  FormalParameter, byReference=\\x00, byValue=\\x00, optional=\\x00\n"
        "    DataIdentifier, name=A\n"
-       "  FormalParameter, byReference=\\x00, byValue=\\x00, optional=\\x00\n"
+       "  FormalParameter, byReference=\\x00, byValue=\\x01, optional=\\x00\n"
        "    DataIdentifier, name=B\n",
        ""},
       {"EntryWithoutName", "ENTRY A",

@@ -189,8 +189,11 @@ TEST_F(DivisionHeaderTest, UsingGroupsItemsByTheirByPhraseAndReturning) {
   EXPECT_EQ(namesOf(division->usingParms[0]), "A B");
   EXPECT_EQ(namesOf(division->usingParms[1]), "C");
   EXPECT_EQ(namesOf(division->usingParms[2]), "D");
-  for (const Cobol::FormalParameter* parameter : division->usingParms) {
-    EXPECT_EQ(parameter->byValue + parameter->byReference + parameter->optional, 0);
+  // BY VALUE is kept for the entry function; the other words are not.
+  for (size_t i = 0; i < division->usingParms.size(); ++i) {
+    const Cobol::FormalParameter* parameter = division->usingParms[i];
+    EXPECT_EQ(parameter->byValue, i == 1 ? 1 : 0);
+    EXPECT_EQ(parameter->byReference + parameter->optional, 0);
   }
   ASSERT_NE(division->returning, nullptr);
   EXPECT_STREQ(division->returning->name, "A");

@@ -1,0 +1,411 @@
+// Intrinsic function calls used as values (a call of the runtime
+// function of the same name, a length, or a statement expression over
+// the arguments), ORD-MAX, ORD-MIN and the alphanumeric MAX and MIN, and
+// the temporaries a statement declares for its function calls.
+
+#include "cgenfunction.h"
+
+#include <cstring>
+
+#include "descriptorhelpers.h"
+
+unsigned int tmpSequence = 0;
+
+namespace {
+
+const char functionWhere[] = "Clip* genFunction(const Descriptor&)";
+
+// The numeric functions of the runtime that take decimal arguments, with
+// the argument counts each accepts.
+struct NumericFunction {
+  const char* name;
+  int fewest;
+  int most;
+};
+
+const NumericFunction numericFunctions[] = {
+    {"ABS", 1, 1},           {"ACOS", 1, 1},           {"ASIN", 1, 1},
+    {"ATAN", 1, 1},          {"COS", 1, 1},            {"SIN", 1, 1},
+    {"TAN", 1, 1},           {"EXP", 1, 1},            {"LOG", 1, 1},
+    {"LOG10", 1, 1},         {"SQRT", 1, 1},           {"EXP10", 1, 1},
+    {"ANNUITY", 2, 2},       {"FACTORIAL", 1, 1},      {"INTEGER", 1, 1},
+    {"INTEGER-PART", 1, 1},  {"FRACTION-PART", 1, 1},  {"MOD", 2, 2},
+    {"REM", 2, 2},           {"SIGN", 1, 1},           {"PI", 0, 0},
+    {"E", 0, 0},             {"RANDOM", 0, 1},         {"INTEGER-OF-DATE", 1, 1},
+    {"DATE-OF-INTEGER", 1, 1}, {"INTEGER-OF-DAY", 1, 1}, {"DAY-OF-INTEGER", 1, 1},
+};
+
+const NumericFunction* numericFunction(const char* name) {
+  for (const NumericFunction& function : numericFunctions) {
+    if (std::strcmp(function.name, name) == 0) return &function;
+  }
+  return nullptr;
+}
+
+bool isStatistic(Cobol::FunctionCall* call) {
+  return isNamed(call, {"MEAN", "SUM", "MIN", "MAX", "MIDRANGE", "RANGE", "VARIANCE",
+                        "STANDARD-DEVIATION", "PRESENT-VALUE", "MEDIAN"});
+}
+
+Text cNameOf(Cobol::FunctionCall* call) {
+  Text name(call->getName() != nullptr ? call->getName() : "");
+  return makeCName(name, keepCase);
+}
+
+Text numbered(const char* prefix, unsigned int number) {
+  Text text(prefix);
+  text.add(static_cast<int>(number));
+  return text;
+}
+
+Clip* nameOf(const Text& text) { return new CName(text.getData()); }
+
+Clip* textStatement(const char* text) { return statementOf(Text(text)); }
+
+Clip* assign(Clip* target, Clip* value) { return new CAssignStatement("=", target, value); }
+
+Clip* assign(const Text& target, Clip* value) { return assign(nameOf(target), value); }
+
+Clip* decimalValue(Cobol::CobolNode* argument) {
+  return expression(Descriptor(argument, nullptr, nullptr, 0));
+}
+
+// A parenthesised block whose last expression statement is the value:
+// "({ ... })".
+struct StatementExpression {
+  Clip* clip = new Clip;
+  CBody* block = new CBody;
+  StatementExpression() {
+    clip->add("(");
+    block->newlinesAfter = 0;
+    clip->add(block);
+    clip->add(")");
+  }
+};
+
+// An operand's address as "const char *"; an address computed by an
+// operator is put in parentheses, so the cast applies to all of it.
+Clip* characters(Clip* address) {
+  if (address->getClassNumber() == ClipNumber::CBinaryOperator) {
+    static_cast<CBinaryOperator*>(address)->parenthesize = true;
+  }
+  return new CCast("const char *", address);
+}
+
+// The address and length of an argument as a runtime call takes them.
+void textArgument(CFunctionCall* call, Cobol::CobolNode* argument) {
+  Descriptor operand(argument, nullptr, nullptr, 0);
+  call->addArgument(characters(operand.address(false)));
+  call->addArgument(operand.length());
+}
+
+Clip* runtimeCall(Cobol::FunctionCall* call) {
+  const NumericFunction* known = numericFunction(call->getName());
+  const int count = call->getParametersCount();
+  if (known == nullptr || count < known->fewest || count > known->most) {
+    return unimplemented(call, functionWhere);
+  }
+  auto* result = new CFunctionCall(cNameOf(call).getData());
+  for (Cobol::Expression* argument : call->getParameters()) result->addArgument(decimalValue(argument));
+  return result;
+}
+
+bool hasSubscripts(Cobol::CobolNode* argument) {
+  return argument->isKindOf(Cobol::DataIdentifier::classNumber) &&
+         static_cast<Cobol::DataIdentifier*>(argument)->getSubscripts() != nullptr &&
+         static_cast<Cobol::DataIdentifier*>(argument)->getRef() != nullptr;
+}
+
+// The levels of the referenced item that have OCCURS, outermost first:
+// subscript position j selects the j-th of them.
+std::vector<Cobol::DataLevel*> occurringLevels(Cobol::DataIdentifier* reference) {
+  std::vector<Cobol::DataLevel*> levels;
+  for (auto* node = static_cast<Cobol::CobolNode*>(reference->getRef());
+       node != nullptr && node->isKindOf(Cobol::DataLevel::classNumber);
+       node = static_cast<Cobol::CobolNode*>(node->getParent())) {
+    auto* level = static_cast<Cobol::DataLevel*>(node);
+    if (level->getOccurs() != nullptr) levels.insert(levels.begin(), level);
+  }
+  return levels;
+}
+
+// The entries a table level holds: its DEPENDING ON value, kept within
+// the OCCURS maximum, or the maximum.
+Clip* entryCount(Cobol::DataLevel* level) {
+  Cobol::DataInfo* info = level->getDataInfo();
+  const long long maximum = info != nullptr ? info->occursCount : 1;
+  Cobol::Occurs* occurs = level->getOccurs();
+  if (occurs->getDepending() == nullptr) return new CNumericLiteral(maximum);
+  auto* count = new CFunctionCall("occursDepending");
+  count->addArgument(integerOf(occurs->getDepending()));
+  count->addArgument(new CNumericLiteral(maximum));
+  return count;
+}
+
+// Compares with "<" unless the function takes the largest value.
+const char* comparison(Cobol::FunctionCall* call, const char* largest) {
+  return call->getName() != nullptr && std::strcmp(call->getName(), largest) == 0 ? ">" : "<";
+}
+
+CFunctionCall* compareCall(Clip* address, Clip* length, Clip* otherAddress, Clip* otherLength) {
+  auto* call = new CFunctionCall("compare");
+  call->addArgument(address);
+  call->addArgument(length);
+  call->addArgument(new CNumericLiteral(0LL));
+  call->addArgument(otherAddress);
+  call->addArgument(otherLength);
+  call->addArgument(new CNumericLiteral(0LL));
+  return call;
+}
+
+Clip* ifThen(Clip* condition, Clip* thenPart, Clip* elsePart = nullptr) {
+  auto* test = new CIf;
+  test->setCondition(condition);
+  test->setThenBranch(thenPart);
+  if (elsePart != nullptr) test->setElseBranch(elsePart);
+  return test;
+}
+
+// Puts each argument's code, made by a function of the argument and its
+// position, into the body: an argument with ALL subscripts inside loops
+// over the entries, the first visit of the first argument told apart by
+// the test that the caller passes.
+template <class FirstTest, class TakeFirst, class Compare>
+void eachArgument(Clip* body, Cobol::FunctionCall* call, FirstTest firstTest, TakeFirst takeFirst,
+                  Compare compareNext, Clip* (*eachVisit)()) {
+  for (int i = 0; i < call->getParametersCount(); ++i) {
+    Cobol::CobolNode* argument = call->getParameters(i);
+    Descriptor d(argument, nullptr, nullptr, 0);
+    Clip* place = body;
+    if (hasSubscripts(argument)) place = allSubscriptLoops(body, argument);
+    if (eachVisit != nullptr) place->add(eachVisit());
+    if (i > 0) {
+      place->add(compareNext(d));
+    } else if (place != body) {
+      auto* first = new CBody;
+      first->add(takeFirst(d));
+      auto* other = new CBody;
+      other->add(compareNext(d));
+      place->add(ifThen(firstTest(), first, other));
+    } else {
+      place->add(takeFirst(d));
+    }
+  }
+}
+
+}  // namespace
+
+Clip* allSubscriptLoops(Clip* body, Cobol::CobolNode* reference) {
+  if (!hasSubscripts(reference)) return body;
+  auto* identifier = static_cast<Cobol::DataIdentifier*>(reference);
+  const std::vector<Cobol::DataLevel*> levels = occurringLevels(identifier);
+  Cobol::Subscripts* subscripts = identifier->getSubscripts();
+  Clip* current = body;
+  for (int j = 0; j < subscripts->getSubscriptsCount() && j < static_cast<int>(levels.size()); ++j) {
+    if (subscripts->getSubscripts(j)->getClassNumber() != Cobol::AllSubscript::classNumber) continue;
+    const Text counter = numbered("_inx_", static_cast<unsigned>(j));
+    auto* loop = new CFor;
+    Text init("int ");
+    init.add(counter);
+    init.add(" = 1");
+    loop->setInit(new TextClip(init));
+    loop->setTest(new CBinaryOperator("<=", nameOf(counter), entryCount(levels[j])));
+    loop->setIncrement(new CPostfixOperator("++", nameOf(counter)));
+    auto* inner = new CBody;
+    loop->setStatement(inner);
+    current->add(loop);
+    current = inner;
+  }
+  return current;
+}
+
+Clip* genStatistic(Cobol::FunctionCall* call) {
+  StatementExpression value;
+  value.block->add(textStatement("Statistics _stat"));
+  for (Cobol::Expression* argument : call->getParameters()) {
+    Clip* place = allSubscriptLoops(value.block, argument);
+    auto* add = new CCallStatement("_stat.addValue");
+    add->addArgument(decimalValue(argument));
+    place->add(add);
+  }
+  Text result("_stat.");
+  result.add(cNameOf(call));
+  value.block->add(new CCallStatement(result.getData()));
+  return value.clip;
+}
+
+Clip* genOrdMinMax(Cobol::FunctionCall* call) {
+  if (call->getParametersCount() == 0) return new CNumericLiteral(0LL);
+  const Text ord = numbered("_ord_", call->getSequence());
+  const bool alphanumeric = Descriptor(call->getParameters(0), nullptr, nullptr, 0).isAlpha();
+  const char* op = comparison(call, "ORD-MAX");
+  StatementExpression value;
+  value.block->add(textStatement("int _seq = 0"));
+  value.block->add(assign(ord, new CNumericLiteral(0LL)));
+  if (alphanumeric) {
+    // Set with the first argument; the initial values keep g++ from
+    // suspecting a read before it.
+    value.block->add(textStatement("const char *_ordValue = 0"));
+    value.block->add(textStatement("int _ordValueSize = 0"));
+  } else {
+    value.block->add(textStatement("SIDI _ordValue"));
+  }
+  auto takeValue = [alphanumeric](const Descriptor& d, Clip* body) {
+    if (alphanumeric) {
+      body->add(assign(Text("_ordValue"), characters(d.address(false))));
+      body->add(assign(Text("_ordValueSize"), d.length()));
+    } else {
+      body->add(assign(Text("_ordValue"), expression(d)));
+    }
+  };
+  auto takeFirst = [&](const Descriptor& d) {
+    auto* body = new CDummyBody;
+    takeValue(d, body);
+    body->add(assign(ord, new CNumericLiteral(1LL)));
+    return body;
+  };
+  auto compareNext = [&](const Descriptor& d) {
+    Clip* condition;
+    if (alphanumeric) {
+      condition = new CBinaryOperator(
+          op, compareCall(characters(d.address(false)), d.length(), new CName("_ordValue"),
+                          new CName("_ordValueSize")),
+          new CNumericLiteral(0LL));
+    } else {
+      condition = new CBinaryOperator(op, expression(d), new CName("_ordValue"));
+    }
+    auto* branch = new CBody;
+    takeValue(d, branch);
+    branch->add(assign(ord, new CName("_seq")));
+    return ifThen(condition, branch);
+  };
+  auto firstTest = [&]() { return new CBinaryOperator("==", nameOf(ord), new CNumericLiteral(0LL)); };
+  Clip* (*countVisit)() = []() -> Clip* {
+    return new CExpressionStatement(new CPostfixOperator("++", new CName("_seq")));
+  };
+  eachArgument(value.block, call, firstTest, takeFirst, compareNext, countVisit);
+  value.block->add(statementOf(ord));
+  return value.clip;
+}
+
+Clip* genMinMax(Cobol::FunctionCall* call) {
+  const unsigned int n = ++tmpSequence;
+  call->setSequence(n);
+  const Text pointer = numbered("_tmp_", n);
+  const Text size = numbered("_len_", n);
+  auto* result = new CDummyBody;
+  // Declared first and set apart: a jump to the end of the sentence may
+  // cross these declarations, which an initialiser would forbid.
+  Text declaration("const char *");
+  declaration.add(pointer);
+  result->add(statementOf(declaration));
+  declaration = "int ";
+  declaration.add(size);
+  result->add(statementOf(declaration));
+  result->add(assign(pointer, new CNumericLiteral(0LL)));
+  result->add(assign(size, new CNumericLiteral(0LL)));
+  if (call->getParametersCount() == 0) return result;
+  const char* op = comparison(call, "MAX");
+  auto takeFirst = [&](const Descriptor& d) {
+    auto* body = new CDummyBody;
+    body->add(assign(pointer, characters(d.address(false))));
+    body->add(assign(size, d.srcLength()));
+    return body;
+  };
+  auto compareNext = [&](const Descriptor& d) {
+    auto* branch = new CBody;
+    branch->add(takeFirst(d));
+    Clip* condition = new CBinaryOperator(
+        op, compareCall(d.address(false), d.srcLength(), nameOf(pointer), nameOf(size)),
+        new CNumericLiteral(0LL));
+    return ifThen(condition, branch);
+  };
+  auto firstTest = [&]() { return new CBinaryOperator("==", nameOf(pointer), new CNumericLiteral(0LL)); };
+  eachArgument(result, call, firstTest, takeFirst, compareNext, nullptr);
+  return result;
+}
+
+Clip* genFunction(const Descriptor& operand) {
+  auto* call = static_cast<Cobol::FunctionCall*>(operand.node);
+  if (call->getName() == nullptr) return unimplemented(call, functionWhere);
+  if (isNamed(call, {"LENGTH"})) {
+    if (call->getParametersCount() != 1) return unimplemented(call, functionWhere);
+    return Descriptor(call->getParameters(0), nullptr, nullptr, 0).srcLength();
+  }
+  if (isStatistic(call)) return genStatistic(call);
+  if (isNamed(call, {"ORD-MAX", "ORD-MIN"})) return genOrdMinMax(call);
+  if (isNamed(call, {"NUMVAL", "ORD", "NUMVAL-C"})) {
+    const int count = call->getParametersCount();
+    const bool currency = isNamed(call, {"NUMVAL-C"});
+    if (count < 1 || (!currency && count > 1) || count > 2) return unimplemented(call, functionWhere);
+    auto* result = new CFunctionCall(cNameOf(call).getData());
+    for (int i = 0; i < count; ++i) textArgument(result, call->getParameters(i));
+    return result;
+  }
+  return runtimeCall(call);
+}
+
+namespace {
+
+// The temporaries of one function call, appended to the declarations.
+void declareTemporaries(Clip* declarations, Cobol::FunctionCall* call) {
+  if (isNamed(call, {"CHAR"})) {
+    call->setSequence(++tmpSequence);
+    Text text("char ");
+    text.add(numbered("_tmp_", call->getSequence()));
+    text.add("[1]");
+    declarations->add(statementOf(text));
+  } else if (isNamed(call, {"REVERSE", "LOWER-CASE", "UPPER-CASE"})) {
+    if (call->getParametersCount() == 0) return;
+    // The argument's most bytes: a fixed size, so that no jump crosses
+    // an array sized at run time.
+    Descriptor argument(call->getParameters(0), nullptr, nullptr, 0);
+    int size = argument.lengthValue();
+    if (size < 0 && argument.getDataInfo() != nullptr) size = static_cast<int>(argument.getDataInfo()->size);
+    if (size < 0) {
+      declarations->add(unimplemented(call, functionWhere));
+      return;
+    }
+    call->setSequence(++tmpSequence);
+    Text text("char ");
+    text.add(numbered("_tmp_", call->getSequence()));
+    text.add('[');
+    text.add(size > 0 ? size : 1);
+    text.add(']');
+    declarations->add(statementOf(text));
+  } else if (isNamed(call, {"MAX", "MIN"})) {
+    if (call->getParametersCount() > 0 &&
+        Descriptor(call->getParameters(0), nullptr, nullptr, 0).isAlphaNumeric()) {
+      declarations->add(genMinMax(call));
+    }
+  } else if (isNamed(call, {"ORD-MAX", "ORD-MIN"})) {
+    call->setSequence(++tmpSequence);
+    Text text("int ");
+    text.add(numbered("_ord_", call->getSequence()));
+    declarations->add(statementOf(text));
+  }
+}
+
+// Pre-order over the node's children, leaving out nested statements:
+// each is dispatched on its own and declares its own temporaries where
+// its code lies, so no declaration stands unused.
+void visitCalls(Clip* declarations, TreeNode* node) {
+  for (TreeNode* child = node->getChild(); child != nullptr; child = child->getNext()) {
+    auto* cobolNode = static_cast<Cobol::CobolNode*>(child);
+    if (cobolNode->isKindOf(Cobol::ProcedureStatement::classNumber)) continue;
+    if (cobolNode->getClassNumber() == Cobol::FunctionCall::classNumber) {
+      declareTemporaries(declarations, static_cast<Cobol::FunctionCall*>(cobolNode));
+    }
+    visitCalls(declarations, child);
+  }
+}
+
+}  // namespace
+
+Clip* functionTemporaries(Cobol::ProcedureStatement* statement) {
+  auto* declarations = new CDummyBody;
+  visitCalls(declarations, statement);
+  if (declarations->getChild() != nullptr) return declarations;
+  TreeNode::deleteTree(declarations);
+  return nullptr;
+}

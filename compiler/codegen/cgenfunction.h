@@ -1,0 +1,37 @@
+#ifndef CGENFUNCTION_H
+#define CGENFUNCTION_H
+
+// Intrinsic function calls used as values, and the temporaries a
+// statement declares before its code for the functions whose result is
+// a character string or a position.
+
+#include "cgen.h"
+
+class Descriptor;
+
+// The number of the last temporary of the file; a new one is taken by
+// incrementing it first. Reset for every source file.
+extern unsigned int tmpSequence;
+
+// The value of the function call that the operand's node is.
+Clip* genFunction(const Descriptor& operand);
+// FUNCTION MEAN, SUM, MIN, MAX ... as a statement expression over an
+// accumulator.
+Clip* genStatistic(Cobol::FunctionCall* call);
+// FUNCTION ORD-MAX and ORD-MIN: the position of the extreme argument.
+Clip* genOrdMinMax(Cobol::FunctionCall* call);
+// FUNCTION MAX and MIN of alphanumeric arguments: statements, placed
+// before the statement that uses the value, that leave the chosen
+// argument's address and length in "_tmp_" n and "_len_" n.
+Clip* genMinMax(Cobol::FunctionCall* call);
+
+// The declarations and code every function call below the statement
+// needs before the statement runs, in the order of the calls.
+Clip* functionTemporaries(Cobol::ProcedureStatement* statement);
+
+// Nests in body one loop per ALL subscript of the data reference, over
+// the counters "_inx_" position, each to the entries its table holds;
+// returns the innermost body, or body itself without ALL subscripts.
+Clip* allSubscriptLoops(Clip* body, Cobol::CobolNode* reference);
+
+#endif

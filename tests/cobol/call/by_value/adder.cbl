@@ -1,0 +1,15 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. ADDER.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01 W-RESULT PIC 9(5).
+       LINKAGE SECTION.
+       01 L-A BINARY-LONG.
+       01 L-B BINARY-LONG.
+       01 L-C BINARY-LONG.
+       PROCEDURE DIVISION USING BY VALUE L-A L-B L-C.
+           COMPUTE W-RESULT = L-A * L-B + L-C
+           DISPLAY "ADDER " W-RESULT
+           MOVE 0 TO L-A
+           MOVE 0 TO L-B
+           GOBACK.

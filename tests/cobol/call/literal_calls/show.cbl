@@ -1,0 +1,9 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. SHOW.
+       DATA DIVISION.
+       LINKAGE SECTION.
+       01 L-A PIC X(5).
+       01 L-B PIC X(5).
+       PROCEDURE DIVISION USING L-A L-B.
+           DISPLAY "SHOW " L-A " " L-B
+           GOBACK.

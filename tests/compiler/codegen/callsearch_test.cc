@@ -1,0 +1,184 @@
+// CALL, CANCEL, SEARCH and intrinsic function values through zarvoc: a
+// small program is translated, its generated source must hold the
+// expected pieces, and g++ must accept it without a warning.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "run_process.h"
+#include "temp_dir.h"
+
+namespace {
+
+struct Translation {
+  std::string source;  // the generated .cc
+  std::string header;  // the generated .h
+  std::string err;     // zarvoc's standard error
+  int status = -1;
+};
+
+class CallSearchTest : public ::testing::Test {
+ protected:
+  // The program of the working-storage and procedure lines (both in
+  // area B), translated as a main program.
+  Translation translate(const std::vector<std::string>& storage, const std::vector<std::string>& procedure,
+                        const std::vector<std::string>& options = {}) {
+    std::string text = "       IDENTIFICATION DIVISION.\n       PROGRAM-ID. PROG.\n"
+                       "       DATA DIVISION.\n       WORKING-STORAGE SECTION.\n";
+    for (const std::string& line : storage) text += "           " + line + "\n";
+    text += "       PROCEDURE DIVISION.\n";
+    for (const std::string& line : procedure) text += "           " + line + "\n";
+    const std::string path = dir.write("prog.cbl", text);
+    std::vector<std::string> arguments = {"-M", "-D", dir.path};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.push_back(path);
+    const ProcessResult result = runProcess(ZARVOC_PATH, arguments, dir.path);
+    return Translation{dir.read("prog.cc"), dir.read("prog.h"), result.err, result.status};
+  }
+
+  // g++ -Wall -Werror on the generated source; its messages, or "".
+  std::string compileErrors() {
+    const std::string command = std::string(ZARVO_CXX_COMPILER) + " -std=c++17 -Wall -Werror -fno-strict-aliasing -I" +
+                                ZARVO_CORE_DIR + " -I" + dir.path + " -c " + (dir / "prog.cc") + " -o " +
+                                (dir / "prog.o") + " 2>" + (dir / "gxx.err");
+    if (std::system(command.c_str()) == 0) return "";
+    return dir.read("gxx.err");
+  }
+
+  static void expectPieces(const std::string& text, const std::vector<std::string>& pieces) {
+    for (const std::string& piece : pieces) {
+      EXPECT_NE(text.find(piece), std::string::npos) << "missing: " << piece << "\n" << text;
+    }
+  }
+
+  TempDir dir;
+};
+
+const std::vector<std::string> callStorage = {
+    "01 A PIC 9(4).",       "01 B PIC X(5).",          "01 N BINARY-LONG.", "01 M BINARY-LONG.",
+    "01 R PIC S9(9) COMP.", "01 R5 PIC 9(5).",         "01 RL BINARY-LONG.", "01 WS-NAME PIC X(8).",
+    "01 L PIC S9(18) COMP."};
+
+TEST_F(CallSearchTest, CallPassesEachParameterByItsMode) {
+  Translation t = translate(callStorage, {"CALL 'PAY-CALC' USING A B",
+                                          "CALL 'SUB' USING A BY CONTENT B A BY VALUE N M 5",
+                                          "CALL 'LIT' USING 'TEXT'",
+                                          "STOP RUN."});
+  EXPECT_EQ(t.status, 0) << t.err;
+  expectPieces(t.source, {"cobprog_pay_calc (_A_v_1, _B_v_2);",
+                          "  {\n    char _content_1[5];\n    memcpy (_content_1, _B_v_2, 5);\n"
+                          "    char _content_2[4];\n    memcpy (_content_2, _A_v_1, 4);\n"
+                          "    cobprog_sub (_A_v_1, _content_1, _content_2, _N_v_3, _M_v_4, 5);\n  }",
+                          "cobprog_lit ((void *)\"TEXT\");"});
+  // The declaration follows the same carried-over modes.
+  expectPieces(t.header, {"extern \"C\" void cobprog_sub(void *, void *, void *, int, int, int);"});
+  EXPECT_EQ(compileErrors(), "");
+}
+
+TEST_F(CallSearchTest, CallThroughADataItemAndReturningValues) {
+  Translation t = translate(callStorage, {"CALL WS-NAME USING A",
+                                          "CALL WS-NAME USING A RETURNING R",
+                                          "CALL WS-NAME USING BY VALUE N RETURNING RL",
+                                          "CALL 'OTHER' USING A RETURNING R5",
+                                          "CANCEL 'PAY-CALC' WS-NAME",
+                                          "STOP RUN."});
+  EXPECT_EQ(t.status, 0) << t.err;
+  expectPieces(t.source, {"(*CobolProgram::getFunction (_WS_NAME_v_8, 8)) (_A_v_1);",
+                          "move0 (&_R_v_5, 0x9000002, ((int (*)(...))CobolProgram::getFunction (_WS_NAME_v_8, 8)) "
+                          "(_A_v_1));",
+                          "_RL_v_7 = ((int (*)(...))CobolProgram::getFunction (_WS_NAME_v_8, 8)) (_N_v_3);",
+                          "move0 (_R5_v_6, 0x5000000, cobprog_other (_A_v_1));",
+                          "cobprog_pay_calc_Cancel ();",
+                          "CobolProgram::cancelFunction (_WS_NAME_v_8, 8);"});
+  expectPieces(t.header, {"extern \"C\" int cobprog_other(void *);",
+                          "extern \"C\" void cobprog_pay_calc_Cancel ();"});
+  EXPECT_EQ(compileErrors(), "");
+}
+
+TEST_F(CallSearchTest, PrototypeNamesTheFunctionAndTheParameterTypes) {
+  Translation t = translate(callStorage,
+                            {"CALL 'C-FUNC' AS",
+                             "    'int c_func (long num_actual_parms, char *s, int n)'",
+                             "    USING A B",
+                             "CALL '.LEN.' USING B RETURNING N",
+                             "CALL '.LOC.' USING B RETURNING L",
+                             "STOP RUN."});
+  EXPECT_EQ(t.status, 0) << t.err;
+  // The count of parameters first; B by value once the type says int.
+  expectPieces(t.source, {"c_func (2, (char *)_A_v_1, integer (SIDI (_B_v_2, 5)));",
+                          "_N_v_3 = 5;",
+                          "move0 (&_L_v_9, 0x12000002, (long long)(intptr_t)_B_v_2);"});
+  EXPECT_EQ(compileErrors(), "");
+}
+
+TEST_F(CallSearchTest, SearchStepsTheIndexWithinTheTable) {
+  const std::vector<std::string> storage = {
+      "01 N PIC 9(2).",  "01 V PIC 9(3).",
+      "01 T.",           "   05 E PIC 9(3) OCCURS 5 INDEXED BY I.",
+      "01 T2.",          "   05 F PIC 9(3) OCCURS 1 TO 10 DEPENDING ON N INDEXED BY J."};
+  Translation t = translate(storage, {"SEARCH E VARYING J AT END STOP 'END'",
+                                      "  WHEN E(I) = 3 STOP 'THREE'",
+                                      "  WHEN E(I) = 4 STOP 'FOUR'.",
+                                      "SEARCH E VARYING V WHEN E(I) = 3 STOP 'THREE'.",
+                                      "SEARCH ALL F WHEN F(J) = 5 NEXT SENTENCE.",
+                                      "STOP RUN."});
+  expectPieces(t.source, {"  while (_I_i <= 5) {\n    if (",
+                          "      break;\n    }\n\n    _I_i++;\n    _J_i++;\n  }\n\n  if (_I_i > 5) {",
+                          "    _I_i++;\n    move0 (_V_v_2, 0x3000000, SIDI (_V_v_2, 0x3000000) + SIDI (1));\n  }",
+                          "  {\n    int _lm_1 = occursDepending (integer (SIDI (_N_v_1, 0x2000000)), 10);\n"
+                          "    _J_i = 1;\n    while (_J_i <= _lm_1) {"});
+}
+
+// A table inside a table without index: the search cannot name the
+// outer entry, so the compile fails.
+TEST_F(CallSearchTest, SearchOfATableUnderATableWithoutIndexFailsTheCompile) {
+  Translation t = translate({"01 T.", "   05 ROW OCCURS 3.", "      10 C PIC X OCCURS 4 INDEXED BY K."},
+                            {"SEARCH C WHEN C(1, K) = 'A' STOP 'A'.", "STOP RUN."});
+  EXPECT_EQ(t.err, "Missing index in table\n");
+  EXPECT_EQ(t.status, 1);
+  expectPieces(t.source, {"unimplemented ("});
+}
+
+TEST_F(CallSearchTest, FunctionValuesAsCallArguments) {
+  const std::vector<std::string> storage = {
+      "01 N PIC 9(2).", "01 A PIC 9(3).", "01 B PIC 9(3).", "01 X PIC X(5).", "01 Y PIC X(5).",
+      "01 T.", "   05 E PIC 9(3) OCCURS 1 TO 10 DEPENDING ON N."};
+  Translation t = translate(storage, {"CALL 'F' USING BY VALUE FUNCTION SUM (E(ALL))",
+                                      "    FUNCTION ORD-MAX (3 7 7) FUNCTION LENGTH (T)",
+                                      "    FUNCTION SQRT (FUNCTION MEAN (A B))",
+                                      "    FUNCTION NUMVAL-C (X Y)",
+                                      "    BY REFERENCE FUNCTION MAX (X Y).",
+                                      "NEXT SENTENCE CALL 'G' USING FUNCTION MIN (X Y).",
+                                      "STOP RUN."});
+  EXPECT_EQ(t.status, 0) << t.err;
+  expectPieces(t.source,
+               {"  int _ord_1;\n  const char *_tmp_2;\n  int _len_2;\n  _tmp_2 = 0;\n  _len_2 = 0;\n"
+                "  _tmp_2 = (const char *)_X_v_4;\n  _len_2 = 5;\n"
+                "  if (compare (_Y_v_5, 5, 0, _tmp_2, _len_2, 0) > 0) {",
+                "integer (( {\n    Statistics _stat;\n    for (int _inx_0 = 1; _inx_0 <= occursDepending ("
+                "integer (SIDI (_N_v_1, 0x2000000)), 10); _inx_0++) {\n      _stat.addValue (SIDI (_E_v_7(_inx_0), "
+                "0x3000000));\n    }\n\n    _stat.SUM ();\n  }))",
+                "_ord_1 = 0;\n    SIDI _ordValue;\n    _seq++;\n    _ordValue = SIDI (3);\n    _ord_1 = 1;\n"
+                "    _seq++;\n    if (SIDI (7) > _ordValue) {\n      _ordValue = SIDI (7);\n      _ord_1 = _seq;",
+                "_ord_1;\n  }))",
+                "integer (SQRT (( {\n", "_stat.MEAN ();",
+                "integer (NUMVAL_C ((const char *)_X_v_4, 5, (const char *)_Y_v_5, 5))",
+                "(void *)_tmp_2);", "if (compare (_Y_v_5, 5, 0, _tmp_3, _len_3, 0) < 0) {",
+                "  goto _L_1;\n  const char *_tmp_3;"});
+  // No initialised declaration stands in the way of the jump.
+  EXPECT_EQ(compileErrors(), "");
+}
+
+TEST_F(CallSearchTest, FunctionsTheRuntimeLacksAreReported) {
+  Translation t = translate({"01 X PIC X(5)."}, {"CALL 'F' USING BY VALUE FUNCTION NUMVAL-F (X)",
+                                                 "    FUNCTION SQRT (1 2).", "STOP RUN."});
+  EXPECT_EQ(t.err,
+            "Cobol::FunctionCall not yet implemented in Clip* genFunction(const Descriptor&)\n"
+            "Cobol::FunctionCall not yet implemented in Clip* genFunction(const Descriptor&)\n");
+  EXPECT_EQ(t.status, 1);
+}
+
+}  // namespace
