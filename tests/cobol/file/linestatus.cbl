@@ -1,4 +1,3 @@
-      * PENDING: DISPLAY of numeric DISPLAY items
        IDENTIFICATION DIVISION.
        PROGRAM-ID. LINESTATUS.
       * A line sequential file read to its end closes with "00"; a

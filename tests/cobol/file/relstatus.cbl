@@ -1,4 +1,3 @@
-      * PENDING: DISPLAY of numeric DISPLAY items
        IDENTIFICATION DIVISION.
        PROGRAM-ID. RELSTATUS.
       * Relative files: used and empty slots, the key set by

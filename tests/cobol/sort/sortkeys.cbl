@@ -1,4 +1,4 @@
-      * PENDING: needs PERFORM UNTIL and DISPLAY of numeric items
+      * PENDING: needs PERFORM UNTIL
        IDENTIFICATION DIVISION.
        PROGRAM-ID. SORTKEYS.
       * SORT USING and GIVING on keys of every kind: alphanumeric
