@@ -86,5 +86,16 @@
            START IDX-FILE KEY > ID-KEY
                INVALID KEY DISPLAY "NOTHING AFTER E".
            DISPLAY "START > E " FS.
+           MOVE "C" TO ID-KEY.
+           START IDX-FILE KEY >= ID-KEY.
+           DISPLAY "START >= C " FS.
+           READ IDX-FILE PREVIOUS.
+           DISPLAY "PREVIOUS " FS " " IDX-REC.
+           READ IDX-FILE PREVIOUS.
+           DISPLAY "PREVIOUS " FS " " IDX-REC.
+           READ IDX-FILE PREVIOUS.
+           DISPLAY "PREVIOUS " FS " " IDX-REC.
+           READ IDX-FILE PREVIOUS AT END DISPLAY "AT START".
+           DISPLAY "PREVIOUS " FS.
            CLOSE IDX-FILE.
            STOP RUN.
