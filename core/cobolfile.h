@@ -177,7 +177,7 @@ class CobolFile {
   CobolFile& operator=(CobolFile const&) = delete;
 
   // keys is the IndexedKeys table of an indexed file, else ignored.
-  void open(CobolSelect const& select, int mode, int sharing, void const* keys);
+  void open(CobolSelect const& select, int mode, int sharing, void const* keys = nullptr);
   void close(int mode);
 
   void read(int mode, void* area, int length);
@@ -232,7 +232,11 @@ class CobolFile {
   int mOpenMode;
   bool mAbsentOptional;  // OPEN INPUT found an optional file absent
   ImplCobolFile* mImplementation;
+  CobolSelect const* mSelect;  // of the last OPEN: the program's own, static
 
+  // Ends the program after a permanent error (class 8, status "3x") on a
+  // file opened with openAbortOnError, with the file error report.
+  void stopOnPermanentError();
   // Sets the status of an operation on a file that is not open.
   static void notOpen(char second) { setStatus(8, '4', second); }
   // A query of the open file; 0 with status "47" when it is not open.

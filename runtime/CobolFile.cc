@@ -62,14 +62,14 @@ void CobolSelect::setName(void const* text, int length) {
 // ---------------------------------------------------------------------
 // OPEN and CLOSE.
 
-CobolFile::CobolFile() : mOpenMode(0), mAbsentOptional(false), mImplementation(nullptr) {}
+CobolFile::CobolFile() : mOpenMode(0), mAbsentOptional(false), mImplementation(nullptr), mSelect(nullptr) {}
 
 CobolFile::~CobolFile() { delete mImplementation; }
 
 void CobolFile::open(CobolSelect const& select, int mode, int sharing, void const* keys) {
   CobolSelect actual(select);
-  mAbsentOptional = false;
-  if (mImplementation) {
+  // An optional file found absent counts as open until its CLOSE.
+  if (mImplementation || mAbsentOptional) {
     setStatus(8, '4', '1');
     return;
   }
@@ -79,6 +79,7 @@ void CobolFile::open(CobolSelect const& select, int mode, int sharing, void cons
   if (actual.recordSize >= 1) mImplementation = makeFileSafely(actual, mode, sharing, keys);
   if (!mImplementation) setStatus(8, '3', '5');
   mOpenMode = mode;
+  mSelect = &select;
   if (mLastStatus[0] == '0') return;
 
   // The failed file is discarded; its destructor must not hide why.
@@ -98,6 +99,10 @@ void CobolFile::open(CobolSelect const& select, int mode, int sharing, void cons
 }
 
 void CobolFile::close(int mode) {
+  if (mAbsentOptional) {
+    mAbsentOptional = false;
+    return resetStatus();
+  }
   if (!mImplementation) return notOpen('2');
   // Reset first: a file kind reports a failure of its own while closing
   // (a buffered write failing on the final flush) through the status.
@@ -106,13 +111,26 @@ void CobolFile::close(int mode) {
     delete mImplementation;
     mImplementation = nullptr;
   }
+  stopOnPermanentError();
+}
+
+// A failing device must not leave a program without FILE STATUS or USE
+// procedure running on, or waiting for an AT END that never comes.
+void CobolFile::stopOnPermanentError() {
+  if (!(mOpenMode & openAbortOnError) || mException != 8 || mLastStatus[0] != '3' || mSelect == nullptr) return;
+  printFileError(*mSelect, mOpenMode, "Permanent error on the file and no FILE STATUS or DECLARATIVES for the file.");
+  std::fputs("Program terminated!\n", stderr);
+  std::exit(1);
 }
 
 // ---------------------------------------------------------------------
 // Record operations: forwarded while the file is open.
 
 void CobolFile::read(int mode, void* area, int length) {
-  if (mImplementation) return mImplementation->read(mode, area, length);
+  if (mImplementation) {
+    mImplementation->read(mode, area, length);
+    return stopOnPermanentError();
+  }
   // An optional file found absent by OPEN INPUT reads as empty.
   if (mAbsentOptional) return setStatus(atEnd, '1', '0');
   notOpen('7');
@@ -121,61 +139,73 @@ void CobolFile::read(int mode, void* area, int length) {
 void CobolFile::read(int mode, void* area, int length, unsigned number) {
   if (!mImplementation) return notOpen('7');
   mImplementation->read(mode, area, length, number);
+  stopOnPermanentError();
 }
 
 void CobolFile::read(int mode, void* area, int length, unsigned keyOffset, unsigned keyLength) {
   if (!mImplementation) return notOpen('7');
   mImplementation->read(mode, area, length, keyOffset, keyLength);
+  stopOnPermanentError();
 }
 
 void CobolFile::write(int mode, void const* area, int length) {
   if (!mImplementation) return notOpen('8');
   mImplementation->write(mode, area, length);
+  stopOnPermanentError();
 }
 
 void CobolFile::write(int mode, void const* area, int length, unsigned number) {
   if (!mImplementation) return notOpen('8');
   mImplementation->write(mode, area, length, number);
+  stopOnPermanentError();
 }
 
 void CobolFile::rewrite(int mode, void const* area, int length) {
   if (!mImplementation) return notOpen('9');
   mImplementation->rewrite(mode, area, length);
+  stopOnPermanentError();
 }
 
 void CobolFile::rewrite(int mode, void const* area, int length, unsigned number) {
   if (!mImplementation) return notOpen('9');
   mImplementation->rewrite(mode, area, length, number);
+  stopOnPermanentError();
 }
 
 void CobolFile::rewrite(int mode, void const* area, int length, unsigned keyOffset, unsigned keyLength) {
   if (!mImplementation) return notOpen('9');
   mImplementation->rewrite(mode, area, length, keyOffset, keyLength);
+  stopOnPermanentError();
 }
 
 void CobolFile::remove() {
   if (!mImplementation) return notOpen('9');
   mImplementation->remove();
+  stopOnPermanentError();
 }
 
 void CobolFile::remove(unsigned number) {
   if (!mImplementation) return notOpen('9');
   mImplementation->remove(number);
+  stopOnPermanentError();
 }
 
 void CobolFile::remove(void* area, int length, unsigned keyOffset, unsigned keyLength) {
   if (!mImplementation) return notOpen('9');
   mImplementation->remove(area, length, keyOffset, keyLength);
+  stopOnPermanentError();
 }
 
 void CobolFile::start(int relation, unsigned number) {
   if (!mImplementation) return notOpen('7');
   mImplementation->start(relation, number);
+  stopOnPermanentError();
 }
 
 void CobolFile::start(void* area, int length, int relation, unsigned keyOffset, unsigned keyLength) {
   if (!mImplementation) return notOpen('7');
   mImplementation->start(area, length, relation, keyOffset, keyLength);
+  stopOnPermanentError();
 }
 
 // ---------------------------------------------------------------------

@@ -17,7 +17,8 @@
 namespace {
 
 constexpr int readableModes = CobolFile::openInput | CobolFile::openIO;
-constexpr int writableModes = CobolFile::openOutput | CobolFile::openIO | CobolFile::openExtend;
+// WRITE adds records: I-O only replaces them, through REWRITE.
+constexpr int writableModes = CobolFile::openOutput | CobolFile::openExtend;
 
 void atEnd() { CobolFile::setStatus(CobolFile::atEnd, '1', '0'); }
 // A READ after the end was already reported.
@@ -71,6 +72,10 @@ bool SequentialFile::close(int) {
 
 void SequentialFile::write(int, void const* area, int length) {
   if (!(mOpenMode & writableModes)) return otherError('4', '8');
+  putRecord(area, length);
+}
+
+void SequentialFile::putRecord(void const* area, int length) {
   CobolFile::resetStatus();
   size_t stored = std::min<size_t>(std::max(length, 0), mBuffer.size());
   std::memcpy(mBuffer.data(), area, stored);
@@ -105,13 +110,13 @@ void SequentialFile::read(int, void* area, int length) {
   mLastRecordSize = mRecordSize;
 }
 
-void SequentialFile::rewrite(int mode, void const* area, int length) {
+void SequentialFile::rewrite(int, void const* area, int length) {
   if (!(mOpenMode & CobolFile::openIO)) return otherError('4', '9');
   if (mNextRecordNumber == 0) return otherError('4', '3');
   CobolFile::resetStatus();
   // Before any READ there is no record behind the position to go back to.
   if (lseek(mFd, -static_cast<off_t>(mRecordSize), SEEK_CUR) < 0) return otherError('3', '4');
-  write(mode, area, length);
+  putRecord(area, length);
 }
 
 // ---------------------------------------------------------------------

@@ -32,6 +32,8 @@ class SequentialFile : public ImplCobolFile {
 
  private:
   void release();
+  // WRITE's record placement, which REWRITE reuses in I-O.
+  void putRecord(void const* area, int length);
 
   int mFd;
   std::vector<unsigned char> mBuffer;  // one record, padded with zero bytes

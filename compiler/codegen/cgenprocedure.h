@@ -28,10 +28,6 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program);
 // The definitions of the static members a program's class declares, for
 // the class className: storage, files, screens and CLASS tables.
 CDummyBody* genStorageDefinitions(Cobol::ProgramDefinition* program, const Text& className, bool recursive);
-// The forced close of every file of the program, which its cancel runs.
-CDummyBody* genCloseFiles(Cobol::ProgramDefinition* program);
-// The row of an indexed file's key table for one RECORD KEY clause.
-Text genIndexedKey(Cobol::FileKey* key);
 
 Clip* c(Cobol::CompilationUnit* unit);
 CDummyBody* c(Cobol::ProgramDefinition* program);

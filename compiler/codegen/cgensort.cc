@@ -1,4 +1,287 @@
-// The code of SORT, MERGE, RELEASE and RETURN.
+// The code of SORT, MERGE, RELEASE and RETURN. SORT and MERGE create the
+// SD's work file, feed it from the USING files or the INPUT PROCEDURE,
+// hand the result to the GIVING files or the OUTPUT PROCEDURE and delete
+// it; a table SORT uses a work file of its own block.
+#include <vector>
+
+#include "cgenarithmetic.h"
+#include "cgeniostmnt.h"
+#include "cgenstmnt.h"
+#include "descriptor.h"
+#include "fieldtypes.h"
 #include "statementfamilies.h"
 
-Clip* sortStatement(Cobol::ProcedureStatement*) { return nullptr; }
+namespace {
+
+Text member(const Text& object, const char* name) {
+  Text text(object);
+  text.add(name);
+  return text;
+}
+
+CCallStatement* call(const Text& object, const char* operation) {
+  return new CCallStatement(member(object, operation).getData());
+}
+
+Clip* word(const char* text) { return new TextClip(text); }
+
+// One key call per key item; offsets count from base.
+void addSortKeys(Clip* group, const Text& object, const std::vector<Cobol::SortKey*>& keys, unsigned base) {
+  for (Cobol::SortKey* key : keys) {
+    for (Cobol::DataIdentifier* item : key->getKeys()) {
+      Cobol::DataInfo* info = Descriptor(item, nullptr, nullptr, 0).getDataInfo();
+      if (info == nullptr) {
+        group->add(unimplemented(item, "void addSortKeys(Clip*, Text const&, std::vector<Cobol::SortKey*>&, unsigned int)"));
+        continue;
+      }
+      auto* add = call(object, "->addKey");
+      add->addArgument(new CNumericLiteral(static_cast<long long>(info->offset) - base));
+      add->addArgument(new CNumericLiteral(static_cast<long long>(info->size)));
+      add->addArgument(word(keyTypeWord(info)));
+      add->addArgument(new CNumericLiteral(cobFlag(info->digits, info->decimals, info->flags), 16));
+      if (key->getDescending()) add->addArgument(word("true"));
+      group->add(add);
+    }
+  }
+}
+
+// S = new SortMergeFile (name, size) and the keys.
+Clip* openSortMergeFile(Cobol::FileIdentifier* sd, const std::vector<Cobol::SortKey*>& keys) {
+  auto* code = new CDummyBody;
+  Cobol::FileDescription* fd = sd->getRef();
+  Cobol::Select* select = selectOf(sd);
+  const Text object = CFileName(sd);
+  auto* create = new CFunctionCall("new SortMergeFile");
+  Cobol::SelectAssignTo* assign = select != nullptr ? select->getAssign() : nullptr;
+  if (assign != nullptr && assign->getUsingId() != nullptr) {
+    create->addArgument(Descriptor(assign->getUsingId(), nullptr, nullptr, 0).stringReference());
+  } else if (assign != nullptr && !assign->getDevices().empty() && assign->getDevices().front()->getName() != nullptr) {
+    create->addArgument(new CStringLiteral(assign->getDevices().front()->getName()));
+  } else {
+    // Without ASSIGN the work file goes by the SD's own name.
+    create->addArgument(new CStringLiteral(sd->getName() != nullptr ? sd->getName() : ""));
+  }
+  create->addArgument(new CNumericLiteral(static_cast<long long>(fd != nullptr ? fd->getSize() : 0)));
+  code->add(new CAssignStatement("=", new TextClip(object), create));
+  addSortKeys(code, object, keys, 0);
+  return code;
+}
+
+Clip* performProcedure(Cobol::CodeRange* range, Cobol::ProcedureStatement* statement) {
+  if (range->getFromRef() == nullptr) return notImplemented(statement);
+  return performRange(range->getFromRef(), range->getToRef());
+}
+
+void addFiles(Clip* code, const Text& object, const std::vector<Cobol::FileIdentifier*>& files,
+              Cobol::ProcedureStatement* statement) {
+  for (Cobol::FileIdentifier* file : files) {
+    code->add(genOpenFile(file, 1, nullptr, statement));
+    auto* add = call(object, "->addFile");
+    add->addArgument(new CUnaryOperator("&", new TextClip(CFileName(file))));
+    code->add(add);
+  }
+}
+
+void closeFile(Clip* code, Cobol::FileIdentifier* file) {
+  auto* close = call(CFileName(file), ".close");
+  close->addArgument(word("CobolFile::closeNormal"));
+  code->add(close);
+  code->add(getIoStatus(selectOf(file)));
+}
+
+// The OUTPUT PROCEDURE, or each GIVING file opened, filled and closed.
+void addOutput(Clip* code, const Text& object, Cobol::CodeRange* output,
+               const std::vector<Cobol::FileIdentifier*>& giving, Cobol::ProcedureStatement* statement) {
+  if (output != nullptr) {
+    code->add(performProcedure(output, statement));
+    return;
+  }
+  for (Cobol::FileIdentifier* file : giving) {
+    code->add(genOpenFile(file, 2, nullptr, statement));
+    auto* result = call(object, "->getResult");
+    result->addArgument(new CUnaryOperator("&", new TextClip(CFileName(file))));
+    code->add(result);
+    closeFile(code, file);
+  }
+}
+
+void deleteWorkFile(Clip* code, const Text& object) {
+  Text text("delete ");
+  text.add(object);
+  code->add(statementOf(text));
+  code->add(new CAssignStatement("=", new TextClip(object), new CNumericLiteral(0LL)));
+}
+
+Clip* sortFile(Cobol::SortFile* statement) {
+  auto* code = new CDummyBody;
+  const Text object = CFileName(statement->getFile());
+  code->add(openSortMergeFile(statement->getFile(), statement->getKeys()));
+  if (statement->getInputProcedure() != nullptr) {
+    code->add(performProcedure(statement->getInputProcedure(), statement));
+  } else {
+    addFiles(code, object, statement->getUsingFiles(), statement);
+  }
+  auto* sort = call(object, "->sort");
+  if (statement->getDuplicatesInOrder()) sort->addArgument(word("true"));
+  code->add(sort);
+  if (statement->getInputProcedure() == nullptr) {
+    for (Cobol::FileIdentifier* file : statement->getUsingFiles()) closeFile(code, file);
+  }
+  addOutput(code, object, statement->getOutputProcedure(), statement->getGivingFiles(), statement);
+  deleteWorkFile(code, object);
+  return code;
+}
+
+Clip* merge(Cobol::MergeStatement* statement) {
+  auto* code = new CDummyBody;
+  const Text object = CFileName(statement->getFile());
+  code->add(openSortMergeFile(statement->getFile(), statement->getKeys()));
+  addFiles(code, object, statement->getUsingFiles(), statement);
+  code->add(call(object, "->merge"));
+  // The inputs are closed before the output phase begins.
+  for (Cobol::FileIdentifier* file : statement->getUsingFiles()) closeFile(code, file);
+  addOutput(code, object, statement->getOutputProcedure(), statement->getGivingFiles(), statement);
+  deleteWorkFile(code, object);
+  return code;
+}
+
+// for (unsigned int _s_n = 1; _s_n <= count; _s_n++) with the body.
+Clip* elementLoop(const Text& counter, const char* count, Clip* body) {
+  auto* loop = new CFor;
+  Text init("unsigned int ");
+  init.add(counter);
+  init.add(" = 1");
+  loop->setInit(new TextClip(init));
+  Text test(counter);
+  test.add(" <= ");
+  test.add(count);
+  loop->setTest(new TextClip(test));
+  Text increment(counter);
+  increment.add("++");
+  loop->setIncrement(new TextClip(increment));
+  auto* block = new CBody;
+  block->add(body);
+  loop->setStatement(block);
+  return loop;
+}
+
+const char* sortTableWhere = "Clip* c(Cobol::SortTable*)";
+
+Clip* sortTable(Cobol::SortTable* statement) {
+  Cobol::DataIdentifier* id = statement->getId();
+  Cobol::CobolNode* item = id != nullptr ? id->getRef() : nullptr;
+  Cobol::DataInfo* info = item != nullptr ? Descriptor(item, nullptr, nullptr, 0).getDataInfo() : nullptr;
+  if (info == nullptr || !item->isKindOf(Cobol::DataLevel::classNumber) ||
+      static_cast<Cobol::DataLevel*>(item)->getOccurs() == nullptr) {
+    auto* code = new CDummyBody;
+    code->add(unimplemented(statement, sortTableWhere));
+    return code;
+  }
+  // The statement names the entries of the outer tables; the loops run
+  // over the innermost one.
+  const int given = id->getSubscripts() != nullptr ? id->getSubscripts()->getSubscriptsCount() : 0;
+  const int position = static_cast<int>(info->subscriptCount) - 1;
+  if (position < 0 || given != position) {
+    auto* code = new CDummyBody;
+    code->add(unimplemented(statement, sortTableWhere));
+    return code;
+  }
+  Text counter("_s_");
+  counter.add(position);
+  Cobol::Occurs* occurs = static_cast<Cobol::DataLevel*>(item)->getOccurs();
+  const unsigned maximum = occurs->getToCount() != 0 ? occurs->getToCount() : info->occursCount;
+
+  auto* block = new CBody;
+  block->newlinesBefore = 1;
+  Text create("SortMergeFile *_file = new SortMergeFile (\"_file\", ");
+  create.add(static_cast<int>(info->size));
+  create.add(')');
+  block->add(statementOf(create));
+  addSortKeys(block, Text("_file"), statement->getKeys(), info->offset);
+
+  // Entries beyond an OCCURS DEPENDING ON value take no part.
+  Text count;
+  count.add(static_cast<int>(maximum));
+  if (occurs->getDepending() != nullptr) {
+    auto* limit = new CStatement;
+    limit->add("long long _count = ");
+    limit->add(integerExpression(Descriptor(occurs->getDepending(), nullptr, nullptr, 0)));
+    block->add(limit);
+    Text cap("if (_count > ");
+    cap.add(count);
+    cap.add(") _count = ");
+    cap.add(count);
+    block->add(statementOf(cap));
+    count = Text("(unsigned long long) (_count > 0 ? _count : 0)");
+  }
+  for (const char* operation : {"->write", "->read"}) {
+    auto* transfer = call(Text("_file"), operation);
+    transfer->addArgument(word(operation[2] == 'w' ? "CobolFile::writeNormal" : "CobolFile::readNormal"));
+    Descriptor element(item, id->getSubscripts(), nullptr, 0);
+    transfer->addArgument(element.address(false));
+    transfer->addArgument(new CNumericLiteral(static_cast<long long>(info->size)));
+    block->add(elementLoop(counter, count.getData(), transfer));
+    if (operation[2] == 'w') {
+      auto* sort = call(Text("_file"), "->sort");
+      if (statement->getDuplicatesInOrder()) sort->addArgument(word("true"));
+      block->add(sort);
+    }
+  }
+  block->add(statementOf(Text("delete _file")));
+  return block;
+}
+
+Clip* release(Cobol::ReleaseStatement* statement) {
+  auto* code = new CDummyBody;
+  Cobol::DataIdentifier* record = statement->getRecord();
+  Cobol::CobolNode* item = record != nullptr ? record->getRef() : nullptr;
+  auto* fd = static_cast<Cobol::FileDescription*>(
+      item != nullptr ? item->getParent(Cobol::FileDescription::classNumber) : nullptr);
+  if (fd == nullptr) {
+    code->add(unimplemented(statement, "Clip* c(Cobol::ReleaseStatement*)"));
+    return code;
+  }
+  if (statement->getFrom() != nullptr) {
+    code->add(fileRecordMove(record, statement->getFrom()));
+  }
+  auto* write = call(CFileName(fd), "->write");
+  write->addArgument(word("CobolFile::writeNormal"));
+  write->addArgument(address(record, false));
+  write->addArgument(fileRecordSize(record, fd, fd->getRecord()));
+  code->add(write);
+  return code;
+}
+
+Clip* returnRecord(Cobol::ReturnStatement* statement) {
+  auto* code = new CDummyBody;
+  Cobol::FileIdentifier* file = statement->getFile();
+  Cobol::FileDescription* fd = file->getRef();
+  if (fd == nullptr) return notImplemented(statement);
+  const Text object = CFileName(file);
+  auto* read = call(object, "->read");
+  read->addArgument(word("CobolFile::readNormal"));
+  addressNLength(read, file);
+  code->add(read);
+  addReadMoves(code, member(object, "->getLastRecordSize"), fd, statement->getInto());
+  code->add(handleExc(statement->getAtEnd(), "atEnd"));
+  return code;
+}
+
+}  // namespace
+
+Clip* sortStatement(Cobol::ProcedureStatement* statement) {
+  switch (statement->getClassNumber()) {
+    case Cobol::SortFile::classNumber:
+      return sortFile(static_cast<Cobol::SortFile*>(statement));
+    case Cobol::SortTable::classNumber:
+      return sortTable(static_cast<Cobol::SortTable*>(statement));
+    case Cobol::MergeStatement::classNumber:
+      return merge(static_cast<Cobol::MergeStatement*>(statement));
+    case Cobol::ReleaseStatement::classNumber:
+      return release(static_cast<Cobol::ReleaseStatement*>(statement));
+    case Cobol::ReturnStatement::classNumber:
+      return returnRecord(static_cast<Cobol::ReturnStatement*>(statement));
+    default:
+      return nullptr;
+  }
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cgen.h"
+#include "cgeniostmnt.h"
 #include "cgenmove.h"
 #include "cgenprocedure.h"
 #include "cgenstmnt.h"
@@ -190,7 +191,7 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
   if (!recursive) {
     FunctionText cancel = newFunction(memberHead(Text("void "), className, "cancel ()"));
     cancel.body->add(statementOf(Text("initialize_ws ()")));
-    cancel.body->add(genCloseFiles(program));
+    cancel.body->add(closeFilesOnCancel(program));
     cancel.clip->newlinesBefore = 2;
     result->add(cancel.clip);
   }

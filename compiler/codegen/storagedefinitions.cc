@@ -7,22 +7,13 @@
 #include <string>
 
 #include "cgen.h"
+#include "cgeniostmnt.h"
 #include "cgenprocedure.h"
 #include "descriptor.h"
 #include "fieldtypes.h"
 #include "settings.h"
 
 namespace {
-
-Text fileMember(const Text& qualifier, const char* fileName, const char* suffix) {
-  Text name("_");
-  name.add(fileName);
-  name.add(suffix);
-  makeCName(name, keepCase);
-  Text text(qualifier);
-  text.add(name);
-  return text;
-}
 
 // A storage area: aligned as its declaration is, so that items placed at
 // aligned offsets in it stay aligned.
@@ -68,134 +59,6 @@ void addScreenStorage(Clip* body, Cobol::DataDivision* data, const Text& qualifi
     if (screen->getDataInfo() != nullptr && screen->getDataInfo()->hasOwnWs) {
       body->add(ownWsC(screen, qualifier.getData()));
     }
-  }
-}
-
-std::vector<Cobol::FileDescription*> knownFiles(Cobol::DataDivision* data) {
-  std::vector<Cobol::FileDescription*> files;
-  Cobol::FileSection* section = data != nullptr ? data->getFile() : nullptr;
-  if (section == nullptr) return files;
-  for (Cobol::FileDescription* fd : section->getFiles()) {
-    if (fd->getSelect() != nullptr && fd->getSelect()->getRef() != nullptr) files.push_back(fd);
-  }
-  return files;
-}
-
-Cobol::Select* selectOf(Cobol::FileDescription* fd) { return fd->getSelect()->getRef(); }
-
-void addFileStorage(Clip* body, Cobol::DataDivision* data, const Text& qualifier) {
-  for (Cobol::FileDescription* fd : knownFiles(data)) {
-    Cobol::Select* select = selectOf(fd);
-    const char* file = select->getFileName();
-    Text object(fd->getIsSd() ? "SortMergeFile *" : "CobolFile ");
-    object.add(fileMember(qualifier, file, ""));
-    if (fd->getIsSd()) object.add(" = 0");
-    body->add(statementOf(object));
-    if (select->getSameAreaAs() == nullptr) {
-      body->add(area(Text(), fileMember(qualifier, file, "_f").getData(), select->getAreaSize()));
-    }
-  }
-}
-
-const char* organizationName(Cobol::FileDescription* fd) {
-  switch (selectOf(fd)->getOrganization()) {
-    case 1:
-      return "Relative";
-    case 2:
-      return "Indexed";
-    case 3:
-      return fd->getRecord() != nullptr && fd->getRecord()->isKindOf(Cobol::RecordIsVarying::classNumber)
-                 ? "LineSequentialUnstripped"
-                 : "LineSequential";
-    case 4:
-      return "Random";
-    default:
-      return "Sequential";
-  }
-}
-
-const char* accessName(Cobol::Select* select) {
-  switch (select->getAccessMode()) {
-    case 1:
-      return "Random";
-    case 2:
-      return "Dynamic";
-    default:
-      return "Sequential";
-  }
-}
-
-// The file name a SELECT assigns, else its own name, as a C string.
-Text assignedName(Cobol::Select* select) {
-  const char* name = select->getFileName();
-  Cobol::SelectAssignTo* assign = select->getAssign();
-  if (assign != nullptr && !assign->getDevices().empty() && assign->getDevices().front()->getName() != nullptr) {
-    name = assign->getDevices().front()->getName();
-  }
-  Text text("\"");
-  for (const char* p = name; *p != '\0'; ++p) {
-    if (*p == '"' || *p == '\\') text.add('\\');
-    text.add(*p);
-  }
-  text.add('"');
-  return text;
-}
-
-const char* keyType(Cobol::DataInfo* info) {
-  switch (info->usage) {
-    case 1:
-    case 2:
-    case 4:
-    case 6:
-    case 8:
-      return "keySignedBinary";
-    case 3:
-    case 5:
-    case 7:
-    case 9:
-      return "keyUnsignedBinary";
-    case 11:
-      return info->pictureMask & 0x8000 ? "keySignedBinary" : "keyUnsignedBinary";
-    case 13:
-      return "keyZoned";
-    case 22:
-      return "keyPacked";
-    default:
-      return "keyChar";
-  }
-}
-
-void addFileDescriptions(Clip* body, Cobol::DataDivision* data, const Text& qualifier) {
-  for (Cobol::FileDescription* fd : knownFiles(data)) {
-    if (fd->getIsSd()) continue;
-    Cobol::Select* select = selectOf(fd);
-    Text text("CobolSelect ");
-    text.add(fileMember(qualifier, select->getFileName(), "_select"));
-    text.add(" (");
-    text.add(assignedName(select));
-    text.add(", CobolFile::organization");
-    text.add(organizationName(fd));
-    text.add(", CobolFile::access");
-    text.add(accessName(select));
-    text.add(", ");
-    text.add(fd->getSize());
-    text.add(select->getOptional() ? ", true)" : ", false)");
-    body->add(statementOf(text));
-    if (select->getOrganization() != 2) continue;
-    Text keys("IndexedKeys ");
-    keys.add(fileMember(qualifier, select->getFileName(), "_keys"));
-    keys.add(" = {");
-    keys.add(static_cast<unsigned>(select->getAlternateKeys().size() + 1));
-    keys.add(", {");
-    std::vector<Cobol::FileKey*> all;
-    if (select->getRecordKey() != nullptr) all.push_back(select->getRecordKey());
-    for (Cobol::FileKey* key : select->getAlternateKeys()) all.push_back(key);
-    for (size_t i = 0; i < all.size(); ++i) {
-      if (i > 0) keys.add(", ");
-      keys.add(genIndexedKey(all[i]));
-    }
-    keys.add("}}");
-    body->add(statementOf(keys));
   }
 }
 
@@ -257,32 +120,6 @@ void addClassTables(Clip* body, Cobol::ProgramDefinition* program, const Text& q
 
 }  // namespace
 
-Text genIndexedKey(Cobol::FileKey* key) {
-  Text row("{");
-  Cobol::DataIdentifier* id = key->getId();
-  Descriptor operand(id, nullptr, nullptr, 0);
-  Cobol::DataInfo* info = id != nullptr ? operand.getDataInfo() : nullptr;
-  if (info == nullptr) {
-    // A split key (SOURCE IS) has no item of its own.
-    TreeNode::deleteTree(unimplemented(key, "Text genIndexedKey(Cobol::FileKey*)"));
-    row.add("0, 0, keyChar, 0x0, false}");
-    return row;
-  }
-  row.add(info->offset);
-  row.add(", ");
-  row.add(info->size);
-  row.add(", ");
-  row.add(keyType(info));
-  row.add(", ");
-  CNumericLiteral word(static_cast<int>(cobFlag(info->digits, info->decimals, info->flags)), 16);
-  row.add(word.text);
-  row.add(key->getDuplicates() ? ", true" : ", false");
-  row.add("  /* ");
-  row.add(id->getName());
-  row.add(" */}");
-  return row;
-}
-
 CDummyBody* genStorageDefinitions(Cobol::ProgramDefinition* program, const Text& className, bool recursive) {
   auto* result = new CDummyBody;
   Text qualifier(className);
@@ -291,7 +128,6 @@ CDummyBody* genStorageDefinitions(Cobol::ProgramDefinition* program, const Text&
   if (data != nullptr && !recursive) {
     addWorkingStorage(result, data, qualifier);
     addScreenStorage(result, data, qualifier);
-    addFileStorage(result, data, qualifier);
     Cobol::ScreenSection* screens = data->getScreen();
     if (screens != nullptr) {
       for (Cobol::ScreenDescription* screen : screens->getRecords()) {
@@ -299,19 +135,8 @@ CDummyBody* genStorageDefinitions(Cobol::ProgramDefinition* program, const Text&
       }
     }
   }
-  if (data != nullptr) addFileDescriptions(result, data, qualifier);
+  if (data != nullptr) result->add(fileDefinitions(program, className.getData(), recursive));
   addClassTables(result, program, qualifier);
   if (result->getChild() != nullptr) result->getChild()->newlinesBefore = 2;
-  return result;
-}
-
-CDummyBody* genCloseFiles(Cobol::ProgramDefinition* program) {
-  auto* result = new CDummyBody;
-  for (Cobol::FileDescription* fd : knownFiles(program->getDataDiv())) {
-    if (fd->getIsSd()) continue;
-    Text text(fileMember(Text(), selectOf(fd)->getFileName(), ""));
-    text.add(".close (CobolFile::closeForced)");
-    result->add(statementOf(text));
-  }
   return result;
 }

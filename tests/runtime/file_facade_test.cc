@@ -269,6 +269,11 @@ TEST_F(FileTest, AnAbsentOptionalInputFileReadsAsEmpty) {
   EXPECT_EQ(CobolFile::getException(), CobolFile::atEnd);
   file.read(CobolFile::readNormal, record, 4, 1u);
   EXPECT_EQ(status(), "47");
+  // It counts as open: a second OPEN fails, CLOSE succeeds once.
+  file.open(select, CobolFile::openInput, 0, nullptr);
+  EXPECT_EQ(status(), "41");
+  file.close(CobolFile::closeNormal);
+  EXPECT_EQ(status(), "00");
   file.close(CobolFile::closeNormal);
   EXPECT_EQ(status(), "42");
   EXPECT_EQ(access(path("none.dat").c_str(), F_OK), -1);
@@ -583,6 +588,48 @@ TEST_F(FileTest, AFailedOpenWithStatusLeavesItToTheProgram) {
   ASSERT_EQ(mkdir(path("adir").c_str(), 0777), 0);
   file.open(CobolSelect(path("adir").c_str(), 0, 0, 4, false), CobolFile::openOutput, 0, nullptr);
   EXPECT_EQ(status(), "35");
+}
+
+}  // namespace
+
+namespace {
+
+// A file kind whose every READ fails as a broken device does.
+class FailingDevice : public ImplCobolFile {
+ public:
+  FailingDevice(CobolSelect const& select, int mode, int sharing) : ImplCobolFile(select, mode, sharing) {
+    CobolFile::resetStatus();
+  }
+  using ImplCobolFile::read;
+  void read(int, void*, int) override { CobolFile::setStatus(8, '3', '0'); }
+  bool close(int) override { return true; }
+  static ImplCobolFile* make(CobolSelect const& select, int mode, int sharing, void const*) {
+    return new FailingDevice(select, mode, sharing);
+  }
+};
+
+using PermanentErrorDeathTest = FileTest;
+
+// A loop waiting for AT END must not spin on a failing device.
+TEST_F(PermanentErrorDeathTest, EndsTheProgramWithoutStatusOrUseProcedure) {
+  setFileMaker(CobolFile::organizationSequential, FailingDevice::make);
+  createFile("in.dat", "abcd");
+  CobolSelect select(path("in.dat").c_str(), 0, 0, 4, false);
+  char record[4];
+  {
+    CobolFile file;
+    file.open(select, CobolFile::openInput, 0, nullptr);
+    file.read(CobolFile::readNormal, record, 4);
+    EXPECT_EQ(status(), "30");
+    EXPECT_EQ(CobolFile::getException() & CobolFile::atEnd, 0);
+  }
+  EXPECT_EXIT(
+      {
+        CobolFile file;
+        file.open(select, CobolFile::openInput | CobolFile::openAbortOnError, 0, nullptr);
+        file.read(CobolFile::readNormal, record, 4);
+      },
+      ::testing::ExitedWithCode(1), "Program terminated!\n");
 }
 
 }  // namespace

@@ -148,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Sequential, SequentialModes,
                          ::testing::Values(ModeCase{CobolFile::openInput, "00", "48", "49"},
                                            ModeCase{CobolFile::openOutput, "47", "00", "49"},
                                            ModeCase{CobolFile::openExtend, "47", "00", "49"},
-                                           ModeCase{CobolFile::openIO, "00", "00", "00"}));
+                                           // I-O replaces records; it adds none.
+                                           ModeCase{CobolFile::openIO, "00", "48", "00"}));
 
 TEST_F(FileTest, SequentialOpenOfAnAbsentFile) {
   CobolFile file;
@@ -157,6 +158,8 @@ TEST_F(FileTest, SequentialOpenOfAnAbsentFile) {
   // An optional file opens as empty for INPUT and is created otherwise.
   open(file, sequential, CobolFile::openInput, 4, "05", true);
   EXPECT_EQ(read(file, 4).first, "10");
+  file.close(CobolFile::closeNormal);
+  EXPECT_EQ(status(), "00");
   open(file, sequential, CobolFile::openExtend, 4, "05", true);
   write(file, "abcd");
   file.close(CobolFile::closeNormal);
@@ -421,6 +424,10 @@ TEST_F(FileTest, LineSequentialOpenAndModes) {
   open(file, lineSequential, CobolFile::openInput, 4, "37");
   open(file, lineSequential, CobolFile::openInput, 4, "05", true);
   EXPECT_EQ(read(file, 4).first, "10");
+  // The absent file counts as open until its CLOSE, which succeeds.
+  open(file, lineSequential, CobolFile::openInput, 4, "41", true);
+  file.close(CobolFile::closeNormal);
+  EXPECT_EQ(status(), "00");
   createFile("f.dat", "text\n");
   open(file, lineSequential, CobolFile::openIO, 4, "37");
   EXPECT_EQ(CobolFile::getException(), 8);

@@ -679,14 +679,16 @@ TEST_F(StorageDefinitionTest, FilesKeysAndSettings) {
   const std::string text = source(unit);
   for (const char* piece :
        {"alignas (8) char C_p::ws_[",
-        "CobolFile C_p::_IN_FILE;\nalignas (8) char C_p::_IN_FILE_f[120];\nCobolFile C_p::_OUT_FILE;\nCobolFile",
+        "CobolFile C_p::_IN_FILE;\nalignas (8) char C_p::_IN_FILE_f[120];\nCobolSelect C_p::_IN_FILE_select",
+        "CobolFile C_p::_OUT_FILE;\nCobolSelect C_p::_OUT_FILE_select",
         "SortMergeFile *C_p::_WORK = 0;\nalignas (8) char C_p::_WORK_f[40];",
         "CobolSelect C_p::_IN_FILE_select (\"IN-FILE\", CobolFile::organizationSequential, "
         "CobolFile::accessSequential, 80, false);",
         "CobolSelect C_p::_KEYED_select (\"KEYED\", CobolFile::organizationIndexed, CobolFile::accessDynamic, 30, "
         "true);",
-        "IndexedKeys C_p::_KEYED_keys = {2, {{0, 30, keyChar, 0x0, false  /* KEYED-REC */}, "
-        "{0, 30, keyChar, 0x0, true  /* KEYED-REC */}}};",
+        "IndexedKeys C_p::_KEYED_keys = {\n  2,\n",
+        "0, 30, keyChar, 0x0, false  /* KEYED-REC */",
+        "0, 30, keyChar, 0x0, true  /* KEYED-REC */",
         "  _IN_FILE.close (CobolFile::closeForced);\n  _OUT_FILE.close (CobolFile::closeForced);\n  "
         "_KEYED.close (CobolFile::closeForced);\n}",
         "  CobolEnvironment _cobEnv;\n  _cobEnv.setDecimalPointIsComma ();\n  _cobEnv.setCurrencySign ('E', "

@@ -1,0 +1,81 @@
+#ifndef CGENIOSTMNT_H
+#define CGENIOSTMNT_H
+
+// The file statements and what they share with SORT and MERGE: the C++
+// names of a file's objects, the tail every file statement ends with
+// (FILE STATUS copy, AT END / INVALID KEY / END-OF-PAGE phrases, USE
+// procedures), the OPEN of one file, the record length of a WRITE, and
+// the definitions of the file objects and key tables of a program.
+
+#include "cgen.h"
+
+// The file object "_" + name, every character other than an ASCII letter
+// or digit turned into '_', case kept.
+Text CFileName(Cobol::FileIdentifier* file);
+Text CFileName(Cobol::FileDescription* fd);
+// The SELECT entry of a file operand or FD; null when unknown.
+Cobol::Select* selectOf(Cobol::FileIdentifier* file);
+Cobol::Select* selectOf(Cobol::FileDescription* fd);
+
+// ---- The tail of a file statement (filetail.cc)
+
+// The open-mode word of one mode bit (1, 2, 4, 8); null for any other.
+const char* openModeWord(int mode);
+
+// CobolFile::getIoStatus (&status) when the file has a FILE STATUS item,
+// else an empty group.
+Clip* getIoStatus(Cobol::Select* select);
+// Appends "if (CobolFile::getException () == 0) {}" to code and returns
+// the braced block, into which the caller adds the moves of a success.
+Clip* onNoException(Clip* code);
+// The if statement of an AT END, INVALID KEY or END-OF-PAGE phrase pair;
+// exceptionClass is "atEnd", "invalidKey" or "atEop". Empty when both
+// halves are missing.
+Clip* handleExc(Cobol::ExceptionHandler* phrases, const char* exceptionClass);
+// The run of the procedures from first through last (null: first
+// alone): the call of its function, or the perform through the
+// dispatcher of the layout.
+Clip* performRange(Cobol::Procedure* first, Cobol::Procedure* last);
+// True when a declarative section covers the file.
+bool hasDeclaratives(Cobol::Select* select, Cobol::CobolNode* statement);
+// The performs of the USE sections that cover the file, each under the
+// test of the exception class; exceptionsTaken are the classes a phrase
+// of the statement has already handled, which never reach the USE
+// section.
+Clip* doDeclaratives(Cobol::Select* select, Cobol::CobolNode* statement, int exceptionsTaken = 0);
+
+// ---- Statements (cgeniostmnt.cc)
+
+// The OPEN code of one file: mode is one of 1 (INPUT), 2 (OUTPUT), 4
+// (I-O), 8 (EXTEND); sharing may be null.
+Clip* genOpenFile(Cobol::FileIdentifier* file, int mode, Cobol::Sharing* sharing,
+                  Cobol::CobolNode* statement);
+// A move into a record or out of it: READ INTO, WRITE FROM, RELEASE
+// FROM, RETURN INTO.
+Clip* fileRecordMove(Cobol::CobolNode* target, Cobol::CobolNode* source);
+// The moves after a successful READ or RETURN, each under its own
+// guard: the record length into the DEPENDING ON item (lastRecordSize
+// names the file's query), the record into the INTO item (null: none).
+void addReadMoves(Clip* code, const Text& lastRecordSize, Cobol::FileDescription* fd, Cobol::DataIdentifier* into);
+// The record length of a WRITE, REWRITE or RELEASE; record may be null,
+// then the FD stands for the record.
+Clip* fileRecordSize(Cobol::DataIdentifier* record, Cobol::FileDescription* fd,
+                     Cobol::Record* clause);
+
+// ---- Definitions of the program class (filedefinitions.cc)
+
+// The static file objects, record areas, SELECT descriptions and key
+// tables of the program's files. Definitions of storage are left out for
+// a recursive program, whose files are members of each object.
+Clip* fileDefinitions(Cobol::ProgramDefinition* program, const char* className,
+                      bool recursive);
+// The forced closes of the cancel member.
+Clip* closeFilesOnCancel(Cobol::ProgramDefinition* program);
+// The word of the key type of a key item: how the runtime compares its
+// bytes, for file keys and sort keys alike.
+const char* keyTypeWord(Cobol::DataInfo* info);
+// One row of a key table: offset, length, key type, attribute word and
+// duplicates flag, then the key's name in a comment.
+Clip* genIndexedKey(Cobol::FileKey* key);
+
+#endif

@@ -1,0 +1,207 @@
+// The definitions of a program's files in the generated source: the file
+// objects and record areas, the SELECT descriptions, the key tables of
+// indexed files and the forced closes of CANCEL.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cgeniostmnt.h"
+#include "descriptor.h"
+#include "fieldtypes.h"
+
+namespace {
+
+constexpr unsigned maxKeys = 16;
+constexpr unsigned maxKeyBytes = 255;
+
+Text fileMember(const Text& qualifier, Cobol::Select* select, const char* suffix) {
+  Text name("_");
+  name.add(select->getFileName());
+  makeCName(name, keepCase);
+  Text text(qualifier);
+  text.add(name);
+  text.add(suffix);
+  return text;
+}
+
+const char* organizationWord(Cobol::Select* select, Cobol::FileDescription* fd) {
+  switch (select->getOrganization()) {
+    case 1: return "CobolFile::organizationRelative";
+    case 2: return "CobolFile::organizationIndexed";
+    case 3:
+      if (fd->getRecord() != nullptr && fd->getRecord()->isKindOf(Cobol::RecordIsVarying::classNumber)) {
+        return "CobolFile::organizationLineSequentialUnstripped";
+      }
+      return "CobolFile::organizationLineSequential";
+    case 4: return "CobolFile::organizationRandom";
+    default: return "CobolFile::organizationSequential";
+  }
+}
+
+const char* accessWord(Cobol::Select* select) {
+  switch (select->getAccessMode()) {
+    case 1: return "CobolFile::accessRandom";
+    case 2: return "CobolFile::accessDynamic";
+    default: return "CobolFile::accessSequential";
+  }
+}
+
+// The name a file is opened by: the first name of ASSIGN, else the file's.
+std::string assignedName(Cobol::Select* select) {
+  Cobol::SelectAssignTo* assign = select->getAssign();
+  if (assign != nullptr && !assign->getDevices().empty() && assign->getDevices().front()->getName() != nullptr) {
+    return assign->getDevices().front()->getName();
+  }
+  return select->getFileName() != nullptr ? select->getFileName() : "";
+}
+
+Clip* selectDefinition(const Text& qualifier, Cobol::Select* select, Cobol::FileDescription* fd) {
+  auto* call = new CFunctionCall(fileMember(qualifier, select, "_select").getData());
+  call->addArgument(new CStringLiteral(assignedName(select).c_str()));
+  call->addArgument(new TextClip(organizationWord(select, fd)));
+  call->addArgument(new TextClip(accessWord(select)));
+  call->addArgument(new CNumericLiteral(static_cast<long long>(fd->getSize())));
+  call->addArgument(new TextClip(select->getOptional() ? "true" : "false"));
+  auto* definition = new CStatement;
+  definition->add("CobolSelect ");
+  definition->add(call);
+  return definition;
+}
+
+std::vector<Cobol::FileKey*> keysOf(Cobol::Select* select) {
+  std::vector<Cobol::FileKey*> keys;
+  if (select->getRecordKey() != nullptr) keys.push_back(select->getRecordKey());
+  for (Cobol::FileKey* key : select->getAlternateKeys()) keys.push_back(key);
+  return keys;
+}
+
+const char* keyName(Cobol::FileKey* key) {
+  if (key->getId() != nullptr && key->getId()->getName() != nullptr) return key->getId()->getName();
+  return key->getKeyName() != nullptr ? key->getKeyName() : "";
+}
+
+// The key table; the limits of the index file are reported here.
+Clip* keyTable(const Text& qualifier, Cobol::Select* select) {
+  const std::vector<Cobol::FileKey*> keys = keysOf(select);
+  if (keys.size() > maxKeys) {
+    std::string text = std::string("Too many keys for file ") + select->getFileName() + ": at most 16";
+    generatorError(select, text.c_str());
+  }
+  for (Cobol::FileKey* key : keys) {
+    Cobol::DataInfo* info = key->getId() != nullptr ? Descriptor(key->getId(), nullptr, nullptr, 0).getDataInfo() : nullptr;
+    if (info != nullptr && info->size > maxKeyBytes) {
+      std::string text = std::string("Key ") + keyName(key) + " of file " + select->getFileName() +
+                         " is longer than 255 bytes";
+      generatorError(key, text.c_str());
+    }
+  }
+  auto* definition = new CStatement;
+  Text head("IndexedKeys ");
+  head.add(fileMember(qualifier, select, "_keys"));
+  head.add(" =");
+  definition->add(head);
+  auto* table = definition->add(new CBody);
+  table->newlinesAfter = 0;
+  Text count;
+  count.add(static_cast<int>(keys.size()));
+  count.add(",");
+  table->add(count)->newlinesBefore = 1;
+  auto* rows = table->add(new CBody);
+  rows->newlinesBefore = 1;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    rows->add(genIndexedKey(keys[i]));
+    if (i + 1 < keys.size()) rows->add(",");
+  }
+  return definition;
+}
+
+}  // namespace
+
+const char* keyTypeWord(Cobol::DataInfo* info) {
+  switch (info->usage) {
+    case 1: case 2: case 4: case 6: case 8:
+      return "keySignedBinary";
+    case 3: case 5: case 7: case 9:
+      return "keyUnsignedBinary";
+    case 11:
+      return (info->pictureMask & 0x8000) ? "keySignedBinary" : "keyUnsignedBinary";
+    case 13:
+      return "keyZoned";
+    case 22:
+      return "keyPacked";
+    default:
+      return "keyChar";
+  }
+}
+
+Clip* genIndexedKey(Cobol::FileKey* key) {
+  auto* row = new CBody;
+  row->newlinesAfter = 0;
+  row->newlinesBefore = 1;
+  Cobol::DataInfo* info = key->getId() != nullptr ? Descriptor(key->getId(), nullptr, nullptr, 0).getDataInfo() : nullptr;
+  Cobol::DataInfo none;
+  if (info == nullptr) info = &none;
+  Text text;
+  text.add(static_cast<int>(info->offset));
+  text.add(", ");
+  text.add(static_cast<int>(info->size));
+  text.add(", ");
+  text.add(keyTypeWord(info));
+  text.add(", ");
+  char word[16];
+  std::snprintf(word, sizeof word, "0x%x", cobFlag(info->digits, info->decimals, info->flags));
+  text.add(word);
+  text.add(", ");
+  text.add(key->getDuplicates() ? "true" : "false");
+  text.add("  /* ");
+  text.add(keyName(key));
+  text.add(" */");
+  row->add(text)->newlinesBefore = 1;
+  return row;
+}
+
+Clip* fileDefinitions(Cobol::ProgramDefinition* program, const char* className, bool recursive) {
+  auto* code = new CDummyBody;
+  Cobol::DataDivision* data = program->getDataDiv();
+  Cobol::FileSection* files = data != nullptr ? data->getFile() : nullptr;
+  if (files == nullptr) return code;
+  Text qualifier(className);
+  qualifier.add("::");
+  for (Cobol::FileDescription* fd : files->getFiles()) {
+    Cobol::Select* select = selectOf(fd);
+    if (select == nullptr) continue;
+    if (!recursive) {
+      Text object(fd->getIsSd() ? "SortMergeFile *" : "CobolFile ");
+      object.add(fileMember(qualifier, select, ""));
+      if (fd->getIsSd()) object.add(" = 0");
+      code->add(statementOf(object));
+      if (select->getSameAreaAs() == nullptr) {
+        Text area("alignas (8) char ");
+        area.add(fileMember(qualifier, select, "_f"));
+        area.add('[');
+        area.add(static_cast<int>(select->getAreaSize()));
+        area.add(']');
+        code->add(statementOf(area));
+      }
+    }
+    if (fd->getIsSd()) continue;
+    code->add(selectDefinition(qualifier, select, fd));
+    if (select->getOrganization() == 2) code->add(keyTable(qualifier, select));
+  }
+  return code;
+}
+
+Clip* closeFilesOnCancel(Cobol::ProgramDefinition* program) {
+  auto* code = new CDummyBody;
+  Cobol::DataDivision* data = program->getDataDiv();
+  Cobol::FileSection* files = data != nullptr ? data->getFile() : nullptr;
+  if (files == nullptr) return code;
+  for (Cobol::FileDescription* fd : files->getFiles()) {
+    Cobol::Select* select = selectOf(fd);
+    if (select == nullptr || fd->getIsSd()) continue;
+    auto* close = new CCallStatement(fileMember(Text(""), select, ".close").getData());
+    close->addArgument(new TextClip("CobolFile::closeForced"));
+    code->add(close);
+  }
+  return code;
+}
