@@ -184,6 +184,8 @@ Clip* statementCode(Cobol::ProcedureStatement* statement) {
     case Cobol::ExitSectionStatement::classNumber:
       return jumpTo(newLabelName(exitSectionLabel));
     case Cobol::NextSentenceStatement::classNumber:
+      // IF leaves out a jump to where control arrives anyway.
+      if (static_cast<Cobol::NextSentenceStatement*>(statement)->getRedundant()) return new CDummyBody;
       return jumpTo(newLabelName(nextSentenceLabel));
     case Cobol::ExitProgramStatement::classNumber:
     case Cobol::GobackStatement::classNumber:
