@@ -6,7 +6,6 @@
 #include "cgen.h"
 #include "cgenprocedure.h"
 #include "cgenstmnt.h"
-#include "descriptor.h"
 #include "settings.h"
 
 namespace {
