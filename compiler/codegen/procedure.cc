@@ -110,7 +110,12 @@ namespace {
 
 void addSections(Clip* body, const std::vector<Cobol::ProcedureSection*>& sections) {
   for (Cobol::ProcedureSection* section : sections) {
-    if (exitSectionLabel != 0) addLabel(body, newLabelName(exitSectionLabel));
+    // EXIT SECTION of the section before goes here; each section asks
+    // for a label of its own.
+    if (exitSectionLabel != 0) {
+      addLabel(body, newLabelName(exitSectionLabel));
+      exitSectionLabel = 0;
+    }
     if (!performCall && section->getCName() != nullptr && !section->getEmitted()) {
       body->add(new CCase(codeCaseName(section).getData()));
     }

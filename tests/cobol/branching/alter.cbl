@@ -1,4 +1,3 @@
-      * PENDING: needs the arithmetic and IF code
        IDENTIFICATION DIVISION.
        PROGRAM-ID. ALTERGOTO.
       * ALTER changes where a lone GO TO goes, as often as it runs.

@@ -1,4 +1,3 @@
-      * PENDING: needs the arithmetic and IF code
        IDENTIFICATION DIVISION.
        PROGRAM-ID. EXITNEXT.
       * NEXT SENTENCE, EXIT PARAGRAPH, EXIT SECTION, a plain EXIT and

@@ -1,4 +1,3 @@
-      * PENDING: needs the arithmetic and IF code
        IDENTIFICATION DIVISION.
        PROGRAM-ID. GOBACKDEEP.
       * GOBACK in a performed paragraph, two PERFORMs deep, ends the

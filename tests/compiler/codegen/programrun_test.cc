@@ -733,4 +733,33 @@ TEST_F(ProgramRunTest, IntrinsicCallsThroughTheTable) {
   expectCleanRun(build("hptest", "", plugins + "libzarvo3000.a"), "1234      \n1234\n");
 }
 
+// HP-3000: CONDITION-CODE reads the condition code without any CALL
+// INTRINSIC, so the source includes no intrinsics header.
+TEST_F(ProgramRunTest, ConditionCodeWithoutIntrinsicCall) {
+  const std::string program =
+      "       IDENTIFICATION DIVISION.\n"
+      "       PROGRAM-ID. CCTEST.\n"
+      "       ENVIRONMENT DIVISION.\n"
+      "       CONFIGURATION SECTION.\n"
+      "       SPECIAL-NAMES.\n"
+      "           CONDITION-CODE IS CC.\n"
+      "       PROCEDURE DIVISION.\n"
+      "       P0.\n"
+      "           IF CC = 0\n"
+      "               DISPLAY \"EQUAL\".\n"
+      "           IF CC < 0\n"
+      "               DISPLAY \"LESS\".\n"
+      "           IF CC > 0\n"
+      "               DISPLAY \"GREATER\".\n"
+      "           STOP RUN.\n";
+  const std::string plugins = std::string(ZARVO_PLUGIN_DIR) + "/";
+  translatedWith("cctest", program, {"-3", "-p", plugins}, {"CCODE ()"});
+  EXPECT_EQ(dir.read("cctest.cc").find("intrinsics.h"), std::string::npos);
+  for (const auto& run : {std::make_pair("0", "EQUAL\n"), std::make_pair("-1", "LESS\n"), std::make_pair("1", "GREATER\n")}) {
+    runEnvironment = std::string("ZARVO_CCODE=") + run.first;
+    expectCleanRun(build("cctest", "", plugins + "libzarvo3000.a"), run.second);
+  }
+  runEnvironment.clear();
+}
+
 }  // namespace
