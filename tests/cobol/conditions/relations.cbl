@@ -1,4 +1,3 @@
-      * PENDING: needs IF
       * Relation, class, sign and condition-name tests on every kind of
       * operand; each line shows a test's number and whether it held.
        IDENTIFICATION DIVISION.
