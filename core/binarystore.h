@@ -94,10 +94,16 @@ template <typename Target>
 inline void binarySubtract(Target* target, CobWide a, CobWide b, int word) {
   storeBinary(target, a - b, word);
 }
-// Operands of up to 18 digits: their product fits 128 bits.
+// Operands of up to 18 digits always fit 128 bits; a product beyond
+// them (two huge unsigned 64-bit values) leaves the target unchanged.
 template <typename Target>
 inline void binaryMultiply(Target* target, CobWide a, CobWide b, int word) {
-  storeBinary(target, a * b, word);
+  CobWide product;
+  if (__builtin_mul_overflow(a, b, &product)) {
+    cblException |= cblValueTooLarge;
+    return;
+  }
+  storeBinary(target, product, word);
 }
 
 // The quotient truncated toward zero.

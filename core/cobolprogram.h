@@ -65,10 +65,9 @@ class CobolProgram {
   // DISPLAY UPON ARGUMENT-NUMBER: the next ARGUMENT-VALUE is argument n.
   static void setArgNumber(int n);
 
-  // ENVIRONMENT-NAME and ENVIRONMENT-VALUE. A name loses its trailing
-  // blanks; a name holding '=' or a NUL byte names no variable: it reads
-  // as empty and a value for it sets nothing. Values are taken byte for
-  // byte, blanks included.
+  // ENVIRONMENT-NAME and ENVIRONMENT-VALUE. Names and values lose their
+  // trailing blanks; a name holding '=' or a NUL byte names no variable:
+  // it reads as empty and a value for it sets nothing.
   static std::string const& getEnvName();
   static void setEnvName(void const* text, int length);
   static std::string getEnvValue();

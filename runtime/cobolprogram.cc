@@ -134,6 +134,8 @@ std::string CobolProgram::getEnvValue() {
 
 void CobolProgram::setEnvValue(void const* text, int length) {
   if (!isVariableName(envName)) return;
+  // Like the name, the value usually comes padded from a PIC X(n) item.
+  while (length > 0 && static_cast<char const*>(text)[length - 1] == ' ') --length;
   // putenv keeps a pointer into the string it is given, so each name
   // keeps one string for the life of the process and reuses it. A value
   // that no longer fits would make the string free the buffer that the

@@ -1,4 +1,371 @@
 // The code of IF, EVALUATE, PERFORM, CONTINUE and EXIT PERFORM.
+#include "cgencontrol.h"
+
+#include "cgen.h"
+#include "cgenarithmetic.h"
+#include "cgencompare.h"
+#include "cgenmove.h"
+#include "cgenstmnt.h"
+#include "descriptor.h"
+#include "performfunctions.h"
+#include "settings.h"
 #include "statementfamilies.h"
 
-Clip* controlStatement(Cobol::ProcedureStatement*) { return nullptr; }
+int exitPerformLabel = 0;
+int exitPerformCycleLabel = 0;
+
+namespace {
+
+Descriptor operandOf(Cobol::CobolNode* node) { return Descriptor(node, nullptr, nullptr, 0); }
+
+Clip* negated(Clip* condition) { return new CUnaryOperator("!", condition); }
+
+Clip* label(int number) {
+  Text name("_L_");
+  name.add(number);
+  return new CLabel(name.getData());
+}
+
+Clip* block(Clip* contents) {
+  auto* body = new CBody;
+  body->add(contents);
+  return body;
+}
+
+// ---------------------------------------------------------------------
+// IF
+
+bool isStatement(SyntaxNode* node) {
+  return static_cast<Cobol::CobolNode*>(node)->isKindOf(Cobol::ProcedureStatement::classNumber);
+}
+
+// Whether control reaches the end of the IF's sentence right after the
+// IF: the IF is last in its list, and so is every IF that holds it.
+bool endsItsSentence(Cobol::IfStatement* statement) {
+  if (statement->getNext() != nullptr) return false;
+  for (SyntaxNode* node = statement->getParent(); node != nullptr; node = node->getParent()) {
+    auto* cobol = static_cast<Cobol::CobolNode*>(node);
+    if (cobol->isKindOf(Cobol::ProcedureSentence::classNumber)) return true;
+    if (!isStatement(node)) continue;
+    if (cobol->getClassNumber() != Cobol::IfStatement::classNumber || node->getNext() != nullptr) return false;
+  }
+  return false;
+}
+
+// The NEXT SENTENCE that ends the branch, or null.
+Cobol::NextSentenceStatement* trailingNextSentence(Cobol::ImperativeStatement* branch) {
+  if (branch == nullptr || branch->getStatements().empty()) return nullptr;
+  Cobol::ProcedureStatement* last = branch->getStatements().back();
+  if (last->getClassNumber() != Cobol::NextSentenceStatement::classNumber) return nullptr;
+  return static_cast<Cobol::NextSentenceStatement*>(last);
+}
+
+Clip* ifStatement(Cobol::IfStatement* statement) {
+  auto* result = new CDummyBody;
+  if (statement->getExpression() == nullptr) return result;
+  Cobol::ImperativeStatement* thenBranch = statement->getThenStatement();
+  Cobol::ImperativeStatement* elseBranch = statement->getElseStatement();
+  bool inverted = false;
+  if (optimizeNextSentence && endsItsSentence(statement)) {
+    // A jump to the end of the sentence where control arrives anyway.
+    if (Cobol::NextSentenceStatement* jump = trailingNextSentence(thenBranch)) {
+      jump->setRedundant(1);
+      if (thenBranch->getStatements().size() == 1) {
+        thenBranch = elseBranch;
+        elseBranch = nullptr;
+        inverted = true;
+      }
+    }
+    if (Cobol::NextSentenceStatement* jump = trailingNextSentence(elseBranch)) {
+      jump->setRedundant(1);
+      if (elseBranch->getStatements().size() == 1) elseBranch = nullptr;
+    }
+  }
+  Clip* test = condition(statement->getExpression());
+  auto* code = new CIf;
+  code->setCondition(inverted ? negated(test) : test);
+  code->setThenBranch(block(c(thenBranch)));
+  if (elseBranch != nullptr) code->setElseBranch(block(c(elseBranch)));
+  result->add(code);
+  return result;
+}
+
+// ---------------------------------------------------------------------
+// EVALUATE
+
+bool isTrue(Cobol::CobolNode* node) {
+  return node != nullptr && node->getClassNumber() == Cobol::FigurativeTrue::classNumber;
+}
+bool isFalse(Cobol::CobolNode* node) {
+  return node != nullptr && node->getClassNumber() == Cobol::FigurativeFalse::classNumber;
+}
+
+const char* const evaluateSignature = "Clip* c(Cobol::EvaluateStatement*)";
+
+// The test of one subject against one object; null for ANY.
+Clip* selectionTest(Cobol::CobolNode* subject, Cobol::EvaluateObject* object) {
+  if (object->getClassNumber() == Cobol::EvaluateObjectAny::classNumber) return nullptr;
+  if (isTrue(subject) || isFalse(subject)) {
+    if (object->getClassNumber() != Cobol::EvaluateObjectExpression::classNumber) {
+      return unimplemented(subject, evaluateSignature);
+    }
+    auto* expression = static_cast<Cobol::EvaluateObjectExpression*>(object);
+    Clip* test = condition(expression->getExpression());
+    return isFalse(subject) != (expression->getNegate() != 0) ? negated(test) : test;
+  }
+  switch (object->getClassNumber()) {
+    case Cobol::EvaluateObjectExpression::classNumber: {
+      auto* expression = static_cast<Cobol::EvaluateObjectExpression*>(object);
+      Cobol::CobolNode* value = expression->getExpression();
+      const bool negate = expression->getNegate() != 0;
+      if (isTrue(value) || isFalse(value)) {
+        Clip* test = condition(subject);
+        return isFalse(value) != negate ? negated(test) : test;
+      }
+      return genCompare(operandOf(subject), operandOf(value), negate ? "<>" : "=");
+    }
+    case Cobol::EvaluateObjectRange::classNumber: {
+      auto* range = static_cast<Cobol::EvaluateObjectRange*>(object);
+      if (range->getNegate()) {
+        return logicalOperator("||", genCompare(operandOf(subject), operandOf(range->getFrom()), "<"),
+                               genCompare(operandOf(subject), operandOf(range->getTo()), ">"));
+      }
+      return logicalOperator("&&", genCompare(operandOf(subject), operandOf(range->getFrom()), ">="),
+                             genCompare(operandOf(subject), operandOf(range->getTo()), "<="));
+    }
+    case Cobol::EvaluateObjectPartialExpression::classNumber: {
+      auto* partial = static_cast<Cobol::EvaluateObjectPartialExpression*>(object);
+      return genCompare(operandOf(subject), operandOf(partial->getRight()), partial->getOp());
+    }
+    default:
+      return unimplemented(object, evaluateSignature);
+  }
+}
+
+Clip* evaluateStatement(Cobol::EvaluateStatement* statement) {
+  auto* result = new CDummyBody;
+  auto* reportsBefore = new CDummyBody;
+  auto* reportsAfter = new CDummyBody;
+  result->add(reportsBefore);
+  const auto& subjects = statement->getSubjects();
+  const auto& whens = statement->getWhens();
+  CIf* first = nullptr;
+  CIf* last = nullptr;
+  for (size_t w = 0; w < whens.size(); ++w) {
+    Cobol::EvaluateWhen* when = whens[w];
+    const auto& objects = when->getObjects();
+    if (objects.size() != subjects.size()) {
+      (first == nullptr ? reportsBefore : reportsAfter)
+          ->add(unimplemented("object count <> expression count", evaluateSignature));
+      continue;
+    }
+    Clip* test = nullptr;
+    for (size_t j = 0; j < objects.size(); ++j) {
+      Clip* pair = selectionTest(subjects[j], objects[j]);
+      if (pair == nullptr) continue;
+      test = test == nullptr ? pair : logicalOperator("&&", test, pair);
+    }
+    if (test == nullptr) test = new CNumericLiteral(1LL);
+    // WHEN phrases that follow each other at once share the statements
+    // of the next WHEN that has some.
+    Cobol::ImperativeStatement* statements = nullptr;
+    for (size_t k = w; k < whens.size() && statements == nullptr; ++k) statements = whens[k]->getStatement();
+    auto* branch = new CIf;
+    branch->setCondition(test);
+    branch->setThenBranch(block(c(statements)));
+    if (first == nullptr) {
+      first = branch;
+      result->add(branch);
+    } else {
+      last->setElseBranch(branch);
+    }
+    last = branch;
+  }
+  if (statement->getOther() != nullptr) {
+    // With no test to hang it on, WHEN OTHER always runs. Its block
+    // goes first: a block's brace opens on the line before it, which
+    // must not be a report's comment.
+    if (last != nullptr)
+      last->setElseBranch(block(c(statement->getOther())));
+    else
+      result->addFirst(block(c(statement->getOther())));
+  }
+  result->add(reportsAfter);
+  return result;
+}
+
+// ---------------------------------------------------------------------
+// PERFORM
+
+// id = id + by, without a size error test.
+Clip* addBy(Cobol::CobolNode* id, Cobol::CobolNode* by) {
+  const Descriptor target = operandOf(id);
+  if (isNativeInteger(target)) {
+    return new CAssignStatement("+=", target.content(), integerExpression(operandOf(by)));
+  }
+  auto* call = new CCallStatement("move0");
+  target.dataPointer(call);
+  call->addArgument(new CBinaryOperator("+", expression(target), expression(operandOf(by))));
+  return call;
+}
+
+Clip* moveFrom(Cobol::Varying* phrase) { return genMove(operandOf(phrase->getId()), operandOf(phrase->getFrom())); }
+
+// The body of one iteration.
+Clip* iteration(Cobol::PerformStatement* statement) {
+  Cobol::ImperativeStatement* statements = statement->getInlineStatement();
+  if (statements == nullptr) {
+    if (statement->getProcedure() == nullptr) {
+      return unimplemented(statement, "Clip* perform(Cobol::PerformStatement*)");
+    }
+    return perform(statement->getProcedure());
+  }
+  const int savedCycle = exitPerformCycleLabel;
+  exitPerformCycleLabel = 0;
+  auto* body = new CDummyBody;
+  body->add(c(statements));
+  if (exitPerformCycleLabel != 0) body->add(label(exitPerformCycleLabel));
+  exitPerformCycleLabel = savedCycle;
+  return body;
+}
+
+Text loopName(const char* prefix, unsigned number) {
+  Text name(prefix);
+  name.add(static_cast<int>(number));
+  return name;
+}
+
+Clip* timesLoop(Cobol::PerformStatement* statement, Clip* where) {
+  Cobol::CobolNode* times = statement->getTimes();
+  const Text counter = loopName("_lc_", statement->getSequence());
+  Clip* limit;
+  if (times->isKindOf(Cobol::NumericLiteral::classNumber)) {
+    limit = numericConstant(static_cast<Cobol::Literal*>(times)->getName());
+  } else {
+    // The count is read once, before the first iteration.
+    auto* own = new CBody;
+    where->add(own);
+    where = own;
+    const Text limitName = loopName("_lm_", statement->getSequence());
+    where->add(new CAssignStatement("=", new CName(limitName.getData()), integerExpression(operandOf(times))));
+    limit = new CName(limitName.getData());
+  }
+  auto* loop = new CFor;
+  loop->setInit(new CBinaryOperator("=", new CName(counter.getData()), new CNumericLiteral(1LL)));
+  loop->setTest(new CBinaryOperator("<=", new CName(counter.getData()), limit));
+  loop->setIncrement(new CPostfixOperator("++", new CName(counter.getData())));
+  loop->setStatement(block(iteration(statement)));
+  where->add(loop);
+  return where;
+}
+
+void varyingTestBefore(Cobol::PerformStatement* statement, Clip* where) {
+  const auto& phrases = statement->getVarying();
+  for (Cobol::Varying* phrase : phrases) where->add(moveFrom(phrase));
+  std::vector<Clip*> bodies;
+  Clip* inner = where;
+  for (Cobol::Varying* phrase : phrases) {
+    auto* loop = new CWhile;
+    loop->setCondition(negated(condition(phrase->getUntil())));
+    auto* body = new CBody;
+    loop->setStatement(body);
+    inner->add(loop);
+    bodies.push_back(body);
+    inner = body;
+  }
+  inner->add(iteration(statement));
+  for (size_t i = phrases.size(); i-- > 0;) {
+    bodies[i]->add(addBy(phrases[i]->getId(), phrases[i]->getBy()));
+    // Restart the loops inside this one.
+    for (size_t k = i + 1; k < phrases.size(); ++k) bodies[i]->add(moveFrom(phrases[k]));
+  }
+}
+
+void varyingTestAfter(Cobol::PerformStatement* statement, Clip* where) {
+  const auto& phrases = statement->getVarying();
+  std::vector<Clip*> bodies;
+  Clip* inner = where;
+  for (Cobol::Varying* phrase : phrases) {
+    inner->add(moveFrom(phrase));
+    auto* loop = new CFor;
+    auto* body = new CBody;
+    loop->setStatement(body);
+    inner->add(loop);
+    bodies.push_back(body);
+    inner = body;
+  }
+  inner->add(iteration(statement));
+  for (size_t i = phrases.size(); i-- > 0;) {
+    auto* done = new CIf;
+    done->setCondition(condition(phrases[i]->getUntil()));
+    done->setThenBranch(new CBreak);
+    bodies[i]->add(done);
+    bodies[i]->add(addBy(phrases[i]->getId(), phrases[i]->getBy()));
+  }
+}
+
+Clip* performStatement(Cobol::PerformStatement* statement) {
+  const int savedExit = exitPerformLabel;
+  exitPerformLabel = 0;
+  auto* result = new CDummyBody;
+  if (statement->getTimes() != nullptr) {
+    timesLoop(statement, result);
+  } else if (statement->getUntil() != nullptr && statement->getVarying().empty()) {
+    if (statement->getTestAfter()) {
+      auto* loop = new CDo;
+      loop->setStatement(block(iteration(statement)));
+      loop->setCondition(negated(condition(statement->getUntil())));
+      result->add(loop);
+    } else {
+      auto* loop = new CWhile;
+      loop->setCondition(negated(condition(statement->getUntil())));
+      loop->setStatement(block(iteration(statement)));
+      result->add(loop);
+    }
+  } else if (statement->getVarying().empty()) {
+    result->add(iteration(statement));
+  } else if (statement->getTestAfter()) {
+    varyingTestAfter(statement, result);
+  } else {
+    varyingTestBefore(statement, result);
+  }
+  if (exitPerformLabel != 0) result->add(label(exitPerformLabel));
+  exitPerformLabel = savedExit;
+  return result;
+}
+
+Clip* exitPerform(Cobol::ExitPerformStatement* statement) {
+  Text jump("goto ");
+  jump.add(newLabelName(statement->getCycle() ? exitPerformCycleLabel : exitPerformLabel));
+  return statementOf(jump);
+}
+
+}  // namespace
+
+Clip* perform(Cobol::CodeRange* range) {
+  Cobol::Procedure* first = range->getFromRef();
+  if (first == nullptr) return unimplemented(range, "Clip* perform(Cobol::CodeRange*)");
+  if (performCall && first->getCanBeFunction()) {
+    Text call(codeName(first));
+    call.add(" ()");
+    return statementOf(call);
+  }
+  return genPerform(first, range->getToRef() != first ? range->getToRef() : nullptr);
+}
+
+Clip* controlStatement(Cobol::ProcedureStatement* statement) {
+  switch (statement->getClassNumber()) {
+    case Cobol::IfStatement::classNumber:
+      return ifStatement(static_cast<Cobol::IfStatement*>(statement));
+    case Cobol::EvaluateStatement::classNumber:
+      return evaluateStatement(static_cast<Cobol::EvaluateStatement*>(statement));
+    case Cobol::PerformStatement::classNumber:
+      return performStatement(static_cast<Cobol::PerformStatement*>(statement));
+    case Cobol::ContinueStatement::classNumber:
+      return new CDummyBody;
+    case Cobol::ExitPerformStatement::classNumber:
+      return exitPerform(static_cast<Cobol::ExitPerformStatement*>(statement));
+    default:
+      return nullptr;
+  }
+}

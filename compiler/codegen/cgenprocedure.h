@@ -25,6 +25,9 @@ CDummyBody* genSubProgram(Cobol::ProgramDefinition* program, Cobol::EntryStateme
 CDummyBody* genCancel(Cobol::ProgramDefinition* program);
 CDummyBody* genProgramConstructor(Cobol::ProgramDefinition* program, bool subprogram);
 CDummyBody* genProcedure(Cobol::ProgramDefinition* program);
+// The code of one paragraph: its case and label, its sentences, and the
+// end of the PERFORM ranges that end here.
+CDummyBody* genParagraph(Cobol::ProcedureParagraph* paragraph);
 // The definitions of the static members a program's class declares, for
 // the class className: storage, files, screens and CLASS tables.
 CDummyBody* genStorageDefinitions(Cobol::ProgramDefinition* program, const Text& className, bool recursive);

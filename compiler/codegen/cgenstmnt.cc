@@ -6,6 +6,7 @@
 
 #include "cgen.h"
 #include "cgenarithmetic.h"
+#include "debugsupport.h"
 #include "descriptor.h"
 #include "cgenfunction.h"
 #include "settings.h"
@@ -184,6 +185,8 @@ Clip* statementCode(Cobol::ProcedureStatement* statement) {
     case Cobol::ExitSectionStatement::classNumber:
       return jumpTo(newLabelName(exitSectionLabel));
     case Cobol::NextSentenceStatement::classNumber:
+      // IF leaves out a jump to where control arrives anyway.
+      if (static_cast<Cobol::NextSentenceStatement*>(statement)->getRedundant()) return new CDummyBody;
       return jumpTo(newLabelName(nextSentenceLabel));
     case Cobol::ExitProgramStatement::classNumber:
     case Cobol::GobackStatement::classNumber:
@@ -220,10 +223,14 @@ Clip* c(Cobol::ProcedureStatement* statement) {
   lastSentenceJumped = false;
   // The temporaries of the statement's function calls come first.
   Clip* temporaries = functionTemporaries(statement);
+  Clip* location = debugLocation(statement);
   Clip* code = statementCode(statement);
-  if (temporaries == nullptr) return code;
-  temporaries->add(code);
-  return temporaries;
+  if (temporaries == nullptr && location == nullptr) return code;
+  auto* result = new CDummyBody;
+  result->add(temporaries);
+  result->add(location);
+  result->add(code);
+  return result;
 }
 
 Clip* c(Cobol::ImperativeStatement* statements) {

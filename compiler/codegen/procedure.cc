@@ -8,6 +8,8 @@
 #include "cgenmove.h"
 #include "cgenprocedure.h"
 #include "cgenstmnt.h"
+#include "debugsupport.h"
+#include "performfunctions.h"
 #include "settings.h"
 
 namespace {
@@ -41,45 +43,95 @@ void addProcedureLabel(Clip* body, Cobol::Procedure* procedure) {
 
 // A procedure needs a label when something jumps to it or takes its
 // address: a GO TO or ALTER, or the PERFORM macros.
+// The head of a perform function is called, not jumped to. A section
+// lends its label to a paragraph without a name that ends a range.
 bool needsLabel(Cobol::Procedure* procedure) {
   if (procedure->getCName() == nullptr) return false;
-  return procedure->getGoneToCount() > 0 || (performCall && (procedure->getPerformHead() || procedure->getPerformTail()));
+  if (procedure->getGoneToCount() > 0) return true;
+  if (!performCall || procedure->getCanBeFunction()) return false;
+  if (procedure->getPerformHead() || procedure->getPerformTail()) return true;
+  if (!procedure->isKindOf(Cobol::ProcedureSection::classNumber)) return false;
+  for (Cobol::ProcedureParagraph* paragraph : static_cast<Cobol::ProcedureSection*>(procedure)->getParagraphs()) {
+    if (paragraph->getCName() == nullptr && paragraph->getPerformTail()) return true;
+  }
+  return false;
 }
 
-void addParagraph(Clip* body, Cobol::ProcedureParagraph* paragraph) {
-  exitParagraphLabel = 0;
-  if (!performCall && paragraph->getCName() != nullptr) {
-    body->add(new CCase(codeCaseName(paragraph).getData()));
-  }
-  if (needsLabel(paragraph)) addProcedureLabel(body, paragraph);
-  for (Cobol::ProcedureSentence* sentence : paragraph->getSentences()) {
-    nextSentenceLabel = 0;
-    for (Cobol::ProcedureStatement* statement : sentence->getStatements()) body->add(c(statement));
-    if (nextSentenceLabel != 0) addLabel(body, newLabelName(nextSentenceLabel));
-  }
-  if (exitParagraphLabel != 0) addLabel(body, newLabelName(exitParagraphLabel));
-  if (!paragraph->getPerformTail()) return;
+// The procedure whose label ends the paragraph's ranges.
+Cobol::Procedure* namedProcedure(Cobol::ProcedureParagraph* paragraph) {
+  if (paragraph->getCName() != nullptr) return paragraph;
+  auto* section = static_cast<Cobol::Procedure*>(paragraph->getParent(Cobol::ProcedureSection::classNumber));
+  return section != nullptr ? section : paragraph;
+}
+
+// The end of the PERFORM ranges that end with the procedure: the
+// innermost PERFORM in progress returns when it ends here.
+void addRangeEnd(Clip* body, Cobol::Procedure* procedure) {
   Text tail;
   if (performCall) {
+    // A perform function ends at its closing brace; the macros need the
+    // label, which such a head has not.
+    if (!needsLabel(procedure)) return;
     tail.add("EXIT (");
-    tail.add(codeName(paragraph));
+    tail.add(codeName(procedure));
     tail.add(')');
   } else {
     tail.add("if (endLabel == ");
-    tail.add(codeCaseName(paragraph));
+    tail.add(codeCaseName(procedure));
     tail.add(") return");
   }
   body->add(statementOf(tail));
 }
 
+}  // namespace
+
+CDummyBody* genParagraph(Cobol::ProcedureParagraph* paragraph) {
+  auto* body = new CDummyBody;
+  exitParagraphLabel = 0;
+  body->add(debugLocation(paragraph));
+  if (!performCall && paragraph->getCName() != nullptr) {
+    body->add(new CCase(codeCaseName(paragraph).getData()));
+  }
+  if (needsLabel(paragraph)) addProcedureLabel(body, paragraph);
+  // Control may come here by a jump, whatever ended the code before.
+  if (!performCall || needsLabel(paragraph)) lastSentenceJumped = false;
+  for (Cobol::ProcedureSentence* sentence : paragraph->getSentences()) {
+    nextSentenceLabel = 0;
+    body->add(loopVariables(sentence));
+    for (Cobol::ProcedureStatement* statement : sentence->getStatements()) body->add(c(statement));
+    if (nextSentenceLabel != 0) addLabel(body, newLabelName(nextSentenceLabel));
+  }
+  if (exitParagraphLabel != 0) addLabel(body, newLabelName(exitParagraphLabel));
+  if (paragraph->getPerformTail()) addRangeEnd(body, namedProcedure(paragraph));
+  return body;
+}
+
+namespace {
+
 void addSections(Clip* body, const std::vector<Cobol::ProcedureSection*>& sections) {
   for (Cobol::ProcedureSection* section : sections) {
     if (exitSectionLabel != 0) addLabel(body, newLabelName(exitSectionLabel));
-    if (!performCall && section->getCName() != nullptr) {
+    if (!performCall && section->getCName() != nullptr && !section->getEmitted()) {
       body->add(new CCase(codeCaseName(section).getData()));
     }
-    if (needsLabel(section)) addProcedureLabel(body, section);
-    for (Cobol::ProcedureParagraph* paragraph : section->getParagraphs()) addParagraph(body, paragraph);
+    if (section->getEmitted()) {
+      // Its code lies in a perform function: falling into it calls that.
+      if (Clip* call = fallIntoFunction(section)) body->add(call);
+    } else if (needsLabel(section)) {
+      addProcedureLabel(body, section);
+      lastSentenceJumped = false;
+    }
+    for (Cobol::ProcedureParagraph* paragraph : section->getParagraphs()) {
+      if (paragraph->getEmitted()) {
+        if (Clip* call = fallIntoFunction(paragraph)) body->add(call);
+        continue;
+      }
+      body->add(genParagraph(paragraph));
+    }
+    // A range may end with a section that holds no paragraph.
+    if (section->getParagraphs().empty() && section->getPerformTail() && !section->getEmitted()) {
+      addRangeEnd(body, section);
+    }
   }
   if (exitSectionLabel != 0) addLabel(body, newLabelName(exitSectionLabel));
 }
@@ -197,12 +249,20 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
   }
 
   // The code first: its reports decide whether the procedure starts
-  // with a stop.
+  // with a stop. Perform functions come first, so the procedure's own
+  // code sees which procedures they hold.
+  startLoopNumbers();
+  if (performCall) {
+    Text prefix(className);
+    prefix.add("::");
+    result->add(genProcedureFunctions(prefix, division));
+  }
   auto* code = new CDummyBody;
   exitSectionLabel = 0;
   addPreamble(code, division);
   addSections(code, division->getSections());
 
+  result->add(debugLocation(division));
   FunctionText procedure = newFunction(procedureHead(division, className));
   procedure.clip->newlinesBefore = 2;
   result->add(procedure.clip);
@@ -235,7 +295,8 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
   FunctionText sections = newFunction(head);
   sections.clip->newlinesBefore = 2;
   result->add(sections.clip);
-  sections.body->add(statementOf(Text("(void) endLabel")));
+  // A range of one procedure may be given by its start alone.
+  sections.body->add(statementOf(Text("if (endLabel == 0) endLabel = startLabel")));
   sections.body->add(statementOf(Text("(void) entryCount")));
   auto* dispatch = new CSwitch;
   dispatch->setCondition(new TextClip("startLabel"));

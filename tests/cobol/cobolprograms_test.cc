@@ -9,6 +9,9 @@
 //   * ARGS: a b c       command-line arguments, split at blanks
 //   * ENV: NAME=VALUE   an environment variable set for the run
 //   * STATUS: n         the exit status expected (0 without the line)
+//   * ZARVOC-STATUS: n  zarvoc's exit status expected: 1 when it reports
+//                       constructs it leaves out, whose program still
+//                       builds and runs
 // NAME.in, when present, is the program's standard input. A program of
 // several source files is a folder NAME/ with main.cbl (multisource.h).
 
@@ -54,6 +57,7 @@ struct RunSettings {
   std::vector<std::string> arguments;
   std::vector<std::string> environment;
   int status = 0;
+  int zarvocStatus = 0;
 };
 
 // The steering comments of the leading comment lines.
@@ -81,6 +85,8 @@ RunSettings readSettings(const std::string& sourcePath) {
       settings.environment.push_back(value);
     } else if (const char* value = valueOf("STATUS")) {
       settings.status = std::atoi(value);
+    } else if (const char* value = valueOf("ZARVOC-STATUS")) {
+      settings.zarvocStatus = std::atoi(value);
     }
   }
   return settings;
@@ -104,8 +110,8 @@ class CobolProgramTest : public ::testing::TestWithParam<const char*> {
                               shellQuoted(dir.path);
       for (const std::string& option : zarvocOptions) translate += " " + option;
       translate += " " + shellQuoted(source.path) + " >" + (dir / "zarvoc.out") + " 2>" + (dir / "zarvoc.err");
-      ASSERT_EQ(exitStatus(std::system(translate.c_str())), 0)
-          << "zarvoc failed on " << source.path << ":\n" << dir.read("zarvoc.out") << dir.read("zarvoc.err");
+      ASSERT_EQ(exitStatus(std::system(translate.c_str())), settings.zarvocStatus)
+          << "zarvoc on " << source.path << ":\n" << dir.read("zarvoc.out") << dir.read("zarvoc.err");
       translations += " " + (dir / (source.base + ".cc"));
     }
 

@@ -55,6 +55,13 @@ TEST_F(BinaryStore, EighteenDigitOperandsAreExactBeforeTheCut) {
   EXPECT_EQ(static_cast<long long>(item), 999999999999999998LL);
 }
 
+TEST_F(BinaryStore, AProductBeyondOneHundredTwentyEightBitsLeavesTheTarget) {
+  unsigned long long item = 5;
+  binaryMultiply(&item, ~0ULL, ~0ULL, 0);
+  EXPECT_EQ(item, 5u);
+  EXPECT_EQ(cblException, cblValueTooLarge);
+}
+
 TEST_F(BinaryStore, DivisionByZeroLeavesTheTargetAndSetsTheBit) {
   CobUnt8 small;
   small = 42;

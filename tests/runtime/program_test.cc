@@ -408,7 +408,18 @@ TEST(Environment, AValueThatGrowsStaysReadable) {
   CobolProgram::setEnvValue(longValue.data(), 300);
   EXPECT_EQ(CobolProgram::getEnvValue(), longValue);
   CobolProgram::setEnvValue("y  ", 3);
-  EXPECT_EQ(CobolProgram::getEnvValue(), "y  ");
+  EXPECT_EQ(CobolProgram::getEnvValue(), "y");
+}
+
+// A value from a PIC X(n) item loses its padding, as the name does;
+// blanks inside the value stay.
+TEST(Environment, ValuesLoseTheirTrailingBlanks) {
+  CobolProgram::setEnvName("ZARVO_ENV_PADDED   ", 19);
+  CobolProgram::setEnvValue("a b   ", 6);
+  EXPECT_STREQ(std::getenv("ZARVO_ENV_PADDED"), "a b");
+  CobolProgram::setEnvValue("    ", 4);
+  EXPECT_STREQ(std::getenv("ZARVO_ENV_PADDED"), "");
+  unsetenv("ZARVO_ENV_PADDED");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-      * RECORD: |05007500|
-      * EXPECT: |05007531   25   50   51   75  150  -20   51 3750   50|
+      * RECORD: |050075000|
+      * EXPECT: |050075410   25   50   51   75  150  -20   51 3750   50   75 3750|
       * ON SIZE ERROR and NOT ON SIZE ERROR; a PIC 99 COMP item that
       * overflows with and without the phrase keeps its low-order digits
       * or its value; several receiving items where only one overflows.
@@ -17,6 +17,7 @@
           05 B-IN  PIC 9(3).
           05 ERRS  PIC 9.
           05 OKS   PIC 9.
+          05 Z-IN  PIC 9.
           05 R1    PIC -(4)9.
           05 R2    PIC -(4)9.
           05 R3    PIC -(4)9.
@@ -26,6 +27,8 @@
           05 R7    PIC -(4)9.
           05 R8    PIC -(4)9.
           05 R9    PIC -(4)9.
+          05 R10   PIC -(4)9.
+          05 R11   PIC -(4)9.
        PROCEDURE DIVISION USING REC.
            ADD A-IN TO 0 GIVING B.
            ADD B-IN TO B.
@@ -50,4 +53,7 @@
            COMPUTE B = 75.
            SUBTRACT A-IN FROM ZERO GIVING B.
            ADD B TO 0 GIVING R9.
+           COMPUTE C D = A-IN / Z-IN ON SIZE ERROR ADD 1 TO ERRS.
+           ADD C TO 0 GIVING R10.
+           ADD D TO 0 GIVING R11.
            GOBACK.

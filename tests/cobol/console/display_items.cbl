@@ -1,4 +1,3 @@
-      * PENDING: needs VALUE clauses and MOVE; .out still holds cobc's signed, binary and packed forms
        IDENTIFICATION DIVISION.
        PROGRAM-ID. DISPLAY-ITEMS.
       * Data items on the console. Kept differences from cobc: a signed

@@ -1,0 +1,150 @@
+// Perform functions, range calls and loop variables.
+#include "performfunctions.h"
+
+#include <vector>
+
+#include "cgen.h"
+#include "cgenprocedure.h"
+#include "cgenstmnt.h"
+#include "settings.h"
+
+namespace {
+
+unsigned loopNumber = 0;
+
+Text numbered(const char* prefix, unsigned number) {
+  Text text(prefix);
+  text.add(static_cast<int>(number));
+  return text;
+}
+
+Cobol::Procedure* lastParagraphOf(Cobol::Procedure* procedure) {
+  if (!procedure->isKindOf(Cobol::ProcedureSection::classNumber)) return procedure;
+  const auto& paragraphs = static_cast<Cobol::ProcedureSection*>(procedure)->getParagraphs();
+  return paragraphs.empty() ? procedure : paragraphs.back();
+}
+
+// An empty paragraph, or one holding a lone EXIT.
+bool isEmptyOrExit(Cobol::Procedure* procedure) {
+  if (!procedure->isKindOf(Cobol::ProcedureParagraph::classNumber)) return true;
+  const auto& sentences = static_cast<Cobol::ProcedureParagraph*>(procedure)->getSentences();
+  if (sentences.empty()) return true;
+  if (sentences.size() != 1 || sentences[0]->getStatements().size() != 1) return false;
+  return sentences[0]->getStatements()[0]->getClassNumber() == Cobol::ExitStatement::classNumber;
+}
+
+// Every procedure in order: each section followed by its paragraphs,
+// the declaratives first.
+std::vector<Cobol::Procedure*> allProcedures(Cobol::ProcedureDivision* division) {
+  std::vector<Cobol::Procedure*> list;
+  auto addSections = [&list](const std::vector<Cobol::ProcedureSection*>& sections) {
+    for (Cobol::ProcedureSection* section : sections) {
+      list.push_back(section);
+      for (Cobol::ProcedureParagraph* paragraph : section->getParagraphs()) list.push_back(paragraph);
+    }
+  };
+  if (division->getDeclaratives() != nullptr) addSections(division->getDeclaratives()->getSections());
+  addSections(division->getSections());
+  return list;
+}
+
+Clip* callOf(Cobol::Procedure* procedure) {
+  Text call(codeName(procedure));
+  call.add(" ()");
+  return statementOf(call);
+}
+
+// One perform function: the range from its head to last.
+Clip* performFunction(const Text& prefix, const std::vector<Cobol::Procedure*>& procedures,
+                      Cobol::Procedure* head, Cobol::Procedure* last) {
+  Text definition("void ");
+  definition.add(prefix);
+  definition.add(head->getCName());
+  definition.add(" ()");
+  FunctionText function = newFunction(definition);
+  function.clip->newlinesBefore = 2;
+  exitSectionLabel = 0;
+  bool inside = false;
+  for (Cobol::Procedure* procedure : procedures) {
+    if (procedure == head) inside = true;
+    if (!inside) continue;
+    if (!procedure->getEmitted()) {
+      procedure->setEmitted(1);
+      if (procedure->isKindOf(Cobol::ProcedureSection::classNumber)) {
+        if (exitSectionLabel != 0) {
+          function.body->add(new CLabel(newLabelName(exitSectionLabel).getData()));
+          exitSectionLabel = 0;
+        }
+        if (procedure->getCName() != nullptr && procedure->getGoneToCount() > 0) {
+          function.body->add(new CLabel(codeName(procedure).getData()));
+        }
+      } else {
+        function.body->add(genParagraph(static_cast<Cobol::ProcedureParagraph*>(procedure)));
+      }
+    } else if (Clip* call = fallIntoFunction(procedure)) {
+      function.body->add(call);
+    }
+    if (procedure == last) break;
+  }
+  if (exitSectionLabel != 0) function.body->add(new CLabel(newLabelName(exitSectionLabel).getData()));
+  exitSectionLabel = 0;
+  return function.clip;
+}
+
+}  // namespace
+
+void startLoopNumbers() { loopNumber = 0; }
+
+Clip* loopVariables(Cobol::ProcedureSentence* sentence) {
+  auto* declarations = new CDummyBody;
+  for (TreeNode* node = sentence; node != nullptr; node = node->getNextDeepLimited(sentence)) {
+    auto* cobol = static_cast<Cobol::CobolNode*>(node);
+    if (cobol->getClassNumber() == Cobol::PerformStatement::classNumber) {
+      auto* perform = static_cast<Cobol::PerformStatement*>(cobol);
+      Cobol::CobolNode* times = perform->getTimes();
+      if (times == nullptr) continue;
+      perform->setSequence(++loopNumber);
+      if (!times->isKindOf(Cobol::NumericLiteral::classNumber)) {
+        declarations->add(statementOf(numbered("int _lm_", loopNumber)));
+      }
+      declarations->add(statementOf(numbered("int _lc_", loopNumber)));
+    }
+  }
+  return declarations;
+}
+
+Clip* genPerform(Cobol::Procedure* first, Cobol::Procedure* last) {
+  if (performCall) {
+    auto* call = new CCallStatement(last != nullptr ? "PERFORM_THRU" : "PERFORM");
+    call->addArgument(new CName(codeName(first).getData()));
+    if (last != nullptr) call->addArgument(new CName(codeName(last).getData()));
+    return call;
+  }
+  auto* code = new CDummyBody;
+  auto* call = new CCallStatement("sections");
+  call->addArgument(new CName(codeCaseName(first).getData()));
+  call->addArgument(new CName(codeCaseName(last != nullptr ? last : first).getData()));
+  code->add(call);
+  // A GOBACK inside the range ends every sections call in progress.
+  code->add(statementOf(Text("if (_goback) return")));
+  return code;
+}
+
+CDummyBody* genProcedureFunctions(const Text& prefix, Cobol::ProcedureDivision* division) {
+  auto* result = new CDummyBody;
+  const std::vector<Cobol::Procedure*> procedures = allProcedures(division);
+  for (Cobol::CodeRange* range : division->getPotentialFunctions()) {
+    Cobol::Procedure* head = range->getFromRef();
+    if (head == nullptr || !head->getCanBeFunction() || head->getCName() == nullptr) continue;
+    Cobol::Procedure* last = lastParagraphOf(range->getToRef() != nullptr ? range->getToRef() : head);
+    if (isEmptyOrExit(last)) last->setFunctionReturn(1);
+    result->add(performFunction(prefix, procedures, head, last));
+  }
+  return result;
+}
+
+Clip* fallIntoFunction(Cobol::Procedure* procedure) {
+  if (!performCall || !procedure->getEmitted() || !procedure->getCanBeFunction()) return nullptr;
+  if (procedure->getCName() == nullptr || lastSentenceJumped) return nullptr;
+  return callOf(procedure);
+}

@@ -1,0 +1,36 @@
+#ifndef PERFORMFUNCTIONS_H
+#define PERFORMFUNCTIONS_H
+
+// The procedure ranges that PERFORM runs: perform functions (ranges
+// generated as member functions of their own, called directly), the
+// range calls of the two PERFORM layouts, and the loop variables the
+// PERFORM and SEARCH statements of a sentence declare.
+
+#include "cobolmodule.h"
+#include "comp_cclip.h"
+#include "comp_text.h"
+
+// Numbers loop variables afresh; called once per program.
+void startLoopNumbers();
+
+// The declarations of the loop variables of the sentence's PERFORM ...
+// TIMES statements, nested ones included. Each statement gets its
+// number. (A SEARCH declares its limit in a block of its own.)
+// The declarations have no initial value, so jumps may cross them.
+Clip* loopVariables(Cobol::ProcedureSentence* sentence);
+
+// The call that performs first through last (last null: first alone)
+// by the PERFORM macros, or through the sections dispatcher, which
+// leaves at once after a GOBACK inside the range.
+Clip* genPerform(Cobol::Procedure* first, Cobol::Procedure* last);
+
+// The definitions of every perform function of the division, inner
+// ranges first; marks their procedures as emitted. prefix qualifies the
+// member names ("C_name::").
+CDummyBody* genProcedureFunctions(const Text& prefix, Cobol::ProcedureDivision* division);
+
+// The call of the perform function a procedure heads when control falls
+// into it, or null when it heads none or the code before it jumped away.
+Clip* fallIntoFunction(Cobol::Procedure* procedure);
+
+#endif
