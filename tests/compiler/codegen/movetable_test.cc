@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -139,15 +138,8 @@ class MoveTableTest : public ::testing::TestWithParam<bool> {};
 
 TEST_P(MoveTableTest, EveryMoveLeavesTheTextCobcLeaves) {
   const bool splitStorage = GetParam();
-  MoveTable table = readTable(MOVE_TABLE_CASES);
+  const MoveTable table = readTable(MOVE_TABLE_CASES);
   ASSERT_GT(table.cases.size(), 0u);
-  if (splitStorage) {
-    // Condition names of records with storage of their own are not
-    // generated yet.
-    table.cases.erase(std::remove_if(table.cases.begin(), table.cases.end(),
-                                     [](const MoveCase& c) { return c.receiving.find(" 88 ") != std::string::npos; }),
-                      table.cases.end());
-  }
   TempDir dir;
   dir.write("movetable.cbl", program(table));
   std::vector<std::string> options;
