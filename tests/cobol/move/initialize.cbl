@@ -1,6 +1,8 @@
-      * INITIALIZE without phrases stores an item's VALUE clause (cobc
-      * moves SPACE or ZERO instead): the fourth line shows VAL-A as
-      * "DEF" where cobc shows blanks.
+      * Kept differences from cobc. INITIALIZE without phrases stores
+      * an item's VALUE clause where cobc moves SPACE or ZERO: line 4
+      * is [DEF0007], cobc's [   0000]. A category TO VALUE phrase
+      * takes only the items of its category, and REPLACING serves the
+      * others: the last two lines, where cobc shows [DEFZZ07] twice.
        IDENTIFICATION DIVISION.
        PROGRAM-ID. INITIALIZE-ITEMS.
        DATA DIVISION.
@@ -16,6 +18,7 @@
        01 VALS.
           05 VAL-A      PIC X(3) VALUE 'DEF'.
           05 VAL-N      PIC 9(2).
+          05 VAL-M      PIC 9(2) VALUE 7.
        PROCEDURE DIVISION.
            MOVE ALL 'Q' TO REC.
            INITIALIZE REC.
@@ -33,4 +36,14 @@
            MOVE ALL 'Q' TO REC.
            INITIALIZE REC-T (2).
            DISPLAY '[' REC ']'.
+           MOVE ALL 'Z' TO VALS.
+           INITIALIZE VALS ALL TO VALUE.
+           DISPLAY '[' VALS ']'.
+           MOVE ALL 'Z' TO VALS.
+           INITIALIZE VALS ALPHANUMERIC TO VALUE.
+           DISPLAY '[' VALS ']'.
+           MOVE ALL 'Z' TO VALS.
+           INITIALIZE VALS NUMERIC TO VALUE
+               REPLACING ALPHANUMERIC BY 'x'.
+           DISPLAY '[' VALS ']'.
            STOP RUN.

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -139,15 +138,8 @@ class MoveTableTest : public ::testing::TestWithParam<bool> {};
 
 TEST_P(MoveTableTest, EveryMoveLeavesTheTextCobcLeaves) {
   const bool splitStorage = GetParam();
-  MoveTable table = readTable(MOVE_TABLE_CASES);
+  const MoveTable table = readTable(MOVE_TABLE_CASES);
   ASSERT_GT(table.cases.size(), 0u);
-  if (splitStorage) {
-    // Condition names of records with storage of their own are not
-    // generated yet.
-    table.cases.erase(std::remove_if(table.cases.begin(), table.cases.end(),
-                                     [](const MoveCase& c) { return c.receiving.find(" 88 ") != std::string::npos; }),
-                      table.cases.end());
-  }
   TempDir dir;
   dir.write("movetable.cbl", program(table));
   std::vector<std::string> options;
@@ -260,7 +252,7 @@ namespace {
 
 // SPACE has no value a number can hold: an error of the source file,
 // counted in the summary, and the compiler's status is 1.
-TEST(FigurativeIntoNumberTest, SpaceIntoANumericItemIsAnError) {
+TEST(MoveDiagnosticsTest, SpaceIntoANumericItemIsAnError) {
   TempDir dir;
   const std::string source = dir.write("badmove.cbl",
                                        "       IDENTIFICATION DIVISION.\n       PROGRAM-ID. BADMOVE.\n"
@@ -278,7 +270,7 @@ TEST(FigurativeIntoNumberTest, SpaceIntoANumericItemIsAnError) {
 
 // A constant too large for its item is reported and moved all the same:
 // no error, the status stays 0, the item gets the digits kept.
-TEST(FigurativeIntoNumberTest, ConstantThatDoesNotFitIsReportedNotCounted) {
+TEST(MoveDiagnosticsTest, ConstantThatDoesNotFitIsReportedNotCounted) {
   TempDir dir;
   const std::string source = dir.write("bigmove.cbl",
                                        "       IDENTIFICATION DIVISION.\n       PROGRAM-ID. BIGMOVE.\n"
@@ -292,6 +284,22 @@ TEST(FigurativeIntoNumberTest, ConstantThatDoesNotFitIsReportedNotCounted) {
   EXPECT_NE(compiled.out.find("NO ERRORS; "), std::string::npos) << compiled.out;
   EXPECT_EQ(compiled.status, 0);
   EXPECT_NE(dir.read("bigmove.cc").find("memcpy (_D_v_1, \"20\", 2);"), std::string::npos) << dir.read("bigmove.cc");
+}
+
+// The false state of a condition name has no value of its own: SET TO
+// FALSE is reported, never dropped without a word.
+TEST(MoveDiagnosticsTest, SetConditionToFalseIsReported) {
+  TempDir dir;
+  const std::string source = dir.write("setfalse.cbl",
+                                       "       IDENTIFICATION DIVISION.\n       PROGRAM-ID. SETFALSE.\n"
+                                       "       DATA DIVISION.\n       WORKING-STORAGE SECTION.\n"
+                                       "       01 S PIC X.\n           88 S-ON VALUE 'Y'.\n"
+                                       "       PROCEDURE DIVISION.\n"
+                                       "           SET S-ON TO FALSE.\n"
+                                       "           GOBACK.\n");
+  const ProcessResult compiled = runProcess(ZARVOC_PATH, {"-D", dir.path, source}, dir.path);
+  EXPECT_EQ(compiled.err, "Cobol::SetCondition not yet implemented in Clip* c(Cobol::ProcedureStatement*)\n");
+  EXPECT_EQ(compiled.status, 1);
 }
 
 }  // namespace
