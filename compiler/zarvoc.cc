@@ -16,6 +16,7 @@
 #include "commandline.h"
 #include "plugins.h"
 #include "settings.h"
+#include "xref.h"
 
 namespace {
 
@@ -49,12 +50,12 @@ bool generateCode(Cobol::CompilationGroup* group, const char* sourceName, const 
   return generateC(group, sourceName, outputDirectory);
 }
 
-// Where the cross-reference listing will be written (-X); false when it
-// could not be.
-bool generateCrossReference(Cobol::CompilationGroup* group, const char* outputDirectory) {
-  (void)group;
-  (void)outputDirectory;
-  return true;
+// The cross-reference listing (-X); false when it could not be written
+// or holds a unit it cannot list.
+bool generateCrossReference(Cobol::CompilationGroup* group, const char* sourceName, const char* outputDirectory) {
+  const int reportsBefore = unimplementedCount;
+  if (!generateXref(group, sourceName, outputDirectory)) return false;
+  return unimplementedCount == reportsBefore;
 }
 
 // Compiles one input file; false when the run is to fail because of it.
@@ -86,7 +87,7 @@ bool compileFile(const char* name, const DriverOptions& options) {
     errors += generatorErrorCount;
     if (generatorErrorCount > 0 || unimplementedCount > 0) succeeded = false;
   }
-  if (errors == 0 && wantXref && !generateCrossReference(group, options.outputDirectory)) {
+  if (errors == 0 && wantXref && !generateCrossReference(group, name, options.outputDirectory)) {
     succeeded = false;
   }
   printSummary(errors, warnings);

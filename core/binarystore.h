@@ -32,12 +32,14 @@ inline unsigned __int128 magnitudeOf(CobWide value) {
 }
 
 // The value cut to the word's digits; lost digits set cblValueTooLarge.
-// An unsigned picture keeps the magnitude.
+// An unsigned picture keeps the magnitude. A word without digits leaves
+// the value to the width and signedness of the item's type.
 inline CobWide pictureValue(CobWide value, int word) {
   const int digits = digitsFromFlag(static_cast<unsigned int>(word));
+  if (digits == 0) return value;
   unsigned __int128 magnitude = magnitudeOf(value);
   const bool negative = value < 0 && (word & cobSigned) != 0;
-  if (digits > 0 && digits <= 38) {
+  if (digits <= 38) {
     unsigned __int128 limit = 1;
     for (int i = 0; i < digits; ++i) limit *= 10;
     if (magnitude >= limit) {
@@ -92,10 +94,16 @@ template <typename Target>
 inline void binarySubtract(Target* target, CobWide a, CobWide b, int word) {
   storeBinary(target, a - b, word);
 }
-// Operands of up to 18 digits: their product fits 128 bits.
+// Operands of up to 18 digits always fit 128 bits; a product beyond
+// them (two huge unsigned 64-bit values) leaves the target unchanged.
 template <typename Target>
 inline void binaryMultiply(Target* target, CobWide a, CobWide b, int word) {
-  storeBinary(target, a * b, word);
+  CobWide product;
+  if (__builtin_mul_overflow(a, b, &product)) {
+    cblException |= cblValueTooLarge;
+    return;
+  }
+  storeBinary(target, product, word);
 }
 
 // The quotient truncated toward zero.

@@ -140,4 +140,9 @@ inline int occursDepending(int count, int maximum) {
 // the run with status 1.
 [[noreturn]] void unimplemented(int line);
 
+// The HP-3000 condition code that the last intrinsic left (CONDITION-CODE):
+// below 0 for less, 0 for equal, above 0 for greater. The HP-3000
+// compatibility library defines it.
+int CCODE();
+
 #endif

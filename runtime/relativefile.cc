@@ -93,7 +93,7 @@ bool NumberedFile::firstOperation() {
 
 void NumberedFile::reportNoRecord(bool previous) {
   if (previous && !mStartReported) return reportStart();
-  CobolFile::setStatus(CobolFile::atEnd, '4', '6');
+  CobolFile::setStatus(8, '4', '6');
 }
 
 void NumberedFile::reportStart() {

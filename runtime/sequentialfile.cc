@@ -21,8 +21,9 @@ constexpr int readableModes = CobolFile::openInput | CobolFile::openIO;
 constexpr int writableModes = CobolFile::openOutput | CobolFile::openExtend;
 
 void atEnd() { CobolFile::setStatus(CobolFile::atEnd, '1', '0'); }
-// A READ after the end was already reported.
-void pastEnd() { CobolFile::setStatus(CobolFile::atEnd, '4', '6'); }
+// A READ after the end was already reported: a logic error, which the
+// AT END phrase does not take.
+void pastEnd() { CobolFile::setStatus(8, '4', '6'); }
 void otherError(char first, char second) { CobolFile::setStatus(8, first, second); }
 void systemError() { otherError('3', '0'); }
 void endOfPage() { CobolFile::setException(CobolFile::atEop); }
@@ -145,7 +146,7 @@ LineSequentialFile::LineSequentialFile(CobolSelect const& select, int mode, int 
   // An absent file opened INPUT fails here; the handle turns that into
   // "05" for an optional file.
   mStream.open(mName, streamMode);
-  if (!mStream.is_open()) otherError('3', '7');
+  if (!mStream.is_open()) otherError('3', access(mName.c_str(), F_OK) != 0 ? '5' : '7');
 }
 
 bool LineSequentialFile::close(int) {
@@ -167,6 +168,13 @@ void LineSequentialFile::lineFeeds(long long count) {
 }
 
 void LineSequentialFile::nextPage() {
+  if (mLines == 0) {
+    // Without LINAGE a page is a form feed, on a line of its own: a
+    // record must never run on into the line before it.
+    if (mLineOpen) lineFeeds(1);
+    if (mStream.good()) mStream.put('\f');
+    return;
+  }
   if (mLines > mLinageCounter) lineFeeds(mLines - mLinageCounter);
   // A record that ends the page has not got its line feed yet: without
   // one it would join the first line of the next page.

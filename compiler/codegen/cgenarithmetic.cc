@@ -104,6 +104,8 @@ Clip* binaryOperation(const char* op, const Descriptor& left, const Descriptor& 
 Clip* unaryOperation(const char* op, const Descriptor& operand) {
   const char* text = op != nullptr ? op : "";
   if (std::strcmp(text, "NOT") == 0) text = "!";
+  // A decimal value has no unary plus: the operand is its own value.
+  if (std::strcmp(text, "+") == 0) return expression(operand);
   return new CUnaryOperator(text, expression(operand));
 }
 
@@ -123,5 +125,3 @@ Clip* integerExpression(const Descriptor& operand) {
   call->addArgument(expression(operand));
   return call;
 }
-
-Clip* arithmeticStatement(Cobol::ProcedureStatement*) { return nullptr; }

@@ -27,4 +27,38 @@ bool isNativeInteger(const Descriptor& operand);
 // to an int by the runtime's integer.
 Clip* integerExpression(const Descriptor& operand);
 
+// ---------------------------------------------------------------------
+// The arithmetic framework. Every target carries its ROUNDED flag; keep
+// is the last argument of a decimal store: 1 leaves an item too small
+// for the value unchanged, 0 keeps the value's low-order digits. Native
+// stores of binary items keep the picture's digits; a zero divisor
+// leaves the item unchanged. Every fault sets bits of cblException.
+
+// The ON SIZE ERROR and NOT ON SIZE ERROR phrases as an if on
+// flagName & sizeError; nothing without a phrase.
+Clip* c(Cobol::OnSizeError* phrase, const char* flagName);
+// cblException = 0; then the store of a decimal value into target.
+Clip* sidiMove(Clip* value, const Descriptor& target, int keep);
+// target op= source (op "+", "-", "*" or "/"), natively where the
+// operands allow, else by decimals.
+Clip* genSimpleArithmetic(const Descriptor& target, const Descriptor& source, const char* op,
+                          int keep);
+// target = a op b.
+Clip* genSimpleArithmetic(const Descriptor& target, const Descriptor& a, const Descriptor& b,
+                          const char* op, int keep);
+// ADD, SUBTRACT, MULTIPLY and DIVIDE of one operand into one item, as
+// CORRESPONDING pairs, SET UP BY, PERFORM VARYING and SEARCH use them.
+Clip* genAdd(const Descriptor& target, const Descriptor& source, int keep);
+Clip* genSubtract(const Descriptor& target, const Descriptor& source, int keep);
+Clip* genMultiply(const Descriptor& target, const Descriptor& source);
+Clip* genDivide(const Descriptor& target, const Descriptor& source);
+// target = -source natively, or null when a decimal store is needed.
+Clip* negate(const Descriptor& target, const Descriptor& source);
+// errorOccurred |= cblException; and cblException = 0;
+Clip* orException();
+Clip* clearException();
+// temporary.move (target's arguments, keep): the store of a SIDI
+// temporary of the generated block.
+Clip* moveTemporary(const char* temporary, const Descriptor& target, int keep);
+
 #endif

@@ -9,6 +9,7 @@
 #include "cgenfunction.h"
 #include "cgenprocedure.h"
 #include "cgenstmnt.h"
+#include "debugsupport.h"
 #include "settings.h"
 
 namespace {
@@ -44,6 +45,23 @@ bool writeFile(const std::string& path, const std::string& content) {
   if (file == nullptr) return false;
   bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
   return std::fclose(file) == 0 && written;
+}
+
+// Whether the group calls an HP-3000 intrinsic other than .LEN. and
+// .LOC., which the compiler itself translates.
+bool callsAnIntrinsic(Cobol::CompilationGroup* group) {
+  for (TreeNode* node = group; node != nullptr; node = node->getNextDeepLimited(group)) {
+    auto* cobol = static_cast<Cobol::CobolNode*>(node);
+    if (cobol->getClassNumber() != Cobol::CallStatement::classNumber) continue;
+    auto* call = static_cast<Cobol::CallStatement*>(cobol);
+    if (!call->getIntrinsic3000()) continue;
+    Cobol::CobolNode* callee = call->getCallee();
+    if (callee == nullptr || callee->getClassNumber() != Cobol::AlphanumericLiteral::classNumber) return true;
+    Text name(static_cast<Cobol::Literal*>(callee)->getName());
+    name.upcast();
+    if (!(name == ".LEN.") && !(name == ".LOC.")) return true;
+  }
+  return false;
 }
 
 void resetFileState() {
@@ -87,6 +105,7 @@ CDummyBody* c(Cobol::ProgramDefinition* program) {
     result->add(genProgramConstructor(program, true));
   }
   result->add(genProcedure(program));
+  addDebugCode(result, program);
   return result;
 }
 
@@ -104,12 +123,16 @@ bool generateC(Cobol::CompilationGroup* group, const char* sourceName, const cha
   source->newlinesAfter = 1;
   source->add(new CCommentLine((sourcePath + " generated from COBOL.").c_str()))->newlinesBefore = 0;
   source->add(new CPrepro(("include \"" + base + ".h\"").c_str()));
+  if (wantDebug) source->add(new CDebugLocation(sourceName, 1));
+  if ((dialect & dialectHp3000) != 0 && callsAnIntrinsic(group)) source->add(new CPrepro("include \"intrinsics.h\""));
   auto* header = new CDummyBody;
   header->newlinesAfter = 1;
   header->add(new CCommentLine((headerPath + " generated from COBOL.").c_str()))->newlinesBefore = 0;
   header->add(new CPrepro((std::string("ifndef ") + guard.getData()).c_str()));
   header->add(new CPrepro((std::string("define ") + guard.getData()).c_str()));
   header->add(new CPrepro("include \"trandle.h\""));
+  if (wantDebug) header->add(new CPrepro("include \"zarvodebug.h\""));
+  if (hasEmbeddedSql) header->add(new CPrepro("include \"zarvosql.h\""));
 
   resetFileState();
   for (Cobol::CompilationUnit* unit : group->getUnits()) {

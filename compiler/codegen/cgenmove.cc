@@ -14,13 +14,16 @@
 #include "fieldtypes.h"
 #include "movecode.h"
 #include "movefamily.h"
+#include "picture.h"
+
+using namespace moveCode;
 
 namespace {
 
 const char genMoveWhere[] = "Clip* genMove(const Descriptor&, const Descriptor&)";
 
 bool justified(Cobol::DataInfo* info) { return (info->flags & cobJustified) != 0; }
-bool hasSignSymbol(Cobol::DataInfo* info) { return (info->pictureMask & 0x8000) != 0; }
+bool hasSignSymbol(Cobol::DataInfo* info) { return (info->pictureMask & picMaskSign) != 0; }
 
 // A single byte can be assigned to an item of one byte, unless the item
 // is generated as a structure of its own.
@@ -34,9 +37,9 @@ Clip* move0(const Descriptor& target, const Descriptor& source) {
   return statement;
 }
 
-// A number of the item's integer digits, the bytes a DISPLAY item of
-// its picture holds; false when the runtime conversion reports the
-// value does not fit.
+// The bytes a numeric DISPLAY item of this picture holds for value, as
+// the runtime stores them; false when the runtime reports that the value
+// does not fit (the bytes then hold the digits it kept).
 bool convertNow(Cobol::DataInfo* info, long long value, std::string& bytes) {
   bytes.assign(info->size, '0');
   cblException = 0;
@@ -229,59 +232,77 @@ Clip* groupMove(const Descriptor& target, Cobol::DataInfo* targetInfo, const Des
   return group;
 }
 
-// A data item into an alphanumeric item; a number first becomes its
-// unsigned integer digits in a temporary.
+// The bytes of a sending item into an alphanumeric item, padded or cut.
+void addTextCopy(Clip* result, const Descriptor& target, Cobol::DataInfo* targetInfo, const Descriptor& sending,
+                 Cobol::DataInfo* sendingInfo) {
+  if (justified(targetInfo)) {
+    result->add(fourBytes("moveJustified", target, sending));
+  } else if (sendingInfo->isVariableSize) {
+    result->add(fourBytes("move", target, sending));
+  } else if (singleByte(targetInfo)) {
+    result->add(assign(target.content(), sending.content()));
+  } else if (targetInfo->size == sendingInfo->size) {
+    result->add(call("memcpy", {target.address(false), sending.address(false), sending.length()}));
+  } else if (targetInfo->size < sendingInfo->size) {
+    result->add(call("memcpy", {target.address(false), sending.address(false), number(targetInfo->size)}));
+  } else {
+    result->add(call("memcpy", {target.address(false), sending.address(false), number(sendingInfo->size)}));
+    result->add(call("memset", {offsetAddress(target, static_cast<int>(sendingInfo->size)), character(' '),
+                                number(targetInfo->size - sendingInfo->size)}));
+  }
+}
+
+// A number into an alphanumeric item: its unsigned integer digits in a
+// temporary of that many digits first, then their bytes.
+Clip* digitsIntoText(const Descriptor& target, Cobol::DataInfo* targetInfo, const Descriptor& source, int digits) {
+  Text declaration("CobZchar _tmp_v_0[");
+  declaration.add(digits);
+  declaration.add(']');
+  auto* result = new CBody;
+  result->newlinesBefore = 1;  // a block of its own, not after a statement
+  result->add(statementOf(declaration));
+  auto* conversion = new CCallStatement("move0");
+  conversion->addArgument(new CName("_tmp_v_0"));
+  conversion->addArgument(new CNumericLiteral(cobFlag(digits, 0, 0), 16));
+  source.dataPointer(conversion);
+  result->add(conversion);
+  Descriptor temporary("_tmp_v_0", digits);
+  addTextCopy(result, target, targetInfo, temporary, temporary.getDataInfo());
+  return result;
+}
+
+// A data item into an alphanumeric item; a number other than an
+// unsigned integer DISPLAY item goes through its integer digits.
 Clip* itemIntoText(const Descriptor& target, Cobol::DataInfo* targetInfo, const Descriptor& source,
                    Cobol::DataInfo* sourceInfo) {
   const bool unsignedDisplayInteger = sourceInfo->flags == 0 && sourceInfo->decimals == 0 && sourceInfo->usage == 13;
-  const bool convert = targetInfo->category != 0 && sourceInfo->category == 7 && !unsignedDisplayInteger;
-  Clip* result = nullptr;
-  const Descriptor* sending = &source;
-  Descriptor* temporary = nullptr;
-  if (convert) {
-    const int digits = sourceInfo->maxDigits - sourceInfo->decimals;
-    Text declaration("CobZchar _tmp_v_0[");
-    declaration.add(digits);
-    declaration.add(']');
-    result = new CBody;
-    result->add(statementOf(declaration));
-    auto* conversion = new CCallStatement("move0");
-    conversion->addArgument(new CName("_tmp_v_0"));
-    conversion->addArgument(new CNumericLiteral(cobFlag(digits, 0, 0), 16));
-    source.dataPointer(conversion);
-    result->add(conversion);
-    temporary = new Descriptor("_tmp_v_0", digits);
-    sending = temporary;
-    sourceInfo = temporary->getDataInfo();
-  } else {
-    result = new CDummyBody;
+  if (targetInfo->category != 0 && sourceInfo->category == 7 && !unsignedDisplayInteger) {
+    return digitsIntoText(target, targetInfo, source, sourceInfo->maxDigits - sourceInfo->decimals);
   }
-  if (justified(targetInfo)) {
-    result->add(fourBytes("moveJustified", target, *sending));
-  } else if (sourceInfo->isVariableSize) {
-    result->add(fourBytes("move", target, *sending));
-  } else if (singleByte(targetInfo)) {
-    result->add(assign(target.content(), sending->content()));
-  } else if (targetInfo->size == sourceInfo->size) {
-    result->add(call("memcpy", {target.address(false), sending->address(false), sending->length()}));
-  } else if (targetInfo->size < sourceInfo->size) {
-    result->add(call("memcpy", {target.address(false), sending->address(false), number(targetInfo->size)}));
-  } else {
-    result->add(call("memcpy", {target.address(false), sending->address(false), number(sourceInfo->size)}));
-    result->add(call("memset", {offsetAddress(target, static_cast<int>(sourceInfo->size)), character(' '),
-                                number(targetInfo->size - sourceInfo->size)}));
-  }
-  delete temporary;
+  auto* result = new CDummyBody;
+  addTextCopy(result, target, targetInfo, source, sourceInfo);
   return result;
+}
+
+// The characters ALL repeats: a literal's text as written, the bytes of
+// a hexadecimal literal; false for a figurative constant or none.
+bool repeatedText(Cobol::Literal* literal, std::string& repeated) {
+  if (literal == nullptr || literal->isKindOf(Cobol::FigurativeConstant::classNumber)) return false;
+  if (literal->isKindOf(Cobol::HexadecimalLiteral::classNumber)) {
+    repeated = hexBytes(literal->getName() != nullptr ? literal->getName() : "");
+  } else {
+    repeated = literalText(literal);
+  }
+  return true;
 }
 
 Clip* intoAlphanumeric(const Descriptor& target, Cobol::DataInfo* info, const Descriptor& source) {
   Cobol::CobolNode* node = source.node;
   if (node->isKindOf(Cobol::All::classNumber)) {
     Cobol::Literal* literal = static_cast<Cobol::All*>(node)->getLiteral();
-    if (literal != nullptr && literal->isKindOf(Cobol::FigurativeConstant::classNumber)) node = literal;
-    else if (literal != nullptr && literal->getClassNumber() == Cobol::AlphanumericLiteral::classNumber)
-      return allText(target, info, literalText(literal));
+    std::string repeated;
+    if (repeatedText(literal, repeated)) return allText(target, info, repeated);
+    if (literal != nullptr) node = literal;
   }
   char fill = 0;
   if (fillCharacter(node, fill)) return fillItem(target, info, fill);
@@ -295,6 +316,12 @@ Clip* intoAlphanumeric(const Descriptor& target, Cobol::DataInfo* info, const De
     std::string value = literalText(static_cast<Cobol::Literal*>(node));
     if (node->getClassNumber() == Cobol::NumericLiteral::classNumber) value = integerDigits(value);
     return literalIntoText(target, info, value);
+  }
+  // An index, TALLY or RETURN-CODE holds a native int, whose bytes are
+  // no text: it sends the nine digits of its value.
+  if (node->isKindOf(Cobol::Index::classNumber) || node->isKindOf(Cobol::TallyIdentifier::classNumber) ||
+      node->isKindOf(Cobol::ReturnCodeIdentifier::classNumber)) {
+    return digitsIntoText(target, info, source, 9);
   }
   return call("move", {target.address(false), target.length(), source.address(false), source.srcLength()});
 }
@@ -310,11 +337,11 @@ Clip* nativeNumericMove(const Descriptor& target, Cobol::DataInfo* info, const D
   }
   if (info->isBinary && sourceInfo != nullptr && sourceInfo->isBinary && info->decimals == sourceInfo->decimals) {
     // A target with fewer picture digits keeps only its low-order
-    // digits, which the runtime move does; a plain assignment would
-    // keep every bit that fits the storage.
+    // digits; a plain assignment would keep every bit its storage holds.
     const bool keepsAllDigits = info->digits == 0 || (sourceInfo->digits != 0 && sourceInfo->digits <= info->digits);
     if (keepsAllDigits) return assign(target.content(), source.content());
-    return nullptr;
+    return call("storeBinary", {new CUnaryOperator("&", target.content()), source.content(),
+                                new CNumericLiteral(cobFlag(info->digits, info->decimals, info->flags), 16)});
   }
   if (info->category == 7 && sourceInfo != nullptr && sourceInfo->category == info->category &&
       sourceInfo->usage == info->usage && sourceInfo->decimals == info->decimals && sourceInfo->flags == info->flags) {
@@ -377,21 +404,9 @@ Clip* valueIntoText(const Descriptor& target, Cobol::DataInfo* info, Cobol::Lite
   Cobol::CobolNode* node = value;
   if (node->isKindOf(Cobol::All::classNumber)) {
     Cobol::Literal* literal = static_cast<Cobol::All*>(node)->getLiteral();
-    if (literal != nullptr && literal->isKindOf(Cobol::FigurativeConstant::classNumber)) {
-      node = literal;
-    } else if (literal != nullptr && literal->getClassNumber() == Cobol::AlphanumericLiteral::classNumber) {
-      const std::string repeated = literalText(literal);
-      const int size = static_cast<int>(info->size);
-      const int length = static_cast<int>(repeated.size());
-      if (singleByte(info)) return assign(target.content(), character(length > 0 ? repeated[0] : ' '));
-      if (length >= size) return call("memcpy", {target.address(false), text(repeated), number(size)});
-      if (length == 1) return call("memset", {target.address(false), character(repeated[0]), number(size)});
-      return call("move", {cast("CobXchar *", target.address(false)), number(size), text(repeated),
-                           number(length), number(1)});
-    } else {
-      // ALL of a literal without text of its own: the runtime repeats it.
-      return move0(target, Descriptor(value, nullptr, nullptr, 0));
-    }
+    std::string repeated;
+    if (repeatedText(literal, repeated)) return allText(target, info, repeated);
+    if (literal != nullptr) node = literal;
   }
   char fill = 0;
   if (fillCharacter(node, fill)) return fillItem(target, info, fill);

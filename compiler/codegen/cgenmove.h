@@ -6,6 +6,8 @@
 // initialisation of working storage when a program starts or is
 // cancelled.
 
+#include <vector>
+
 #include "cgen.h"
 
 class Descriptor;
@@ -19,11 +21,21 @@ Clip* genMove(const Descriptor& target, const Descriptor& source);
 // initialised. The caller owns the clip.
 Clip* genMoveValue(const Descriptor& target, Cobol::Literal* value);
 
+// The definitions of a non-recursive program's static storage that
+// initialize_ws sets up besides ws_: records with storage of their own,
+// the screen area and the screen objects.
+CDummyBody* storageDefinitions(Cobol::DataDivision* data, const Text& className);
+
 // The definition of the program's initialize_ws member: EXTERNAL records
 // bound, the -i fill, the VALUE clauses, the screen objects set up.
 Clip* genInitialize(Cobol::ProgramDefinition* program);
 // The VALUE code of one entry and its subordinates.
 CDummyBody* initializeRecord(Cobol::DataLevel* item);
+// The set-up calls of one screen entry's object and of its subordinates.
+CDummyBody* initializeRecord(Cobol::ScreenDescription* screen);
+// The OCCURS counts of the item and its ancestors, the outermost table
+// first: one per subscript a reference to the item needs.
+std::vector<unsigned> occursCounts(Cobol::DataLevel* item);
 // Loops over every occurrence of a table item ("_s_0" outermost); the
 // innermost body, where the caller adds the code of one occurrence.
 Clip* nestedForLoops(Clip* where, Cobol::DataLevel* item);

@@ -23,23 +23,18 @@ Cobol::ScreenDescription* screenOf(Cobol::ScreenIdentifier* id) {
   return id != nullptr ? id->getRef() : nullptr;
 }
 
-// "name.display (line, column, data)".
-Clip* displayCall(const Text& name, Cobol::AtLineColumn* at, Clip* data) {
+// "name.display (line, column, data)"; an operand after the first
+// continues where the one before ended, at line and column 0.
+Clip* displayCall(const Text& name, Cobol::AtLineColumn* at, bool continued, Clip* data) {
   Text function(name);
   function.add(".display");
   auto* statement = new CCallStatement(function.getData());
-  addPosition(statement->call, at);
-  statement->addArgument(data);
-  return statement;
-}
-
-// Operands after the first continue where the one before ended.
-Clip* continuedDisplayCall(const Text& name, Clip* data) {
-  Text function(name);
-  function.add(".display");
-  auto* statement = new CCallStatement(function.getData());
-  statement->addArgument(new CNumericLiteral(0LL));
-  statement->addArgument(new CNumericLiteral(0LL));
+  if (continued) {
+    statement->addArgument(new CNumericLiteral(0LL));
+    statement->addArgument(new CNumericLiteral(0LL));
+  } else {
+    addPosition(statement->call, at);
+  }
   statement->addArgument(data);
   return statement;
 }
@@ -93,7 +88,7 @@ Clip* displayScreen(Cobol::DisplayScreen* statement) {
   if (screen == nullptr) return nullptr;
   auto* block = statementBlock();
   moveFrom(screen, block);
-  block->add(displayCall(screenObjectName(screen), statement->getAt(), address(screen, false)));
+  block->add(displayCall(screenObjectName(screen), statement->getAt(), false, address(screen, false)));
   return block;
 }
 
@@ -106,8 +101,7 @@ Clip* displayCrt(Cobol::DisplayCrt* statement) {
   for (Cobol::IdOrLiteral* operand : statement->getSrc()) {
     const Text name = buildCrtScreen(operand, statement->getAttributes(), block);
     if (name.size() == 0) continue;
-    Clip* data = address(operand, true);
-    block->add(first ? displayCall(name, statement->getAt(), data) : continuedDisplayCall(name, data));
+    block->add(displayCall(name, statement->getAt(), !first, address(operand, true)));
     first = false;
   }
   return block;

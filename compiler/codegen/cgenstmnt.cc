@@ -6,6 +6,7 @@
 
 #include "cgen.h"
 #include "cgenarithmetic.h"
+#include "debugsupport.h"
 #include "descriptor.h"
 #include "cgenfunction.h"
 #include "settings.h"
@@ -222,10 +223,14 @@ Clip* c(Cobol::ProcedureStatement* statement) {
   lastSentenceJumped = false;
   // The temporaries of the statement's function calls come first.
   Clip* temporaries = functionTemporaries(statement);
+  Clip* location = debugLocation(statement);
   Clip* code = statementCode(statement);
-  if (temporaries == nullptr) return code;
-  temporaries->add(code);
-  return temporaries;
+  if (temporaries == nullptr && location == nullptr) return code;
+  auto* result = new CDummyBody;
+  result->add(temporaries);
+  result->add(location);
+  result->add(code);
+  return result;
 }
 
 Clip* c(Cobol::ImperativeStatement* statements) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 
+#include "cgenarithmetic.h"
 #include "cgenmove.h"
 #include "descriptor.h"
 
@@ -57,22 +58,22 @@ void walkPairs(Cobol::DataLevel* receiving, Cobol::DataLevel* sending,
   }
 }
 
-// The statement code of one pair. The single-operand ADD and SUBTRACT
-// generators are not there yet.
+// The statement code of one pair. With ON SIZE ERROR an item too small
+// for its result keeps its value.
 Clip* pairCode(char operation, const Descriptor& receiving, const Descriptor& sending,
                const char* errorFlag) {
-  (void)errorFlag;
+  const int keep = errorFlag != nullptr ? 1 : 0;
   switch (operation) {
     case '=':
       return genMove(receiving, sending);
     case '+':
-      return unimplemented(receiving.node, "Clip* genAdd(Descriptor&, Descriptor&, bool)");
+      return genAdd(receiving, sending, keep);
     default:
-      return unimplemented(receiving.node, "Clip* genSubtract(Descriptor&, Descriptor&, bool)");
+      return genSubtract(receiving, sending, keep);
   }
 }
 
-Clip* gatherExceptions() { return unimplemented("orException", "CDummyBody* corr(...)"); }
+Clip* gatherExceptions() { return orException(); }
 
 }  // namespace
 

@@ -7,7 +7,9 @@
 #include <cstring>
 
 #include "cgen.h"
+#include "cgenarithmetic.h"
 #include "cgenscreen.h"
+#include "descriptor.h"
 #include "settings.h"
 
 namespace {
@@ -281,13 +283,33 @@ CDummyBody* ownWsH(Cobol::ScreenDescription* screen, const char* prefix) {
 
 CDummyBody* ownConditionNames(Cobol::DataRecord* record) {
   auto* result = new CDummyBody;
-  // The condition's test needs the expression generator; until it exists
-  // each condition name is reported, and references keep comparing.
   for (SyntaxNode* node = record->getNextDeepLimited(record); node != nullptr;
        node = node->getNextDeepLimited(record)) {
     auto* entry = static_cast<Cobol::CobolNode*>(node);
     if (!entry->isKindOf(Cobol::ConditionName::classNumber)) continue;
-    result->add(unimplemented(entry, "CDummyBody* ownConditionNames(Cobol::DataRecord*)"));
+    auto* condition = static_cast<Cobol::ConditionName*>(entry);
+    // One subscript per enclosing table, the outermost first.
+    int tables = 0;
+    for (TreeNode* level = condition->getParent(); level != nullptr; level = level->getParent()) {
+      auto* item = static_cast<Cobol::CobolNode*>(level);
+      if (item->isKindOf(Cobol::DataLevel::classNumber) &&
+          static_cast<Cobol::DataLevel*>(item)->getOccurs() != nullptr) {
+        ++tables;
+      }
+      if (level == record) break;
+    }
+    auto* function = new CFunction(condition->getCName() != nullptr ? condition->getCName() : "", true);
+    function->setReturnType(new CName("bool"));
+    for (int i = 0; i < tables; ++i) {
+      Text parameter("_s_");
+      parameter.add(i);
+      function->addParameter(new CName("int"), new CName(parameter.getData()));
+    }
+    // The range test on the item, made before references call the
+    // function instead.
+    function->addToBody(new CReturn(expression(Descriptor(condition, nullptr, nullptr, 0))));
+    condition->setIsFunction(1);
+    result->add(function);
   }
   return result;
 }

@@ -128,9 +128,11 @@ Clip* performRange(Cobol::Procedure* first, Cobol::Procedure* last) {
     if (last != nullptr) call->addArgument(new TextClip(codeName(last)));
     return call;
   }
+  // Both ends are given: the range then ends whatever the dispatcher
+  // makes of a missing end.
   auto* call = new CCallStatement("sections");
   call->addArgument(new TextClip(codeCaseName(first)));
-  if (last != nullptr) call->addArgument(new TextClip(codeCaseName(last)));
+  call->addArgument(new TextClip(codeCaseName(last != nullptr ? last : first)));
   return call;
 }
 

@@ -9,6 +9,8 @@
 #include "movecode.h"
 #include "settings.h"
 
+using namespace moveCode;
+
 namespace {
 
 void addLineDirective(Clip* body, SyntaxNode* node) {
@@ -78,7 +80,7 @@ Clip* countingLoop(Clip* where, int position, unsigned count) {
   return body;
 }
 
-Clip* nestedForLoops(Clip* where, Cobol::DataLevel* item) {
+std::vector<unsigned> occursCounts(Cobol::DataLevel* item) {
   std::vector<unsigned> counts;
   for (Cobol::CobolNode* level = item; level != nullptr && level->isKindOf(Cobol::DataLevel::classNumber);
        level = static_cast<Cobol::CobolNode*>(level->getParent())) {
@@ -87,12 +89,13 @@ Clip* nestedForLoops(Clip* where, Cobol::DataLevel* item) {
     Cobol::DataInfo* info = entry->getDataInfo();
     counts.insert(counts.begin(), info != nullptr ? info->occursCount : 1);
   }
-  Cobol::DataInfo* info = item->getDataInfo();
-  const unsigned loops = info != nullptr ? info->subscriptCount : 0;
+  return counts;
+}
+
+Clip* nestedForLoops(Clip* where, Cobol::DataLevel* item) {
+  const std::vector<unsigned> counts = occursCounts(item);
   Clip* place = where;
-  for (unsigned k = 0; k < loops && k < counts.size(); ++k) {
-    place = countingLoop(place, static_cast<int>(k), counts[k]);
-  }
+  for (size_t k = 0; k < counts.size(); ++k) place = countingLoop(place, static_cast<int>(k), counts[k]);
   return place;
 }
 
@@ -101,8 +104,7 @@ CDummyBody* initializeRecord(Cobol::DataLevel* item) {
   if (Cobol::Literal* value = valueLiteral(item)) {
     addLineDirective(result, item);
     Descriptor target(item, nullptr, nullptr, 0);
-    Cobol::DataInfo* info = item->getDataInfo();
-    Clip* place = info != nullptr && info->subscriptCount != 0 ? nestedForLoops(result, item) : result;
+    Clip* place = nestedForLoops(result, item);
     place->add(genMoveValue(target, value));
   } else if (item->getValue() != nullptr) {
     result->add(unimplemented(item->getValue(), "CDummyBody* initializeRecord(Cobol::DataLevel*)"));
@@ -110,6 +112,27 @@ CDummyBody* initializeRecord(Cobol::DataLevel* item) {
   for (Cobol::DataLevel* sub : item->getSubRecords()) result->add(initializeRecord(sub));
   return result;
 }
+
+namespace {
+
+void addWorkingStorage(Clip* body, Cobol::WorkingStorageSection* ws) {
+  for (Cobol::DataRecord* record : ws->getRecords()) {
+    if (record->getExternal()) {
+      body->add(statementOf(Text("bool _created = false")));
+      break;
+    }
+  }
+  for (Cobol::DataRecord* record : ws->getRecords()) {
+    if (record->getExternal()) {
+      body->add(bindExternal(record));
+      continue;
+    }
+    addSpaceFill(body, record);
+    body->add(initializeRecord(record));
+  }
+}
+
+}  // namespace
 
 Clip* genInitialize(Cobol::ProgramDefinition* program) {
   Text name;
@@ -124,20 +147,10 @@ Clip* genInitialize(Cobol::ProgramDefinition* program) {
   function.clip->newlinesBefore = 2;
   result->add(function.clip);
   Cobol::WorkingStorageSection* ws = data != nullptr ? data->getWorkingStorage() : nullptr;
-  if (ws == nullptr) return result;
-  for (Cobol::DataRecord* record : ws->getRecords()) {
-    if (record->getExternal()) {
-      function.body->add(statementOf(Text("bool _created = false")));
-      break;
-    }
-  }
-  for (Cobol::DataRecord* record : ws->getRecords()) {
-    if (record->getExternal()) {
-      function.body->add(bindExternal(record));
-      continue;
-    }
-    addSpaceFill(function.body, record);
-    function.body->add(initializeRecord(record));
+  if (ws != nullptr) addWorkingStorage(function.body, ws);
+  Cobol::ScreenSection* screens = data != nullptr ? data->getScreen() : nullptr;
+  if (screens != nullptr) {
+    for (Cobol::ScreenDescription* screen : screens->getRecords()) function.body->add(initializeRecord(screen));
   }
   return result;
 }

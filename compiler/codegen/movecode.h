@@ -2,13 +2,15 @@
 #define MOVECODE_H
 
 // Small code-model builders the move, initialisation and data statement
-// generators share.
+// generators share; their own namespace keeps the short names to them.
 
 #include <initializer_list>
 #include <string>
 
 #include "cgen.h"
 #include "descriptor.h"
+
+namespace moveCode {
 
 inline Clip* number(long long value) { return new CNumericLiteral(value); }
 inline Clip* text(const std::string& bytes) {
@@ -29,5 +31,7 @@ inline CCallStatement* call(const char* name, std::initializer_list<Clip*> argum
 inline Clip* offsetAddress(const Descriptor& target, int count) {
   return new CBinaryOperator("+", cast("char *", target.address(false)), number(count));
 }
+
+}  // namespace moveCode
 
 #endif

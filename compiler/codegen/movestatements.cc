@@ -4,12 +4,15 @@
 #include <cstring>
 #include <vector>
 
+#include "cgenarithmetic.h"
 #include "cgenmove.h"
 #include "cgenstmnt.h"
 #include "corresponding.h"
 #include "descriptor.h"
 #include "movecode.h"
 #include "statementfamilies.h"
+
+using namespace moveCode;
 
 namespace {
 
@@ -37,10 +40,17 @@ Clip* moveCorresponding(Cobol::MoveCorresponding* statement) {
   return body;
 }
 
+// SET UP BY and DOWN BY add to and subtract from each item, with no
+// size-error test; SET TO moves.
 Clip* setAssign(Cobol::SetAssign* statement) {
-  // SET UP BY and DOWN BY add and subtract through the arithmetic code.
-  if (statement->getUpBy() || statement->getDownBy()) return nullptr;
-  return movesInto(statement->getDsts(), statement->getSrc());
+  if (!statement->getUpBy() && !statement->getDownBy()) return movesInto(statement->getDsts(), statement->getSrc());
+  auto* body = new CDummyBody;
+  for (Cobol::DataReference* receiving : statement->getDsts()) {
+    Descriptor target(receiving, nullptr, nullptr, 0);
+    Descriptor step(statement->getSrc(), nullptr, nullptr, 0);
+    body->add(statement->getUpBy() ? genAdd(target, step, 0) : genSubtract(target, step, 0));
+  }
+  return body;
 }
 
 Clip* setMnemonic(Cobol::SetMnemonic* statement) {
@@ -119,9 +129,8 @@ Cobol::CobolNode* initialValue(Cobol::InitializeStatement* statement, Cobol::Dat
 // Loops over the subscripts the reference leaves out: the innermost
 // table's loop is the outermost one.
 Clip* missingSubscriptLoops(Clip* into, Cobol::DataLevel* item, Cobol::Subscripts* subscripts) {
-  Cobol::DataInfo* info = item->getDataInfo();
   const int given = subscripts != nullptr ? static_cast<int>(subscripts->getSubscriptsCount()) : 0;
-  int position = info != nullptr ? static_cast<int>(info->subscriptCount) - 1 : -1;
+  int position = static_cast<int>(occursCounts(item).size()) - 1;
   Clip* place = into;
   for (Cobol::CobolNode* level = item; position >= given && level != nullptr &&
                                        level->isKindOf(Cobol::DataLevel::classNumber);

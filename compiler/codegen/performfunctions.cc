@@ -6,7 +6,6 @@
 #include "cgen.h"
 #include "cgenprocedure.h"
 #include "cgenstmnt.h"
-#include "descriptor.h"
 #include "settings.h"
 
 namespace {
@@ -17,14 +16,6 @@ Text numbered(const char* prefix, unsigned number) {
   Text text(prefix);
   text.add(static_cast<int>(number));
   return text;
-}
-
-bool hasDependingTable(Cobol::SearchStatement* search) {
-  if (search->getTable() == nullptr) return false;
-  Descriptor table(search->getTable(), nullptr, nullptr, 0);
-  if (!table.isKindOf(Cobol::DataLevel::classNumber)) return false;
-  Cobol::Occurs* occurs = static_cast<Cobol::DataLevel*>(table.node)->getOccurs();
-  return occurs != nullptr && occurs->getDepending() != nullptr;
 }
 
 Cobol::Procedure* lastParagraphOf(Cobol::Procedure* procedure) {
@@ -108,12 +99,7 @@ Clip* loopVariables(Cobol::ProcedureSentence* sentence) {
   auto* declarations = new CDummyBody;
   for (TreeNode* node = sentence; node != nullptr; node = node->getNextDeepLimited(sentence)) {
     auto* cobol = static_cast<Cobol::CobolNode*>(node);
-    if (cobol->isKindOf(Cobol::SearchStatement::classNumber)) {
-      auto* search = static_cast<Cobol::SearchStatement*>(cobol);
-      if (!hasDependingTable(search)) continue;
-      search->setSequence(++loopNumber);
-      declarations->add(statementOf(numbered("int _lm_", loopNumber)));
-    } else if (cobol->getClassNumber() == Cobol::PerformStatement::classNumber) {
+    if (cobol->getClassNumber() == Cobol::PerformStatement::classNumber) {
       auto* perform = static_cast<Cobol::PerformStatement*>(cobol);
       Cobol::CobolNode* times = perform->getTimes();
       if (times == nullptr) continue;

@@ -14,8 +14,8 @@
 void startLoopNumbers();
 
 // The declarations of the loop variables of the sentence's PERFORM ...
-// TIMES statements and of its SEARCH statements on tables with OCCURS
-// DEPENDING ON, nested ones included. Each statement gets its number.
+// TIMES statements, nested ones included. Each statement gets its
+// number. (A SEARCH declares its limit in a block of its own.)
 // The declarations have no initial value, so jumps may cross them.
 Clip* loopVariables(Cobol::ProcedureSentence* sentence);
 

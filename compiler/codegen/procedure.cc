@@ -8,6 +8,7 @@
 #include "cgenmove.h"
 #include "cgenprocedure.h"
 #include "cgenstmnt.h"
+#include "debugsupport.h"
 #include "performfunctions.h"
 #include "settings.h"
 
@@ -87,6 +88,7 @@ void addRangeEnd(Clip* body, Cobol::Procedure* procedure) {
 CDummyBody* genParagraph(Cobol::ProcedureParagraph* paragraph) {
   auto* body = new CDummyBody;
   exitParagraphLabel = 0;
+  body->add(debugLocation(paragraph));
   if (!performCall && paragraph->getCName() != nullptr) {
     body->add(new CCase(codeCaseName(paragraph).getData()));
   }
@@ -260,6 +262,7 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
   addPreamble(code, division);
   addSections(code, division->getSections());
 
+  result->add(debugLocation(division));
   FunctionText procedure = newFunction(procedureHead(division, className));
   procedure.clip->newlinesBefore = 2;
   result->add(procedure.clip);

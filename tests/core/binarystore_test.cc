@@ -55,6 +55,13 @@ TEST_F(BinaryStore, EighteenDigitOperandsAreExactBeforeTheCut) {
   EXPECT_EQ(static_cast<long long>(item), 999999999999999998LL);
 }
 
+TEST_F(BinaryStore, AProductBeyondOneHundredTwentyEightBitsLeavesTheTarget) {
+  unsigned long long item = 5;
+  binaryMultiply(&item, ~0ULL, ~0ULL, 0);
+  EXPECT_EQ(item, 5u);
+  EXPECT_EQ(cblException, cblValueTooLarge);
+}
+
 TEST_F(BinaryStore, DivisionByZeroLeavesTheTargetAndSetsTheBit) {
   CobUnt8 small;
   small = 42;
@@ -95,6 +102,9 @@ TEST_F(BinaryStore, NativeItemsWithoutPictureWrapAtTheirWidthAndMayBeUnaligned) 
   std::memcpy(&held, record + 1, sizeof held);
   EXPECT_EQ(held, static_cast<short>(70000));
   EXPECT_EQ(cblException, 0);
+  int signedItem = 0;
+  binarySubtract(&signedItem, signedItem, 7, 0);
+  EXPECT_EQ(signedItem, -7);
   unsigned int unsignedItem = 0;
   binarySubtract(&unsignedItem, 3, 10, 0);
   EXPECT_EQ(unsignedItem, 7u);  // the magnitude, as the decimal store

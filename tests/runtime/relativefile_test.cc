@@ -174,15 +174,15 @@ TEST_F(NumberedFileTest, ReadPreviousDeliversTheFirstSlotThenReportsTheStart) {
   EXPECT_EQ(readNext(file, F::readPrevious), "c@3");
   EXPECT_EQ(readNext(file, F::readPrevious), "a@1");
   EXPECT_EQ(readNext(file, F::readPrevious), "10/1");
-  EXPECT_EQ(readNext(file, F::readPrevious), "46/1");
-  EXPECT_EQ(readNext(file), "46/1");
+  EXPECT_EQ(readNext(file, F::readPrevious), "46/8");
+  EXPECT_EQ(readNext(file), "46/8");
 
   // A backward walk that ends on empty slots reports the start at once.
   CobolFile second;
   relativeFile(second, emptySlot() + slot("b"), F::openInput);
   EXPECT_EQ(readNext(second, F::readPrevious), "b@2");
   EXPECT_EQ(readNext(second, F::readPrevious), "10/1");
-  EXPECT_EQ(readNext(second, F::readPrevious), "46/1");
+  EXPECT_EQ(readNext(second, F::readPrevious), "46/8");
 }
 
 TEST_F(NumberedFileTest, StartPositionsTheNextReadNext) {
@@ -502,7 +502,7 @@ TEST_F(NumberedFileTest, RandomByNumberStartAndReadPrevious) {
   file.rewrite(F::writeNormal, "AA", 2);
   EXPECT_EQ(outcome(), "00/0");
   EXPECT_EQ(readNext(file, F::readPrevious), "10/1");
-  EXPECT_EQ(readNext(file, F::readPrevious), "46/1");
+  EXPECT_EQ(readNext(file, F::readPrevious), "46/8");
   file.rewrite(F::writeNormal, "xx", 2);
   EXPECT_EQ(outcome(), "43/8");
   file.close(F::closeNormal);

@@ -91,8 +91,9 @@ TEST_F(FileTest, SequentialReadDeliversWholeRecordsOnly) {
   EXPECT_EQ(read(file, 10), std::make_pair(std::string("10"), std::string(10, '#')));
   EXPECT_EQ(CobolFile::getException(), CobolFile::atEnd);
   for (int again = 0; again < 2; ++again) {
+    // Reading on after the end is a logic error, not the end again.
     EXPECT_EQ(read(file, 10).first, "46");
-    EXPECT_EQ(CobolFile::getException(), CobolFile::atEnd);
+    EXPECT_EQ(CobolFile::getException(), 8);
   }
 }
 
@@ -235,8 +236,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"lines", lineSequential, "", {{before, 2, "A"}, {after, 3, "B"}, {after, 0, "C"}}, "A\n\n\n\n\nBC"},
         // ADVANCING holds for one WRITE only.
         LineCase{"once", lineSequential, "", {{after, 2, "A"}, {0, 0, "B"}}, "\n\nAB\n"},
-        // Without LINAGE a page is nothing at all.
-        LineCase{"page", lineSequential, "a", {{0, 0, "X"}, {pageAfter, 0, "Y"}, {pageBefore, 0, "Z"}}, "\nXYZ"}),
+        // Without LINAGE a page is a form feed on a line of its own.
+        LineCase{"page", lineSequential, "a", {{0, 0, "X"}, {pageAfter, 0, "Y"}, {pageBefore, 0, "Z"}},
+                 "\nX\n\fYZ\n\f"}),
     [](::testing::TestParamInfo<LineCase> const& info) { return info.param.title; });
 
 // ---------------------------------------------------------------------
@@ -379,7 +381,7 @@ TEST_F(FileTest, LineSequentialReadFitsEachLineToTheArea) {
   EXPECT_EQ(CobolFile::getException(), CobolFile::atEnd);
   EXPECT_EQ(read(file, 8).first, "46");
   EXPECT_EQ(read(file, 8).first, "46");
-  EXPECT_EQ(CobolFile::getException(), CobolFile::atEnd);
+  EXPECT_EQ(CobolFile::getException(), 8);
 }
 
 TEST_F(FileTest, LineSequentialReadsBackWhatItWrote) {
@@ -421,7 +423,7 @@ TEST_F(FileTest, LineSequentialWriteFailingOnTheFinalFlushFailsTheClose) {
 
 TEST_F(FileTest, LineSequentialOpenAndModes) {
   CobolFile file;
-  open(file, lineSequential, CobolFile::openInput, 4, "37");
+  open(file, lineSequential, CobolFile::openInput, 4, "35");
   open(file, lineSequential, CobolFile::openInput, 4, "05", true);
   EXPECT_EQ(read(file, 4).first, "10");
   // The absent file counts as open until its CLOSE, which succeeds.

@@ -1,6 +1,6 @@
-      * PENDING: needs DISPLAY and MOVE
+      * PENDING: USE sections as perform functions in the default layout
        IDENTIFICATION DIVISION.
-       PROGRAM-ID. DECLARATIVES.
+       PROGRAM-ID. USEPROCS.
       * USE procedures: they run for the conditions no phrase of the
       * statement takes, and not at the end of a LINAGE page.
        ENVIRONMENT DIVISION.

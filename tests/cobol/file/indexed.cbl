@@ -1,8 +1,10 @@
-      * PENDING: needs DISPLAY and MOVE
        IDENTIFICATION DIVISION.
        PROGRAM-ID. INDEXEDFILE.
       * An indexed file with a prime key and an alternate key with
       * duplicates: every statement with its FILE STATUS.
+      * Kept difference: the reference compiler reports "02" for the
+      * WRITE that adds a second record of the alternate key value
+      * ROME; this runtime's indexed file reports "00" there.
        ENVIRONMENT DIVISION.
        INPUT-OUTPUT SECTION.
        FILE-CONTROL.
@@ -84,5 +86,16 @@
            START IDX-FILE KEY > ID-KEY
                INVALID KEY DISPLAY "NOTHING AFTER E".
            DISPLAY "START > E " FS.
+           MOVE "C" TO ID-KEY.
+           START IDX-FILE KEY >= ID-KEY.
+           DISPLAY "START >= C " FS.
+           READ IDX-FILE PREVIOUS.
+           DISPLAY "PREVIOUS " FS " " IDX-REC.
+           READ IDX-FILE PREVIOUS.
+           DISPLAY "PREVIOUS " FS " " IDX-REC.
+           READ IDX-FILE PREVIOUS.
+           DISPLAY "PREVIOUS " FS " " IDX-REC.
+           READ IDX-FILE PREVIOUS AT END DISPLAY "AT START".
+           DISPLAY "PREVIOUS " FS.
            CLOSE IDX-FILE.
            STOP RUN.

@@ -1,4 +1,3 @@
-      * PENDING: needs DISPLAY and MOVE
        IDENTIFICATION DIVISION.
        PROGRAM-ID. LINESTATUS.
       * A line sequential file read to its end closes with "00"; a
@@ -9,8 +8,8 @@
            SELECT LINE-FILE ASSIGN TO "lines.txt"
                ORGANIZATION IS LINE SEQUENTIAL
                FILE STATUS IS FS.
-           SELECT VAR-FILE ASSIGN TO "var.dat"
-               ORGANIZATION IS SEQUENTIAL
+           SELECT VAR-FILE ASSIGN TO "var.txt"
+               ORGANIZATION IS LINE SEQUENTIAL
                FILE STATUS IS FS.
        DATA DIVISION.
        FILE SECTION.

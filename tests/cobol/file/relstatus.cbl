@@ -1,4 +1,3 @@
-      * PENDING: needs DISPLAY and MOVE
        IDENTIFICATION DIVISION.
        PROGRAM-ID. RELSTATUS.
       * Relative files: used and empty slots, the key set by

@@ -1,4 +1,3 @@
-      * PENDING: needs DISPLAY and MOVE
        IDENTIFICATION DIVISION.
        PROGRAM-ID. SEQSTATUS.
       * FILE STATUS after each statement on a record sequential file.

@@ -1,4 +1,4 @@
-      * PENDING: needs VALUE clauses, MOVE and COMPUTE with ON SIZE ERROR
+      * PENDING: needs COMPUTE with ON SIZE ERROR
        IDENTIFICATION DIVISION.
        PROGRAM-ID. INTRINSIC-VALUES.
       * Intrinsic functions as operands: positions of the extreme

@@ -1,7 +1,8 @@
       * A function key ends the ACCEPT: ON EXCEPTION runs and the three
       * bytes of CRT STATUS hold 1 and the key's number. (cobc takes
       * only a four-byte CRT STATUS; three bytes are kept on purpose.)
-      * The text typed before the key is kept.
+      * The text typed before the key is kept; the first key typed in
+      * the second ACCEPT clears the field (cobc keeps XY12).
        IDENTIFICATION DIVISION.
        PROGRAM-ID. FKEY.
        ENVIRONMENT DIVISION.

@@ -1,5 +1,7 @@
       * A form with a FROM field shown, a TO field and a USING field
-      * entered, labels and colours; Enter ends the ACCEPT.
+      * entered, labels and colours; Enter ends the ACCEPT. The first key
+      * typed into a field clears it, so typing 7 over the age 42 gives
+      * 07 (cobc types over the first digit only and keeps 72).
        IDENTIFICATION DIVISION.
        PROGRAM-ID. FORM.
        ENVIRONMENT DIVISION.

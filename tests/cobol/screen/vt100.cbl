@@ -1,7 +1,8 @@
       * On a terminal without colours (vt100) reverse video is the
       * terminal's own and colours are left out. The CURSOR item set
-      * before the ACCEPT starts it in the field that covers line 3
-      * column 14, the second one.
+      * before the ACCEPT starts it at the start of the field that
+      * covers line 3 column 14, the second one, where the first key
+      * clears the field (cobc starts at column 14 and types over).
        IDENTIFICATION DIVISION.
        PROGRAM-ID. VT100.
        ENVIRONMENT DIVISION.

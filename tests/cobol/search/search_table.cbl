@@ -1,4 +1,3 @@
-      * PENDING: needs VALUE clauses, MOVE, SET, conditions and PERFORM
        IDENTIFICATION DIVISION.
        PROGRAM-ID. SEARCH-TABLE.
       * SEARCH steps the index from where it stands; the first WHEN that

@@ -1,4 +1,3 @@
-      * PENDING: needs DISPLAY, VALUE clauses and MOVE
        IDENTIFICATION DIVISION.
        PROGRAM-ID. INSPECT-REPLACING.
       * INSPECT ... REPLACING and CONVERTING, in place and on numeric

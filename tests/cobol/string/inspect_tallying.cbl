@@ -1,4 +1,3 @@
-      * PENDING: needs DISPLAY, VALUE clauses and MOVE
        IDENTIFICATION DIVISION.
        PROGRAM-ID. INSPECT-TALLYING.
       * INSPECT ... TALLYING: the inline count of one counter with one

@@ -1,4 +1,3 @@
-      * PENDING: needs DISPLAY, VALUE clauses and MOVE
        IDENTIFICATION DIVISION.
        PROGRAM-ID. STRING-STATEMENT.
       * STRING: whole operands in one concat, pieces up to a delimiter,

@@ -1,4 +1,3 @@
-      * PENDING: needs DISPLAY, VALUE clauses and MOVE
        IDENTIFICATION DIVISION.
        PROGRAM-ID. UNSTRING-STATEMENT.
       * UNSTRING: fields up to delimiters (ALL, OR, DELIMITER IN, COUNT

@@ -130,6 +130,7 @@ TEST_F(CallSearchTest, SearchStepsTheIndexWithinTheTable) {
                           "    _I_i++;\n    move0 (_V_v_2, 0x3000000, SIDI (_V_v_2, 0x3000000) + SIDI (1));\n  }",
                           "  {\n    int _lm_1 = occursDepending (integer (SIDI (_N_v_1, 0x2000000)), 10);\n"
                           "    _J_i = 1;\n    while (_J_i <= _lm_1) {"});
+  EXPECT_EQ(compileErrors(), "");
 }
 
 // A table inside a table without index: the search cannot name the

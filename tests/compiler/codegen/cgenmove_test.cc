@@ -31,13 +31,15 @@ class MoveTest : public DescriptorTest {
                           {1, "FL", Kind::floatLong},
                           {1, "G"},
                           {5, "GA", Kind::alphanumeric, 3},
-                          {5, "GN", Kind::numeric, 4}});
+                          {5, "GN", Kind::numeric, 4},
+                          {1, "B9", Kind::signedComp, 4}});
     prepareProgram(unit);
     info(unit, "XJ")->flags = 0x20;
     info(unit, "D")->digits = 1;
     info(unit, "D2")->digits = 2;
     info(unit, "DV")->digits = 2, info(unit, "DV")->decimals = 1;
-    for (const char* number : {"UB", "SB", "FL"}) info(unit, number)->category = 7;
+    for (const char* number : {"UB", "SB", "FL", "B9"}) info(unit, number)->category = 7;
+    info(unit, "B9")->digits = 9, info(unit, "B9")->flags = 0x2;
     info(unit, "UB")->digits = 4;
     info(unit, "SB")->digits = 4, info(unit, "SB")->flags = 0x2;
     Cobol::DataInfo* packed = info(unit, "PK");
@@ -93,6 +95,13 @@ TEST_F(MoveTest, IntegerConstantsIntoNumericItems) {
   EXPECT_EQ(stderrText, "");
 }
 
+// A binary item keeps its picture's digits: 1234 into PIC 99 COMP is 34,
+// never what the two bytes would hold.
+TEST_F(MoveTest, BinaryIntoBinaryKeepsTheTargetsDigits) {
+  EXPECT_EQ(move("UB", referenceTo(unit, "B9")), "\nstoreBinary (&_UB_v_9, _B9_v_17, 0x4000000);");
+  EXPECT_EQ(move("B9", referenceTo(unit, "UB")), "\n_B9_v_17 = _UB_v_9;");
+}
+
 TEST_F(MoveTest, ConstantThatDoesNotFitIsReportedAndStillStored) {
   auto* twelve = literal<Cobol::NumericLiteral>("12");
   twelve->line = 41;
@@ -103,7 +112,7 @@ TEST_F(MoveTest, ConstantThatDoesNotFitIsReportedAndStillStored) {
 
 TEST_F(MoveTest, NumberIntoAlphanumericGoesThroughItsIntegerDigits) {
   EXPECT_EQ(move("X6", referenceTo(unit, "PK")),
-            " {\n"
+            "\n{\n"
             "  CobZchar _tmp_v_0[3];\n"
             "  move0 (_tmp_v_0, 0x3000000, _PK_v_11, 0x5020002);\n"
             "  memcpy (_X6_v_5, _tmp_v_0, 3);\n"

@@ -126,6 +126,14 @@ TEST_F(CompareTest, SwitchStatusTestsTheRuntimeSwitch) {
 TEST_F(CompareTest, ArithmeticExpressionsAreDecimalValues) {
   auto* power = operation("**", reference(unit, "A"), DescriptorTest::number(2));
   EXPECT_EQ(text(condition(power)), "power (SIDI (&" + contentOf("A") + ", 0x6010002), SIDI (2))");
+  auto* plus = keep(new Cobol::UnaryOperation);
+  plus->setOp("+");
+  plus->setOperand(reference(unit, "D3"));
+  auto* minus = keep(new Cobol::UnaryOperation);
+  minus->setOp("-");
+  minus->setOperand(reference(unit, "D3"));
+  EXPECT_EQ(text(condition(plus)), "SIDI (" + nameOf("D3") + ", 0x3000000)");
+  EXPECT_EQ(text(condition(minus)), "-SIDI (" + nameOf("D3") + ", 0x3000000)");
   auto* sum = operation("+", reference(unit, "D3"), DescriptorTest::number(1));
   EXPECT_EQ(text(condition(sum)), "SIDI (" + nameOf("D3") + ", 0x3000000) + SIDI (1)");
 }

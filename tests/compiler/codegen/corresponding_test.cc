@@ -83,16 +83,19 @@ TEST_F(CorrespondingTest, EachPairGetsItsStatementAndTheErrorGathering) {
   CapturedOutput errors;
   const std::string code =
       printedAndFreed(corr(group(unit, "OUT"), nullptr, group(unit, "IN"), nullptr, '+', "err", 1));
-  const std::string reported = errors.text();
-  // Two pairs, each followed by the gathering, and one after the group.
-  EXPECT_EQ(unimplementedCount, 5) << reported;
-  EXPECT_EQ(reported,
-            "Cobol::DataRecord not yet implemented in Clip* genAdd(Descriptor&, Descriptor&, bool)\n"
-            "orException not yet implemented in CDummyBody* corr(...)\n"
-            "Cobol::DataRecord not yet implemented in Clip* genAdd(Descriptor&, Descriptor&, bool)\n"
-            "orException not yet implemented in CDummyBody* corr(...)\n"
-            "orException not yet implemented in CDummyBody* corr(...)\n");
-  EXPECT_NE(code.find("not implemented"), std::string::npos);
+  EXPECT_EQ(errors.text(), "");
+  EXPECT_EQ(unimplementedCount, 0);
+  auto count = [&code](const std::string& part) {
+    int n = 0;
+    for (size_t at = code.find(part); at != std::string::npos; at = code.find(part, at + 1)) ++n;
+    return n;
+  };
+  // Two decimal stores that keep a receiving item too small for its sum,
+  // each followed by the gathering, and one more after the group.
+  EXPECT_EQ(count("cblException = 0;"), 2) << code;
+  EXPECT_EQ(count(", 1);"), 2) << code;
+  EXPECT_EQ(count("errorOccurred |= cblException;"), 3) << code;
+  EXPECT_LT(code.find("_A_v_"), code.find("_B_v_")) << code;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -95,28 +96,36 @@ std::string program(const MoveTable& table) {
 }
 
 // Opens the class for the driver, which prints the record from the
-// program's storage.
-const char driver[] =
-    "#include \"trandle.h\"\n"
-    "#define class struct\n"
-    "#include \"movetable.h\"\n"
-    "#undef class\n"
-    "#include <cstdio>\n"
-    "#include <cstring>\n"
-    "int main () {\n"
-    "  cobprog_movetable ();\n"
-    "  const char *ws = C_movetable::ws_;\n"
-    "  const void *end = memmem (ws, sizeof C_movetable::ws_, \"<#>\", 3);\n"
-    "  if (end != 0) fwrite (ws, 1, (const char *) end - ws, stdout);\n"
-    "  return 0;\n"
-    "}\n";
+// program's storage: the start of ws_, or the record's own structure
+// under split working storage.
+std::string driverText(bool split) {
+  return std::string(
+             "#include \"trandle.h\"\n"
+             "#define class struct\n"
+             "#include \"movetable.h\"\n"
+             "#undef class\n"
+             "#include <cstdio>\n"
+             "#include <cstring>\n"
+             "int main () {\n"
+             "  cobprog_movetable ();\n") +
+         (split ? "  const char *ws = (const char *) &C_movetable::_RESULTS_v_1;\n"
+                  "  const size_t size = sizeof C_movetable::_RESULTS_v_1;\n"
+                : "  const char *ws = C_movetable::ws_;\n"
+                  "  const size_t size = sizeof C_movetable::ws_;\n") +
+         "  const void *end = memmem (ws, size, \"<#>\", 3);\n"
+         "  if (end != 0) fwrite (ws, 1, (const char *) end - ws, stdout);\n"
+         "  return 0;\n"
+         "}\n";
+}
 
 // Translates base.cbl in dir with zarvoc and builds it with the driver
 // into base.run; empty when that worked, else what went wrong.
-std::string buildWithDriver(const TempDir& dir, const std::string& base, const std::string& driverText) {
-  const ProcessResult compiled = runProcess(ZARVOC_PATH, {"-D", dir.path, dir / (base + ".cbl")}, dir.path);
+std::string buildWithDriver(const TempDir& dir, const std::string& base, const std::string& driver,
+                            std::vector<std::string> options = {}) {
+  options.insert(options.end(), {"-D", dir.path, dir / (base + ".cbl")});
+  const ProcessResult compiled = runProcess(ZARVOC_PATH, options, dir.path);
   if (compiled.status != 0) return compiled.out + compiled.err;
-  dir.write("driver.cc", driverText);
+  dir.write("driver.cc", driver);
   const std::string build = std::string(ZARVO_CXX_COMPILER) + " " + ZARVO_PROGRAM_FLAGS +
                             " -std=c++17 -Wall -Werror -fno-strict-aliasing -I" + ZARVO_CORE_DIR + " -I" +
                             dir.path + " " + (dir / (base + ".cc")) + " " + (dir / "driver.cc") + " -o " +
@@ -126,14 +135,25 @@ std::string buildWithDriver(const TempDir& dir, const std::string& base, const s
   return "";
 }
 
-TEST(MoveTableTest, EveryMoveLeavesTheTextCobcLeaves) {
-  const MoveTable table = readTable(MOVE_TABLE_CASES);
+class MoveTableTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(MoveTableTest, EveryMoveLeavesTheTextCobcLeaves) {
+  const bool splitStorage = GetParam();
+  MoveTable table = readTable(MOVE_TABLE_CASES);
   ASSERT_GT(table.cases.size(), 0u);
+  if (splitStorage) {
+    // Condition names of records with storage of their own are not
+    // generated yet.
+    table.cases.erase(std::remove_if(table.cases.begin(), table.cases.end(),
+                                     [](const MoveCase& c) { return c.receiving.find(" 88 ") != std::string::npos; }),
+                      table.cases.end());
+  }
   TempDir dir;
   dir.write("movetable.cbl", program(table));
-  ASSERT_EQ(buildWithDriver(dir, "movetable", driver), "");
-  const std::string exe = dir / "movetable.run";
-  const ProcessResult run = runProcess(exe, {}, dir.path);
+  std::vector<std::string> options;
+  if (splitStorage) options.push_back("-fsplit-working-storage");
+  ASSERT_EQ(buildWithDriver(dir, "movetable", driverText(splitStorage), options), "");
+  const ProcessResult run = runProcess(dir / "movetable.run", {}, dir.path);
   ASSERT_EQ(run.status, 0) << run.err;
   std::vector<std::string> values = split(run.out, "|");
   values.pop_back();  // after the last item's "|"
@@ -144,6 +164,11 @@ TEST(MoveTableTest, EveryMoveLeavesTheTextCobcLeaves) {
         << "movetable.cases line " << c.line << ": " << c.statements;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MoveTableTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "SplitWorkingStorage" : "CommonWorkingStorage";
+                         });
 
 // Two programs share an EXTERNAL record with VALUE clauses: the block
 // gets its initial values once, from the program that creates it; the
@@ -184,6 +209,89 @@ TEST(ExternalRecordTest, ValuesAreStoredOnceAndCancelKeepsTheSharedContents) {
   const ProcessResult run = runProcess(dir / "shared.run", {}, dir.path);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "SETAINITTWO\nSETASETATWO\nSETASETATWO\nSETASETATWO\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The screen objects are set up when storage is initialised: positions
+// given by literals, the column a LINE alone implies, the subordinates
+// in order after their group's own calls.
+TEST(ScreenSetUpTest, InitializeWsSetsUpEveryScreenEntry) {
+  TempDir dir;
+  dir.write("screens.cbl",
+            "       IDENTIFICATION DIVISION.\n       PROGRAM-ID. SCREENS.\n"
+            "       DATA DIVISION.\n       WORKING-STORAGE SECTION.\n"
+            "       01 N PIC 99 VALUE 4.\n       01 NAME-IN PIC X(10).\n"
+            "       SCREEN SECTION.\n"
+            "       01 MAIN-SCREEN BLANK SCREEN.\n"
+            "          05 LINE 3 VALUE 'NAME:'.\n"
+            "          05 LINE PLUS 2 COLUMN 10 PIC X(10) USING NAME-IN.\n"
+            "          05 LINE N PIC X(10) FROM NAME-IN HIGHLIGHT.\n"
+            "       PROCEDURE DIVISION.\n           GOBACK.\n");
+  ASSERT_EQ(buildWithDriver(dir, "screens", "int main () { return 0; }\n"), "");
+  const std::string code = dir.read("screens.cc");
+  const std::string expected =
+      "  scr__MAIN_SCREEN_v_3.setSize (25);\n"
+      "  scr__MAIN_SCREEN_v_3.setBlankScreen ();\n"
+      "  scr__MAIN_SCREEN_v_3.addSubScreen (&scr_FILLER_4);\n"
+      "  scr_FILLER_4.setSize (5);\n"
+      "  scr_FILLER_4.setLinePosition (CobolScreen::absolutePosition, 3);\n"
+      "  scr_FILLER_4.setColumnPosition (CobolScreen::absolutePosition, 1);\n"
+      "  memcpy (FILLER_4, \"NAME:\", 5);\n"
+      "  scr__MAIN_SCREEN_v_3.addSubScreen (&scr_FILLER_5);\n"
+      "  scr_FILLER_5.setSize (10);\n"
+      "  scr_FILLER_5.setLinePosition (CobolScreen::plusPosition, 2);\n"
+      "  scr_FILLER_5.setColumnPosition (CobolScreen::absolutePosition, 10);\n"
+      "  scr_FILLER_5.setPicProg (CobolScreen::ioInOut, \"\\212\\017\", CobolScreen::ftX, 0x0);\n"
+      "  scr__MAIN_SCREEN_v_3.addSubScreen (&scr_FILLER_6);\n"
+      "  scr_FILLER_6.setSize (10);\n"
+      "  scr_FILLER_6.setColumnPosition (CobolScreen::absolutePosition, 1);\n"
+      "  scr_FILLER_6.setHighlight ();\n"
+      "  scr_FILLER_6.setPicProg (CobolScreen::ioOut, \"\\212\\017\", CobolScreen::ftX, 0x0);\n"
+      "}\n";
+  EXPECT_NE(code.find(expected), std::string::npos) << code;
+}
+
+}  // namespace
+
+namespace {
+
+// SPACE has no value a number can hold: an error of the source file,
+// counted in the summary, and the compiler's status is 1.
+TEST(FigurativeIntoNumberTest, SpaceIntoANumericItemIsAnError) {
+  TempDir dir;
+  const std::string source = dir.write("badmove.cbl",
+                                       "       IDENTIFICATION DIVISION.\n       PROGRAM-ID. BADMOVE.\n"
+                                       "       DATA DIVISION.\n       WORKING-STORAGE SECTION.\n"
+                                       "       01 N PIC 9(4).\n       01 X PIC X(4).\n"
+                                       "       PROCEDURE DIVISION.\n"
+                                       "           MOVE SPACE TO X.\n"
+                                       "           MOVE SPACE TO N.\n"
+                                       "           GOBACK.\n");
+  const ProcessResult compiled = runProcess(ZARVOC_PATH, {"-D", dir.path, source}, dir.path);
+  EXPECT_EQ(compiled.err, source + ": Error at 9(17):Figurative constant SPACE moved to numeric item 'N'\n");
+  EXPECT_NE(compiled.out.find("1 ERROR; "), std::string::npos) << compiled.out;
+  EXPECT_EQ(compiled.status, 1);
+}
+
+// A constant too large for its item is reported and moved all the same:
+// no error, the status stays 0, the item gets the digits kept.
+TEST(FigurativeIntoNumberTest, ConstantThatDoesNotFitIsReportedNotCounted) {
+  TempDir dir;
+  const std::string source = dir.write("bigmove.cbl",
+                                       "       IDENTIFICATION DIVISION.\n       PROGRAM-ID. BIGMOVE.\n"
+                                       "       DATA DIVISION.\n       WORKING-STORAGE SECTION.\n"
+                                       "       01 D PIC 9V9.\n"
+                                       "       PROCEDURE DIVISION.\n"
+                                       "           MOVE 12 TO D.\n"
+                                       "           GOBACK.\n");
+  const ProcessResult compiled = runProcess(ZARVOC_PATH, {"-D", dir.path, source}, dir.path);
+  EXPECT_EQ(compiled.err, "Invalid data in move at line 7\n");
+  EXPECT_NE(compiled.out.find("NO ERRORS; "), std::string::npos) << compiled.out;
+  EXPECT_EQ(compiled.status, 0);
+  EXPECT_NE(dir.read("bigmove.cc").find("memcpy (_D_v_1, \"20\", 2);"), std::string::npos) << dir.read("bigmove.cc");
 }
 
 }  // namespace

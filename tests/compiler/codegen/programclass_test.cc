@@ -464,13 +464,20 @@ TEST_F(ProgramClassTest, SplitWorkingStorageUnionsInARecursiveProgram) {
   EXPECT_EQ(compileErrors(text), "");
 }
 
-TEST_F(ProgramClassTest, SplitWorkingStorageConditionNamesWaitForExpressions) {
+TEST_F(ProgramClassTest, SplitWorkingStorageConditionNamesBecomeMemberFunctions) {
   splitWorkingStorage = true;
   auto* unit = program("P");
   workingStorage(unit, {{1, "R"}, {5, "F", Kind::alphanumeric, 1, 3}, {88, "ON", Kind::condition}});
+  auto* on = static_cast<Cobol::ConditionName*>(find(unit, "ON"));
+  auto* value = on->addValues(new Cobol::LiteralRange);
+  auto* literal = new Cobol::AlphanumericLiteral;
+  literal->setName("Y");
+  value->setFrom(literal);
   const std::string text = header(unit);
-  EXPECT_TRUE(contains(text, "//  not implemented Cobol::ConditionName")) << text;
-  EXPECT_EQ(unimplementedCount, 1);
+  EXPECT_TRUE(contains(text, "bool _ON_v_3 (int _s_0)\n  {\n    return _R_v_1._F_v_2[_s_0 - 1] == 'Y';\n  }"))
+      << text;
+  EXPECT_EQ(unimplementedCount, 0);
+  EXPECT_TRUE(on->getIsFunction());
   EXPECT_EQ(compileErrors(text), "");
 }
 

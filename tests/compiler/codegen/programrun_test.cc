@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -65,21 +67,21 @@ class ProgramRunTest : public ParseFixture {
   // Compiles base.cc with the extra C++ file, links the runtime, runs.
   // The core archive is linked too: the runtime library holds only the
   // core objects its own sources use.
-  RunResult build(const std::string& base, const std::string& driver = "") {
+  RunResult build(const std::string& base, const std::string& driver = "", const std::string& libraries = "") {
     RunResult result;
     std::string sources = dir / (base + ".cc");
     if (!driver.empty()) sources += " " + dir.write("driver.cc", driver);
     const std::string exe = dir / (base + ".run");
     const std::string compile = std::string(ZARVO_CXX_COMPILER) + " " + ZARVO_PROGRAM_FLAGS + " -std=c++17 -Wall -Werror -I" +
-                                ZARVO_CORE_DIR + " -I" + dir.path + " " + sources + " -o " + exe + " " +
-                                ZARVO_RUNTIME_LIB + " -Wl,-rpath," + ZARVO_RUNTIME_DIR + " 2>" +
+                                ZARVO_CORE_DIR + " -I" + dir.path + " -I" + ZARVO_PLUGIN_HEADERS + " " + sources + " -o " + exe + " " +
+                                libraries + " " + ZARVO_RUNTIME_LIB + " -Wl,-rpath," + ZARVO_RUNTIME_DIR + " 2>" +
                                 (dir / "build.err");
     if (std::system(compile.c_str()) != 0) {
       result.build = dir.read("build.err") + "\n---\n" + dir.read(base + ".cc");
       return result;
     }
     // The built program's own leaks are not this test's subject.
-    const std::string run = "ASAN_OPTIONS=detect_leaks=0 " + exe + " </dev/null >" + (dir / "run.out") + " 2>" + (dir / "run.err");
+    const std::string run = runEnvironment + " ASAN_OPTIONS=detect_leaks=0 " + exe + " </dev/null >" + (dir / "run.out") + " 2>" + (dir / "run.err");
     int status = std::system(run.c_str());
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.out = dir.read("run.out");
@@ -115,6 +117,8 @@ class ProgramRunTest : public ParseFixture {
   }
 
   std::string messages;
+  // Variable settings the built program runs with.
+  std::string runEnvironment;
 };
 
 // The options of the two PERFORM layouts.
@@ -484,6 +488,249 @@ TEST_F(ProgramRunTest, FunctionResultsGetTemporaries) {
   EXPECT_NE(text.find("  char _tmp_1[6];\n  char _tmp_2[1];\n  int _ord_3;\n"), std::string::npos) << text;
   EXPECT_NE(text.find("  char _tmp_4[6];\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("_tmp_5"), std::string::npos) << text;
+}
+
+// -g: every statement's code on the line after its line directive, and
+// displayWs showing items by name through the debugging library; the
+// program runs as it does without -g.
+TEST_F(ProgramRunTest, DebuggingBuildShowsItemsAndKeepsTheRun) {
+  const std::string program =
+      "       IDENTIFICATION DIVISION.\n"
+      "       PROGRAM-ID. DBG.\n"
+      "       DATA DIVISION.\n"
+      "       WORKING-STORAGE SECTION.\n"
+      "       01 PLAIN PIC S9(4) COMP-5 VALUE -42.\n"
+      "       01 G.\n"
+      "          05 FILLER OCCURS 2.\n"
+      "             10 X PIC 9(3) COMP-5 OCCURS 3.\n"
+      "          05 FILLER PIC X.\n"
+      "       PROCEDURE DIVISION.\n"
+      "       P0.\n"
+      "           STOP 'ONE'.\n"
+      "           GO TO P2.\n"
+      "       P1.\n"
+      "           STOP 'NOT SHOWN'.\n"
+      "       P2.\n"
+      "           STOP 'TWO'. GOBACK.\n";
+  const std::string driver =
+      "#include \"dbg.h\"\n"
+      "int main () {\n"
+      "  cobprog_dbg ();\n"
+      "#ifdef DEBUGGING\n"
+      "  C_dbg probe;\n"
+      "  for (const char *name : {\"plain\", \"X(1,2) in G\", \"X(2,3) in G\", \"X(3,1) in G\", \"FILLER\", \"G\"})\n"
+      "    probe.displayWs (name);\n"
+      "#endif\n"
+      "  return 0;\n"
+      "}\n";
+  const std::string plugins = std::string(ZARVO_PLUGIN_DIR) + "/";
+  ASSERT_TRUE(translate("dbg", program, {"-g", "-p", plugins})) << messages;
+  const std::string text = dir.read("dbg.cc");
+  EXPECT_NE(text.find("#line 1 \""), std::string::npos) << text;
+  EXPECT_NE(dir.read("dbg.h").find("#include \"zarvodebug.h\"\n"), std::string::npos);
+  EXPECT_NE(text.find("void C_dbg::displayWs (const char *name)"), std::string::npos) << text;
+  int directives = 0;
+  for (size_t at = text.find("\n#line "); at != std::string::npos; at = text.find("\n#line ", at + 1)) {
+    if (text.compare(at, 9, "\n#line 1 ") == 0) continue;
+    ++directives;
+    const size_t next = text.find('\n', at + 1) + 1;
+    const std::string following = text.substr(next, text.find('\n', next) - next);
+    EXPECT_TRUE(!following.empty() && following[0] != '#' && following.find_first_not_of(' ') != std::string::npos)
+        << text.substr(at, 80);
+  }
+  EXPECT_GE(directives, 8) << text;
+  RunResult debugging = build("dbg", "#define DEBUGGING\n" + driver, plugins + "libzarvodebug.a");
+  EXPECT_EQ(debugging.build, "");
+  EXPECT_EQ(debugging.out, "ONE\nTWO\n");
+  EXPECT_EQ(debugging.err, "PLAIN: -42\nX(1,2) in G: 0\nX(2,3) in G: 0\n");
+  EXPECT_EQ(debugging.status, 0);
+
+  // A not-implemented comment ends its line: it never swallows code.
+  std::string unfinished = program;
+  unfinished.replace(unfinished.find("STOP 'NOT SHOWN'."), 17, "EXEC SQL OPEN C1 END-EXEC.");
+  EXPECT_FALSE(translate("dbg", unfinished, {"-g", "-p", plugins}));
+  EXPECT_NE(dir.read("dbg.cc").find("not implemented OPEN C1\n      unimplemented (15);"),
+            std::string::npos)
+      << dir.read("dbg.cc");
+
+  // Without the library -g is switched off: a normal build.
+  ASSERT_TRUE(translate("dbg", program, {"-g", "-p", dir.path + "/"})) << messages;
+  EXPECT_EQ(dir.read("dbg.cc").find("#line"), std::string::npos);
+  expectCleanRun(build("dbg", driver), "ONE\nTWO\n");
+}
+
+// Embedded SQL against the stand-in plug-in: the SQL text with its
+// markers, the bound values, the status copies and each WHENEVER action
+// firing only on its own condition, as the plug-in's log shows them.
+TEST_F(ProgramRunTest, EmbeddedSqlCallsThePlugIn) {
+  const std::string program =
+      "       IDENTIFICATION DIVISION.\n"
+      "       PROGRAM-ID. SQLRUN.\n"
+      "       DATA DIVISION.\n"
+      "       WORKING-STORAGE SECTION.\n"
+      "       01 SQLCODE PIC S9(9) COMP-5.\n"
+      "       01 SQLSTATE PIC X(5).\n"
+      "       01 ORD-ID PIC 9(4) COMP-5.\n"
+      "       01 CUST-NAME PIC X(10).\n"
+      "       01 CUST-IND PIC S9(4) COMP-5.\n"
+      "       01 AMOUNT PIC S9(5) COMP-5.\n"
+      "       01 DB-USER PIC X(8).\n"
+      "       01 DB-PASS PIC X(8).\n"
+      "       PROCEDURE DIVISION.\n"
+      "       P0.\n"
+      "           EXEC SQL CONNECT :DB-USER IDENTIFIED BY :DB-PASS\n"
+      "                TO ORDERSDB TYPE ORACLE END-EXEC.\n"
+      "           EXEC SQL WHENEVER NOT FOUND GO TO NOT-FOUND END-EXEC.\n"
+      "           EXEC SQL WHENEVER SQLERROR GO TO SQL-ERROR END-EXEC.\n"
+      "           EXEC SQL WHENEVER SQLWARNING GO TO SQL-WARNING END-EXEC.\n"
+      "       STEP-1.\n"
+      "           EXEC SQL SELECT NAME, AMT\n"
+      "                INTO :CUST-NAME INDICATOR :CUST-IND, :AMOUNT\n"
+      "                FROM orders WHERE ID = :ORD-ID END-EXEC.\n"
+      "           EXEC SQL INSERT INTO ORDERS VALUES (:CUST-NAME, :AMOUNT)\n"
+      "                END-EXEC.\n"
+      "           STOP 'STEP 1'.\n"
+      "       STEP-2.\n"
+      "           EXEC SQL UPDATE ORDERS SET AMT = :AMOUNT\n"
+      "                WHERE NAME = 'O''HARA' END-EXEC.\n"
+      "           STOP 'NOT SHOWN'.\n"
+      "       NOT-FOUND.\n"
+      "           STOP 'NOT FOUND'.\n"
+      "           EXEC SQL DELETE FROM ORDERS WHERE ID = :ORD-ID END-EXEC.\n"
+      "           STOP 'NOT SHOWN'.\n"
+      "       SQL-WARNING.\n"
+      "           STOP 'WARNING'.\n"
+      "           EXEC SQL INSERT INTO LOG VALUES (:SQLSTATE, :SQLCODE)\n"
+      "                END-EXEC.\n"
+      "           EXEC SQL SELECT NAME INTO :CUST-NAME INDICATOR :CUST-IND\n"
+      "                FROM ORDERS END-EXEC.\n"
+      "           EXEC SQL INSERT INTO ORDERS\n"
+      "                VALUES (:CUST-NAME INDICATOR :CUST-IND, :CUST-NAME)\n"
+      "                END-EXEC.\n"
+      "           EXEC SQL COMMIT END-EXEC.\n"
+      "           STOP 'NOT SHOWN'.\n"
+      "       SQL-ERROR.\n"
+      "           STOP 'ERROR'.\n"
+      "           STOP RUN.\n";
+  const std::string plugins = std::string(ZARVO_PLUGIN_DIR) + "/";
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(layout.first);
+    std::vector<std::string> options = layout.second;
+    options.insert(options.end(), {"-M", "-p", plugins});
+    translatedWith("sqlrun", program, options,
+                   {"ZarvoSqlSelect _sql (\"SELECT NAME, AMT FROM ORDERS WHERE ID = ?\");",
+                    "ZarvoSqlUpdate _sql (\"ORDERS\", \"UPDATE ORDERS SET AMT = ? WHERE NAME = 'O''HARA'\");",
+                    "move0 (&_CUST_IND_v_5, 0x4000002, _sql.getColumn ());", "_sql.getColumn (_CUST_NAME_v_4, 10);",
+                    "strncmp (sqlSQLSTATE (), \"01\", 2) == 0"});
+    EXPECT_NE(dir.read("sqlrun.h").find("#include \"zarvosql.h\"\n"), std::string::npos);
+    dir.write("script",
+              "# CONNECT, then one line per statement run\n"
+              "0 00000\n"
+              "0 00000 SMITH|42\n"
+              "100 02000\n"
+              "100 02000\n"
+              "0 01000\n"
+              "0 00000\n"
+              "0 00000 \\N\n"
+              "0 00000\n"
+              "-911 40001\n");
+    std::filesystem::remove(dir / "sql.log");
+    runEnvironment = "ZARVO_SQL_LOG=" + (dir / "sql.log") + " ZARVO_SQL_SCRIPT=" + (dir / "script");
+    expectCleanRun(build("sqlrun", "", plugins + "libzarvosql.a"), "STEP 1\nNOT FOUND\nWARNING\nERROR\n");
+    runEnvironment.clear();
+    EXPECT_EQ(dir.read("sql.log"),
+              "CONNECT user '' (password) TO ORDERSDB TYPE ORACLE\n"
+              "  -> 0 00000\n"
+              "SELECT SELECT NAME, AMT FROM ORDERS WHERE ID = ? | '0'\n"
+              "  -> 0 00000\n"
+              "INSERT [ORDERS] INSERT INTO ORDERS VALUES (?, ?) | 'SMITH' | '42'\n"
+              "  -> 100 02000\n"
+              "UPDATE [ORDERS] UPDATE ORDERS SET AMT = ? WHERE NAME = 'O''HARA' | '42'\n"
+              "  -> 100 02000\n"
+              "DELETE [ORDERS] DELETE FROM ORDERS WHERE ID = ? | '0'\n"
+              "  -> 0 01000\n"
+              "INSERT [LOG] INSERT INTO LOG VALUES (?, ?) | '01000' | '0'\n"
+              "  -> 0 00000\n"
+              "SELECT SELECT NAME FROM ORDERS\n"
+              "  -> 0 00000\n"
+              "INSERT [ORDERS] INSERT INTO ORDERS VALUES (?, ?) | NULL | 'SMITH'\n"
+              "  -> 0 00000\n"
+              "STATEMENT COMMIT\n"
+              "  -> -911 40001\n");
+  }
+}
+
+// A program with an SQLCA record gets the status through sqlSQLCA only.
+TEST_F(ProgramRunTest, SqlStatusIntoTheSqlca) {
+  const std::string program =
+      "       IDENTIFICATION DIVISION.\n"
+      "       PROGRAM-ID. SQLCATEST.\n"
+      "       DATA DIVISION.\n"
+      "       WORKING-STORAGE SECTION.\n"
+      "       01 SQLCA.\n"
+      "          05 SQLCAID PIC X(8).\n"
+      "          05 SQLCABC PIC S9(9) COMP-5.\n"
+      "          05 SQLCODE PIC S9(9) COMP-5.\n"
+      "          05 FILLER PIC X(115).\n"
+      "          05 SQLSTATE PIC X(5).\n"
+      "       PROCEDURE DIVISION.\n"
+      "       P0.\n"
+      "           EXEC SQL DELETE FROM T END-EXEC.\n"
+      "           EXEC SQL INSERT INTO LOG VALUES (:SQLCODE, :SQLSTATE)\n"
+      "                END-EXEC.\n"
+      "           STOP RUN.\n";
+  const std::string plugins = std::string(ZARVO_PLUGIN_DIR) + "/";
+  const std::string text = translatedWith("sqlcatest", program, {"-M", "-p", plugins}, {"sqlSQLCA (_SQLCA_v_1, 136);"});
+  EXPECT_EQ(text.find("sqlSQLCODE ()"), std::string::npos) << text;
+  dir.write("script", "-803 23505\n0 00000\n");
+  runEnvironment = "ZARVO_SQL_LOG=" + (dir / "sql.log") + " ZARVO_SQL_SCRIPT=" + (dir / "script");
+  expectCleanRun(build("sqlcatest", "", plugins + "libzarvosql.a"), "");
+  runEnvironment.clear();
+  EXPECT_EQ(dir.read("sql.log"),
+            "DELETE [T] DELETE FROM T\n"
+            "  -> -803 23505\n"
+            "INSERT [LOG] INSERT INTO LOG VALUES (?, ?) | '-803' | '23505'\n"
+            "  -> 0 00000\n");
+}
+
+// Cursors have no plug-in calls: such a statement stops the program.
+TEST_F(ProgramRunTest, SqlCursorIsReported) {
+  EXPECT_FALSE(translate("curs",
+                         "       IDENTIFICATION DIVISION.\n"
+                         "       PROGRAM-ID. CURS.\n"
+                         "       PROCEDURE DIVISION.\n"
+                         "       P0.\n"
+                         "           EXEC SQL OPEN C1 END-EXEC.\n",
+                         {"-p", std::string(ZARVO_PLUGIN_DIR) + "/"}));
+  EXPECT_EQ(messages, "OPEN C1 not yet implemented in Clip* c(Cobol::ExecSqlStatement*)\n");
+  EXPECT_NE(dir.read("curs.cc").find("unimplemented (5);"), std::string::npos);
+}
+
+// HP-3000: CALL INTRINSIC through the intrinsic table (COBINTR in the
+// directory zarvoc runs in): the source includes the intrinsics header
+// and calls each intrinsic by its prototype, linked with the HP-3000
+// library.
+TEST_F(ProgramRunTest, IntrinsicCallsThroughTheTable) {
+  const std::string program =
+      "       IDENTIFICATION DIVISION.\n"
+      "       PROGRAM-ID. HPTEST.\n"
+      "       DATA DIVISION.\n"
+      "       WORKING-STORAGE SECTION.\n"
+      "       01 NUM-TEXT PIC X(10) VALUE SPACES.\n"
+      "       01 TEXT-LEN PIC S9(4) COMP VALUE 0.\n"
+      "       PROCEDURE DIVISION.\n"
+      "       P0.\n"
+      "           CALL INTRINSIC \"ASCII\" USING 1234, 10, NUM-TEXT\n"
+      "               GIVING TEXT-LEN.\n"
+      "           DISPLAY NUM-TEXT.\n"
+      "           CALL INTRINSIC \"PRINT\" USING NUM-TEXT, TEXT-LEN, 0.\n"
+      "           STOP RUN.\n";
+  std::ifstream table(std::string(ZARVO_PLUGIN_HEADERS) + "/COBINTR");
+  dir.write("COBINTR", std::string(std::istreambuf_iterator<char>(table), std::istreambuf_iterator<char>()));
+  const std::string plugins = std::string(ZARVO_PLUGIN_DIR) + "/";
+  translatedWith("hptest", program, {"-3", "-p", plugins},
+                 {"#include \"intrinsics.h\"\n", "ASCII (1234, 10, (char *)_NUM_TEXT_v_1)"});
+  expectCleanRun(build("hptest", "", plugins + "libzarvo3000.a"), "1234      \n1234\n");
 }
 
 }  // namespace

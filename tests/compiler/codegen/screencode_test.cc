@@ -146,6 +146,26 @@ TEST_F(ScreenCodeTest, AttributesHeldInItemsAreSetBeforeEveryUse) {
   EXPECT_EQ(buildErrors(), "");
 }
 
+// Positions, prompts and sizes held in items are set again as well; a
+// group has no prompt of its own, its fields inherit it.
+TEST_F(ScreenCodeTest, PositionsPromptsAndSizesHeldInItems) {
+  const std::string code = procedure(translate(
+      "VARS", {{},
+               {"WORKING-STORAGE SECTION.", "01 WL PIC 99.", "01 WC PIC 99.", "01 P PIC X.", "01 N PIC 9.",
+                "01 X PIC X(5).", "SCREEN SECTION.", "01 S PROMPT P.",
+                "   05 S-X LINE PLUS WL COLUMN - WC PIC X(5) TO X SIZE N."},
+               {"DISPLAY S.", "STOP RUN."}}));
+  EXPECT_TRUE(contains(code,
+                       "    memset (_S_X_v_7, ' ', 5);\n"
+                       "    scr__S_X_v_7.setPrompt (_P_v_3);\n"
+                       "    scr__S_X_v_7.setAlteredSize (integer (SIDI (&_N_v_4, 0x1000000)));\n"
+                       "    scr__S_X_v_7.setLinePosition (CobolScreen::plusPosition, integer (SIDI (_WL_v_1, 0x2000000)));\n"
+                       "    scr__S_X_v_7.setColumnPosition (CobolScreen::minusPosition, integer (SIDI (_WC_v_2, 0x2000000)));\n"
+                       "    scr__S_v_6.display (1, 1, _S_v_6);\n"))
+      << code;
+  EXPECT_EQ(buildErrors(), "");
+}
+
 TEST_F(ScreenCodeTest, DisplayOfAScreenShowsItsStorageFromTheCorner) {
   const std::string code =
       procedure(translate("FORM2", {{}, formData, {"DISPLAY FORM-SCREEN.", "STOP RUN."}}));

@@ -79,7 +79,7 @@ TEST_F(SortStatementTest, SortAndMergeFeedAndEmptyTheWorkFile) {
                          "_WORK_2->addKey (0, 3, keyPacked, 0x5000002, true);",
                          "_WORK_2->addKey (3, 2, keySignedBinary, 0x4000002);",
                          "_WORK_2->addKey (5, 2, keyUnsignedBinary, 0x4000000);",
-                         "sections (_l_p_P_IN);",
+                         "sections (_l_p_P_IN, _l_p_P_IN);",
                          "_WORK_2->sort ();",
                          "sections (_l_p_P_OUT, _l_p_P_END);",
                          "delete _WORK_2;",
@@ -140,6 +140,35 @@ TEST_F(SortStatementTest, SortAndMergeGiveEveryRecordInKeyOrder) {
               "AAAA 100 two\nAAAA 100 fou\nAAAA 900 six\nBBBB 300 thr\nBBBB 200 one\nBBBB 001 sev\n"
               "CCCC 050 fiv\nDDDD 000 eig\n");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// RELEASE keeps each record's length; RETURN gives it to the DEPENDING
+// ON item and leaves the INTO item alone at the end. The procedures run
+// through the sections dispatcher.
+TEST_F(SortStatementTest, ReturnGivesEachRecordItsLength) {
+  const Translation t = translate(
+      program({"SELECT WORK-2 ASSIGN TO \"work2\"."},
+              {"SD WORK-2 RECORD IS VARYING IN SIZE FROM 1 TO 8", "        DEPENDING ON LEN.", "01 WORK-2-REC.",
+               "   05 W-KEY PIC X(2).", "   05 FILLER PIC X(6)."},
+              {"01 LEN PIC 9.", "01 WS PIC X(8)."},
+              {"P1.", "    SORT WORK-2 ON ASCENDING KEY W-KEY", "        INPUT PROCEDURE IS P-IN",
+               "        OUTPUT PROCEDURE IS P-OUT.", "    STOP RUN.", "P-IN.", "    MOVE 'CCxxxxxx' TO WORK-2-REC.",
+               "    MOVE 3 TO LEN.", "    RELEASE WORK-2-REC.", "    MOVE 'AAyyyyyy' TO WORK-2-REC.",
+               "    MOVE 8 TO LEN.", "    RELEASE WORK-2-REC.", "P-OUT.", "    MOVE 'UNTOUCHD' TO WS.",
+               "    RETURN WORK-2 INTO WS AT END DISPLAY 'EARLY'.", "    DISPLAY LEN ' ' WS.",
+               "    RETURN WORK-2 AT END DISPLAY 'EARLY'.", "    DISPLAY LEN ' ' WORK-2-REC(1:3).",
+               "    MOVE 'KEPT' TO WS.", "    RETURN WORK-2 INTO WS AT END DISPLAY 'AT END'.",
+               "    DISPLAY LEN ' ' WS."}),
+      false);
+  ASSERT_EQ(t.status, 0) << t.messages;
+  const RunOutcome run = buildAndRun();
+  ASSERT_EQ(run.build, "");
+  EXPECT_EQ(run.out, "8 AAyyyyyy\n3 CCx\nAT END\n3 KEPT    \n");
+  EXPECT_EQ(run.status, 0);
 }
 
 }  // namespace

@@ -56,6 +56,21 @@ class StringStatementsTest : public ::testing::Test {
     return generated;
   }
 
+  // Builds the translated program with the runtime and runs it; its
+  // standard output, or g++'s complaints.
+  std::string run() {
+    const std::string build = std::string(ZARVO_CXX_COMPILER) + " " + ZARVO_PROGRAM_FLAGS +
+                              " -std=c++17 -Wall -Werror -fno-strict-aliasing -I" + ZARVO_CORE_DIR + " -I" +
+                              dir.path + " " + (dir / "str.cc") + " -o " + (dir / "str") + " " +
+                              ZARVO_RUNTIME_LIB + " -Wl,-rpath," + ZARVO_RUNTIME_DIR + " -rdynamic 2>" +
+                              (dir / "build.err");
+    if (std::system(build.c_str()) != 0) return "build failed:\n" + dir.read("build.err");
+    const ProcessResult ran = runProcess("/usr/bin/env", {"ASAN_OPTIONS=detect_leaks=0", dir / "str"});
+    EXPECT_EQ(ran.err, "");
+    EXPECT_EQ(ran.status, 0);
+    return ran.out;
+  }
+
   // Each piece must occur, in this order.
   static void expectInOrder(const std::string& text, const std::vector<std::string>& pieces) {
     size_t from = 0;
@@ -238,6 +253,40 @@ TEST_F(StringStatementsTest, TallyRegisterCountsInlineAndThroughTheEngine) {
                                      true);
   expectInOrder(code, {"int _tally = tally + countAll (_src, _srcSize, \"A\", 1);", "tally = _tally;",
                        "_insp.doTally ();", "move0 (&tally, 0x9000000, tally + _insp.getTally (0));"});
+}
+
+// EXAMINE has no counterpart in cobc: the values follow the rules of
+// the statement. REPLACING FIRST leaves TALLY as it was, and a signed
+// or decimal item changes through its digits, keeping sign and
+// fraction.
+TEST_F(StringStatementsTest, ExamineCountsAndReplacesOneCharacter) {
+  translate({"01 X PIC X(10) VALUE \"00A0B0 A  \".", "01 N PIC S9(5) VALUE -10203.",
+             "01 M PIC 9(3)V99 VALUE 100.05.", "01 SHOWN PIC -99999.", "01 SHOWN-M PIC 999.99.",
+             "01 T PIC 9(4)."},
+            {"EXAMINE X TALLYING ALL \"0\".", "MOVE TALLY TO T.", "DISPLAY \"ALL 0: \" T.",
+             "EXAMINE X TALLYING LEADING \"0\".", "MOVE TALLY TO T.", "DISPLAY \"LEADING 0: \" T.",
+             "EXAMINE X TALLYING UNTIL FIRST \"B\".", "MOVE TALLY TO T.", "DISPLAY \"UNTIL B: \" T.",
+             "EXAMINE X TALLYING UNTIL FIRST \"Q\".", "MOVE TALLY TO T.", "DISPLAY \"UNTIL Q: \" T.",
+             "EXAMINE X REPLACING FIRST \"A\" BY \"*\".", "MOVE TALLY TO T.", "DISPLAY \"[\" X \"] \" T.",
+             "EXAMINE X TALLYING ALL ZERO REPLACING BY \"o\".", "MOVE TALLY TO T.",
+             "DISPLAY \"[\" X \"] \" T.", "EXAMINE X REPLACING ALL SPACE BY \"_\".", "DISPLAY \"[\" X \"]\".",
+             "EXAMINE X REPLACING UNTIL FIRST \"B\" BY \"-\".", "DISPLAY \"[\" X \"]\".",
+             "EXAMINE N REPLACING ALL \"0\" BY \"9\".", "MOVE N TO SHOWN.", "DISPLAY \"SIGNED: \" SHOWN.",
+             "EXAMINE M TALLYING ALL 0 REPLACING BY 1.", "MOVE M TO SHOWN-M.", "MOVE TALLY TO T.",
+             "DISPLAY \"DECIMAL: \" SHOWN-M \" \" T."},
+            true);
+  EXPECT_EQ(run(),
+            "ALL 0: 0004\nLEADING 0: 0002\nUNTIL B: 0004\nUNTIL Q: 0010\n[00*0B0 A  ] 0010\n"
+            "[oo*oBo A  ] 0004\n[oo*oBo_A__]\n[----Bo_A__]\nSIGNED: -19293\nDECIMAL: 111.15 0003\n");
+}
+
+TEST_F(StringStatementsTest, InspectCountsIntoTheTallyRegister) {
+  translate({"01 X PIC X(10) VALUE \"AB_AB_A__B\".", "01 T PIC 9(4)."},
+            {"MOVE 1 TO TALLY.", "INSPECT X TALLYING TALLY FOR ALL \"A\".", "MOVE TALLY TO T.",
+             "DISPLAY \"INLINE: \" T.", "INSPECT X TALLYING TALLY FOR ALL \"B\" ALL \"_\".",
+             "MOVE TALLY TO T.", "DISPLAY \"ENGINE: \" T."},
+            true);
+  EXPECT_EQ(run(), "INLINE: 0004\nENGINE: 0011\n");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-      * PENDING: needs VALUE clauses, MOVE and ADD
+      * PENDING: needs ADD
        IDENTIFICATION DIVISION.
        PROGRAM-ID. BY-MODE.
       * BY REFERENCE lets the called program change the caller's item,

@@ -1,4 +1,4 @@
-      * PENDING: needs VALUE clauses, MOVE and ADD
+      * PENDING: needs ADD
        IDENTIFICATION DIVISION.
        PROGRAM-ID. COUNTER.
       * A called program keeps its storage from call to call until it is

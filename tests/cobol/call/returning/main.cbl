@@ -1,4 +1,4 @@
-      * PENDING: needs VALUE clauses, MOVE and COMPUTE
+      * PENDING: needs ADD and COMPUTE
        IDENTIFICATION DIVISION.
        PROGRAM-ID. RETURNING-VALUES.
       * CALL ... RETURNING stores the called program's result, by a

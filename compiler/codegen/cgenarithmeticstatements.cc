@@ -1,0 +1,331 @@
+// ADD, SUBTRACT, MULTIPLY, DIVIDE and COMPUTE.
+//
+// A statement with one receiving item and no phrase becomes a single
+// native or decimal store. Otherwise it becomes a block: either one
+// result per receiving item (ADD TO, SUBTRACT FROM, MULTIPLY BY, DIVIDE
+// INTO), or one value stored into every receiving item (GIVING,
+// COMPUTE). Each receiving item's store starts from the computation's
+// own exception bits, so that only an item whose value does not fit
+// keeps its old value; with ON SIZE ERROR the bits of all stores are
+// collected in errorOccurred.
+
+#include <string>
+#include <vector>
+
+#include "cgenarithmetic.h"
+#include "corresponding.h"
+#include "descriptor.h"
+#include "statementfamilies.h"
+
+namespace {
+
+Clip* name(const char* text) { return new CName(text); }
+
+// A braced block of its own, on a line of its own: its names stay local
+// to the statement.
+CBody* newBlock() {
+  auto* block = new CBody;
+  block->newlinesBefore = 1;
+  return block;
+}
+
+Clip* declareErrorOccurred() { return statementOf(Text("int errorOccurred = 0")); }
+
+// "SIDI name (value)".
+Clip* declareSidi(const std::string& variable, Clip* value) {
+  auto* statement = new CStatement;
+  std::string head = "SIDI " + variable + " (";
+  statement->add(new TextClip(head.c_str()));
+  statement->add(value);
+  statement->add(new TextClip(")"));
+  return statement;
+}
+
+// The value of an operand list chained from the left: a1 + a2 + ...
+Clip* sumOf(const std::vector<Cobol::CobolNode*>& operands) {
+  Clip* sum = nullptr;
+  for (Cobol::CobolNode* operand : operands) {
+    Clip* value = expression(Descriptor(operand, nullptr, nullptr, 0));
+    sum = sum == nullptr ? value : new CBinaryOperator("+", sum, value);
+  }
+  return sum;
+}
+
+template <class Node>
+std::vector<Cobol::CobolNode*> nodes(const std::vector<Node*>& list) {
+  return std::vector<Cobol::CobolNode*>(list.begin(), list.end());
+}
+
+// The keep flag of a store: with ON SIZE ERROR an item too small for
+// its value keeps its content; without, it takes the low-order digits.
+int keepFlag(Cobol::OnSizeError* phrase) { return phrase != nullptr ? 1 : 0; }
+
+std::string sidiName(size_t j) { return "sidi_" + std::to_string(j); }
+
+// A single store followed by its size-error test on cblException.
+Clip* storeAndTest(Clip* store, Cobol::OnSizeError* phrase) {
+  auto* group = new CDummyBody;
+  group->add(store);
+  group->add(c(phrase, "cblException"));
+  return group;
+}
+
+// One result per receiving item: value (rj) computed from rj.
+template <class MakeValue>
+Clip* perItemBlock(const std::vector<Cobol::Result*>& receivers, Cobol::OnSizeError* phrase,
+                   Clip* initial, MakeValue valueFor) {
+  auto* block = newBlock();
+  if (phrase != nullptr) block->add(declareErrorOccurred());
+  if (initial != nullptr) block->add(declareSidi("sidi_initial", initial));
+  for (size_t j = 0; j < receivers.size(); ++j) {
+    Descriptor receiver(receivers[j], nullptr, nullptr, 0);
+    block->add(clearException());
+    block->add(declareSidi(sidiName(j), valueFor(receiver)));
+    block->add(moveTemporary(sidiName(j).c_str(), receiver, keepFlag(phrase)));
+    if (phrase != nullptr) block->add(orException());
+  }
+  if (phrase != nullptr) block->add(c(phrase, "errorOccurred"));
+  return block;
+}
+
+// Stores of one computed value into every receiving item; each starts
+// from the exception bits of the computation.
+void storeIntoEach(CBody* block, const char* temporary, const std::vector<Cobol::Result*>& receivers,
+                   Cobol::OnSizeError* phrase) {
+  block->add(statementOf(Text("const int _computed = cblException")));
+  for (Cobol::Result* result : receivers) {
+    Descriptor receiver(result, nullptr, nullptr, 0);
+    block->add(new CAssignStatement("=", name("cblException"), name("_computed")));
+    block->add(moveTemporary(temporary, receiver, keepFlag(phrase)));
+    if (phrase != nullptr) block->add(orException());
+  }
+}
+
+// A block that computes one value and stores it into every receiving
+// item.
+Clip* oneValueBlock(const char* temporary, Clip* value, const std::vector<Cobol::Result*>& receivers,
+                    Cobol::OnSizeError* phrase) {
+  auto* block = newBlock();
+  if (phrase != nullptr) block->add(declareErrorOccurred());
+  block->add(clearException());
+  block->add(declareSidi(temporary, value));
+  storeIntoEach(block, temporary, receivers, phrase);
+  if (phrase != nullptr) block->add(c(phrase, "errorOccurred"));
+  return block;
+}
+
+Clip* simpleAddOrSubtract(const std::vector<Cobol::IdOrLiteral*>& operands,
+                          const std::vector<Cobol::Result*>& receivers, Cobol::OnSizeError* phrase,
+                          bool add) {
+  if (operands.empty() || receivers.empty()) return nullptr;
+  if (operands.size() == 1 && receivers.size() == 1) {
+    Descriptor target(receivers[0], nullptr, nullptr, 0);
+    Descriptor source(operands[0], nullptr, nullptr, 0);
+    if (phrase == nullptr) return add ? genAdd(target, source, 0) : genSubtract(target, source, 0);
+    Clip* value = add ? binaryOperation("+", source, target) : binaryOperation("-", target, source);
+    return storeAndTest(sidiMove(value, target, 1), phrase);
+  }
+  return perItemBlock(receivers, phrase, sumOf(nodes(operands)), [add](const Descriptor& receiver) {
+    Clip* initial = name("sidi_initial");
+    Clip* item = expression(receiver);
+    return add ? new CBinaryOperator("+", initial, item) : new CBinaryOperator("-", item, initial);
+  });
+}
+
+Clip* simpleMultiplyOrDivide(Cobol::IdOrLiteral* operand, const std::vector<Cobol::Result*>& receivers,
+                             Cobol::OnSizeError* phrase, const char* op) {
+  if (operand == nullptr || receivers.empty()) return nullptr;
+  Descriptor source(operand, nullptr, nullptr, 0);
+  if (receivers.size() == 1) {
+    Descriptor target(receivers[0], nullptr, nullptr, 0);
+    if (phrase == nullptr) return op[0] == '*' ? genMultiply(target, source) : genDivide(target, source);
+    return storeAndTest(sidiMove(binaryOperation(op, target, source), target, 1), phrase);
+  }
+  return perItemBlock(receivers, phrase, nullptr, [&](const Descriptor& receiver) {
+    return binaryOperation(op, receiver, source);
+  });
+}
+
+Clip* addGiving(Cobol::AddGiving* statement) {
+  std::vector<Cobol::CobolNode*> operands = nodes(statement->getSrc());
+  for (Cobol::IdOrLiteral* to : statement->getDst()) operands.push_back(to);
+  if (operands.empty() || statement->getGiving().empty()) return nullptr;
+  return oneValueBlock("sidi_initial", sumOf(operands), statement->getGiving(),
+                       statement->getOnSizeError());
+}
+
+Clip* subtractGiving(Cobol::SubtractGiving* statement) {
+  const std::vector<Cobol::IdOrLiteral*>& subtrahends = statement->getSrc();
+  const std::vector<Cobol::Result*>& giving = statement->getGiving();
+  if (subtrahends.empty() || giving.empty() || statement->getDst() == nullptr) return nullptr;
+  Cobol::OnSizeError* phrase = statement->getOnSizeError();
+  Descriptor from(statement->getDst(), nullptr, nullptr, 0);
+  if (phrase == nullptr && subtrahends.size() == 1 && giving.size() == 1 && isZero(from.node)) {
+    Descriptor target(giving[0], nullptr, nullptr, 0);
+    Descriptor source(subtrahends[0], nullptr, nullptr, 0);
+    if (Clip* negation = negate(target, source)) return negation;
+  }
+  Clip* sum = sumOf(nodes(subtrahends));
+  if (subtrahends.size() > 1) static_cast<CBinaryOperator*>(sum)->parenthesize = true;
+  return oneValueBlock("sidi_initial", new CBinaryOperator("-", expression(from), sum), giving, phrase);
+}
+
+Clip* multiplyGiving(Cobol::MultiplyGiving* statement) {
+  const std::vector<Cobol::Result*>& giving = statement->getGiving();
+  if (statement->getSrc() == nullptr || statement->getDst() == nullptr || giving.empty()) return nullptr;
+  Cobol::OnSizeError* phrase = statement->getOnSizeError();
+  Descriptor a(statement->getSrc(), nullptr, nullptr, 0);
+  Descriptor b(statement->getDst(), nullptr, nullptr, 0);
+  if (phrase == nullptr && giving.size() == 1) {
+    return genSimpleArithmetic(Descriptor(giving[0], nullptr, nullptr, 0), a, b, "*", 0);
+  }
+  return oneValueBlock("_product", binaryOperation("*", a, b), giving, phrase);
+}
+
+Clip* divideGiving(Cobol::DivideGiving* statement) {
+  const std::vector<Cobol::Result*>& giving = statement->getGiving();
+  if (statement->getSrc() == nullptr || statement->getDst() == nullptr || giving.empty()) return nullptr;
+  Cobol::OnSizeError* phrase = statement->getOnSizeError();
+  Cobol::CobolNode* dividendNode = statement->getInto() ? statement->getDst() : statement->getSrc();
+  Cobol::CobolNode* divisorNode = statement->getInto() ? statement->getSrc() : statement->getDst();
+  Descriptor dividend(dividendNode, nullptr, nullptr, 0);
+  Descriptor divisor(divisorNode, nullptr, nullptr, 0);
+  if (phrase == nullptr && statement->getRemainder() == nullptr && giving.size() == 1) {
+    return genSimpleArithmetic(Descriptor(giving[0], nullptr, nullptr, 0), dividend, divisor, "/", 0);
+  }
+  if (statement->getRemainder() == nullptr) {
+    return oneValueBlock("_quotient", binaryOperation("/", dividend, divisor), giving, phrase);
+  }
+  // The remainder comes from the quotient as its item holds it.
+  auto* block = newBlock();
+  if (phrase != nullptr) block->add(declareErrorOccurred());
+  block->add(clearException());
+  block->add(declareSidi("_dividend", expression(dividend)));
+  block->add(declareSidi("_divisor", expression(divisor)));
+  block->add(statementOf(Text("SIDI _quotient (_dividend / _divisor)")));
+  storeIntoEach(block, "_quotient", {giving[0]}, phrase);
+  Text truncate("_quotient.truncate (");
+  truncate.add(getDecimalCount(giving[0]));
+  truncate.add(")");
+  block->add(statementOf(truncate));
+  block->add(statementOf(Text("SIDI _remainder (_dividend - (_quotient * _divisor))")));
+  Descriptor remainder(statement->getRemainder(), nullptr, nullptr, 0);
+  // With the phrase a quotient that does not fit leaves the remainder
+  // unchanged too; without it the remainder is stored all the same.
+  if (phrase == nullptr) block->add(new CAssignStatement("=", name("cblException"), name("_computed")));
+  block->add(moveTemporary("_remainder", remainder, keepFlag(phrase)));
+  if (phrase != nullptr) {
+    block->add(orException());
+    block->add(c(phrase, "errorOccurred"));
+  }
+  return block;
+}
+
+// COMPUTE r = L op R natively when r and both operands are integers, or
+// r is floating-point and both are numbers that need no decimals.
+Clip* nativeCompute(const Descriptor& target, Cobol::Expression* value) {
+  if (!value->isKindOf(Cobol::BinaryArithmeticOperation::classNumber)) return nullptr;
+  auto* operation = static_cast<Cobol::BinaryOperation*>(value);
+  const char* op = operation->getOp();
+  if (op == nullptr || std::string(op) == "**" || operation->getLeft() == nullptr ||
+      operation->getRight() == nullptr) {
+    return nullptr;
+  }
+  Descriptor left(operation->getLeft(), nullptr, nullptr, 0);
+  Descriptor right(operation->getRight(), nullptr, nullptr, 0);
+  Cobol::DataInfo* info = target.refmod == nullptr ? target.getDataInfo() : nullptr;
+  if (info == nullptr) return nullptr;
+  auto integral = [](const Descriptor& operand) {
+    Cobol::DataInfo* facts = operand.refmod == nullptr ? operand.getDataInfo() : nullptr;
+    return isIntValue(operand.node) || (facts != nullptr && facts->isBinary && facts->decimals == 0);
+  };
+  auto real = [](const Descriptor& operand) {
+    Cobol::DataInfo* facts = operand.refmod == nullptr ? operand.getDataInfo() : nullptr;
+    return isRealValue(operand.node) || (facts != nullptr && facts->isReal);
+  };
+  if (info->isBinary && info->decimals == 0 && integral(left) && integral(right)) {
+    return genSimpleArithmetic(target, left, right, op, 0);
+  }
+  if (info->isReal && real(left) && real(right)) return genSimpleArithmetic(target, left, right, op, 0);
+  return nullptr;
+}
+
+Clip* compute(Cobol::ComputeStatement* statement) {
+  const std::vector<Cobol::Result*>& results = statement->getResults();
+  if (results.empty() || statement->getExpression() == nullptr) return nullptr;
+  Cobol::OnSizeError* phrase = statement->getOnSizeError();
+  Descriptor value(statement->getExpression(), nullptr, nullptr, 0);
+  if (results.size() > 1) return oneValueBlock("_result", expression(value), results, phrase);
+  Descriptor target(results[0], nullptr, nullptr, 0);
+  if (phrase == nullptr && !target.rounded &&
+      target.isKindOf(Cobol::DataLevel::classNumber)) {
+    if (Clip* native = nativeCompute(target, statement->getExpression())) return native;
+  }
+  Clip* store = sidiMove(expression(value), target, keepFlag(phrase));
+  return phrase != nullptr ? storeAndTest(store, phrase) : store;
+}
+
+// ADD and SUBTRACT CORRESPONDING: the pairs' stores in one block.
+Clip* corresponding(Cobol::DataIdentifier* source, Cobol::DataIdentifier* target, int rounded,
+                    Cobol::OnSizeError* phrase, char operation) {
+  auto* block = newBlock();
+  if (phrase != nullptr) block->add(declareErrorOccurred());
+  Cobol::CobolNode* sending = source != nullptr ? source->getRef() : nullptr;
+  Cobol::CobolNode* receiving = target != nullptr ? target->getRef() : nullptr;
+  if (sending == nullptr || receiving == nullptr || !sending->isKindOf(Cobol::DataLevel::classNumber) ||
+      !receiving->isKindOf(Cobol::DataLevel::classNumber)) {
+    return block;
+  }
+  block->add(corr(static_cast<Cobol::DataLevel*>(receiving), target->getSubscripts(),
+                  static_cast<Cobol::DataLevel*>(sending), source->getSubscripts(), operation,
+                  phrase != nullptr ? "errorOccurred" : nullptr, rounded));
+  if (phrase != nullptr) block->add(c(phrase, "errorOccurred"));
+  return block;
+}
+
+}  // namespace
+
+Clip* arithmeticStatement(Cobol::ProcedureStatement* statement) {
+  switch (statement->getClassNumber()) {
+    case Cobol::SimpleAdd::classNumber: {
+      auto* add = static_cast<Cobol::SimpleAdd*>(statement);
+      return simpleAddOrSubtract(add->getSrc(), add->getDst(), add->getOnSizeError(), true);
+    }
+    case Cobol::SimpleSubtract::classNumber: {
+      auto* subtract = static_cast<Cobol::SimpleSubtract*>(statement);
+      return simpleAddOrSubtract(subtract->getSrc(), subtract->getDst(), subtract->getOnSizeError(),
+                                 false);
+    }
+    case Cobol::SimpleMultiply::classNumber: {
+      auto* multiply = static_cast<Cobol::SimpleMultiply*>(statement);
+      return simpleMultiplyOrDivide(multiply->getSrc(), multiply->getResult(),
+                                    multiply->getOnSizeError(), "*");
+    }
+    case Cobol::SimpleDivide::classNumber: {
+      auto* divide = static_cast<Cobol::SimpleDivide*>(statement);
+      return simpleMultiplyOrDivide(divide->getSrc(), divide->getResult(), divide->getOnSizeError(),
+                                    "/");
+    }
+    case Cobol::AddGiving::classNumber:
+      return addGiving(static_cast<Cobol::AddGiving*>(statement));
+    case Cobol::SubtractGiving::classNumber:
+      return subtractGiving(static_cast<Cobol::SubtractGiving*>(statement));
+    case Cobol::MultiplyGiving::classNumber:
+      return multiplyGiving(static_cast<Cobol::MultiplyGiving*>(statement));
+    case Cobol::DivideGiving::classNumber:
+      return divideGiving(static_cast<Cobol::DivideGiving*>(statement));
+    case Cobol::ComputeStatement::classNumber:
+      return compute(static_cast<Cobol::ComputeStatement*>(statement));
+    case Cobol::AddCorresponding::classNumber: {
+      auto* add = static_cast<Cobol::AddCorresponding*>(statement);
+      return corresponding(add->getSrc(), add->getDst(), add->getRounded(), add->getOnSizeError(), '+');
+    }
+    case Cobol::SubtractCorresponding::classNumber: {
+      auto* subtract = static_cast<Cobol::SubtractCorresponding*>(statement);
+      return corresponding(subtract->getSrc(), subtract->getDst(), subtract->getRounded(),
+                           subtract->getOnSizeError(), '-');
+    }
+    default:
+      return nullptr;
+  }
+}

@@ -1,0 +1,240 @@
+// The arithmetic framework: when an operation is a native store and when
+// it goes through decimal values, how a decimal result is stored, and
+// what ON SIZE ERROR becomes.
+
+#include <cstring>
+
+#include "cgenarithmetic.h"
+#include "cgenstmnt.h"
+#include "descriptor.h"
+#include "fieldtypes.h"
+
+namespace {
+
+Clip* name(const char* text) { return new CName(text); }
+
+Cobol::DataInfo* infoOf(const Descriptor& operand) {
+  return operand.refmod == nullptr ? operand.getDataInfo() : nullptr;
+}
+
+bool isIndexTarget(const Descriptor& target) {
+  Cobol::DataInfo* info = target.getDataInfo();
+  return target.isKindOf(Cobol::Index::classNumber) ||
+         target.isKindOf(Cobol::TallyIdentifier::classNumber) ||
+         target.isKindOf(Cobol::ReturnCodeIdentifier::classNumber) ||
+         (info != nullptr && info->usage == 17);
+}
+
+bool isBinaryItem(const Descriptor& operand) {
+  Cobol::DataInfo* info = infoOf(operand);
+  return info != nullptr && info->isBinary;
+}
+
+bool isRealItem(const Descriptor& operand) {
+  Cobol::DataInfo* info = infoOf(operand);
+  return info != nullptr && info->isReal;
+}
+
+bool isBinaryInteger(const Descriptor& operand) {
+  return isBinaryItem(operand) && infoOf(operand)->decimals == 0;
+}
+
+// The word that tells the binary store the picture's digits; items
+// without a picture keep their width.
+Clip* pictureWord(Cobol::DataInfo* info) {
+  const bool picture = info != nullptr && (info->usage == 1 || info->usage == 11);
+  if (!picture) return new CNumericLiteral(0x0u, 16);
+  return new CNumericLiteral(cobFlag(info->digits, 0, info->flags & cobSigned), 16);
+}
+
+const char* storeFunction(const char* op) {
+  switch (op[0]) {
+    case '+':
+      return "binaryAdd";
+    case '-':
+      return "binarySubtract";
+    case '*':
+      return "binaryMultiply";
+    default:
+      return "binaryDivide";
+  }
+}
+
+Clip* addressOf(const Descriptor& target) { return new CUnaryOperator("&", target.content()); }
+
+// target = a op b on an integer target, the picture's digits kept.
+Clip* integerStore(const Descriptor& target, Clip* a, const char* op, Clip* b) {
+  auto* call = new CCallStatement(storeFunction(op));
+  call->addArgument(addressOf(target));
+  call->addArgument(a);
+  call->addArgument(b);
+  call->addArgument(pictureWord(infoOf(target)));
+  return call;
+}
+
+// target = a op b on a floating-point target, in double precision.
+Clip* realStore(const Descriptor& target, Clip* a, const char* op, Clip* b) {
+  if (op[0] == '/') {
+    auto* call = new CCallStatement("realDivide");
+    call->addArgument(addressOf(target));
+    call->addArgument(a);
+    call->addArgument(b);
+    return call;
+  }
+  return new CAssignStatement("=", target.content(),
+                              new CBinaryOperator(op, new CCast("double", a), b));
+}
+
+// An index, TALLY or RETURN-CODE: plain int arithmetic, a zero divisor
+// leaving it unchanged.
+Clip* indexStore(const Descriptor& target, Clip* a, const char* op, Clip* b, bool compound) {
+  if (op[0] == '/') {
+    return integerStore(target, a != nullptr ? a : target.content(), op, b);
+  }
+  if (compound) {
+    std::string assign(op);
+    assign += "=";
+    return new CAssignStatement(assign.c_str(), target.content(), b);
+  }
+  return new CAssignStatement("=", target.content(), new CBinaryOperator(op, a, b));
+}
+
+bool isDecimalLiteral(const Descriptor& operand) {
+  return operand.isKindOf(Cobol::NumericLiteral::classNumber) && isRealValue(operand.node);
+}
+
+}  // namespace
+
+Clip* clearException() { return new CAssignStatement("=", name("cblException"), new CNumericLiteral(0LL)); }
+
+Clip* orException() { return new CAssignStatement("|=", name("errorOccurred"), name("cblException")); }
+
+Clip* c(Cobol::OnSizeError* phrase, const char* flagName) {
+  if (phrase == nullptr) return new CDummyBody;
+  auto test = [&]() {
+    return new CBinaryOperator("&", name(flagName != nullptr ? flagName : "cblException"),
+                               name("sizeError"));
+  };
+  auto block = [](Cobol::ImperativeStatement* statements) {
+    auto* body = new CBody;
+    body->add(c(statements));
+    return body;
+  };
+  auto* branch = new CIf;
+  if (phrase->getOn() != nullptr) {
+    branch->setCondition(test());
+    branch->setThenBranch(block(phrase->getOn()));
+    if (phrase->getNotOn() != nullptr) branch->setElseBranch(block(phrase->getNotOn()));
+    return branch;
+  }
+  if (phrase->getNotOn() == nullptr) {
+    delete branch;
+    return new CDummyBody;
+  }
+  branch->setCondition(new CUnaryOperator("!", test()));
+  branch->setThenBranch(block(phrase->getNotOn()));
+  return branch;
+}
+
+Clip* moveTemporary(const char* temporary, const Descriptor& target, int keep) {
+  auto* statement = new CStatement;
+  std::string text(temporary);
+  text += ".";
+  statement->add(new TextClip(text.c_str()));
+  auto* call = new CFunctionCall("move");
+  target.dataPointer(call);
+  call->addArgument(new CNumericLiteral(static_cast<long long>(keep)));
+  statement->add(call);
+  return statement;
+}
+
+Clip* sidiMove(Clip* value, const Descriptor& target, int keep) {
+  auto* body = new CDummyBody;
+  body->add(clearException());
+  auto* statement = new CStatement;
+  statement->add(new TextClip("(SIDI ("));
+  statement->add(value);
+  statement->add(new TextClip("))."));
+  auto* call = new CFunctionCall("move");
+  target.dataPointer(call);
+  call->addArgument(new CNumericLiteral(static_cast<long long>(keep)));
+  statement->add(call);
+  body->add(statement);
+  return body;
+}
+
+Clip* genSimpleArithmetic(const Descriptor& target, const Descriptor& source, const char* op, int keep) {
+  if (isIndexTarget(target)) return indexStore(target, nullptr, op, integerExpression(source), true);
+  Cobol::DataInfo* info = infoOf(target);
+  if (!target.rounded && info != nullptr) {
+    const bool additive = op[0] == '+' || op[0] == '-';
+    if (info->isBinary) {
+      Cobol::DataInfo* sourceInfo = infoOf(source);
+      if (isBinaryItem(source) && ((sourceInfo->decimals == info->decimals && additive) ||
+                                   (sourceInfo->decimals == 0 && info->decimals == 0))) {
+        return integerStore(target, target.content(), op, source.content());
+      }
+      long long value = 0;
+      if (getIntValue(source.node, value, additive ? info->decimals : 0)) {
+        return integerStore(target, target.content(), op, new CNumericLiteral(value));
+      }
+    } else if (info->isReal) {
+      if (isIntValue(source.node) || isBinaryInteger(source) || isRealItem(source) ||
+          isDecimalLiteral(source)) {
+        return realStore(target, target.content(), op, source.content());
+      }
+    }
+  }
+  return sidiMove(binaryOperation(op, target, source), target, keep);
+}
+
+Clip* genSimpleArithmetic(const Descriptor& target, const Descriptor& a, const Descriptor& b,
+                          const char* op, int keep) {
+  if (isIndexTarget(target)) {
+    return indexStore(target, integerExpression(a), op, integerExpression(b), false);
+  }
+  Cobol::DataInfo* info = infoOf(target);
+  if (!target.rounded && info != nullptr) {
+    auto integral = [](const Descriptor& operand) {
+      return isIntValue(operand.node) || isBinaryInteger(operand);
+    };
+    if (info->isBinary && info->decimals == 0 && integral(a) && integral(b)) {
+      return integerStore(target, a.content(), op, b.content());
+    }
+    if (info->isReal && (integral(a) || isRealItem(a)) && (integral(b) || isRealItem(b))) {
+      return realStore(target, a.content(), op, b.content());
+    }
+  }
+  return sidiMove(binaryOperation(op, a, b), target, keep);
+}
+
+Clip* genAdd(const Descriptor& target, const Descriptor& source, int keep) {
+  return genSimpleArithmetic(target, source, "+", keep);
+}
+
+Clip* genSubtract(const Descriptor& target, const Descriptor& source, int keep) {
+  return genSimpleArithmetic(target, source, "-", keep);
+}
+
+Clip* genMultiply(const Descriptor& target, const Descriptor& source) {
+  return genSimpleArithmetic(target, source, "*", 0);
+}
+
+Clip* genDivide(const Descriptor& target, const Descriptor& source) {
+  return genSimpleArithmetic(target, source, "/", 0);
+}
+
+Clip* negate(const Descriptor& target, const Descriptor& source) {
+  Cobol::DataInfo* t = infoOf(target);
+  Cobol::DataInfo* s = infoOf(source);
+  if (target.rounded || t == nullptr || s == nullptr) return nullptr;
+  if (t->isBinary && s->isBinary && t->decimals == s->decimals) {
+    return integerStore(target, new CNumericLiteral(0LL), "-", source.content());
+  }
+  // A floating-point value into a binary item is left to the decimal
+  // store, which keeps the picture's digits.
+  if (s->isReal && t->isReal) {
+    return new CAssignStatement("=", target.content(), new CUnaryOperator("-", source.content()));
+  }
+  return nullptr;
+}
