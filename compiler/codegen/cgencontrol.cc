@@ -259,21 +259,37 @@ Clip* timesLoop(Cobol::PerformStatement* statement, Clip* where) {
   return where;
 }
 
-void varyingTestBefore(Cobol::PerformStatement* statement, Clip* where) {
-  const auto& phrases = statement->getVarying();
-  for (Cobol::Varying* phrase : phrases) where->add(moveFrom(phrase));
+// Nests one loop per VARYING phrase in where, made by newLoop with the
+// phrase's loop body; before each loop, beforeLoop's code. Returns the
+// loop bodies, outermost first.
+template <typename NewLoop, typename BeforeLoop>
+std::vector<Clip*> nestedLoops(Cobol::PerformStatement* statement, Clip* where, NewLoop newLoop,
+                               BeforeLoop beforeLoop) {
   std::vector<Clip*> bodies;
   Clip* inner = where;
-  for (Cobol::Varying* phrase : phrases) {
-    auto* loop = new CWhile;
-    loop->setCondition(negated(condition(phrase->getUntil())));
+  for (Cobol::Varying* phrase : statement->getVarying()) {
+    beforeLoop(inner, phrase);
     auto* body = new CBody;
-    loop->setStatement(body);
-    inner->add(loop);
+    inner->add(newLoop(phrase, body));
     bodies.push_back(body);
     inner = body;
   }
   inner->add(iteration(statement));
+  return bodies;
+}
+
+void varyingTestBefore(Cobol::PerformStatement* statement, Clip* where) {
+  const auto& phrases = statement->getVarying();
+  for (Cobol::Varying* phrase : phrases) where->add(moveFrom(phrase));
+  std::vector<Clip*> bodies = nestedLoops(
+      statement, where,
+      [](Cobol::Varying* phrase, Clip* body) {
+        auto* loop = new CWhile;
+        loop->setCondition(negated(condition(phrase->getUntil())));
+        loop->setStatement(body);
+        return loop;
+      },
+      [](Clip*, Cobol::Varying*) {});
   for (size_t i = phrases.size(); i-- > 0;) {
     bodies[i]->add(addBy(phrases[i]->getId(), phrases[i]->getBy()));
     // Restart the loops inside this one.
@@ -283,18 +299,14 @@ void varyingTestBefore(Cobol::PerformStatement* statement, Clip* where) {
 
 void varyingTestAfter(Cobol::PerformStatement* statement, Clip* where) {
   const auto& phrases = statement->getVarying();
-  std::vector<Clip*> bodies;
-  Clip* inner = where;
-  for (Cobol::Varying* phrase : phrases) {
-    inner->add(moveFrom(phrase));
-    auto* loop = new CFor;
-    auto* body = new CBody;
-    loop->setStatement(body);
-    inner->add(loop);
-    bodies.push_back(body);
-    inner = body;
-  }
-  inner->add(iteration(statement));
+  std::vector<Clip*> bodies = nestedLoops(
+      statement, where,
+      [](Cobol::Varying*, Clip* body) {
+        auto* loop = new CFor;
+        loop->setStatement(body);
+        return loop;
+      },
+      [](Clip* inner, Cobol::Varying* phrase) { inner->add(moveFrom(phrase)); });
   for (size_t i = phrases.size(); i-- > 0;) {
     auto* done = new CIf;
     done->setCondition(condition(phrases[i]->getUntil()));

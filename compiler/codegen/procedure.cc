@@ -102,6 +102,13 @@ CDummyBody* genParagraph(Cobol::ProcedureParagraph* paragraph) {
     if (nextSentenceLabel != 0) addLabel(body, newLabelName(nextSentenceLabel));
   }
   if (exitParagraphLabel != 0) addLabel(body, newLabelName(exitParagraphLabel));
+  // EXIT SECTION goes to the end of the section, which is still inside
+  // a range that ends with its last paragraph.
+  auto* section = static_cast<Cobol::ProcedureSection*>(paragraph->getParent(Cobol::ProcedureSection::classNumber));
+  if (exitSectionLabel != 0 && section != nullptr && section->getParagraphs().back() == paragraph) {
+    addLabel(body, newLabelName(exitSectionLabel));
+    exitSectionLabel = 0;
+  }
   if (paragraph->getPerformTail()) addRangeEnd(body, namedProcedure(paragraph));
   return body;
 }
@@ -139,6 +146,7 @@ void addSections(Clip* body, const std::vector<Cobol::ProcedureSection*>& sectio
     }
   }
   if (exitSectionLabel != 0) addLabel(body, newLabelName(exitSectionLabel));
+  exitSectionLabel = 0;
 }
 
 // The start of the procedure code: the first targets of the altered GO
@@ -307,8 +315,10 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
   dispatch->setCondition(new TextClip("startLabel"));
   auto* start = new CCase("_s_s0");
   start->addStatement(code);
+  // Control that runs off the end of the procedure code ends the
+  // program, also from inside a performed range that a GO TO left.
   // Also what follows a label that ends the code.
-  start->addStatement(statementOf(Text("return")));
+  start->addStatement(statementOf(Text("_goback = true; return")));
   dispatch->addCase(start);
   sections.body->add(dispatch);
   return result;

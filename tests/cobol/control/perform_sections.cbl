@@ -2,7 +2,8 @@
        PROGRAM-ID. PERFORM-SECTIONS.
       * PERFORM of sections: a section whose statements stand directly
       * under its header, a section without paragraphs, a range of
-      * sections, EXIT PARAGRAPH and EXIT SECTION.
+      * sections, EXIT PARAGRAPH and EXIT SECTION, also in a section
+      * performed with two different ends.
        DATA DIVISION.
        WORKING-STORAGE SECTION.
        01 COUNTER PIC 9 VALUE 0.
@@ -15,6 +16,8 @@
            PERFORM LEAVING-SECTION
                VARYING COUNTER FROM 1 BY 1 UNTIL COUNTER > 2.
            PERFORM UNNAMED-PART THRU EMPTY-SECTION.
+           PERFORM AGAIN-SECTION.
+           PERFORM AGAIN-SECTION THRU AGAIN-END.
            DISPLAY "DONE".
            STOP RUN.
        UNNAMED-PART SECTION.
@@ -42,3 +45,11 @@
            DISPLAY "LEAVING-2".
        LEAVING-3.
            DISPLAY "LEAVING-3".
+       AGAIN-SECTION SECTION.
+           DISPLAY "AGAIN".
+           EXIT SECTION.
+           DISPLAY "NOT SHOWN".
+       AGAIN-2.
+           DISPLAY "NOT SHOWN EITHER".
+       AGAIN-END SECTION.
+           DISPLAY "AGAIN-END".
