@@ -79,7 +79,9 @@ struct SearchParts {
     Cobol::Occurs* occurs = entry->getOccurs();
     if (occurs->getDepending() == nullptr) return result;
     if (search->getSequence() == 0) search->setSequence(++tmpSequence);
-    limitName = "_lm_";
+    // "s" keeps it apart from the limits of PERFORM ... TIMES, which
+    // the WHEN phrases may hold.
+    limitName = "_lm_s";
     limitName.add(static_cast<int>(search->getSequence()));
     Clip* block = result->add(new CBody);
     block->newlinesBefore = 1;
