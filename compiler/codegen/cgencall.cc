@@ -8,6 +8,7 @@
 
 #include "cgencall.h"
 
+#include <memory>
 #include <string>
 
 #include "descriptorhelpers.h"
@@ -28,7 +29,7 @@ bool isIdentifierChar(char c) {
 // has an empty, non-pointer type.
 class PrototypeReader {
  public:
-  explicit PrototypeReader(const char* text) : text(text) {
+  explicit PrototypeReader(const char* text) {
     const char* open = text;
     while (*open != '\0' && *open != '(') ++open;
     const char* end = open;
@@ -75,7 +76,6 @@ class PrototypeReader {
     skipBlanks();
   }
 
-  const char* text;
   const char* rest;
   std::string functionName;
 };
@@ -247,10 +247,9 @@ Clip* callCode(Cobol::CallStatement* call) {
   }
 
   auto* invocation = new CFunctionCall(callee(call));
-  PrototypeReader* prototype = nullptr;
-  std::string prototypeText;
+  std::unique_ptr<PrototypeReader> prototype;
   if (call->getProtoType() != nullptr && isAlphanumericLiteral(call->getCallee())) {
-    prototype = new PrototypeReader(call->getProtoType());
+    prototype = std::make_unique<PrototypeReader>(call->getProtoType());
     if (prototype->takesParameterCount()) {
       invocation->addArgument(new CNumericLiteral(static_cast<long long>(modes.size())));
     }
@@ -277,7 +276,6 @@ Clip* callCode(Cobol::CallStatement* call) {
       invocation->addArgument(address(operand, true));
     }
   }
-  delete prototype;
 
   if (call->getReturning() == nullptr) {
     code->add(new CExpressionStatement(invocation));

@@ -79,7 +79,9 @@ struct SearchParts {
     Cobol::Occurs* occurs = entry->getOccurs();
     if (occurs->getDepending() == nullptr) return result;
     if (search->getSequence() == 0) search->setSequence(++tmpSequence);
-    limitName = "_lm_";
+    // "s" keeps it apart from the limits of PERFORM ... TIMES, which
+    // the WHEN phrases may hold.
+    limitName = "_lm_s";
     limitName.add(static_cast<int>(search->getSequence()));
     Clip* block = result->add(new CBody);
     block->newlinesBefore = 1;
@@ -146,21 +148,13 @@ bool isOwnIndex(Cobol::DataLevel* entry, Cobol::Index* index) {
   return false;
 }
 
-// Adds 1 to a VARYING data item: its value plus one, stored back by the
-// runtime move, which keeps its picture.
+// Adds 1 to a VARYING data item, as ADD 1 TO it without ON SIZE ERROR.
 Clip* addOne(Cobol::CobolNode* item) {
-  Descriptor target(item, nullptr, nullptr, 0);
-  Cobol::DataInfo* info = target.getDataInfo();
-  if (info != nullptr && target.refmod == nullptr &&
-      ((info->usage >= 2 && info->usage <= 9) || info->usage == 17)) {
-    return increment(target.content());
-  }
-  auto* move = new CCallStatement("move0");
-  target.dataPointer(move);
-  auto* one = new CFunctionCall("SIDI");
-  one->addArgument(new CNumericLiteral(1LL));
-  move->addArgument(new CBinaryOperator("+", expression(target), one));
-  return move;
+  auto* one = new Cobol::NumericLiteral;
+  one->setName("1");
+  Clip* code = genAdd(Descriptor(item, nullptr, nullptr, 0), Descriptor(one, nullptr, nullptr, 0), 0);
+  TreeNode::deleteTree(one);
+  return code;
 }
 
 Clip* simpleSearch(Cobol::SimpleSearch* search) {

@@ -1,4 +1,3 @@
-      * PENDING: needs COMPUTE with ON SIZE ERROR
        IDENTIFICATION DIVISION.
        PROGRAM-ID. INTRINSIC-VALUES.
       * Intrinsic functions as operands: positions of the extreme

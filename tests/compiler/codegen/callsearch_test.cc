@@ -127,9 +127,10 @@ TEST_F(CallSearchTest, SearchStepsTheIndexWithinTheTable) {
                                       "STOP RUN."});
   expectPieces(t.source, {"  while (_I_i <= 5) {\n    if (",
                           "      break;\n    }\n\n    _I_i++;\n    _J_i++;\n  }\n\n  if (_I_i > 5) {",
-                          "    _I_i++;\n    move0 (_V_v_2, 0x3000000, SIDI (_V_v_2, 0x3000000) + SIDI (1));\n  }",
-                          "  {\n    int _lm_1 = occursDepending (integer (SIDI (_N_v_1, 0x2000000)), 10);\n"
-                          "    _J_i = 1;\n    while (_J_i <= _lm_1) {"});
+                          "    _I_i++;\n    cblException = 0;\n"
+                          "    (SIDI (SIDI (_V_v_2, 0x3000000) + SIDI (1))).move (_V_v_2, 0x3000000, 0);\n  }",
+                          "  {\n    int _lm_s1 = occursDepending (integer (SIDI (_N_v_1, 0x2000000)), 10);\n"
+                          "    _J_i = 1;\n    while (_J_i <= _lm_s1) {"});
   EXPECT_EQ(compileErrors(), "");
 }
 

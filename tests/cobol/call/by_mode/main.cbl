@@ -1,4 +1,3 @@
-      * PENDING: needs ADD
        IDENTIFICATION DIVISION.
        PROGRAM-ID. BY-MODE.
       * BY REFERENCE lets the called program change the caller's item,

@@ -1,4 +1,3 @@
-      * PENDING: needs COMPUTE
        IDENTIFICATION DIVISION.
        PROGRAM-ID. BY-VALUE.
       * Two BINARY-LONG items and a literal passed BY VALUE to a program

@@ -1,4 +1,3 @@
-      * PENDING: needs ADD
        IDENTIFICATION DIVISION.
        PROGRAM-ID. COUNTER.
       * A called program keeps its storage from call to call until it is

@@ -1,4 +1,3 @@
-      * PENDING: needs ADD and COMPUTE
        IDENTIFICATION DIVISION.
        PROGRAM-ID. RETURNING-VALUES.
       * CALL ... RETURNING stores the called program's result, by a
