@@ -116,8 +116,7 @@ CFunctionCall* concatCall(Cobol::StringStatement* statement, Clip* destination, 
 Clip* concatForm(Cobol::StringStatement* statement, const Descriptor& into) {
   Cobol::DataReference* pointer = statement->getPointer();
   if (pointer == nullptr) {
-    auto* whole = new CExpressionStatement(concatCall(statement, into.address(false), into.length()));
-    return whole;
+    return new CExpressionStatement(concatCall(statement, into.address(false), into.length()));
   }
   Cobol::DataInfo* pointerInfo = getDataInfo(pointer);
   if (pointerInfo != nullptr && pointerInfo->isBinary) {
