@@ -1,4 +1,3 @@
-      * PENDING: needs PERFORM UNTIL and EVALUATE
        IDENTIFICATION DIVISION.
        PROGRAM-ID. ADVANCEPAGE.
       * WRITE ADVANCING and a LINAGE page: the report file is read back
@@ -15,7 +14,7 @@
            SELECT PAGE-FILE ASSIGN TO "pages.txt"
                ORGANIZATION IS LINE SEQUENTIAL
                FILE STATUS IS FS.
-           SELECT BYTE-FILE ASSIGN TO BYTE-NAME
+           SELECT BYTE-FILE ASSIGN USING BYTE-NAME
                ORGANIZATION IS SEQUENTIAL
                FILE STATUS IS FS.
        DATA DIVISION.

@@ -1,4 +1,3 @@
-      * PENDING: USE sections as perform functions in the default layout
        IDENTIFICATION DIVISION.
        PROGRAM-ID. USEPROCS.
       * USE procedures: they run for the conditions no phrase of the

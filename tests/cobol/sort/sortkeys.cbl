@@ -1,4 +1,3 @@
-      * PENDING: needs PERFORM UNTIL
        IDENTIFICATION DIVISION.
        PROGRAM-ID. SORTKEYS.
       * SORT USING and GIVING on keys of every kind: alphanumeric

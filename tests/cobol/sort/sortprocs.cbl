@@ -1,4 +1,3 @@
-      * PENDING: needs PERFORM UNTIL
        IDENTIFICATION DIVISION.
        PROGRAM-ID. SORTPROCS.
       * INPUT and OUTPUT PROCEDUREs: RELEASE FROM, RETURN INTO with AT
@@ -23,11 +22,11 @@
        SD MERGE-WORK.
        01 MERGE-REC.
           05 M-KEY PIC X(2).
-          05 M-TAG PIC X(4).
+          05 M-TAG PIC X(3).
        FD IN-1.
-       01 IN-1-REC PIC X(6).
+       01 IN-1-REC PIC X(5).
        FD IN-2.
-       01 IN-2-REC PIC X(6).
+       01 IN-2-REC PIC X(5).
        WORKING-STORAGE SECTION.
        01 WORK-NAME PIC X(12) VALUE "sortprocs".
        01 WS-REC PIC X(10).
