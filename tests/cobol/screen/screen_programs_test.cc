@@ -3,8 +3,8 @@
 // the runtime (in both PERFORM layouts) and run in a detached 80x24
 // terminal of a tmux server of its own. The script types keys by name
 // and reads the screen back, characters and attributes, with bounded
-// waits; at its end the program
-// must have ended with status 0 and left the terminal's normal screen.
+// waits; at its end the program must have ended with status 0 and left
+// the terminal's normal screen.
 // The file the program wrote, screen.result, must equal NAME.expect.
 //
 // Script lines (the rest of a line after the word is its argument):
