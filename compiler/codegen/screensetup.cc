@@ -3,10 +3,10 @@
 // each entry, its initial value and picture, and its subordinate screens.
 #include "cgenarithmetic.h"
 #include "cgenmove.h"
+#include "cgenscreen.h"
 #include "descriptor.h"
 #include "fieldtypes.h"
 #include "movecode.h"
-#include "settings.h"
 
 using namespace moveCode;
 
@@ -14,11 +14,7 @@ namespace {
 
 bool isLiteral(Cobol::CobolNode* node) { return node != nullptr && node->isKindOf(Cobol::Literal::classNumber); }
 
-Text screenName(Cobol::ScreenDescription* screen) {
-  Text name("scr_");
-  name.add(screen->getCName());
-  return name;
-}
+Text screenName(Cobol::ScreenDescription* screen) { return screenObjectName(screen); }
 
 CCallStatement* member(const Text& screen, const char* function, std::initializer_list<Clip*> arguments) {
   Text name(screen);
@@ -66,15 +62,7 @@ const char* fieldType(Cobol::DataInfo* info) {
 // The value, prompt, size, attributes and picture of an elementary
 // screen entry.
 void addFieldSetUp(Clip* body, const Text& name, Cobol::ScreenDescription* screen) {
-  // With split working storage a nested screen item has no name of its
-  // own to store its value through.
-  auto* parent = static_cast<Cobol::CobolNode*>(screen->getParent());
-  if (splitWorkingStorage && screen->getValue() != nullptr && parent != nullptr &&
-      parent->isKindOf(Cobol::ScreenDescription::classNumber)) {
-    body->add(unimplemented(screen->getValue(), "CDummyBody* initializeRecord(Cobol::ScreenDescription*)"));
-  } else {
-    body->add(initializeRecord(static_cast<Cobol::DataLevel*>(screen)));
-  }
+  body->add(initializeRecord(static_cast<Cobol::DataLevel*>(screen)));
   Cobol::ScreenAttributes* attributes = screen->getAttributes();
   if (attributes != nullptr) {
     if (isLiteral(attributes->getPrompt())) {

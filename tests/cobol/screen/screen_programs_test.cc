@@ -1,9 +1,10 @@
 // Screen programs in a real terminal. Each NAME.cbl of this folder that
 // has a NAME.keys script is translated by zarvoc, built with g++ against
-// the runtime and run in a detached 80x24 tmux terminal of a tmux server
-// of its own. The script types keys by name and reads the screen back,
-// characters and attributes, with bounded waits; at its end the program
-// must have ended with status 0 and left the terminal's normal screen.
+// the runtime (in both PERFORM layouts) and run in a detached 80x24
+// terminal of a tmux server of its own. The script types keys by name
+// and reads the screen back, characters and attributes, with bounded
+// waits; at its end the program must have ended with status 0 and left
+// the terminal's normal screen.
 // The file the program wrote, screen.result, must equal NAME.expect.
 //
 // Script lines (the rest of a line after the word is its argument):
@@ -34,6 +35,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "temp_dir.h"
@@ -251,13 +253,16 @@ std::string sourcePath(const std::string& name, const char* extension) {
   return std::string(SCREEN_PROGRAM_DIR) + "/" + name + extension;
 }
 
-class ScreenProgram : public ::testing::TestWithParam<std::string> {
+// A program and the zarvoc options of the PERFORM layout it is built in.
+using ProgramLayout = std::tuple<std::string, std::string>;
+
+class ScreenProgram : public ::testing::TestWithParam<ProgramLayout> {
  protected:
   // Translates and builds the program into the work directory; g++'s
   // or zarvoc's complaints, empty when it built.
-  std::string build(const std::string& name) {
+  std::string build(const std::string& name, const std::string& layout) {
     int status = 0;
-    const std::string translated = shell(std::string(ZARVOC_PATH) + " -M -I " + SCREEN_PROGRAM_DIR + " -D " + shellQuoted(work.path) + " " +
+    const std::string translated = shell(std::string(ZARVOC_PATH) + " " + layout + " -M -I " + SCREEN_PROGRAM_DIR + " -D " + shellQuoted(work.path) + " " +
                                              shellQuoted(sourcePath(name, ".cbl")) + " 2>&1",
                                          &status);
     if (status != 0) return "zarvoc:\n" + translated;
@@ -274,9 +279,9 @@ class ScreenProgram : public ::testing::TestWithParam<std::string> {
 };
 
 TEST_P(ScreenProgram, RunsInATerminal) {
-  const std::string name = GetParam();
+  const std::string name = std::get<0>(GetParam());
   ASSERT_EQ(shell("tmux -V >/dev/null 2>&1 && echo yes"), "yes\n") << "tmux is needed: scripts/install-deps.sh";
-  const std::string complaints = build(name);
+  const std::string complaints = build(name, std::get<1>(GetParam()));
   ASSERT_EQ(complaints, "");
 
   std::ifstream script(sourcePath(name, ".keys"));
@@ -356,7 +361,12 @@ TEST_P(ScreenProgram, RunsInATerminal) {
   EXPECT_EQ(readFile(work / "screen.result"), readFile(sourcePath(name, ".expect")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ScreenProgram, ::testing::ValuesIn(screenPrograms()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+// Each program in both PERFORM layouts.
+INSTANTIATE_TEST_SUITE_P(Programs, ScreenProgram,
+                         ::testing::Combine(::testing::ValuesIn(screenPrograms()),
+                                            ::testing::Values("", "-f no-perform-call")),
+                         [](const ::testing::TestParamInfo<ProgramLayout>& info) {
+                           return std::get<0>(info.param) + (std::get<1>(info.param).empty() ? "" : "_sections");
+                         });
 
 }  // namespace
