@@ -198,16 +198,7 @@ Clip* evaluateStatement(Cobol::EvaluateStatement* statement) {
 // PERFORM
 
 // id = id + by, without a size error test.
-Clip* addBy(Cobol::CobolNode* id, Cobol::CobolNode* by) {
-  const Descriptor target = operandOf(id);
-  if (isNativeInteger(target)) {
-    return new CAssignStatement("+=", target.content(), integerExpression(operandOf(by)));
-  }
-  auto* call = new CCallStatement("move0");
-  target.dataPointer(call);
-  call->addArgument(new CBinaryOperator("+", expression(target), expression(operandOf(by))));
-  return call;
-}
+Clip* addBy(Cobol::CobolNode* id, Cobol::CobolNode* by) { return genAdd(operandOf(id), operandOf(by), 0); }
 
 Clip* moveFrom(Cobol::Varying* phrase) { return genMove(operandOf(phrase->getId()), operandOf(phrase->getFrom())); }
 

@@ -1,4 +1,3 @@
-      * PENDING: needs ADD, SUBTRACT, MULTIPLY, DIVIDE and COMPUTE
        IDENTIFICATION DIVISION.
        PROGRAM-ID. SIZE-ERROR.
       * Arithmetic with ON SIZE ERROR: a result too large for its item,
