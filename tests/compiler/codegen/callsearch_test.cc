@@ -174,6 +174,32 @@ TEST_F(CallSearchTest, FunctionValuesAsCallArguments) {
   EXPECT_EQ(compileErrors(), "");
 }
 
+// The called side: BY VALUE items arrive as ints and live in the
+// parameters, the RETURNING item in a local that the function returns,
+// and an INITIAL program is reset on every call.
+TEST_F(CallSearchTest, EntryFunctionTakesValuesAndReturnsItsItem) {
+  const std::string path = dir.write("sub.cbl",
+                                     "       IDENTIFICATION DIVISION.\n"
+                                     "       PROGRAM-ID. SUB IS INITIAL.\n"
+                                     "       DATA DIVISION.\n"
+                                     "       LINKAGE SECTION.\n"
+                                     "       01 L-A PIC X(4).\n"
+                                     "       01 L-N BINARY-LONG.\n"
+                                     "       01 L-R PIC S9(9) COMP.\n"
+                                     "       PROCEDURE DIVISION USING L-A BY VALUE L-N RETURNING L-R.\n"
+                                     "           GOBACK.\n");
+  const ProcessResult result = runProcess(ZARVOC_PATH, {"-D", dir.path, path}, dir.path);
+  EXPECT_EQ(result.status, 0) << result.err;
+  expectPieces(dir.read("sub.cc"), {"extern \"C\" int cobprog_sub (void *_r_L_A, int _r_L_N) {\n"
+                                    "  cobprog_sub_program.cancel ();\n"
+                                    "  int _r_L_R {};\n"
+                                    "  cobprog_sub_program._r_L_R = &_r_L_R;\n"
+                                    "  cobprog_sub_program._r_L_A = _r_L_A;\n"
+                                    "  cobprog_sub_program._r_L_N = &_r_L_N;\n"
+                                    "  cobprog_sub_program.procedure ();\n"
+                                    "  return _r_L_R;\n}"});
+}
+
 TEST_F(CallSearchTest, FunctionsTheRuntimeLacksAreReported) {
   Translation t = translate({"01 X PIC X(5)."}, {"CALL 'F' USING BY VALUE FUNCTION NUMVAL-F (X)",
                                                  "    FUNCTION SQRT (1 2).", "STOP RUN."});
