@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "heaparray.h"
+#include "textscan.h"
 
 namespace {
 
@@ -70,6 +71,18 @@ std::vector<ClauseState<Clause>> startStates(Clause const* clauses, int count) {
 }
 
 }  // namespace
+
+InspectBounds inspectBounds(void const* area, int size, void const* after, int afterLength,
+                            void const* before, int beforeLength, int beforeWrittenFirst) {
+  if (size < 0) size = 0;
+  char const* scanned = static_cast<char const*>(area);
+  if (beforeWrittenFirst) {
+    const int end = beforeFirst(scanned, size, before, beforeLength);
+    return {afterFirst(scanned, end, after, afterLength), end};
+  }
+  const int start = afterFirst(scanned, size, after, afterLength);
+  return {start, start + beforeFirst(scanned + start, size - start, before, beforeLength)};
+}
 
 Inspecter::Inspecter(char* data, int length)
     : data(data),

@@ -7,6 +7,22 @@
 #ifndef INSPECTER_H
 #define INSPECTER_H
 
+// The positions of the inspected area a phrase with both an AFTER and a
+// BEFORE delimiter covers, from start up to, not including, end; never
+// start > end.
+struct InspectBounds {
+  int start;
+  int end;
+};
+
+// The two delimiters are searched in the order written, the second only
+// within the bounds the first left: AFTER "O" BEFORE "L" on HELLO WORLD
+// covers " WOR" (the L after the O ends it), BEFORE "L" AFTER "O" covers
+// nothing (no O before the first L). A delimiter that does not occur
+// leaves the rest of the range for BEFORE and nothing for AFTER.
+InspectBounds inspectBounds(void const* area, int size, void const* after, int afterLength,
+                            void const* before, int beforeLength, int beforeWrittenFirst);
+
 class Inspecter {
  public:
   // The modes of the clauses; TALLYING has no FIRST.
@@ -50,6 +66,14 @@ class Inspecter {
   void addTally(int counter, int mode, void const* text, int textLength, int start, int end);
   void addReplacing(int mode, void const* text, int textLength, void const* replacement,
                     int replacementLength, int start, int end);
+  // The same with the range of a phrase that has both delimiters.
+  void addTally(int counter, int mode, void const* text, int textLength, InspectBounds bounds) {
+    addTally(counter, mode, text, textLength, bounds.start, bounds.end);
+  }
+  void addReplacing(int mode, void const* text, int textLength, void const* replacement,
+                    int replacementLength, InspectBounds bounds) {
+    addReplacing(mode, text, textLength, replacement, replacementLength, bounds.start, bounds.end);
+  }
 
   // Sets the counters to 0 and counts. At each position the first clause
   // that applies counts and the scan moves past what it matched.

@@ -79,14 +79,36 @@ Clip* boundary(const char* finder, Cobol::IdOrLiteral* delimiter) {
   return call;
 }
 
+// The range of a phrase with both delimiters, searched in the order
+// they were written.
+Clip* boundsInOrder(Cobol::IdOrLiteral* after, Cobol::IdOrLiteral* before, bool beforeWrittenFirst) {
+  CFunctionCall* call = callOf("inspectBounds", {name("_src"), name("_srcSize")});
+  addOperand(call, after);
+  addOperand(call, before);
+  call->addArgument(number(beforeWrittenFirst ? 1 : 0));
+  return call;
+}
+
 // The start and end of a clause's range for the engine.
-void addRange(CFunctionCall* call, Cobol::IdOrLiteral* after, Cobol::IdOrLiteral* before) {
+void addRange(CFunctionCall* call, Cobol::IdOrLiteral* after, Cobol::IdOrLiteral* before,
+              bool beforeWrittenFirst) {
+  if (after != nullptr && before != nullptr) {
+    call->addArgument(boundsInOrder(after, before, beforeWrittenFirst));
+    return;
+  }
   call->addArgument(after != nullptr ? boundary("afterFirst", after) : number(0));
   call->addArgument(before != nullptr ? boundary("beforeFirst", before) : number(-1));
 }
 
 // _after and _before of an inline range.
-void declareRange(Clip* body, Cobol::IdOrLiteral* after, Cobol::IdOrLiteral* before) {
+void declareRange(Clip* body, Cobol::IdOrLiteral* after, Cobol::IdOrLiteral* before,
+                  bool beforeWrittenFirst) {
+  if (after != nullptr && before != nullptr) {
+    body->add(declare("InspectBounds ", "_bounds", boundsInOrder(after, before, beforeWrittenFirst)));
+    body->add(declareInt("_after", name("_bounds.start")));
+    body->add(declareInt("_before", name("_bounds.end")));
+    return;
+  }
   if (after != nullptr) body->add(declareInt("_after", boundary("afterFirst", after)));
   if (before != nullptr) body->add(declareInt("_before", boundary("beforeFirst", before)));
 }
@@ -120,15 +142,12 @@ void appendInlineTally(Clip* body, Cobol::InspectTallying* tallying) {
     } else if (before == nullptr) {
       counted = binary("-", binary("+", integerOf(counter), name("_srcSize")), boundary("afterFirst", after));
     } else {
-      // Nothing is counted when the BEFORE text comes first.
-      declareRange(body, after, before);
-      Clip* between = new CTernaryOperator("?", binary(">", name("_before"), name("_after")),
-                                           binary("-", name("_before"), name("_after")), number(0));
-      counted = binary("+", integerOf(counter), between);
+      declareRange(body, after, before, part->getBeforeWrittenFirst() != 0);
+      counted = binary("+", integerOf(counter), binary("-", name("_before"), name("_after")));
     }
   } else if (part->getClassNumber() == Cobol::InspectTallyingForData::classNumber) {
     auto* data = static_cast<Cobol::InspectTallyingForData*>(part);
-    declareRange(body, after, before);
+    declareRange(body, after, before, part->getBeforeWrittenFirst() != 0);
     const bool all = data->getKind() != nullptr && data->getKind()[0] == 'A';
     CFunctionCall* count = callOf(all ? "countAll" : "countLeading", {});
     addRangeText(count, after, before);
@@ -167,7 +186,7 @@ void appendEngineTally(Clip* body, Cobol::InspectStatement* statement) {
       } else {
         clause->addArgument(unimplemented(part, inspectWhere));
       }
-      addRange(clause->call, part->getAfter(), part->getBefore());
+      addRange(clause->call, part->getAfter(), part->getBefore(), part->getBeforeWrittenFirst() != 0);
       body->add(clause);
     }
   }
@@ -204,14 +223,15 @@ void appendReplacing(Clip* body, Cobol::InspectStatement* statement, bool engine
       clause->addArgument(unimplemented(statement, inspectWhere));
     }
     addOperand(clause->call, part->getReplacementItem());
-    addRange(clause->call, part->getAfter(), part->getBefore());
+    addRange(clause->call, part->getAfter(), part->getBefore(), part->getBeforeWrittenFirst() != 0);
     body->add(clause);
   }
   body->add(callStatement("_insp.doReplace", {}));
 }
 
 void appendConverting(Clip* body, Cobol::InspectConverting* converting) {
-  declareRange(body, converting->getAfter(), converting->getBefore());
+  declareRange(body, converting->getAfter(), converting->getBefore(),
+               converting->getBeforeWrittenFirst() != 0);
   CCallStatement* convert = callStatement("convertCharacters", {});
   addRangeText(convert->call, converting->getAfter(), converting->getBefore());
   addOperand(convert->call, converting->getFrom());

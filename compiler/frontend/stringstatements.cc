@@ -15,7 +15,9 @@ using namespace operands;
 namespace {
 
 // The AFTER and BEFORE [INITIAL] delimiters of one INSPECT phrase. A
-// later delimiter of the same kind replaces the earlier one.
+// later delimiter of the same kind replaces the earlier one. The phrase
+// remembers which of the two kept delimiters was written first: the
+// second is searched only within the bounds the first leaves.
 template <class Phrase>
 void inspectDelimiters(CobolParser& parser, Phrase* phrase) {
   for (;;) {
@@ -31,10 +33,12 @@ void inspectDelimiters(CobolParser& parser, Phrase* phrase) {
       TreeNode::deleteTree(phrase->getAfter());
       phrase->after = nullptr;
       phrase->setAfter(delimiter);
+      phrase->setBeforeWrittenFirst(phrase->getBefore() != nullptr ? 1 : 0);
     } else {
       TreeNode::deleteTree(phrase->getBefore());
       phrase->before = nullptr;
       phrase->setBefore(delimiter);
+      phrase->setBeforeWrittenFirst(0);
     }
   }
 }

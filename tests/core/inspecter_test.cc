@@ -148,6 +148,61 @@ TEST(InspectReplacingOperands, AnOperandInsideTheAreaIsReadAsItWas) {
   EXPECT_EQ(data, "BBBB");
 }
 
+// A phrase with both delimiters: the second is searched only within the
+// bounds the first left.
+struct BoundsCase {
+  char const* name;
+  std::string data;
+  std::string after;
+  std::string before;
+  int beforeWrittenFirst;
+  int start;
+  int end;
+};
+
+class InspectBoundsInOrder : public ::testing::TestWithParam<BoundsCase> {};
+
+TEST_P(InspectBoundsInOrder, SearchesTheSecondWithinTheFirst) {
+  BoundsCase const& c = GetParam();
+  InspectBounds bounds =
+      inspectBounds(c.data.data(), static_cast<int>(c.data.size()), c.after.data(),
+                    static_cast<int>(c.after.size()), c.before.data(),
+                    static_cast<int>(c.before.size()), c.beforeWrittenFirst);
+  EXPECT_EQ(bounds.start, c.start);
+  EXPECT_EQ(bounds.end, c.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InspectBoundsInOrder,
+    ::testing::Values(
+        // The L before the O does not end the range: the search starts after the O.
+        BoundsCase{"AfterThenBeforeFindsTheLaterBefore", "HELLO WORLD", "O", "L", 0, 5, 9},
+        BoundsCase{"BeforeThenAfterFindsNoAfterInFront", "HELLO WORLD", "O", "L", 1, 2, 2},
+        BoundsCase{"BeforeThenAfterCrossingIsEmpty", "ABCDE", "D", "B", 1, 1, 1},
+        BoundsCase{"BeforeThenAfterInside", "ABCDE", "B", "D", 1, 2, 3},
+        BoundsCase{"AfterMissingLeavesNothing", "ABCDE", "Z", "B", 0, 5, 5},
+        BoundsCase{"BeforeMissingLeavesTheRest", "ABCDE", "B", "Z", 0, 2, 5},
+        // The same text as both: the BEFORE one must follow the AFTER one.
+        BoundsCase{"SameTextTwiceAfterFirst", "A,B,C", ",", ",", 0, 2, 3},
+        // An AFTER text must lie wholly in front of the BEFORE text.
+        BoundsCase{"AfterTextMustEndBeforeTheBefore", "ABCDE", "BC", "C", 1, 2, 2},
+        BoundsCase{"ZeroLengthAfterMatchesNowhere", "ABC", "", "B", 0, 3, 3},
+        BoundsCase{"EmptyArea", "", "A", "B", 0, 0, 0}),
+    [](::testing::TestParamInfo<BoundsCase> const& info) { return info.param.name; });
+
+TEST(InspectBoundsInOrder, ReplacingTakesTheBoundsOfBothDelimiters) {
+  // INSPECT W REPLACING CHARACTERS BY "#" AFTER "O" BEFORE "L".
+  std::string data = "HELLO WORLD";
+  Inspecter inspecter(&data[0], static_cast<int>(data.size()));
+  inspecter.addReplacing(kChars, nullptr, 0, "#", 1, inspectBounds(data.data(), 11, "O", 1, "L", 1, 0));
+  inspecter.doReplace();
+  EXPECT_EQ(data, "HELLO####LD");
+  Inspecter counter(&data[0], static_cast<int>(data.size()));
+  counter.addTally(0, kChars, nullptr, 0, inspectBounds(data.data(), 11, "D", 1, "B", 1, 1));
+  counter.doTally();
+  EXPECT_EQ(counter.getTally(0), 0);
+}
+
 TEST(InspectTallyingCounters, DoTallyResetsAndNeedsCountersAndClauses) {
   std::string data = "AA";
   Inspecter inspecter(&data[0], 2);

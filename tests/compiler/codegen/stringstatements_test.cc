@@ -104,12 +104,21 @@ TEST_F(StringStatementsTest, CharactersOfTheWholeItemNeedNoText) {
   EXPECT_EQ(code.find("char *_src"), std::string::npos);
 }
 
-TEST_F(StringStatementsTest, CharactersBetweenTwoBoundsCountNothingWhenTheyCross) {
+// Both delimiters: the runtime searches them in the order written.
+TEST_F(StringStatementsTest, CharactersBetweenTwoBoundsTakeTheWrittenOrder) {
   const std::string code =
       translate(textItems, {"INSPECT X TALLYING C FOR CHARACTERS BEFORE \"B\" AFTER \"D\"."});
-  expectInOrder(code, {"int _after = afterFirst (_src, _srcSize, \"D\", 1);",
-                       "int _before = beforeFirst (_src, _srcSize, \"B\", 1);",
-                       "int _tally = _C_v_4 + ((_before > _after) ? (_before - _after) : 0);"});
+  expectInOrder(code, {"InspectBounds _bounds = inspectBounds (_src, _srcSize, \"D\", 1, \"B\", 1, 1);",
+                       "int _after = _bounds.start;", "int _before = _bounds.end;",
+                       "int _tally = _C_v_4 + (_before - _after);"});
+}
+
+TEST_F(StringStatementsTest, EngineClauseWithBothBoundsTakesThemInOrder) {
+  const std::string code = translate(
+      textItems, {"INSPECT X REPLACING CHARACTERS BY \"#\" AFTER \"O\" BEFORE \"L\"",
+                  "    ALL \"A\" BY \"B\" BEFORE \"L\" AFTER \"O\"."});
+  expectInOrder(code, {"_insp.addReplacing (0, 0, 0, \"#\", 1, inspectBounds (_src, _srcSize, \"O\", 1, \"L\", 1, 0));",
+                       "_insp.addReplacing (1, \"A\", 1, \"B\", 1, inspectBounds (_src, _srcSize, \"O\", 1, \"L\", 1, 1));"});
 }
 
 TEST_F(StringStatementsTest, TwoCountersOrClausesGoThroughTheEngine) {
@@ -135,8 +144,8 @@ TEST_F(StringStatementsTest, TallyingThenReplacingSharesTheArea) {
 
 TEST_F(StringStatementsTest, ConvertingWorksOnTheRangeInline) {
   const std::string code = translate(textItems, {"INSPECT X CONVERTING \"AB\" TO \"XY\" AFTER \"Q\" BEFORE Z."});
-  expectInOrder(code, {"int _after = afterFirst (_src, _srcSize, \"Q\", 1);",
-                       "int _before = beforeFirst (_src, _srcSize, _Z_v_3, 3);",
+  expectInOrder(code, {"InspectBounds _bounds = inspectBounds (_src, _srcSize, \"Q\", 1, _Z_v_3, 3, 0);",
+                       "int _after = _bounds.start;", "int _before = _bounds.end;",
                        "convertCharacters (_src + _after, _before - _after, \"AB\", 2, \"XY\", 2);"});
 }
 

@@ -18,11 +18,11 @@ TEST_F(StringStatementsTest, InspectTallying) {
        "  DataIdentifier, name=A\n"
        "  InspectTallying\n"
        "    DataIdentifier, name=N\n"
-       "    InspectTallyingForData, kind=ALL\n"
+       "    InspectTallyingForData, beforeWrittenFirst=\\x00, kind=ALL\n"
        "      AlphanumericLiteral, name=X\n"
        "  InspectTallying\n"
        "    DataIdentifier, name=B\n"
-       "    InspectTallyingForData, kind=LEADING\n"
+       "    InspectTallyingForData, beforeWrittenFirst=\\x00, kind=LEADING\n"
        "      AlphanumericLiteral, name=Y\n",
        ""},
       {"IdentifiersAsItems", "INSPECT A TALLYING N FOR ALL C\n  D AFTER INITIAL 'Q' BEFORE E",
@@ -30,9 +30,9 @@ TEST_F(StringStatementsTest, InspectTallying) {
        "  DataIdentifier, name=A\n"
        "  InspectTallying\n"
        "    DataIdentifier, name=N\n"
-       "    InspectTallyingForData, kind=ALL\n"
+       "    InspectTallyingForData, beforeWrittenFirst=\\x00, kind=ALL\n"
        "      DataIdentifier, name=C\n"
-       "    InspectTallyingForData, kind=ALL\n"
+       "    InspectTallyingForData, beforeWrittenFirst=\\x00, kind=ALL\n"
        "      DataIdentifier, name=D\n"
        "      AlphanumericLiteral, name=Q\n"
        "      DataIdentifier, name=E\n",
@@ -43,11 +43,11 @@ TEST_F(StringStatementsTest, InspectTallying) {
        "  DataIdentifier, name=A\n"
        "  InspectTallying\n"
        "    DataIdentifier, name=N\n"
-       "    InspectTallyingForCharacters\n"
-       "  InspectReplacingItem, kind=ALL\n"
+       "    InspectTallyingForCharacters, beforeWrittenFirst=\\x00\n"
+       "  InspectReplacingItem, beforeWrittenFirst=\\x00, kind=ALL\n"
        "    AlphanumericLiteral, name=P\n"
        "    AlphanumericLiteral, name=Q\n"
-       "  InspectReplacingItem, kind=ALL\n"
+       "  InspectReplacingItem, beforeWrittenFirst=\\x00, kind=ALL\n"
        "    DataIdentifier, name=C\n"
        "    DataIdentifier, name=D\n",
        ""},
@@ -73,8 +73,31 @@ TEST_F(StringStatementsTest, InspectTallying) {
        "  DataIdentifier, name=A\n"
        "  InspectTallying\n"
        "    DataIdentifier, name=N\n"
-       "    InspectTallyingForCharacters\n"
+       "    InspectTallyingForCharacters, beforeWrittenFirst=\\x00\n"
        "      AlphanumericLiteral, name=Y\n",
+       ""},
+      // The delimiters are searched in the order written.
+      {"BeforeWrittenFirst", "INSPECT A TALLYING N FOR CHARACTERS\n  BEFORE 'X' AFTER 'Y'",
+       "InspectStatement\n"
+       "  DataIdentifier, name=A\n"
+       "  InspectTallying\n"
+       "    DataIdentifier, name=N\n"
+       "    InspectTallyingForCharacters, beforeWrittenFirst=\\x01\n"
+       "      AlphanumericLiteral, name=X\n"
+       "      AlphanumericLiteral, name=Y\n",
+       ""},
+      // The order is that of the delimiters kept: the later AFTER replaces
+      // the one written before BEFORE.
+      {"LaterAfterComesAfterBefore",
+       "INSPECT A TALLYING N FOR ALL 'Q'\n  AFTER 'X' BEFORE 'Y' AFTER 'Z'",
+       "InspectStatement\n"
+       "  DataIdentifier, name=A\n"
+       "  InspectTallying\n"
+       "    DataIdentifier, name=N\n"
+       "    InspectTallyingForData, beforeWrittenFirst=\\x01, kind=ALL\n"
+       "      AlphanumericLiteral, name=Q\n"
+       "      AlphanumericLiteral, name=Y\n"
+       "      AlphanumericLiteral, name=Z\n",
        ""},
   };
   for (const StatementCase& c : cases) check(c);
@@ -85,20 +108,20 @@ TEST_F(StringStatementsTest, InspectReplacingAndConverting) {
       {"ItemsShareTheirKind", "INSPECT A REPLACING LEADING 'P' BY 'Q'\n  'R' BY 'S' FIRST C BY D",
        "InspectStatement\n"
        "  DataIdentifier, name=A\n"
-       "  InspectReplacingItem, kind=LEADING\n"
+       "  InspectReplacingItem, beforeWrittenFirst=\\x00, kind=LEADING\n"
        "    AlphanumericLiteral, name=P\n"
        "    AlphanumericLiteral, name=Q\n"
-       "  InspectReplacingItem, kind=LEADING\n"
+       "  InspectReplacingItem, beforeWrittenFirst=\\x00, kind=LEADING\n"
        "    AlphanumericLiteral, name=R\n"
        "    AlphanumericLiteral, name=S\n"
-       "  InspectReplacingItem, kind=FIRST\n"
+       "  InspectReplacingItem, beforeWrittenFirst=\\x00, kind=FIRST\n"
        "    DataIdentifier, name=C\n"
        "    DataIdentifier, name=D\n",
        ""},
       {"Characters", "INSPECT A REPLACING CHARACTERS BY '0' AFTER INITIAL SPACE",
        "InspectStatement\n"
        "  DataIdentifier, name=A\n"
-       "  InspectReplacingCharacters\n"
+       "  InspectReplacingCharacters, beforeWrittenFirst=\\x00\n"
        "    AlphanumericLiteral, name=0\n"
        "    FigurativeSpace, name=SPACE\n",
        ""},
@@ -115,9 +138,27 @@ TEST_F(StringStatementsTest, InspectReplacingAndConverting) {
       {"Converting", "INSPECT A CONVERTING 'abc' TO 'ABC' BEFORE '.'",
        "InspectStatement\n"
        "  DataIdentifier, name=A\n"
-       "  InspectConverting\n"
+       "  InspectConverting, beforeWrittenFirst=\\x00\n"
        "    AlphanumericLiteral, name=abc\n"
        "    AlphanumericLiteral, name=ABC\n"
+       "    AlphanumericLiteral, name=.\n",
+       ""},
+      {"ConvertingBeforeThenAfter", "INSPECT A CONVERTING 'a' TO 'A' BEFORE '.' AFTER ','",
+       "InspectStatement\n"
+       "  DataIdentifier, name=A\n"
+       "  InspectConverting, beforeWrittenFirst=\\x01\n"
+       "    AlphanumericLiteral, name=a\n"
+       "    AlphanumericLiteral, name=A\n"
+       "    AlphanumericLiteral, name=.\n"
+       "    AlphanumericLiteral, name=,\n",
+       ""},
+      {"ReplacingAfterThenBefore", "INSPECT A REPLACING ALL 'a' BY 'A' AFTER ',' BEFORE '.'",
+       "InspectStatement\n"
+       "  DataIdentifier, name=A\n"
+       "  InspectReplacingItem, beforeWrittenFirst=\\x00, kind=ALL\n"
+       "    AlphanumericLiteral, name=a\n"
+       "    AlphanumericLiteral, name=A\n"
+       "    AlphanumericLiteral, name=,\n"
        "    AlphanumericLiteral, name=.\n",
        ""},
       {"OtherReservedWord", "INSPECT A MOVE B",
