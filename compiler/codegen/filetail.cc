@@ -5,6 +5,7 @@
 #include "cgeniostmnt.h"
 #include "cgenstmnt.h"
 #include "descriptor.h"
+#include "performfunctions.h"
 #include "settings.h"
 
 namespace {
@@ -121,19 +122,7 @@ Clip* performRange(Cobol::Procedure* first, Cobol::Procedure* last) {
   if (performCall && first->getCanBeFunction() && first->getCName() != nullptr) {
     return new CCallStatement(first->getCName());
   }
-  if (last == first) last = nullptr;
-  if (performCall) {
-    auto* call = new CCallStatement(last != nullptr ? "PERFORM_THRU" : "PERFORM");
-    call->addArgument(new TextClip(codeName(first)));
-    if (last != nullptr) call->addArgument(new TextClip(codeName(last)));
-    return call;
-  }
-  // Both ends are given: the range then ends whatever the dispatcher
-  // makes of a missing end.
-  auto* call = new CCallStatement("sections");
-  call->addArgument(new TextClip(codeCaseName(first)));
-  call->addArgument(new TextClip(codeCaseName(last != nullptr ? last : first)));
-  return call;
+  return genPerform(first, last == first ? nullptr : last);
 }
 
 Cobol::Select* selectOf(Cobol::FileDescription* fd) {
