@@ -161,26 +161,24 @@ Clip* handleExc(Cobol::ExceptionHandler* phrases, const char* exceptionClass) {
   if (phrases == nullptr || (phrases->getOn() == nullptr && phrases->getNotOn() == nullptr)) {
     return new CDummyBody;
   }
-  Clip* condition =
-      new CBinaryOperator("&", exceptionCall(), new TextClip(exceptionWord(exceptionClass)));
-  if (phrases->getOn() == nullptr) {
-    auto* test = new CIf;
-    test->setCondition(new CUnaryOperator("!", condition));
+  // The NOT phrase runs only after a success: an error of another class
+  // is no reason to process a record.
+  Clip* notPhrase = nullptr;
+  if (phrases->getNotOn() != nullptr) {
+    auto* success = new CIf;
+    success->setCondition(new CBinaryOperator("==", exceptionCall(), new CNumericLiteral(0LL)));
     auto* block = new CBody;
     block->add(c(phrases->getNotOn()));
-    test->setThenBranch(block);
-    return test;
+    success->setThenBranch(block);
+    notPhrase = success;
   }
+  if (phrases->getOn() == nullptr) return notPhrase;
   auto* test = new CIf;
-  test->setCondition(condition);
+  test->setCondition(new CBinaryOperator("&", exceptionCall(), new TextClip(exceptionWord(exceptionClass))));
   auto* onBlock = new CBody;
   onBlock->add(c(phrases->getOn()));
   test->setThenBranch(onBlock);
-  if (phrases->getNotOn() != nullptr) {
-    auto* notBlock = new CBody;
-    notBlock->add(c(phrases->getNotOn()));
-    test->setElseBranch(notBlock);
-  }
+  if (notPhrase != nullptr) test->setElseBranch(notPhrase);
   return test;
 }
 
