@@ -5,6 +5,7 @@
 #include "cgeniostmnt.h"
 #include "cgenstmnt.h"
 #include "descriptor.h"
+#include "performfunctions.h"
 #include "settings.h"
 
 namespace {
@@ -121,19 +122,7 @@ Clip* performRange(Cobol::Procedure* first, Cobol::Procedure* last) {
   if (performCall && first->getCanBeFunction() && first->getCName() != nullptr) {
     return new CCallStatement(first->getCName());
   }
-  if (last == first) last = nullptr;
-  if (performCall) {
-    auto* call = new CCallStatement(last != nullptr ? "PERFORM_THRU" : "PERFORM");
-    call->addArgument(new TextClip(codeName(first)));
-    if (last != nullptr) call->addArgument(new TextClip(codeName(last)));
-    return call;
-  }
-  // Both ends are given: the range then ends whatever the dispatcher
-  // makes of a missing end.
-  auto* call = new CCallStatement("sections");
-  call->addArgument(new TextClip(codeCaseName(first)));
-  call->addArgument(new TextClip(codeCaseName(last != nullptr ? last : first)));
-  return call;
+  return genPerform(first, last == first ? nullptr : last);
 }
 
 Cobol::Select* selectOf(Cobol::FileDescription* fd) {
@@ -172,26 +161,24 @@ Clip* handleExc(Cobol::ExceptionHandler* phrases, const char* exceptionClass) {
   if (phrases == nullptr || (phrases->getOn() == nullptr && phrases->getNotOn() == nullptr)) {
     return new CDummyBody;
   }
-  Clip* condition =
-      new CBinaryOperator("&", exceptionCall(), new TextClip(exceptionWord(exceptionClass)));
-  if (phrases->getOn() == nullptr) {
-    auto* test = new CIf;
-    test->setCondition(new CUnaryOperator("!", condition));
+  // The NOT phrase runs only after a success: an error of another class
+  // is no reason to process a record.
+  Clip* notPhrase = nullptr;
+  if (phrases->getNotOn() != nullptr) {
+    auto* success = new CIf;
+    success->setCondition(new CBinaryOperator("==", exceptionCall(), new CNumericLiteral(0LL)));
     auto* block = new CBody;
     block->add(c(phrases->getNotOn()));
-    test->setThenBranch(block);
-    return test;
+    success->setThenBranch(block);
+    notPhrase = success;
   }
+  if (phrases->getOn() == nullptr) return notPhrase;
   auto* test = new CIf;
-  test->setCondition(condition);
+  test->setCondition(new CBinaryOperator("&", exceptionCall(), new TextClip(exceptionWord(exceptionClass))));
   auto* onBlock = new CBody;
   onBlock->add(c(phrases->getOn()));
   test->setThenBranch(onBlock);
-  if (phrases->getNotOn() != nullptr) {
-    auto* notBlock = new CBody;
-    notBlock->add(c(phrases->getNotOn()));
-    test->setElseBranch(notBlock);
-  }
+  if (notPhrase != nullptr) test->setElseBranch(notPhrase);
   return test;
 }
 

@@ -160,8 +160,10 @@ TEST_F(FileStatementTest, PhrasesTestTheExceptionClass) {
                          "    WRITE R END-OF-PAGE STOP 'D'.", "    STOP RUN."}));
   ASSERT_EQ(t.status, 0) << t.messages;
   expectInOrder(t.code, {"_F.read (CobolFile::readNormal, _F_f, 4);", "CobolFile::getIoStatus",
-                         "if (CobolFile::getException () & CobolFile::atEnd) {", "\"A\"", "} else {", "\"B\"",
-                         "_F.read (", "if (!(CobolFile::getException () & CobolFile::atEnd)) {", "\"C\"",
+                         "if (CobolFile::getException () & CobolFile::atEnd) {", "\"A\"",
+                         // The NOT phrase takes successes only, not other errors.
+                         "} else if (CobolFile::getException () == 0) {", "\"B\"", "_F.read (",
+                         "if (CobolFile::getException () == 0) {", "\"C\"",
                          "_F.write (", "if (CobolFile::getException () & CobolFile::atEop) {", "\"D\""});
   EXPECT_EQ(t.code.find("_start_proc_div"), std::string::npos);
 }
