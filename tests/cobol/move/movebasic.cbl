@@ -1,8 +1,11 @@
-      * PENDING: DISPLAY of signed and scaled items differs from the .out (signs, decimal point)
        IDENTIFICATION DIVISION.
        PROGRAM-ID. MOVEBASIC.
       * Alphanumeric and numeric DISPLAY moves, literals, figurative
       * constants and group moves.
+      * Kept difference from cobc: DISPLAY of a numeric DISPLAY item
+      * shows its stored characters, so a signed item shows its sign
+      * overpunch (-12 as 01K, +5 as 00E) and a scaled item shows no
+      * decimal point (123.45 as 0012345); cobc edits both.
        DATA DIVISION.
        WORKING-STORAGE SECTION.
        01 X5            PIC X(5) VALUE 'HELLO'.
