@@ -178,7 +178,14 @@ Clip* simpleSearch(Cobol::SimpleSearch* search) {
   auto* result = new CDummyBody;
   Clip* block = parts.start(result);
   CBody* body = parts.loop(block);
-  for (Cobol::SearchWhen* phrase : search->getWhens()) body->add(parts.when(phrase));
+  // An index below 1 names no entry of the table: its steps test nothing
+  // rather than read before the table.
+  auto* inTable = new CIf;
+  inTable->setCondition(new CBinaryOperator(">=", indexValue(parts.index), new CNumericLiteral(1LL)));
+  auto* tests = new CBody;
+  for (Cobol::SearchWhen* phrase : search->getWhens()) tests->add(parts.when(phrase));
+  inTable->setThenBranch(tests);
+  body->add(inTable);
   body->add(increment(indexValue(parts.index)));
   if (together != nullptr) body->add(increment(indexValue(together)));
   if (counted != nullptr) body->add(addOne(counted));
