@@ -73,6 +73,8 @@ const charCastType lowerCase = 2;
 Text& makeCName(Text& text, charCastType mode);
 Text niceName(const char* cobolName);
 Text uniqueName(Text name, std::set<std::string>& names);
+// A generated name made of a prefix and a number ("_tmp_" + 3).
+Text numbered(const char* prefix, unsigned number);
 // True for a name that a camel-case identifier must not take: C++
 // keywords and the names the runtime header and generated code define.
 bool isReservedCName(const char* name);

@@ -92,12 +92,6 @@ Clip* castTo(const char* type, Clip* operand) {
   return cast;
 }
 
-Text numbered(const char* prefix, int number) {
-  Text text(prefix);
-  text.add(number);
-  return text;
-}
-
 bool isAlphanumericLiteral(Cobol::CobolNode* node) {
   return node != nullptr && node->getClassNumber() == Cobol::AlphanumericLiteral::classNumber;
 }

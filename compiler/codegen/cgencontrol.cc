@@ -220,15 +220,9 @@ Clip* iteration(Cobol::PerformStatement* statement) {
   return body;
 }
 
-Text loopName(const char* prefix, unsigned number) {
-  Text name(prefix);
-  name.add(static_cast<int>(number));
-  return name;
-}
-
 Clip* timesLoop(Cobol::PerformStatement* statement, Clip* where) {
   Cobol::CobolNode* times = statement->getTimes();
-  const Text counter = loopName("_lc_", statement->getSequence());
+  const Text counter = numbered("_lc_", statement->getSequence());
   Clip* limit;
   if (times->isKindOf(Cobol::NumericLiteral::classNumber)) {
     limit = numericConstant(static_cast<Cobol::Literal*>(times)->getName());
@@ -237,7 +231,7 @@ Clip* timesLoop(Cobol::PerformStatement* statement, Clip* where) {
     auto* own = new CBody;
     where->add(own);
     where = own;
-    const Text limitName = loopName("_lm_", statement->getSequence());
+    const Text limitName = numbered("_lm_", statement->getSequence());
     where->add(new CAssignStatement("=", new CName(limitName.getData()), integerExpression(operandOf(times))));
     limit = new CName(limitName.getData());
   }

@@ -52,12 +52,6 @@ Text cNameOf(Cobol::FunctionCall* call) {
   return makeCName(name, keepCase);
 }
 
-Text numbered(const char* prefix, unsigned int number) {
-  Text text(prefix);
-  text.add(static_cast<int>(number));
-  return text;
-}
-
 Clip* nameOf(const Text& text) { return new CName(text.getData()); }
 
 Clip* textStatement(const char* text) { return statementOf(Text(text)); }

@@ -243,3 +243,9 @@ Text codeCaseName(Cobol::CobolNode* node) {
   name.add(codeName(node));
   return name;
 }
+
+Text numbered(const char* prefix, unsigned number) {
+  Text text(prefix);
+  text.add(static_cast<int>(number));
+  return text;
+}

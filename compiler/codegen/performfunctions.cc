@@ -12,12 +12,6 @@ namespace {
 
 unsigned loopNumber = 0;
 
-Text numbered(const char* prefix, unsigned number) {
-  Text text(prefix);
-  text.add(static_cast<int>(number));
-  return text;
-}
-
 Cobol::Procedure* lastParagraphOf(Cobol::Procedure* procedure) {
   if (!procedure->isKindOf(Cobol::ProcedureSection::classNumber)) return procedure;
   const auto& paragraphs = static_cast<Cobol::ProcedureSection*>(procedure)->getParagraphs();
