@@ -125,15 +125,43 @@ struct DivisionFacts {
   struct HeldGoTo {
     Cobol::GoToStatement* goTo;
     int heldIn;
+    int target;  // the place of the procedure it goes to
   };
   struct HeldRange {
     CodeRange* range;
     int heldIn;
+    int from;  // the places of its first and last procedure
+    int to;
   };
   explicit DivisionFacts(const SyntaxNode* division) : order(division) {}
+
+  // Splits the ranges into those whose first procedure can no longer be
+  // a function, the only ones the rule looks at, and the others by their
+  // first procedure.
+  void sortRanges() {
+    for (size_t index = 0; index < ranges.size(); ++index) {
+      const Procedure* head = ranges[index].range->fromRef;
+      if (head == nullptr) continue;
+      if (head->canBeFunction) {
+        rangesFrom[head].push_back(index);
+      } else {
+        blocked.push_back(index);
+      }
+    }
+  }
+  // head has just lost canBeFunction.
+  void block(const Procedure* head) {
+    const auto found = rangesFrom.find(head);
+    if (found == rangesFrom.end()) return;
+    blocked.insert(blocked.end(), found->second.begin(), found->second.end());
+    rangesFrom.erase(found);
+  }
+
   ProcedureOrder order;
   std::vector<HeldGoTo> goTos;  // not GO TO DEPENDING
   std::vector<HeldRange> ranges;
+  std::vector<size_t> blocked;  // indexes into ranges
+  std::unordered_map<const Procedure*, std::vector<size_t>> rangesFrom;
   std::vector<int> exits;    // GOBACK, then EXIT PROGRAM
   std::vector<int> entries;  // ENTRY
 };
@@ -315,11 +343,13 @@ class ProcedurePasses {
     };
     for (auto* goTo : nodesBelow<Cobol::GoToStatement>(division)) {
       if (hasClass(goTo, Cobol::GoToStatement::classNumber)) {
-        facts.goTos.push_back({goTo, heldIn(goTo)});
+        const Procedure* target = goTo->dst != nullptr ? goTo->dst->ref : nullptr;
+        facts.goTos.push_back({goTo, heldIn(goTo), facts.order.place(target)});
       }
     }
     for (CodeRange* range : nodesBelow<CodeRange>(division)) {
-      facts.ranges.push_back({range, heldIn(range)});
+      facts.ranges.push_back({range, heldIn(range), facts.order.place(range->fromRef),
+                              facts.order.place(range->toRef)});
     }
     for (auto* exit : nodesBelow<Cobol::ProcedureStatement>(division,
                                                             Cobol::GobackStatement::classNumber)) {
@@ -332,11 +362,15 @@ class ProcedurePasses {
     for (auto* entry : nodesBelow<Cobol::EntryStatement>(division)) {
       facts.entries.push_back(heldIn(entry));
     }
+    facts.sortRanges();
     bool changed;
     do {
       changed = false;
       for (Procedure* head : heads.inOrder()) {
-        if (head->canBeFunction && !niceFunction(heads.find(head), facts)) changed = true;
+        if (head->canBeFunction && !niceFunction(heads.find(head), facts)) {
+          changed = true;
+          if (!head->canBeFunction) facts.block(head);
+        }
       }
     } while (changed);
   }
@@ -374,15 +408,14 @@ class ProcedurePasses {
     for (const DivisionFacts::HeldGoTo& held : facts.goTos) {
       Cobol::GoToStatement* goTo = held.goTo;
       if (goTo->dst == nullptr || goTo->altered) return fail();
-      if (inRange(held.heldIn) != procedureInRange(goTo->dst->ref)) return fail();
+      if (inRange(held.heldIn) != inRange(held.target)) return fail();
     }
-    for (const DivisionFacts::HeldRange& held : facts.ranges) {
-      CodeRange* other = held.range;
+    // Another range whose head cannot be a function must lie wholly
+    // inside or wholly outside.
+    for (size_t index : facts.blocked) {
+      const DivisionFacts::HeldRange& held = facts.ranges[index];
       const bool inside = inRange(held.heldIn);
-      if (other->fromRef == nullptr || other->fromRef->canBeFunction) continue;
-      if (procedureInRange(other->fromRef) != inside || procedureInRange(other->toRef) != inside) {
-        return fail();
-      }
+      if (inRange(held.from) != inside || inRange(held.to) != inside) return fail();
     }
     for (int place : facts.exits) {
       if (inRange(place)) return fail();
