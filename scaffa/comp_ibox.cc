@@ -201,7 +201,7 @@ int BufferedFileInputBox::currentCharacter() {
   // Past the end of a final line that has no '\n' there is nothing more.
   const int index = state.column - 1;
   if (index < 0 || index >= currentLine.size()) return -1;
-  return static_cast<unsigned char>(currentLine.getElement(index));
+  return static_cast<unsigned char>(currentLine.getData()[index]);
 }
 
 int BufferedFileInputBox::peekChar() { return currentCharacter(); }
