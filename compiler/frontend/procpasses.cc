@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -235,11 +236,24 @@ class ProcedurePasses {
     auto* section =
         static_cast<ProcedureSection*>(name->getParent(ProcedureSection::classNumber));
     if (section == nullptr) return;
+    const ParagraphsByName& paragraphs = paragraphsOf(section);
+    const auto found = paragraphs.find(textOf(name->name));
+    if (found == paragraphs.end()) return;
+    for (ProcedureParagraph* paragraph : found->second) bind(name, paragraph);
+  }
+
+  // A section's named paragraphs by name, in their order, indexed the
+  // first time a name in the section is looked up: a section may hold
+  // thousands of paragraphs and PERFORMs.
+  using ParagraphsByName = std::unordered_map<std::string, std::vector<ProcedureParagraph*>>;
+  const ParagraphsByName& paragraphsOf(const ProcedureSection* section) {
+    const auto known = paragraphIndex.find(section);
+    if (known != paragraphIndex.end()) return known->second;
+    ParagraphsByName& paragraphs = paragraphIndex[section];
     for (ProcedureParagraph* paragraph : section->paragraphs) {
-      if (paragraph->name != nullptr && sameText(paragraph->name, name->name)) {
-        bind(name, paragraph);
-      }
+      if (paragraph->name != nullptr) paragraphs[textOf(paragraph->name)].push_back(paragraph);
     }
+    return paragraphs;
   }
 
   void matchSymbols(CodeIdentifier* name) {
@@ -442,6 +456,7 @@ class ProcedurePasses {
   CobolParser& parser;
   Cobol::ProcedureDivision* division;
   HeadRanges heads;
+  std::unordered_map<const ProcedureSection*, ParagraphsByName> paragraphIndex;
 };
 
 }  // namespace
