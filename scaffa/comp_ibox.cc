@@ -17,9 +17,9 @@ inputState& InputBox::getInputState() { return state; }
 
 void InputBox::setInputState(const inputState& s) { state = s; }
 
-int InputBox::getLineNumber() { return state.line; }
-
-int InputBox::getColumnNumber() { return state.column; }
+void InputBox::skipBlanks() {
+  while (peekChar() == ' ') getChar();
+}
 
 void InputBox::countCharacter(int c) {
   if (c == '\n') {
@@ -205,6 +205,15 @@ int BufferedFileInputBox::currentCharacter() {
 }
 
 int BufferedFileInputBox::peekChar() { return currentCharacter(); }
+
+void BufferedFileInputBox::skipBlanks() {
+  // A blank is never the line feed, so the run ends in the current line.
+  if (currentCharacter() != ' ') return;
+  const char* const line = currentLine.getData();
+  int index = state.column - 1;
+  while (index < currentLine.size() && line[index] == ' ') ++index;
+  state.column = index + 1;
+}
 
 int BufferedFileInputBox::getChar() {
   const int c = currentCharacter();

@@ -143,11 +143,9 @@ int CobolParser::getChar() {
   if (c == ' ' && !inLiteral) {
     // A run of blanks arrives as one blank; at the end of a line it
     // disappears.
-    inputState beforeNonBlank;
-    do {
-      beforeNonBlank = box->getInputState();
-      c = box->getChar();
-    } while (c == ' ');
+    box->skipBlanks();
+    const inputState beforeNonBlank = box->getInputState();
+    c = box->getChar();
     if (c < 0) return -1;
     if (c != '\n') {
       box->setInputState(beforeNonBlank);
