@@ -46,10 +46,6 @@ Parser::~Parser() {
   }
 }
 
-InputBox* Parser::ibox() const {
-  return currentEnvironment != nullptr ? currentEnvironment->inputBox : nullptr;
-}
-
 Parser::ParserEnvironment* Parser::buildEnvironment() { return new ParserEnvironment; }
 
 void Parser::pushEnvironment(InputBox* box, int named) {

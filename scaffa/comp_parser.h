@@ -80,7 +80,10 @@ class Parser {
   Parser& operator=(const Parser&) = delete;
 
   // The current environment's box; null when there is no environment.
-  InputBox* ibox() const;
+  // Inline: the lexer asks for it at every character.
+  InputBox* ibox() const {
+    return currentEnvironment != nullptr ? currentEnvironment->inputBox : nullptr;
+  }
 
   // The operations of ibox(); without a box there is no name, the input
   // is at its end and the position is 0.
