@@ -13,10 +13,7 @@ constexpr int kPackedUnsigned = 0xF;
 bool isSignedWord(unsigned int word) { return (word & cobSigned) != 0; }
 
 // A byte that should hold a digit: its low four bits when those form one.
-int plainDigit(unsigned char c) {
-  int low = c & 0xF;
-  return low <= 9 ? low : 0;
-}
+constexpr int plainDigit(int c) { return (c & 0xF) <= 9 ? (c & 0xF) : 0; }
 
 // Reading works on all digits at once, one half-byte each in a u128,
 // the item's first digit on top.
@@ -69,15 +66,21 @@ u128 loadBigEndian(unsigned char const* bytes, int count) {
 // half-byte, zeros after them. Whole groups of eight are read directly,
 // so no copy goes through a buffer.
 u128 zonedHalves(unsigned char const* characters, int count) {
+  if (count <= 16) {
+    // Most items: all their digits in the top 64 bits.
+    uint64_t digits = count <= 8 ? packEightDigits(loadShortBigEndian(characters, count))
+                                 : uint64_t(packEightDigits(loadEightBigEndian(characters))) << (4 * (count - 8)) |
+                                       packEightDigits(loadEightBigEndian(characters + count - 8) &
+                                                       (~0ULL >> (128 - 8 * count)));
+    return u128(digits << (4 * (16 - count))) << 64;
+  }
   u128 v = 0;
   int done = 0;
   for (; done + 8 <= count; done += 8) v = v << 32 | packEightDigits(loadEightBigEndian(characters + done));
   int rest = count - done;
   if (rest > 0) {
-    // The last rest characters, read as the end of a group of eight
-    // when the field is that long.
-    uint64_t tail = count >= 8 ? loadEightBigEndian(characters + count - 8) & (~0ULL >> (64 - 8 * rest))
-                               : loadShortBigEndian(characters, rest);
+    // The last rest characters, read as the end of a group of eight.
+    uint64_t tail = loadEightBigEndian(characters + count - 8) & (~0ULL >> (64 - 8 * rest));
     v = v << (4 * rest) | packEightDigits(tail);
   }
   return count == 32 ? v : v << (4 * (32 - count));
@@ -225,17 +228,35 @@ unsigned char overpunchChar(int digit, bool negative, bool alternativeSign) {
   return digit == 0 ? '}' : static_cast<unsigned char>('J' + digit - 1);
 }
 
-int overpunchDigit(unsigned char c, bool& negative) {
-  negative = false;
+namespace {
+
+// The reading of one byte where an overpunched digit may stand: its
+// digit, plus 0x10 when it counts negative.
+constexpr int overpunchEntry(int c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c == '{') return 0;
   if (c >= 'A' && c <= 'I') return c - 'A' + 1;
-  negative = true;
-  if (c == '}') return 0;
-  if (c >= 'J' && c <= 'R') return c - 'J' + 1;
-  if (c >= 'p' && c <= 'y') return c - 'p';
-  negative = c > 'I';
-  return plainDigit(c);
+  if (c == '}') return 0x10;
+  if (c >= 'J' && c <= 'R') return 0x10 | (c - 'J' + 1);
+  if (c >= 'p' && c <= 'y') return 0x10 | (c - 'p');
+  return (c > 'I' ? 0x10 : 0) | plainDigit(c);
+}
+
+// Every byte's reading, so that a load looks its sign up at once.
+struct OverpunchTable {
+  unsigned char entry[256];
+  constexpr OverpunchTable() : entry() {
+    for (int c = 0; c < 256; ++c) entry[c] = static_cast<unsigned char>(overpunchEntry(c));
+  }
+};
+constexpr OverpunchTable kOverpunch;
+
+}  // namespace
+
+int overpunchDigit(unsigned char c, bool& negative) {
+  int entry = kOverpunch.entry[c];
+  negative = (entry & 0x10) != 0;
+  return entry & 0xF;
 }
 
 void storeZoned(CobZchar* field, unsigned int word, BCD const& digits, bool negative,

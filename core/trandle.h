@@ -25,6 +25,7 @@
 #include "concat.h"
 #include "console.h"
 #include "dates.h"
+#include "decimaladd.h"
 #include "display.h"
 #include "editedmove.h"
 #include "examine.h"
