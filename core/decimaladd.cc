@@ -12,19 +12,6 @@ namespace {
 // the 32 digits of a u128.
 constexpr int kMostDigits = 31;
 
-int loadDigits(CobZchar const* field, unsigned int word, BCD& digits) {
-  return loadZoned(field, word, digits);
-}
-int loadDigits(CobPchar const* field, unsigned int word, BCD& digits) {
-  return loadPacked(field, word, digits);
-}
-void storeDigits(CobZchar* field, unsigned int word, BCD const& digits, bool negative) {
-  storeZoned(field, word, digits, negative);
-}
-void storeDigits(CobPchar* field, unsigned int word, BCD const& digits, bool negative) {
-  storePacked(field, word, digits, negative);
-}
-
 // A value in units of the target's last digit: its digits right-aligned
 // in a u128, and its sign.
 struct Units {

@@ -36,6 +36,7 @@
 #include "performstack.h"
 #include "picture.h"
 #include "sidi.h"
+#include "scaledcompute.h"
 #include "statistics.h"
 #include "textscan.h"
 #include "toint.h"

@@ -260,6 +260,9 @@ Clip* compute(Cobol::ComputeStatement* statement) {
       target.isKindOf(Cobol::DataLevel::classNumber)) {
     if (Clip* native = nativeCompute(target, statement->getExpression())) return native;
   }
+  if (Clip* scaled = scaledCompute(target, statement->getExpression(), keepFlag(phrase))) {
+    return phrase != nullptr ? storeAndTest(scaled, phrase) : scaled;
+  }
   Clip* store = sidiMove(expression(value), target, keepFlag(phrase));
   return phrase != nullptr ? storeAndTest(store, phrase) : store;
 }

@@ -103,17 +103,9 @@ bool isDecimalLiteral(const Descriptor& operand) {
   return operand.isKindOf(Cobol::NumericLiteral::classNumber) && isRealValue(operand.node);
 }
 
-// Packed and zoned items, and the most digits the core's digit-form
-// stores of ADD and SUBTRACT line up (see decimaladd.h).
-constexpr unsigned short kZonedUsage = 13;
-constexpr unsigned short kPackedUsage = 22;
+// The most digits the core's digit-form stores of ADD and SUBTRACT line
+// up (see decimaladd.h).
 constexpr int kDigitFormDigits = 31;
-
-Cobol::DataInfo* decimalItem(const Descriptor& operand) {
-  Cobol::DataInfo* info = infoOf(operand);
-  const bool decimal = info != nullptr && (info->usage == kZonedUsage || info->usage == kPackedUsage);
-  return decimal && info->digits >= 1 && info->decimals >= 0 ? info : nullptr;
-}
 
 // An integer literal (not an octal one) in units of the given decimals.
 bool literalUnits(const Descriptor& operand, int decimals, long long& units) {
@@ -157,6 +149,14 @@ Clip* digitFormAddition(const Descriptor& target, const Descriptor& source, cons
 }
 
 }  // namespace
+
+Cobol::DataInfo* decimalItem(const Descriptor& operand) {
+  constexpr unsigned short zonedUsage = 13;
+  constexpr unsigned short packedUsage = 22;
+  Cobol::DataInfo* info = infoOf(operand);
+  const bool decimal = info != nullptr && (info->usage == zonedUsage || info->usage == packedUsage);
+  return decimal && info->digits >= 1 && info->decimals >= 0 ? info : nullptr;
+}
 
 Clip* clearException() { return new CAssignStatement("=", name("cblException"), new CNumericLiteral(0LL)); }
 

@@ -1,10 +1,11 @@
-// ADD and SUBTRACT into packed and zoned items by digits must store
-// exactly what the decimal form stores: the same bytes, the same
-// cblException bits, with and without the keep flag. Random pairs (fixed
-// seed) over every digit count, decimals, sign form and both field
-// kinds, biased to the edges: all nines, zero, negative zero, a single
-// digit, carries across every digit, bad digits and sign bytes, and
-// sources whose decimals do not line up (those take the decimal form).
+// The integer forms of ADD, SUBTRACT and COMPUTE on packed and zoned
+// items must store exactly what the decimal form stores: the same bytes,
+// the same cblException bits, with and without the keep flag. Random
+// cases (fixed seed) over every digit count, decimals, sign form and both
+// field kinds, biased to the edges: all nines, zero, negative zero, a
+// single digit, carries across every digit, bad digits and sign bytes,
+// and sources whose decimals do not line up (those take the decimal
+// form).
 #include "decimaladd.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "fieldlayout.h"
+#include "scaledcompute.h"
 #include "sidi.h"
 
 namespace {
@@ -152,14 +154,14 @@ void expectSame(Outcome const& digitForm, Outcome const& decimalForm, std::strin
   ASSERT_EQ(digitForm.exception, decimalForm.exception) << what;
 }
 
+std::string itemText(Item const& item) {
+  return std::string(item.packed ? "packed" : "zoned") + " d=" + std::to_string(digitsFromFlag(item.word)) +
+         " c=" + std::to_string(decimalsFromFlag(item.word)) + " flags=" + std::to_string(item.word & 0xFF);
+}
+
 std::string describe(Item const& target, Item const* source, bool subtract, int keep) {
-  auto one = [](Item const& item) {
-    return std::string(item.packed ? "packed" : "zoned") + " d=" +
-           std::to_string(digitsFromFlag(item.word)) + " c=" +
-           std::to_string(decimalsFromFlag(item.word)) + " flags=" + std::to_string(item.word & 0xFF);
-  };
-  return (subtract ? "subtract " : "add ") + (source ? one(*source) : std::string("literal")) +
-         " into " + one(target) + " keep=" + std::to_string(keep);
+  return (subtract ? "subtract " : "add ") + (source ? itemText(*source) : std::string("literal")) +
+         " into " + itemText(target) + " keep=" + std::to_string(keep);
 }
 
 TEST(DecimalAdd, ItemsStoreWhatTheDecimalFormStores) {
@@ -248,6 +250,132 @@ TEST(DecimalAdd, OverflowNegativeZeroAndASetExceptionWord) {
     EXPECT_EQ(field, c.stored) << c.target << " + " << c.units;
     EXPECT_EQ(cblException, c.exceptionAfter) << c.target << " + " << c.units;
   }
+  cblException = 0;
+}
+
+// ---- COMPUTE in 128-bit integers.
+
+// "-123.45" for -12345 with scale 2.
+std::string wideText(CobWide value, int scale) {
+  bool negative = value < 0;
+  unsigned __int128 magnitude = negative ? 0 - static_cast<unsigned __int128>(value)
+                                         : static_cast<unsigned __int128>(value);
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (scale > 0) {
+    if (static_cast<int>(digits.size()) <= scale)
+      digits = std::string(static_cast<size_t>(scale) - digits.size() + 1, '0') + digits;
+    digits.insert(digits.size() - static_cast<size_t>(scale), ".");
+  }
+  return (negative ? "-" : "") + digits;
+}
+
+SIDI wideValue(CobWide value, int scale) {
+  std::string text = wideText(value, scale);
+  return SIDI(text.c_str(), static_cast<int>(text.size()));
+}
+
+CobWide powerOfTen(int n) {
+  CobWide power = 1;
+  while (n-- > 0) power *= 10;
+  return power;
+}
+
+// A value of up to `span` digits, mostly at the edges.
+CobWide randomWide(Generator& generate, int span) {
+  std::string digits = generate.digits(span);
+  CobWide value = 0;
+  for (char c : digits) value = value * 10 + (c - '0');
+  return generate.below(2) == 0 ? -value : value;
+}
+
+void storeScaledInto(Item& target, CobWide value, int scale, int keep) {
+  if (target.packed)
+    storeScaled(target.packedField(), target.word32(), value, scale, keep);
+  else
+    storeScaled(target.zoned(), target.word32(), value, scale, keep);
+}
+
+TEST(ScaledCompute, ItemsReadAsTheDecimalFormReadsThem) {
+  Generator generate(37);
+  for (int trial = 0; trial < 20000; ++trial) {
+    int digits = 1 + generate.below(31);
+    Item item = generate.item(digits, generate.below(digits + 1), generate.below(2) == 0);
+    CobWide value = item.packed ? scaledValue(item.packedField(), item.word32())
+                                : scaledValue(item.zoned(), item.word32());
+    ASSERT_EQ(wideValue(value, decimalsFromFlag(item.word)), valueOf(item)) << itemText(item);
+  }
+}
+
+TEST(ScaledCompute, StoresWhatTheDecimalFormStores) {
+  Generator generate(38);
+  for (int trial = 0; trial < 40000; ++trial) {
+    int digits = 1 + generate.below(31);
+    int decimals = generate.below(digits + 1);
+    Item target = generate.item(digits, decimals, generate.below(2) == 0);
+    int span = 1 + generate.below(31);
+    int scale = generate.below(span + 1);
+    // More decimals than the target's are dropped; fewer are made up
+    // within 38 digits.
+    if (span + decimals - scale > 38) continue;
+    CobWide value = randomWide(generate, span);
+    int keep = generate.below(2);
+
+    Item decimal = target;
+    cblException = 0;
+    storeDecimal(wideValue(value, scale), decimal, keep);
+    Outcome expected{decimal.bytes, cblException};
+
+    cblException = 0;
+    storeScaledInto(target, value, scale, keep);
+    expectSame(Outcome{target.bytes, cblException}, expected,
+               itemText(target) + " keep=" + std::to_string(keep) + " value " + wideText(value, scale));
+  }
+  cblException = 0;
+}
+
+// The bounds generated code checks before it divides in integers: the
+// quotient's digits down to the target's decimals within 32, the scaled
+// operands within 38.
+TEST(ScaledCompute, QuotientsStoreWhatTheDecimalFormStores) {
+  Generator generate(39);
+  int zeroDivisors = 0, taken = 0;
+  for (int trial = 0; trial < 60000; ++trial) {
+    int digits = 1 + generate.below(31);
+    int decimals = generate.below(digits + 1);
+    int spanA = 1 + generate.below(31), spanB = 1 + generate.below(31);
+    int scaleA = generate.below(spanA + 1), scaleB = generate.below(spanB + 1);
+    int places = decimals + scaleB - scaleA;
+    if (spanA - scaleA + scaleB + decimals > 32 || spanA + (places > 0 ? places : 0) > 38 ||
+        spanB + (places < 0 ? -places : 0) > 38)
+      continue;
+    ++taken;
+    Item target = generate.item(digits, decimals, generate.below(2) == 0);
+    CobWide a = randomWide(generate, spanA), b = randomWide(generate, spanB);
+    if (b == 0) ++zeroDivisors;
+    int keep = generate.below(2);
+
+    Item decimal = target;
+    cblException = 0;
+    storeDecimal(wideValue(a, scaleA) / wideValue(b, scaleB), decimal, keep);
+    Outcome expected{decimal.bytes, cblException};
+
+    cblException = 0;
+    CobWide dividend = places >= 0 ? a * powerOfTen(places) : a;
+    CobWide divisor = places < 0 ? b * powerOfTen(-places) : b;
+    if (target.packed)
+      storeQuotient(target.packedField(), target.word32(), dividend, divisor, keep);
+    else
+      storeQuotient(target.zoned(), target.word32(), dividend, divisor, keep);
+    expectSame(Outcome{target.bytes, cblException}, expected,
+               itemText(target) + " keep=" + std::to_string(keep) + " " + wideText(a, scaleA) + " / " +
+                   wideText(b, scaleB));
+  }
+  EXPECT_GT(taken, 20000);
+  EXPECT_GT(zeroDivisors, 100);
   cblException = 0;
 }
 

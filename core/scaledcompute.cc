@@ -1,0 +1,76 @@
+#include "scaledcompute.h"
+
+#include "bcd128.h"
+#include "fieldlayout.h"
+
+using namespace bcd128;
+
+namespace {
+
+// 10^0 to 10^38, all that 128 bits hold.
+struct PowersOfTen {
+  CobWide power[39];
+  constexpr PowersOfTen() : power() {
+    power[0] = 1;
+    for (int i = 1; i <= 38; ++i) power[i] = power[i - 1] * 10;
+  }
+};
+constexpr PowersOfTen kTen;
+
+template <typename Field>
+CobWide valueOf(Field const* field, int word) {
+  unsigned int w = static_cast<unsigned int>(word);
+  BCD digits;
+  int sign = loadDigits(field, w, digits);
+  u128 aligned = join(digits) >> (4 * (32 - digitsFromFlag(w)));
+  CobWide magnitude = CobWide(binaryFromSixteenDigits(uint64_t(aligned >> 64))) * CobWide(kTenToThe16) +
+                      binaryFromSixteenDigits(uint64_t(aligned));
+  return sign < 0 ? -magnitude : magnitude;
+}
+
+// The store of a value in units of the target's last digit.
+template <typename Target>
+void storeUnits(Target* target, unsigned int word, CobWide units, int keep) {
+  if (cblException != 0) return;
+  int d = digitsFromFlag(word);
+  unsigned __int128 magnitude = units < 0 ? 0 - static_cast<unsigned __int128>(units)
+                                          : static_cast<unsigned __int128>(units);
+  unsigned __int128 limit = static_cast<unsigned __int128>(kTen.power[d]);
+  if (magnitude >= limit) {
+    cblException |= cblValueTooLarge;
+    if (keep) return;
+    magnitude %= limit;
+  }
+  uint64_t low;
+  uint64_t high = divideWide(magnitude, kTenToThe16, low);
+  u128 digits = digitsFromSixteenDigitGroups(high, low);
+  // A field whose digits are all zero holds a positive zero.
+  storeDigits(target, word, split(digits << (4 * (32 - d))), units < 0 && magnitude != 0);
+}
+
+}  // namespace
+
+CobWide scaledValue(CobZchar const* field, int word) { return valueOf(field, word); }
+CobWide scaledValue(CobPchar const* field, int word) { return valueOf(field, word); }
+
+template <typename Target>
+void storeScaled(Target* target, int word, CobWide value, int scale, int keep) {
+  unsigned int w = static_cast<unsigned int>(word);
+  int shift = decimalsFromFlag(w) - scale;
+  CobWide units = shift >= 0 ? value * kTen.power[shift] : value / kTen.power[-shift];
+  storeUnits(target, w, units, keep);
+}
+
+template <typename Target>
+void storeQuotient(Target* target, int word, CobWide dividend, CobWide divisor, int keep) {
+  if (divisor == 0) {
+    cblException |= cblDivisionByZero;
+    return;
+  }
+  storeUnits(target, static_cast<unsigned int>(word), dividend / divisor, keep);
+}
+
+template void storeScaled(CobZchar*, int, CobWide, int, int);
+template void storeScaled(CobPchar*, int, CobWide, int, int);
+template void storeQuotient(CobZchar*, int, CobWide, CobWide, int);
+template void storeQuotient(CobPchar*, int, CobWide, CobWide, int);
