@@ -65,15 +65,18 @@ u128 loadBigEndian(unsigned char const* bytes, int count) {
 // The low halves of count characters (1 to 32), the first one in the top
 // half-byte, zeros after them. Whole groups of eight are read directly,
 // so no copy goes through a buffer.
+// Most items: count from 1 to 16, all their digits in 64 bits, the
+// first in the top half-byte.
+uint64_t shortZonedHalves(unsigned char const* characters, int count) {
+  uint64_t digits = count <= 8 ? packEightDigits(loadShortBigEndian(characters, count))
+                               : uint64_t(packEightDigits(loadEightBigEndian(characters))) << (4 * (count - 8)) |
+                                     packEightDigits(loadEightBigEndian(characters + count - 8) &
+                                                     (~0ULL >> (128 - 8 * count)));
+  return digits << (4 * (16 - count));
+}
+
 u128 zonedHalves(unsigned char const* characters, int count) {
-  if (count <= 16) {
-    // Most items: all their digits in the top 64 bits.
-    uint64_t digits = count <= 8 ? packEightDigits(loadShortBigEndian(characters, count))
-                                 : uint64_t(packEightDigits(loadEightBigEndian(characters))) << (4 * (count - 8)) |
-                                       packEightDigits(loadEightBigEndian(characters + count - 8) &
-                                                       (~0ULL >> (128 - 8 * count)));
-    return u128(digits << (4 * (16 - count))) << 64;
-  }
+  if (count <= 16) return u128(shortZonedHalves(characters, count)) << 64;
   u128 v = 0;
   int done = 0;
   for (; done + 8 <= count; done += 8) v = v << 32 | packEightDigits(loadEightBigEndian(characters + done));
@@ -145,9 +148,21 @@ void storeZonedDigits(unsigned char* characters, u128 v, int count) {
     storeShortBigEndian(characters, tail, rest);
 }
 
+// The short form of storeZonedDigits: count from 1 to 16, the digits in
+// the top 64 bits.
+void storeShortZonedDigits(unsigned char* characters, uint64_t top, int count) {
+  uint64_t tail = unpackEightDigits(static_cast<uint32_t>(top >> (64 - 4 * count)));
+  if (count <= 8) return storeShortBigEndian(characters, tail, count);
+  storeEightBigEndian(characters, unpackEightDigits(static_cast<uint32_t>(top >> 32)));
+  storeEightBigEndian(characters + count - 8, tail);
+}
+
 // Half-bytes above 9 become 0: those have bit 3 and bit 2 or 1 set.
-u128 clearNonDigits(u128 v) {
-  u128 bad = (v >> 3) & ((v >> 2) | (v >> 1)) & bcd128::kOnes;
+// (bad << 4) - bad spreads each flag over its half-byte, modulo the
+// width, so the top half-byte is covered too.
+template <typename Halves>
+Halves clearNonDigits(Halves v) {
+  Halves bad = (v >> 3) & ((v >> 2) | (v >> 1)) & static_cast<Halves>(bcd128::kOnes);
   return v & ~((bad << 4) - bad);
 }
 
@@ -259,10 +274,27 @@ int overpunchDigit(unsigned char c, bool& negative) {
   return entry & 0xF;
 }
 
+// Up to 16 digits with any sign overpunched on the last: the common
+// items, which take short ways.
+bool isShortTrailingZoned(unsigned int word) {
+  int d = digitsFromFlag(word);
+  return d >= 1 && d <= 16 && (word & (cobSignSeparate | cobSignLeading)) == 0;
+}
+
 void storeZoned(CobZchar* field, unsigned int word, BCD const& digits, bool negative,
                 int leadingZeros) {
-  ZonedLayout layout = zonedLayout(word);
   negative = negative && isSignedWord(word);
+  if (leadingZeros <= 0 && isShortTrailingZoned(word)) {
+    int d = digitsFromFlag(word);
+    unsigned char* characters = reinterpret_cast<unsigned char*>(field);
+    storeShortZonedDigits(characters, digits.high, d);
+    if (isSignedWord(word)) {
+      int last = static_cast<int>(digits.high >> (4 * (16 - d))) & 0xF;
+      characters[d - 1] = overpunchChar(last, negative, (word & cobAlternativeSign) != 0);
+    }
+    return;
+  }
+  ZonedLayout layout = zonedLayout(word);
   u128 v = bcd128::join(digits);
   int zeros = leadingZeros <= 0 ? 0 : leadingZeros < layout.digits ? leadingZeros : layout.digits;
   int copied = layout.digits - zeros < 32 ? layout.digits - zeros : 32;
@@ -281,6 +313,15 @@ void storeZoned(CobZchar* field, unsigned int word, BCD const& digits, bool nega
 }
 
 int loadZoned(CobZchar const* field, unsigned int word, BCD& digits) {
+  if (isShortTrailingZoned(word)) {
+    int d = digitsFromFlag(word);
+    unsigned char const* characters = reinterpret_cast<unsigned char const*>(field);
+    uint64_t v = clearNonDigits(shortZonedHalves(characters, d));
+    int entry = kOverpunch.entry[characters[d - 1]];
+    int shift = 4 * (16 - d);
+    digits = BCD((v & ~(uint64_t(0xF) << shift)) | uint64_t(entry & 0xF) << shift, 0);
+    return (entry & 0x10) != 0 ? -1 : 1;
+  }
   ZonedLayout layout = zonedLayout(word);
   digits = BCD();
   if (layout.digits == 0) return 1;

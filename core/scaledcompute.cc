@@ -1,5 +1,7 @@
 #include "scaledcompute.h"
 
+#include <cstdint>
+
 #include "bcd128.h"
 #include "fieldlayout.h"
 
@@ -22,9 +24,15 @@ CobWide valueOf(Field const* field, int word) {
   unsigned int w = static_cast<unsigned int>(word);
   BCD digits;
   int sign = loadDigits(field, w, digits);
-  u128 aligned = join(digits) >> (4 * (32 - digitsFromFlag(w)));
-  CobWide magnitude = CobWide(binaryFromSixteenDigits(uint64_t(aligned >> 64))) * CobWide(kTenToThe16) +
-                      binaryFromSixteenDigits(uint64_t(aligned));
+  int d = digitsFromFlag(w);
+  CobWide magnitude;
+  if (d <= 16) {
+    magnitude = static_cast<CobWide>(binaryFromSixteenDigits(digits.high >> (4 * (16 - d))));
+  } else {
+    u128 aligned = join(digits) >> (4 * (32 - d));
+    magnitude = CobWide(binaryFromSixteenDigits(uint64_t(aligned >> 64))) * CobWide(kTenToThe16) +
+                binaryFromSixteenDigits(uint64_t(aligned));
+  }
   return sign < 0 ? -magnitude : magnitude;
 }
 
@@ -41,8 +49,9 @@ void storeUnits(Target* target, unsigned int word, CobWide units, int keep) {
     if (keep) return;
     magnitude %= limit;
   }
-  uint64_t low;
-  uint64_t high = divideWide(magnitude, kTenToThe16, low);
+  // Most values have at most 16 digits: no 128-bit division for them.
+  uint64_t low = static_cast<uint64_t>(magnitude);
+  uint64_t high = magnitude < kTenToThe16 ? 0 : divideWide(magnitude, kTenToThe16, low);
   u128 digits = digitsFromSixteenDigitGroups(high, low);
   // A field whose digits are all zero holds a positive zero.
   storeDigits(target, word, split(digits << (4 * (32 - d))), units < 0 && magnitude != 0);
@@ -67,7 +76,13 @@ void storeQuotient(Target* target, int word, CobWide dividend, CobWide divisor, 
     cblException |= cblDivisionByZero;
     return;
   }
-  storeUnits(target, static_cast<unsigned int>(word), dividend / divisor, keep);
+  // Two 64-bit operands divide in one machine instruction.
+  const CobWide narrowest = INT64_MIN, widest = INT64_MAX;
+  bool narrow = dividend >= narrowest && dividend <= widest && divisor >= narrowest && divisor <= widest &&
+                !(dividend == narrowest && divisor == -1);
+  CobWide quotient = narrow ? static_cast<CobWide>(static_cast<int64_t>(dividend) / static_cast<int64_t>(divisor))
+                            : dividend / divisor;
+  storeUnits(target, static_cast<unsigned int>(word), quotient, keep);
 }
 
 template void storeScaled(CobZchar*, int, CobWide, int, int);
