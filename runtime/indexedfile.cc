@@ -328,10 +328,7 @@ void IndexedFile::write(int, void const* area, int length) {
     for (int k = 0; k < mHeader.keyCount; ++k) addRecordKey(k, n, record);
     if (reused) {
       // The free slot's word links the rest of the free list.
-      seek(n);
-      unsigned char word[4];
-      if (secureRead(mDataFd, word, sizeof word) != 0) fail(8, '3', '0');
-      uint32_t link = load32(word);
+      uint32_t link = readSlotWord(n);
       if ((link & 1) || (link >> 1) > static_cast<uint32_t>(mHeader.recordCounter)) fail(8, '3', '0');
       mHeader.freeRecordHead = static_cast<int32_t>(link >> 1);
     }

@@ -219,7 +219,8 @@ class IndexedFile : public ImplCobolFile {
   void writeNewPages();
   void doAll();
   void undoAll();
-  void seek(unsigned n);
+  // Where slot n of the data file starts.
+  off_t slotOffset(unsigned n) const;
   unsigned getRecordNumber();
   void erase();
   void buildEmptyFile(std::string const& dataName, std::string const& indexName, int flags);
@@ -237,6 +238,8 @@ class IndexedFile : public ImplCobolFile {
   // slot at the end of the file.
   void writeSlot(unsigned n, bool appended);
   void writeSlotWord(unsigned n, uint32_t word);
+  // The word of slot n, whatever it holds; a short slot throws.
+  uint32_t readSlotWord(unsigned n);
   bool isPageOffset(uint32_t offset) const;
   bool isTagOffset(uint32_t offset) const;
 

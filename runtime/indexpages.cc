@@ -77,31 +77,34 @@ bool validKey(IndexedKey const& key, int recordSize) {
          numberFits(key);
 }
 
-// Reads or writes a whole page at an offset, going on after an
-// interrupted or partial transfer. A read stops early at the end of the
-// file and returns the bytes it got.
-ssize_t readPage(int fd, unsigned char* page, off_t offset) {
-  ssize_t done = 0;
-  while (done < indexPageSize) {
-    ssize_t got = pread(fd, page + done, indexPageSize - done, offset + done);
+// Reads or writes count bytes at an offset in one call where the system
+// allows, going on after an interrupted or partial transfer. A read stops
+// early at the end of the file and returns the bytes it got.
+ssize_t readAt(int fd, unsigned char* buffer, size_t count, off_t offset) {
+  size_t done = 0;
+  while (done < count) {
+    ssize_t got = pread(fd, buffer + done, count - done, offset + static_cast<off_t>(done));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return -1;
     if (got == 0) break;
-    done += got;
+    done += static_cast<size_t>(got);
   }
-  return done;
+  return static_cast<ssize_t>(done);
 }
 
-bool writePage(int fd, unsigned char const* page, off_t offset) {
-  ssize_t done = 0;
-  while (done < indexPageSize) {
-    ssize_t put = pwrite(fd, page + done, indexPageSize - done, offset + done);
+bool writeAt(int fd, unsigned char const* buffer, size_t count, off_t offset) {
+  size_t done = 0;
+  while (done < count) {
+    ssize_t put = pwrite(fd, buffer + done, count - done, offset + static_cast<off_t>(done));
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) return false;
-    done += put;
+    done += static_cast<size_t>(put);
   }
   return true;
 }
+
+ssize_t readPage(int fd, unsigned char* page, off_t offset) { return readAt(fd, page, indexPageSize, offset); }
+bool writePage(int fd, unsigned char const* page, off_t offset) { return writeAt(fd, page, indexPageSize, offset); }
 
 }  // namespace
 
@@ -316,11 +319,7 @@ void IndexedFile::writeHeader() { std::memcpy(getPage(0, true), &mHeader, sizeof
 // ---------------------------------------------------------------------
 // Data slots.
 
-void IndexedFile::seek(unsigned n) {
-  CobolFile::resetStatus();
-  off_t offset = static_cast<off_t>(n) * mSlotSize;
-  if (lseek(mDataFd, offset, SEEK_SET) != offset) fail(CobolFile::invalidKey, '2', '3');
-}
+off_t IndexedFile::slotOffset(unsigned n) const { return static_cast<off_t>(n) * mSlotSize; }
 
 unsigned IndexedFile::getRecordNumber() {
   if (mHeader.freeRecordHead != 0) return static_cast<unsigned>(mHeader.freeRecordHead);
@@ -329,19 +328,23 @@ unsigned IndexedFile::getRecordNumber() {
 
 void IndexedFile::readSlot(unsigned n, unsigned char* buffer) {
   if (n == 0 || n > static_cast<unsigned>(mHeader.recordCounter)) damaged();
-  seek(n);
-  if (secureRead(mDataFd, buffer, mSlotSize) != 0) damaged();
+  if (readAt(mDataFd, buffer, static_cast<size_t>(mSlotSize), slotOffset(n)) != mSlotSize) damaged();
   uint32_t word = load32(buffer);
   if (!(word & 1) || (word >> 1) > static_cast<uint32_t>(mRecordSize)) damaged();
 }
 
+uint32_t IndexedFile::readSlotWord(unsigned n) {
+  unsigned char bytes[4];
+  if (readAt(mDataFd, bytes, sizeof bytes, slotOffset(n)) != sizeof bytes) damaged();
+  return load32(bytes);
+}
+
 void IndexedFile::writeSlot(unsigned n, bool appended) {
-  seek(n);
-  if (secureWrite(mDataFd, mRecord.data(), mSlotSize) == 0) return;
+  if (writeAt(mDataFd, mRecord.data(), static_cast<size_t>(mSlotSize), slotOffset(n))) return;
   // A slot added at the end that could not be written whole is cut off
   // again, so the data file keeps the length its index expects.
   if (appended) {
-    off_t before = n == 1 ? 0 : static_cast<off_t>(n) * mSlotSize;
+    off_t before = n == 1 ? 0 : slotOffset(n);
     struct stat info;
     if (fstat(mDataFd, &info) == 0 && info.st_size > before && ftruncate(mDataFd, before) != 0) {
       // Nothing more can be done; the status reports the failure.
@@ -351,10 +354,9 @@ void IndexedFile::writeSlot(unsigned n, bool appended) {
 }
 
 void IndexedFile::writeSlotWord(unsigned n, uint32_t word) {
-  seek(n);
   unsigned char bytes[4];
   store32(bytes, word);
-  if (secureWrite(mDataFd, bytes, sizeof bytes) != 0) damaged();
+  if (!writeAt(mDataFd, bytes, sizeof bytes, slotOffset(n))) damaged();
 }
 
 bool IndexedFile::indexLengthFits() const {
