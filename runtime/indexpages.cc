@@ -61,6 +61,81 @@ int byteCompare(void const* a, void const* b, int length) {
   return result < 0 ? -1 : result > 0 ? 1 : 0;
 }
 
+// Most key comparisons are of two plain non-negative values; those compare
+// digit by digit without building numbers. The digits go to out as
+// characters '0'-'9'; false when the value is negative or holds a byte
+// that is no digit, which the general comparison handles.
+bool zonedDigits(IndexedKey const& key, unsigned char const* value, char* out) {
+  ZonedLayout layout = zonedLayout(key.attributes);
+  if (layout.digits < 1 || layout.digits > 31) return false;
+  if (layout.signOffset >= 0 && value[layout.signOffset] == '-') return false;
+  for (int i = 0; i < layout.digits; ++i) {
+    unsigned char c = value[layout.firstDigit + i];
+    if (c >= '0' && c <= '9') {
+      out[i] = static_cast<char>(c);
+    } else if (i + layout.firstDigit == layout.overpunch && (c == '{' || (c >= 'A' && c <= 'I'))) {
+      out[i] = static_cast<char>(c == '{' ? '0' : '1' + (c - 'A'));
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The same for packed values: the digit half-bytes, the leading pad of an
+// even digit count left out.
+bool packedDigits(IndexedKey const& key, unsigned char const* value, char* out) {
+  int digits = digitsFromFlag(key.attributes);
+  if (digits < 1 || digits > 31) return false;
+  int size = packedSize(digits);
+  int sign = value[size - 1] & 0xF;
+  if (sign == 0xB || sign == 0xD) return false;
+  int first = packedPadding(digits);
+  for (int i = 0; i < digits; ++i) {
+    int half = first + i;
+    int nibble = half % 2 == 0 ? value[half / 2] >> 4 : value[half / 2] & 0xF;
+    if (nibble > 9) return false;
+    out[i] = static_cast<char>('0' + nibble);
+  }
+  return true;
+}
+
+template <typename T>
+int binaryCompare(void const* a, void const* b) {
+  T x, y;
+  std::memcpy(&x, a, sizeof x);
+  std::memcpy(&y, b, sizeof y);
+  return x < y ? -1 : x > y ? 1 : 0;
+}
+
+// Whether the fast paths above decide the comparison; result then holds it.
+bool compareDirectly(IndexedKey const& key, void const* a, void const* b, int& result) {
+  bool isSigned = key.type == keySignedBinary;
+  switch (key.type) {
+    case keySignedBinary:
+    case keyUnsignedBinary:
+      // Both values scale by the same decimals, which keeps their order.
+      switch (key.length) {
+        case 1: result = isSigned ? binaryCompare<int8_t>(a, b) : binaryCompare<uint8_t>(a, b); return true;
+        case 2: result = isSigned ? binaryCompare<int16_t>(a, b) : binaryCompare<uint16_t>(a, b); return true;
+        case 4: result = isSigned ? binaryCompare<int32_t>(a, b) : binaryCompare<uint32_t>(a, b); return true;
+        case 8: result = isSigned ? binaryCompare<int64_t>(a, b) : binaryCompare<uint64_t>(a, b); return true;
+      }
+      return false;
+    case keyZoned:
+    case keyPacked: {
+      auto digitsOf = key.type == keyZoned ? zonedDigits : packedDigits;
+      char first[32], second[32];
+      if (!digitsOf(key, static_cast<unsigned char const*>(a), first) ||
+          !digitsOf(key, static_cast<unsigned char const*>(b), second))
+        return false;
+      result = byteCompare(first, second, digitsFromFlag(key.attributes));
+      return true;
+    }
+  }
+  return false;
+}
+
 // Whether the bytes that the attribute word describes lie within the key.
 bool numberFits(IndexedKey const& key) {
   if (key.type == keyPacked) return packedSize(digitsFromFlag(key.attributes)) <= key.length;
@@ -128,6 +203,8 @@ IndexHeader::IndexHeader(IndexedKeys const& table) : IndexHeader() {
 
 int compare(IndexedKey const& key, void const* a, void const* b) {
   if (key.type == keyChar) return byteCompare(a, b, key.length);
+  int result;
+  if (compareDirectly(key, a, b, result)) return result;
   // Reading a damaged number may set decimal exception bits; they belong
   // to the program's own statements.
   int savedException = cblException;
