@@ -17,8 +17,11 @@
 // in the key's anchor tag (record number 0), whose previous link is the
 // last tag of the chain.
 //
-// Each operation works on cached pages and writes them only when it
-// succeeds, so a failed operation leaves both files as they were. What
+// Each operation works on cached pages and writes the ones it changed
+// before it returns, only when it succeeds, so a failed operation leaves
+// both files as they were. Pages stay cached between operations; every
+// change to the index changes its header, so a header that differs from
+// the cached one tells that another handle changed the pair. What
 // is read from the files is checked before it is used: a damaged pair
 // gives status "30", never a read outside a buffer or an endless walk.
 #ifndef INDEXEDFILE_H
@@ -32,6 +35,7 @@
 #include <vector>
 
 #include "cobolfile.h"
+#include "indexpagecache.h"
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the index formats are those of the host");
 
@@ -43,15 +47,15 @@ inline uint32_t load32(unsigned char const* p) {
 }
 inline void store32(unsigned char* p, uint32_t value) { std::memcpy(p, &value, 4); }
 
-constexpr int indexPageSize = 4096;
-// Room for one slot beyond a full node between an insertion and its split.
-constexpr int indexSpareBytes = 264;
 constexpr int recordTagSize = 12;
 constexpr int tagsPerPage = 341;
 // An empty index: the header page, 16 empty roots and one tag page.
 constexpr int emptyIndexPages = 18;
 // Deeper than any tree of 4096-byte pages can grow: a guard against damage.
 constexpr int maxTreeLevel = 32;
+// The index pages an open file keeps in memory: 8 MB, the whole index of
+// about 300,000 records with a short prime key.
+constexpr size_t indexCachePages = 2048;
 
 // The first 480 bytes of the index file.
 struct IndexHeader {
@@ -173,12 +177,6 @@ class IndexedFile : public ImplCobolFile {
   bool close(int mode) override;
 
  private:
-  struct CacheBuffer {
-    uint32_t offset;
-    uint32_t changed;
-    unsigned char page[indexPageSize + indexSpareBytes];
-  };
-
   // ---- Operations (indexedfile.cc).
   // Runs work as one operation: the header is read first; on success the
   // header (when changed) and the changed pages are written, on an
@@ -191,6 +189,8 @@ class IndexedFile : public ImplCobolFile {
   void readSequential(bool previous, void* area, int length);
   void readByKey(void* area, int length, unsigned keyOffset, unsigned keyLength);
   void writeRecord(void const* area, int length);
+  // Both work on record n, whose slot the caller has read into the old
+  // record buffer.
   void rewriteRecord(unsigned n, void const* record, int length);
   void deleteRecord(unsigned n);
   // The record whose key at keyOffset equals the value in area: its tag.
@@ -257,7 +257,8 @@ class IndexedFile : public ImplCobolFile {
   void readDescend(KeyHolder& holder, unsigned root);
   // START: the first tag of the value that satisfies the relation.
   void findDescend(KeyHolder& holder, unsigned root, int relation);
-  void addRecordKey(int keyNumber, unsigned recordNumber, unsigned char const* record);
+  // Adds a record's value of one key; returns the record's new tag.
+  unsigned addRecordKey(int keyNumber, unsigned recordNumber, unsigned char const* record);
   // Inserts below page; true when the page now holds a slot too many.
   bool addDescend(KeyHolder& holder, unsigned newTag, unsigned page, std::vector<ParentInfo>& path);
   // Splits a page that holds one slot too many: the upper half goes to a
@@ -266,7 +267,8 @@ class IndexedFile : public ImplCobolFile {
   unsigned splitPage(unsigned page, int keyNumber, unsigned& middleTag, std::vector<unsigned char>& middleKey);
   // The tag of the next larger value than slot position of node at.
   unsigned successorTag(int keyNumber, IndexNode const& at, int position, std::vector<ParentInfo> const& path);
-  // Takes a record out of one key's tree and chain.
+  // Takes a record out of one key's tree and chain; the record's new tag
+  // for another value of the key may already be in the chain.
   void deleteDescend(KeyHolder& holder, unsigned root, unsigned recordNumber);
   // Removes a value from the tree; an inner slot takes the next value.
   void removeSlot(int keyNumber, unsigned page, int position, std::vector<ParentInfo>& path);
@@ -281,8 +283,7 @@ class IndexedFile : public ImplCobolFile {
   IndexHeader mHeader;
   int mDataFd;
   int mIndexFd;
-  std::vector<std::unique_ptr<CacheBuffer>> mBuffers;
-  size_t mBuffersInUse;
+  IndexPageCache mCache;
   uint32_t mIndexEnd;  // the end of the index when the operation began
   bool mIndexGrown;    // the operation has written pages beyond that end
   std::vector<unsigned char> mRecord;        // slot image for reading and writing

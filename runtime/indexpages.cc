@@ -100,6 +100,20 @@ bool packedDigits(IndexedKey const& key, unsigned char const* value, char* out) 
   return true;
 }
 
+// Whether the n bytes at p are all '0' to '9', eight at a time.
+bool allDigits(unsigned char const* p, int n) {
+  constexpr uint64_t highNibbles = 0xF0F0F0F0F0F0F0F0ull;
+  constexpr uint64_t threes = 0x3030303030303030ull;
+  constexpr uint64_t sixes = 0x0606060606060606ull;
+  for (; n > 0; n -= 8, p += 8) {
+    uint64_t word = threes;
+    std::memcpy(&word, p, static_cast<size_t>(std::min(n, 8)));
+    // Each byte is 0x3z with z at most 9: adding 6 to z carries for 10-15.
+    if ((word & highNibbles) != threes || ((word & ~highNibbles) + sixes) & highNibbles) return false;
+  }
+  return true;
+}
+
 template <typename T>
 int binaryCompare(void const* a, void const* b) {
   T x, y;
@@ -123,6 +137,17 @@ bool compareDirectly(IndexedKey const& key, void const* a, void const* b, int& r
       }
       return false;
     case keyZoned:
+      // Plain digit characters, without a separate sign, order as bytes.
+      if (!(key.attributes & cobSignSeparate)) {
+        int digits = digitsFromFlag(key.attributes);
+        unsigned char const* first = static_cast<unsigned char const*>(a);
+        unsigned char const* second = static_cast<unsigned char const*>(b);
+        if (digits >= 1 && digits <= std::min(key.length, 31) && allDigits(first, digits) && allDigits(second, digits)) {
+          result = byteCompare(first, second, digits);
+          return true;
+        }
+      }
+      [[fallthrough]];
     case keyPacked: {
       auto digitsOf = key.type == keyZoned ? zonedDigits : packedDigits;
       char first[32], second[32];
@@ -234,22 +259,19 @@ bool IndexedFile::isTagOffset(uint32_t offset) const {
 
 unsigned char* IndexedFile::getPage(unsigned offset, bool changed) {
   if (offset != 0 && !isPageOffset(offset)) damaged();
-  for (size_t i = 0; i < mBuffersInUse; ++i) {
-    CacheBuffer& buffer = *mBuffers[i];
-    if (buffer.offset == offset) {
-      if (changed) buffer.changed = 1;
-      return buffer.page;
+  IndexPageCache::Buffer* buffer = mCache.find(offset);
+  if (!buffer) {
+    buffer = mCache.add(offset);
+    ssize_t got = readPage(mIndexFd, buffer->page, offset);
+    if (got < 0) {
+      mCache.drop(buffer);
+      pageError();
     }
+    // Past the end of the file a page reads as zeros.
+    std::memset(buffer->page + got, 0, sizeof buffer->page - static_cast<size_t>(got));
   }
-  if (mBuffersInUse == mBuffers.size()) mBuffers.emplace_back(new CacheBuffer());
-  CacheBuffer& buffer = *mBuffers[mBuffersInUse++];
-  buffer.offset = offset;
-  buffer.changed = changed;
-  ssize_t got = readPage(mIndexFd, buffer.page, offset);
-  if (got < 0) pageError();
-  // Past the end of the file a page reads as zeros.
-  std::memset(buffer.page + got, 0, sizeof buffer.page - got);
-  return buffer.page;
+  if (changed) buffer->changed = true;
+  return buffer->page;
 }
 
 unsigned char* IndexedFile::getCachePointer(unsigned offset, bool changed) {
@@ -262,33 +284,31 @@ unsigned char* IndexedFile::getCachePointer(unsigned offset, bool changed) {
 // first round fails before anything the header leads to has changed, so
 // the index stays as it was.
 void IndexedFile::writeNewPages() {
-  for (size_t i = 0; i < mBuffersInUse; ++i) {
-    CacheBuffer& buffer = *mBuffers[i];
-    if (!buffer.changed || buffer.offset < mIndexEnd) continue;
+  for (IndexPageCache::Buffer* buffer : mCache.taken()) {
+    if (!buffer->changed || buffer->written || buffer->offset < mIndexEnd) continue;
     mIndexGrown = true;
-    if (!writePage(mIndexFd, buffer.page, buffer.offset)) pageError();
-    buffer.changed = 0;
+    if (!writePage(mIndexFd, buffer->page, buffer->offset)) pageError();
+    buffer->written = true;
   }
 }
 
 void IndexedFile::doAll() {
   writeNewPages();
-  size_t inUse = mBuffersInUse;
-  mBuffersInUse = 0;
-  CacheBuffer const* header = nullptr;
-  for (size_t i = 0; i < inUse; ++i) {
-    CacheBuffer const& buffer = *mBuffers[i];
-    if (!buffer.changed) continue;
-    if (buffer.offset == 0)
-      header = &buffer;
-    else if (!writePage(mIndexFd, buffer.page, buffer.offset))
+  IndexPageCache::Buffer* header = nullptr;
+  for (IndexPageCache::Buffer* buffer : mCache.taken()) {
+    if (!buffer->changed || buffer->written) continue;
+    if (buffer->offset == 0)
+      header = buffer;
+    else if (!writePage(mIndexFd, buffer->page, buffer->offset))
       pageError();
+    buffer->written = true;
   }
   if (header && !writePage(mIndexFd, header->page, 0)) pageError();
+  mCache.endOperation(true);
 }
 
 void IndexedFile::undoAll() {
-  mBuffersInUse = 0;
+  mCache.endOperation(false);
   // Pages already added at the end are cut off again, so the index is
   // byte for byte what it was.
   if (mIndexGrown && mIndexEnd != 0 && ftruncate(mIndexFd, mIndexEnd) != 0) {
@@ -362,6 +382,14 @@ void IndexedFile::freeTag(unsigned tag) {
 // The header.
 
 void IndexedFile::readHeader() {
+  // Another handle, in this process or another, may have changed the pair
+  // since the cache last saw it; it then changed the header too.
+  if (IndexPageCache::Buffer const* cached = mCache.peek(0)) {
+    unsigned char current[sizeof(IndexHeader)];
+    if (readAt(mIndexFd, current, sizeof current, 0) != static_cast<ssize_t>(sizeof current) ||
+        std::memcmp(current, cached->page, sizeof current) != 0)
+      mCache.clear();
+  }
   unsigned char const* page = getPage(0, false);
   int32_t count;
   std::memcpy(&count, page + offsetof(IndexHeader, keyCount), sizeof count);
@@ -391,7 +419,11 @@ void IndexedFile::checkHeader() const {
   }
 }
 
-void IndexedFile::writeHeader() { std::memcpy(getPage(0, true), &mHeader, sizeof mHeader); }
+void IndexedFile::writeHeader() {
+  // An unchanged header is not written again.
+  if (std::memcmp(getPage(0, false), &mHeader, sizeof mHeader) != 0)
+    std::memcpy(getPage(0, true), &mHeader, sizeof mHeader);
+}
 
 // ---------------------------------------------------------------------
 // Data slots.
