@@ -51,13 +51,16 @@ Entry lookUp(std::string const& name) {
 // ---------------------------------------------------------------------
 // OPEN and CLOSE.
 
+size_t IndexedFile::mCachePages = indexCachePages;
+
 IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, IndexedKeys const* keys)
     : ImplCobolFile(select, mode, sharing),
       mDataFd(-1),
       mIndexFd(-1),
-      mCache(indexCachePages),
+      mCache(mCachePages),
       mIndexEnd(0),
       mIndexGrown(false),
+      mPagesWritten(false),
       mSlotSize(std::max(select.recordSize, 0) + 4),
       mProgramKeys(),
       mStartOfFile(true),

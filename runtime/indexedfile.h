@@ -176,6 +176,10 @@ class IndexedFile : public ImplCobolFile {
   void start(void* area, int length, int relation, unsigned keyOffset, unsigned keyLength) override;
   bool close(int mode) override;
 
+  // The pages each file opened from now on keeps in memory; tests lower
+  // it so that pages leave the cache all the time.
+  static size_t mCachePages;
+
  private:
   // ---- Operations (indexedfile.cc).
   // Runs work as one operation: the header is read first; on success the
@@ -217,6 +221,7 @@ class IndexedFile : public ImplCobolFile {
   void writeHeader();
   // Writes the changed pages that lie beyond the end of the index.
   void writeNewPages();
+  void writeCachedPage(IndexPageCache::Buffer* buffer);
   void doAll();
   void undoAll();
   // Where slot n of the data file starts.
@@ -286,6 +291,7 @@ class IndexedFile : public ImplCobolFile {
   IndexPageCache mCache;
   uint32_t mIndexEnd;  // the end of the index when the operation began
   bool mIndexGrown;    // the operation has written pages beyond that end
+  bool mPagesWritten;  // the operation has written pages
   std::vector<unsigned char> mRecord;        // slot image for reading and writing
   std::vector<unsigned char> mSecondRecord;  // the duplicate check of a deletion
   std::vector<unsigned char> mOldRecord;     // the record before a REWRITE or DELETE

@@ -2,9 +2,55 @@
 // the running operation, and a clock over the others for making room.
 #include "indexpagecache.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <map>
+#include <utility>
+
+namespace {
+
+// The write counts of the index files open in this process, by device
+// and inode, so that two names of one file count as one.
+template <typename Shared>
+std::map<std::pair<dev_t, ino_t>, Shared>& openIndexes() {
+  static std::map<std::pair<dev_t, ino_t>, Shared> indexes;
+  return indexes;
+}
+
+}  // namespace
 
 IndexPageCache::IndexPageCache(size_t capacity) : mCapacity(capacity) {}
+
+IndexPageCache::~IndexPageCache() { detach(); }
+
+void IndexPageCache::attach(int fd) {
+  detach();
+  struct stat info;
+  if (fstat(fd, &info) != 0) return;
+  mDevice = info.st_dev;
+  mInode = info.st_ino;
+  mShared = &openIndexes<SharedWrites>()[{mDevice, mInode}];
+  ++mShared->handles;
+  mSeenWrites = mShared->writes;
+}
+
+void IndexPageCache::detach() {
+  if (!mShared) return;
+  if (--mShared->handles == 0) openIndexes<SharedWrites>().erase({mDevice, mInode});
+  mShared = nullptr;
+}
+
+void IndexPageCache::forgetOthersWrites() {
+  if (mShared && mShared->writes == mSeenWrites) return;
+  clear();
+  if (mShared) mSeenWrites = mShared->writes;
+}
+
+void IndexPageCache::noteWrite() {
+  if (!mShared) return;
+  mSeenWrites = ++mShared->writes;
+}
 
 IndexPageCache::Buffer*& IndexPageCache::slotOf(uint32_t offset) {
   size_t number = offset / indexPageSize;
@@ -109,6 +155,7 @@ void IndexPageCache::clear() {
 }
 
 void IndexPageCache::release() {
+  detach();
   std::vector<Buffer*>().swap(mPages);
   std::vector<Buffer*>().swap(mTaken);
   std::vector<Buffer*>().swap(mFree);

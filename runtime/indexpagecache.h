@@ -8,10 +8,16 @@
 // page that differs from the file between operations. A page taken by the
 // running operation stays where it is until the operation ends, so the
 // pointers into it stay valid; older pages make room in clock order.
+//
+// Handles of one index file in this process share a count of the writes
+// to it: a handle that finds the count moved since its last operation
+// forgets its pages, which another handle may have changed.
 #ifndef INDEXPAGECACHE_H
 #define INDEXPAGECACHE_H
 
 #include <cstddef>
+#include <sys/types.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -33,6 +39,17 @@ class IndexPageCache {
 
   // Pages beyond capacity are kept only while one operation needs them.
   explicit IndexPageCache(size_t capacity);
+  ~IndexPageCache();
+  IndexPageCache(IndexPageCache const&) = delete;
+  IndexPageCache& operator=(IndexPageCache const&) = delete;
+
+  // Joins the handles of the index file open on fd.
+  void attach(int fd);
+  // Forgets every page when another handle wrote the index since this
+  // one's last operation, or when the file is unknown.
+  void forgetOthersWrites();
+  // Tells the other handles that this one wrote the index.
+  void noteWrite();
 
   // The page at offset, taken by the running operation; null when it is
   // not in memory.
@@ -57,6 +74,12 @@ class IndexPageCache {
  private:
   Buffer* reusableBuffer();
   Buffer*& slotOf(uint32_t offset);
+  void detach();
+
+  struct SharedWrites {
+    uint64_t writes = 0;
+    int handles = 0;
+  };
 
   size_t mCapacity;
   uint64_t mOperation = 1;
@@ -67,6 +90,10 @@ class IndexPageCache {
   // 524,288 entries.
   std::vector<Buffer*> mPages;
   size_t mHand = 0;
+  SharedWrites* mShared = nullptr;
+  uint64_t mSeenWrites = 0;
+  dev_t mDevice = 0;
+  ino_t mInode = 0;
 };
 
 #endif

@@ -283,12 +283,17 @@ unsigned char* IndexedFile::getCachePointer(unsigned offset, bool changed) {
 // other changed pages, and last the header. When the device is full the
 // first round fails before anything the header leads to has changed, so
 // the index stays as it was.
+void IndexedFile::writeCachedPage(IndexPageCache::Buffer* buffer) {
+  mPagesWritten = true;
+  if (!writePage(mIndexFd, buffer->page, buffer->offset)) pageError();
+  buffer->written = true;
+}
+
 void IndexedFile::writeNewPages() {
   for (IndexPageCache::Buffer* buffer : mCache.taken()) {
     if (!buffer->changed || buffer->written || buffer->offset < mIndexEnd) continue;
     mIndexGrown = true;
-    if (!writePage(mIndexFd, buffer->page, buffer->offset)) pageError();
-    buffer->written = true;
+    writeCachedPage(buffer);
   }
 }
 
@@ -299,16 +304,21 @@ void IndexedFile::doAll() {
     if (!buffer->changed || buffer->written) continue;
     if (buffer->offset == 0)
       header = buffer;
-    else if (!writePage(mIndexFd, buffer->page, buffer->offset))
-      pageError();
-    buffer->written = true;
+    else
+      writeCachedPage(buffer);
   }
-  if (header && !writePage(mIndexFd, header->page, 0)) pageError();
+  if (header) writeCachedPage(header);
   mCache.endOperation(true);
+  if (mPagesWritten) mCache.noteWrite();
+  mPagesWritten = false;
 }
 
 void IndexedFile::undoAll() {
   mCache.endOperation(false);
+  // Pages this operation wrote before it failed may lie in the caches of
+  // other handles.
+  if (mPagesWritten || mIndexGrown) mCache.noteWrite();
+  mPagesWritten = false;
   // Pages already added at the end are cut off again, so the index is
   // byte for byte what it was.
   if (mIndexGrown && mIndexEnd != 0 && ftruncate(mIndexFd, mIndexEnd) != 0) {
@@ -384,12 +394,14 @@ void IndexedFile::freeTag(unsigned tag) {
 void IndexedFile::readHeader() {
   // Another handle, in this process or another, may have changed the pair
   // since the cache last saw it; it then changed the header too.
-  if (IndexPageCache::Buffer const* cached = mCache.peek(0)) {
-    unsigned char current[sizeof(IndexHeader)];
-    if (readAt(mIndexFd, current, sizeof current, 0) != static_cast<ssize_t>(sizeof current) ||
-        std::memcmp(current, cached->page, sizeof current) != 0)
-      mCache.clear();
-  }
+  // Without the header in memory nothing tells whether the other pages
+  // are current.
+  mCache.forgetOthersWrites();
+  IndexPageCache::Buffer const* cached = mCache.peek(0);
+  unsigned char current[sizeof(IndexHeader)];
+  if (!cached || readAt(mIndexFd, current, sizeof current, 0) != static_cast<ssize_t>(sizeof current) ||
+      std::memcmp(current, cached->page, sizeof current) != 0)
+    mCache.clear();
   unsigned char const* page = getPage(0, false);
   int32_t count;
   std::memcpy(&count, page + offsetof(IndexHeader, keyCount), sizeof count);
@@ -510,6 +522,7 @@ void IndexedFile::buildEmptyFile(std::string const& dataName, std::string const&
   if (mDataFd < 0) pageError();
   mIndexFd = ::open(indexName.c_str(), flags | O_CLOEXEC, 0666);
   if (mIndexFd < 0) pageError();
+  mCache.attach(mIndexFd);
   erase();
 }
 
@@ -518,6 +531,7 @@ void IndexedFile::openExistingFile(std::string const& dataName, std::string cons
   if (mDataFd < 0) pageError();
   mIndexFd = ::open(indexName.c_str(), flags | O_CLOEXEC, 0666);
   if (mIndexFd < 0) pageError();
+  mCache.attach(mIndexFd);
   unsigned char const* page = getPage(0, false);
   if (std::memcmp(page, IndexHeader::MAGIC, 8) != 0) pageError();
 }
