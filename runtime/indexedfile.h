@@ -212,7 +212,14 @@ class IndexedFile : public ImplCobolFile {
 
   // ---- Format and page cache (indexpages.cc).
   unsigned char* getPage(unsigned offset, bool changed);
+  // The bytes of a record tag in its cached page; when changed is set,
+  // only the tag's 12 bytes count as changed.
   unsigned char* getCachePointer(unsigned offset, bool changed);
+  // The cached page, read when it is not in memory.
+  IndexPageCache::Buffer* pageBuffer(unsigned offset);
+  // The bytes at an index offset, marked changed: only the changed bytes
+  // of a page that the file holds already are written again.
+  unsigned char* changeBytes(unsigned offset, int count);
   unsigned getNewPage();
   unsigned getNewRecordTag();
   void freePage(unsigned offset);
@@ -221,7 +228,7 @@ class IndexedFile : public ImplCobolFile {
   void writeHeader();
   // Writes the changed pages that lie beyond the end of the index.
   void writeNewPages();
-  void writeCachedPage(IndexPageCache::Buffer* buffer);
+  void writeCachedPage(IndexPageCache::Buffer* buffer, bool whole);
   void doAll();
   void undoAll();
   // Where slot n of the data file starts.

@@ -80,6 +80,8 @@ IndexPageCache::Buffer* IndexPageCache::add(uint32_t offset) {
   buffer->offset = offset;
   buffer->changed = false;
   buffer->written = false;
+  buffer->changedFrom = indexPageSize;
+  buffer->changedTo = 0;
   buffer->referenced = true;
   buffer->operation = mOperation;
   mTaken.push_back(buffer);
@@ -136,6 +138,8 @@ void IndexPageCache::endOperation(bool changesWritten) {
     }
     buffer->changed = false;
     buffer->written = false;
+    buffer->changedFrom = indexPageSize;
+    buffer->changedTo = 0;
   }
   mTaken.clear();
   ++mOperation;

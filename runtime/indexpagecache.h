@@ -32,6 +32,7 @@ class IndexPageCache {
     uint32_t offset;
     bool changed;        // changed by the running operation
     bool written;        // already written by the running operation's end
+    uint16_t changedFrom, changedTo;  // the bytes changed, when changed
     bool referenced;     // taken since the clock hand last passed it
     uint64_t operation;  // the operation that took it last
     unsigned char page[indexPageSize + indexSpareBytes];

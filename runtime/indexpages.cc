@@ -56,9 +56,30 @@ SIDI numberOf(IndexedKey const& key, void const* value) {
   return SIDI();
 }
 
+// Unsigned byte order, eight bytes at a time: most keys are short, and a
+// call of memcmp costs more than comparing them.
 int byteCompare(void const* a, void const* b, int length) {
-  int result = std::memcmp(a, b, static_cast<size_t>(length));
-  return result < 0 ? -1 : result > 0 ? 1 : 0;
+  unsigned char const* x = static_cast<unsigned char const*>(a);
+  unsigned char const* y = static_cast<unsigned char const*>(b);
+  if (length < 8) {
+    for (int i = 0; i < length; ++i)
+      if (x[i] != y[i]) return x[i] < y[i] ? -1 : 1;
+    return 0;
+  }
+  auto compareEight = [&](int at) {
+    uint64_t first, second;
+    std::memcpy(&first, x + at, sizeof first);
+    std::memcpy(&second, y + at, sizeof second);
+    if (first == second) return 0;
+    // The first byte in memory decides: swapped, it is the highest.
+    first = __builtin_bswap64(first);
+    second = __builtin_bswap64(second);
+    return first < second ? -1 : 1;
+  };
+  for (int i = 0; i + 8 < length; i += 8)
+    if (int result = compareEight(i)) return result;
+  // The last eight bytes, which may overlap equal ones before them.
+  return compareEight(length - 8);
 }
 
 // Most key comparisons are of two plain non-negative values; those compare
@@ -100,18 +121,28 @@ bool packedDigits(IndexedKey const& key, unsigned char const* value, char* out) 
   return true;
 }
 
-// Whether the n bytes at p are all '0' to '9', eight at a time.
-bool allDigits(unsigned char const* p, int n) {
+// Whether the 8 bytes at p are all '0' to '9'.
+inline bool eightDigits(unsigned char const* p) {
   constexpr uint64_t highNibbles = 0xF0F0F0F0F0F0F0F0ull;
   constexpr uint64_t threes = 0x3030303030303030ull;
   constexpr uint64_t sixes = 0x0606060606060606ull;
-  for (; n > 0; n -= 8, p += 8) {
-    uint64_t word = threes;
-    std::memcpy(&word, p, static_cast<size_t>(std::min(n, 8)));
-    // Each byte is 0x3z with z at most 9: adding 6 to z carries for 10-15.
-    if ((word & highNibbles) != threes || ((word & ~highNibbles) + sixes) & highNibbles) return false;
+  uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  // Each byte is 0x3z with z at most 9: adding 6 to z carries for 10-15.
+  return (word & highNibbles) == threes && !(((word & ~highNibbles) + sixes) & highNibbles);
+}
+
+// Whether the n bytes at p are all '0' to '9', eight at a time; the last
+// eight may overlap the ones before.
+bool allDigits(unsigned char const* p, int n) {
+  if (n < 8) {
+    for (int i = 0; i < n; ++i)
+      if (p[i] < '0' || p[i] > '9') return false;
+    return true;
   }
-  return true;
+  for (int i = 0; i + 8 < n; i += 8)
+    if (!eightDigits(p + i)) return false;
+  return eightDigits(p + n - 8);
 }
 
 template <typename T>
@@ -142,9 +173,10 @@ bool compareDirectly(IndexedKey const& key, void const* a, void const* b, int& r
         int digits = digitsFromFlag(key.attributes);
         unsigned char const* first = static_cast<unsigned char const*>(a);
         unsigned char const* second = static_cast<unsigned char const*>(b);
-        if (digits >= 1 && digits <= std::min(key.length, 31) && allDigits(first, digits) && allDigits(second, digits)) {
+        if (digits >= 1 && digits <= std::min(key.length, 31)) {
+          // The same characters are the same number, whatever they are.
           result = byteCompare(first, second, digits);
-          return true;
+          if (result == 0 || (allDigits(first, digits) && allDigits(second, digits))) return true;
         }
       }
       [[fallthrough]];
@@ -204,7 +236,6 @@ bool writeAt(int fd, unsigned char const* buffer, size_t count, off_t offset) {
 }
 
 ssize_t readPage(int fd, unsigned char* page, off_t offset) { return readAt(fd, page, indexPageSize, offset); }
-bool writePage(int fd, unsigned char const* page, off_t offset) { return writeAt(fd, page, indexPageSize, offset); }
 
 }  // namespace
 
@@ -257,7 +288,7 @@ bool IndexedFile::isTagOffset(uint32_t offset) const {
   return isPageOffset(offset - inPage) && inPage % recordTagSize == 0 && inPage / recordTagSize < tagsPerPage;
 }
 
-unsigned char* IndexedFile::getPage(unsigned offset, bool changed) {
+IndexPageCache::Buffer* IndexedFile::pageBuffer(unsigned offset) {
   if (offset != 0 && !isPageOffset(offset)) damaged();
   IndexPageCache::Buffer* buffer = mCache.find(offset);
   if (!buffer) {
@@ -270,22 +301,38 @@ unsigned char* IndexedFile::getPage(unsigned offset, bool changed) {
     // Past the end of the file a page reads as zeros.
     std::memset(buffer->page + got, 0, sizeof buffer->page - static_cast<size_t>(got));
   }
-  if (changed) buffer->changed = true;
-  return buffer->page;
+  return buffer;
+}
+
+unsigned char* IndexedFile::changeBytes(unsigned offset, int count) {
+  unsigned inPage = offset % indexPageSize;
+  IndexPageCache::Buffer* buffer = pageBuffer(offset - inPage);
+  buffer->changed = true;
+  buffer->changedFrom = static_cast<uint16_t>(std::min<unsigned>(buffer->changedFrom, inPage));
+  buffer->changedTo = static_cast<uint16_t>(std::max<unsigned>(buffer->changedTo, inPage + count));
+  return buffer->page + inPage;
+}
+
+unsigned char* IndexedFile::getPage(unsigned offset, bool changed) {
+  if (changed) return changeBytes(offset, indexPageSize);
+  return pageBuffer(offset)->page;
 }
 
 unsigned char* IndexedFile::getCachePointer(unsigned offset, bool changed) {
+  if (changed) return changeBytes(offset, recordTagSize);
   unsigned inPage = offset % indexPageSize;
-  return getPage(offset - inPage, changed) + inPage;
+  return pageBuffer(offset - inPage)->page + inPage;
 }
 
 // Pages are written in three rounds: those that extend the file, the
 // other changed pages, and last the header. When the device is full the
 // first round fails before anything the header leads to has changed, so
 // the index stays as it was.
-void IndexedFile::writeCachedPage(IndexPageCache::Buffer* buffer) {
+void IndexedFile::writeCachedPage(IndexPageCache::Buffer* buffer, bool whole) {
   mPagesWritten = true;
-  if (!writePage(mIndexFd, buffer->page, buffer->offset)) pageError();
+  size_t from = whole ? 0 : buffer->changedFrom;
+  size_t to = whole ? indexPageSize : buffer->changedTo;
+  if (!writeAt(mIndexFd, buffer->page + from, to - from, static_cast<off_t>(buffer->offset + from))) pageError();
   buffer->written = true;
 }
 
@@ -293,7 +340,7 @@ void IndexedFile::writeNewPages() {
   for (IndexPageCache::Buffer* buffer : mCache.taken()) {
     if (!buffer->changed || buffer->written || buffer->offset < mIndexEnd) continue;
     mIndexGrown = true;
-    writeCachedPage(buffer);
+    writeCachedPage(buffer, true);
   }
 }
 
@@ -305,9 +352,9 @@ void IndexedFile::doAll() {
     if (buffer->offset == 0)
       header = buffer;
     else
-      writeCachedPage(buffer);
+      writeCachedPage(buffer, false);
   }
-  if (header) writeCachedPage(header);
+  if (header) writeCachedPage(header, false);
   mCache.endOperation(true);
   if (mPagesWritten) mCache.noteWrite();
   mPagesWritten = false;
@@ -434,7 +481,7 @@ void IndexedFile::checkHeader() const {
 void IndexedFile::writeHeader() {
   // An unchanged header is not written again.
   if (std::memcmp(getPage(0, false), &mHeader, sizeof mHeader) != 0)
-    std::memcpy(getPage(0, true), &mHeader, sizeof mHeader);
+    std::memcpy(changeBytes(0, sizeof mHeader), &mHeader, sizeof mHeader);
 }
 
 // ---------------------------------------------------------------------
