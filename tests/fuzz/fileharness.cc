@@ -123,8 +123,9 @@ bool documented(std::string const& status, int exceptionClass) {
 // exactly one record, so that a write beyond the record shows.
 class FileUnderTest {
  public:
-  FileUnderTest(std::string const& name, int organization, char const* label, IndexedKeys const* keys = nullptr)
-      : mSelect(name.c_str(), organization, F::accessDynamic, recordSize, false),
+  FileUnderTest(std::string const& name, int organization, char const* label, IndexedKeys const* keys = nullptr,
+                int access = F::accessDynamic)
+      : mSelect(name.c_str(), organization, access, recordSize, false),
         mKeys(keys),
         mLabel(label),
         mArea(new unsigned char[recordSize]) {}
@@ -490,6 +491,18 @@ void exerciseIndexed(std::string const& name, FileImages const& images) {
   if (file.open(F::openInput)) {
     file.readToEnd(false, mostRecords());
     file.close();
+  }
+
+  // OPEN OUTPUT starts the pair afresh, whatever it held: what sequential
+  // access then writes, in key order or not, leaves a sound pair.
+  FileUnderTest loader(name, F::organizationIndexed, "indexed OUTPUT", &fuzzIndexedKeys(), F::accessSequential);
+  if (loader.open(F::openOutput)) {
+    for (std::string const& r : {record, changedRecord(record), record}) {
+      loader.run("WRITE", [&](CobolFile& f) { f.write(F::writeNormal, r.data(), recordSize); });
+    }
+    loader.close();
+    IndexCheck check = checkIndexedPair(name, recordSize);
+    if (!check.sound()) fault("indexed: a pair written after OPEN OUTPUT is damaged: " + check.report());
   }
 }
 
