@@ -1,37 +1,16 @@
 #include "compileharness.h"
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "commandline.h"
 #include "compilefile.h"
+#include "scratchdirectory.h"
 #include "settings.h"
 
 namespace {
-
-// One scratch directory per process, emptied after every input.
-const std::filesystem::path& scratchDirectory() {
-  static const std::filesystem::path directory = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fuzz_compile.XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-      std::perror("fuzz_compile: cannot create a scratch directory");
-      std::abort();
-    }
-    return std::filesystem::path(pattern);
-  }();
-  return directory;
-}
-
-void emptyDirectory(const std::filesystem::path& directory) {
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-    std::filesystem::remove_all(entry.path());
-  }
-}
 
 // Runs the compile with the scratch directory as the current one, so the
 // relative names of COPY members and generated files all land there.
@@ -52,7 +31,7 @@ class InsideDirectory {
 }  // namespace
 
 void fuzzCompile(const uint8_t* data, size_t size) {
-  const std::filesystem::path& directory = scratchDirectory();
+  const std::filesystem::path& directory = scratchDirectory("fuzz_compile");
   {
     InsideDirectory inside(directory);
     {
