@@ -9,22 +9,40 @@
 #include <string>
 
 #include "commandline.h"
+#include "comp_parser.h"
 #include "compilefile.h"
 #include "settings.h"
 
 namespace {
 
-// One scratch directory per process, emptied after every input.
-const std::filesystem::path& scratchDirectory() {
-  static const std::filesystem::path directory = [] {
+// One scratch directory per process, emptied after every input and
+// removed when the process exits.
+class ScratchDirectory {
+ public:
+  ScratchDirectory() {
     std::string pattern = (std::filesystem::temp_directory_path() / "fuzz_compile.XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
       std::perror("fuzz_compile: cannot create a scratch directory");
       std::abort();
     }
-    return std::filesystem::path(pattern);
-  }();
-  return directory;
+    directory = pattern;
+  }
+  ~ScratchDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(directory, ignored);
+  }
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+  const std::filesystem::path& path() const { return directory; }
+
+ private:
+  std::filesystem::path directory;
+};
+
+const std::filesystem::path& scratchDirectory() {
+  static const ScratchDirectory scratch;
+  return scratch.path();
 }
 
 void emptyDirectory(const std::filesystem::path& directory) {
@@ -49,6 +67,23 @@ class InsideDirectory {
   std::filesystem::path previous;
 };
 
+// Columns 1 to 6 of the first line, the sequence area the compiler
+// ignores, choose the settings beyond the defaults, so that the fuzzer
+// reaches what only a plug-in enables: an 'H' there compiles in the
+// HP-3000 dialect ($ cards, macros, octal literals), as -3 does with its
+// plug-in present; an 'S' accepts EXEC SQL, as with the SQL plug-in.
+void chooseSettings(const uint8_t* data, size_t size) {
+  resetSettings();
+  for (size_t i = 0; i < size && i < 6 && data[i] != '\n'; ++i) {
+    if (data[i] == 'H') {
+      dialect = dialectHp3000;
+      wantMainProgram = true;
+    } else if (data[i] == 'S') {
+      doEmbeddedSql = true;
+    }
+  }
+}
+
 }  // namespace
 
 void fuzzCompile(const uint8_t* data, size_t size) {
@@ -61,9 +96,13 @@ void fuzzCompile(const uint8_t* data, size_t size) {
     }
     // A previous input's settings (CONTROL cards, EXEC SQL) must not
     // carry over; the generator's per-file state is reset by compileFile.
-    resetSettings();
+    chooseSettings(data, size);
     DriverOptions options;
     compileFile("input.cbl", options);
+    // The tree and the parser are gone; so are the source files, and one
+    // input's memory use no longer grows the next one's (libFuzzer runs
+    // its leak check only after an input that leaves more allocated).
+    releaseSourceFiles();
     std::fflush(stdout);
   }
   emptyDirectory(directory);
