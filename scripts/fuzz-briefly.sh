@@ -45,7 +45,7 @@ copy_seeds() {
   {
     if [ -d "tests/fuzz/seeds/$harness" ]; then find "tests/fuzz/seeds/$harness" -type f ! -name '.*'; fi
     if [ "$harness" = fuzz_compile ]; then
-      find tests bench -type f \( -name '*.cbl' -o -name '*.cpy' \)
+      find tests bench -type f \( -name '*.cbl' -o -name '*.cpy' \) ! -path 'tests/fuzz/*'
     fi
   } | while read -r seed; do
     # The path, flattened, keeps seeds of the same name apart.
