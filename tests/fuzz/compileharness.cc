@@ -69,17 +69,30 @@ class InsideDirectory {
 
 // Columns 1 to 6 of the first line, the sequence area the compiler
 // ignores, choose the settings beyond the defaults, so that the fuzzer
-// reaches what only a plug-in enables: an 'H' there compiles in the
-// HP-3000 dialect ($ cards, macros, octal literals), as -3 does with its
-// plug-in present; an 'S' accepts EXEC SQL, as with the SQL plug-in.
+// reaches what only an option or a plug-in enables: each letter there
+// does what its option does (with the plug-in it needs present).
 void chooseSettings(const uint8_t* data, size_t size) {
   resetSettings();
   for (size_t i = 0; i < size && i < 6 && data[i] != '\n'; ++i) {
-    if (data[i] == 'H') {
-      dialect = dialectHp3000;
-      wantMainProgram = true;
-    } else if (data[i] == 'S') {
-      doEmbeddedSql = true;
+    switch (data[i]) {
+      case 'H':  // -3: the HP-3000 dialect ($ cards, macros, octal literals)
+        dialect = dialectHp3000;
+        wantMainProgram = true;
+        break;
+      case 'S': doEmbeddedSql = true; break;  // EXEC SQL accepted
+      case 'G':  // -g
+        wantDebug = true;
+        performCall = false;
+        break;
+      case 'X': wantXref = true; break;
+      case 'M': wantMainProgram = true; break;
+      case 'R': wantRecursive = wantRecursiveMain = true; break;
+      case 'I': wantInitializeWs = true; break;
+      case 'C': camelCase = true; break;
+      case 'W': splitWorkingStorage = true; break;
+      case 'O': optimizeNextSentence = omitUnusedLables = true; break;
+      case 'A': asciiSign = true; break;
+      default: break;
     }
   }
 }

@@ -21,7 +21,8 @@ std::string compiled(const std::string& source) {
 
 // Each of these leaves state behind it if the harness does not reset it:
 // the HP-3000 dialect with a macro and CONTROL options, embedded SQL,
-// the comma as decimal point, generated files in the scratch directory.
+// the comma as decimal point with options chosen by letters, generated
+// files in the scratch directory.
 const char* const settingInputs[] = {
     "H     $CONTROL DYNAMIC, SYNC16\n"
     "      $DEFINE %M=STOP RUN#\n"
@@ -35,7 +36,7 @@ const char* const settingInputs[] = {
     "           EXEC SQL WHENEVER SQLERROR CONTINUE END-EXEC.\n"
     "           EXEC SQL COMMIT END-EXEC.\n"
     "           STOP RUN.\n",
-    "       IDENTIFICATION DIVISION.\n"
+    "GXCWOR IDENTIFICATION DIVISION.\n"
     "       PROGRAM-ID. DECIMALS.\n"
     "       ENVIRONMENT DIVISION.\n"
     "       CONFIGURATION SECTION.\n"
@@ -77,6 +78,8 @@ TEST(CompileHarnessTest, NoInputChangesTheNextOne) {
     EXPECT_FALSE(doEmbeddedSql);
     EXPECT_FALSE(hasEmbeddedSql);
     EXPECT_FALSE(wantMainProgram);
+    EXPECT_FALSE(wantDebug || wantXref || camelCase || splitWorkingStorage || wantRecursive);
+    EXPECT_TRUE(performCall);
   }
 }
 
