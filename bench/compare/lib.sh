@@ -5,11 +5,10 @@
 # COBOL source with both compilers, timing runs, printing table rows.
 #
 # The caller sets root (the repository) and sources this file, which
-# sources the workloads (rows.sh) in turn.
-# bench_init sets: build (the release build), work
-# (a scratch directory removed at exit, where every program runs and every
-# file is read and written), runs (RUNS, 3 unless set before) and cobc
-# (the other compiler's path, empty when it is not installed).
+# sources the workloads (rows.sh) in turn. bench_init sets build (the
+# release build), work (a scratch directory removed at exit, where every
+# program runs and every file is read and written), runs (RUNS, 3 unless
+# set before) and cobc (the other compiler's path, empty without one).
 
 bench_init() {
   build="$root/build/release"
