@@ -51,19 +51,26 @@ Entry lookUp(std::string const& name) {
 // ---------------------------------------------------------------------
 // OPEN and CLOSE.
 
+size_t IndexedFile::mCachePages = indexCachePages;
+
 IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, IndexedKeys const* keys)
     : ImplCobolFile(select, mode, sharing),
       mDataFd(-1),
       mIndexFd(-1),
-      mBuffersInUse(0),
+      mCache(mCachePages),
       mIndexEnd(0),
       mIndexGrown(false),
+      mPagesWritten(false),
       mSlotSize(std::max(select.recordSize, 0) + 4),
       mProgramKeys(),
       mStartOfFile(true),
       mCurrentTag(0),
       mNextTag(0),
-      mFollowedKey(0) {
+      mFollowedKey(0),
+      mOperations(0),
+      mStepOperation(0),
+      mStepBackward(false),
+      mChainSteps(0) {
   CobolFile::resetStatus();
   // A file made indexed from the environment has no key table to build
   // or check an index with.
@@ -125,8 +132,7 @@ bool IndexedFile::close(int) {
   if (mDataFd >= 0) ::close(mDataFd);
   if (mIndexFd >= 0) ::close(mIndexFd);
   mDataFd = mIndexFd = -1;
-  std::vector<std::unique_ptr<CacheBuffer>>().swap(mBuffers);
-  mBuffersInUse = 0;
+  mCache.release();
   std::vector<unsigned char>().swap(mRecord);
   std::vector<unsigned char>().swap(mSecondRecord);
   std::vector<unsigned char>().swap(mOldRecord);
@@ -137,6 +143,7 @@ bool IndexedFile::close(int) {
 template <typename Work>
 bool IndexedFile::operation(bool changesHeader, Work const& work) {
   unsigned savedNext = mNextTag;
+  ++mOperations;
   CobolFile::resetStatus();
   try {
     readHeader();
@@ -235,6 +242,13 @@ void IndexedFile::read(int mode, void* area, int length) {
       outcome = atEnd;
       return;
     }
+    // Any other operation in between, or a turn, starts a new run: only
+    // READs in one direction with nothing between them walk one chain.
+    bool continuing = mStepOperation + 1 == mOperations && mStepBackward == previous;
+    mChainSteps = continuing ? mChainSteps + 1 : 1;
+    mStepOperation = mOperations;
+    mStepBackward = previous;
+    if (mChainSteps > static_cast<unsigned>(mHeader.recordCounter)) fail(8, '3', '0');
     readSlot(record, mRecord.data());
     // The link followed must lead back, or a damaged chain could hand out
     // the same records for ever.
@@ -328,10 +342,7 @@ void IndexedFile::write(int, void const* area, int length) {
     for (int k = 0; k < mHeader.keyCount; ++k) addRecordKey(k, n, record);
     if (reused) {
       // The free slot's word links the rest of the free list.
-      seek(n);
-      unsigned char word[4];
-      if (secureRead(mDataFd, word, sizeof word) != 0) fail(8, '3', '0');
-      uint32_t link = load32(word);
+      uint32_t link = readSlotWord(n);
       if ((link & 1) || (link >> 1) > static_cast<uint32_t>(mHeader.recordCounter)) fail(8, '3', '0');
       mHeader.freeRecordHead = static_cast<int32_t>(link >> 1);
     }
@@ -355,7 +366,6 @@ void IndexedFile::write(int, void const* area, int length) {
 
 void IndexedFile::rewriteRecord(unsigned n, void const* record, int length) {
   mCurrentTag = 0;
-  readSlot(n, mOldRecord.data());
   buildSlot(record, length);
   unsigned char const* oldRecord = mOldRecord.data() + 4;
   unsigned char const* newRecord = mRecord.data() + 4;
@@ -363,9 +373,16 @@ void IndexedFile::rewriteRecord(unsigned n, void const* record, int length) {
     IndexedKey const& key = mHeader.keys[k];
     if (compare(key, oldRecord + key.offset, newRecord + key.offset) == 0) continue;
     if (k == 0) fail(CobolFile::invalidKey, '2', '1');
+    // The new value goes in before the old one comes out: the free tag
+    // list then ends at the old tag, so the header changes with the key,
+    // as other handles of the pair expect.
+    unsigned savedNext = mNextTag;
+    unsigned newTag = addRecordKey(k, n, newRecord);
     KeyHolder holder{k, key, 0, key.length, oldRecord + key.offset};
     deleteDescend(holder, mHeader.roots[k], n);
-    addRecordKey(k, n, newRecord);
+    // Sequential reading that was to return the old entry goes on after
+    // the record, not at its new entry right behind.
+    if (mNextTag != savedNext && mNextTag == newTag) mNextTag = tagNext(newTag);
   }
   writeNewPages();
   writeSlot(n, false);
@@ -379,6 +396,7 @@ void IndexedFile::rewrite(int, void const* area, int length) {
   operation(true, [&] {
     unsigned n = tagRecord(tag);
     if (n == 0) fail(8, '3', '0');
+    readSlot(n, mOldRecord.data());
     rewriteRecord(n, area, length);
   });
   mCurrentTag = 0;
@@ -400,7 +418,6 @@ void IndexedFile::rewrite(int, void const* area, int length, unsigned keyOffset,
 // DELETE.
 
 void IndexedFile::deleteRecord(unsigned n) {
-  readSlot(n, mOldRecord.data());
   unsigned char const* record = mOldRecord.data() + 4;
   for (int k = 0; k < mHeader.keyCount; ++k) {
     IndexedKey const& key = mHeader.keys[k];
@@ -420,6 +437,7 @@ void IndexedFile::remove() {
   operation(true, [&] {
     unsigned n = tagRecord(tag);
     if (n == 0) fail(8, '3', '0');
+    readSlot(n, mOldRecord.data());
     deleteRecord(n);
   });
 }

@@ -298,6 +298,12 @@ class TokenParser : public TokenNumberParser<TokenParser> {
   std::uint32_t lastTokenRead = 0;  // number of the last token read
 };
 
+// Frees every source file the parsers have made. Nodes, tokens and
+// parsers keep pointers to them, so only a driver that has deleted all
+// of those may call it, between two compilations; one that never calls
+// it keeps each file until the process ends.
+void releaseSourceFiles();
+
 // Both are built once, in comp_parser.cc.
 extern template class TokenNumberParser<AllTokenParser>;
 extern template class TokenNumberParser<TokenParser>;
