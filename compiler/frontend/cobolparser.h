@@ -388,6 +388,31 @@ class CobolParser : public AllTokenParser {
  private:
   using Recogniser = const char* (CobolParser::*)();
   using OptionalForm = const char* (CobolParser::*)(const char*);
+
+  // Where id() last found no word, with what the scan depends on: the
+  // parse asks for a word at one place many times over (every optional
+  // reserved word it tries), and the answer cannot change until the
+  // input, the pipe or a lexical setting does.
+  struct NoWordPlace {
+    const InputBox* box = nullptr;
+    int environments = 0;
+    inputState state{-1, 0, 0};
+    size_t tokens = 0;
+    int dialect = 0;
+    bool inLiteral = false;
+    bool inWhiteSpace = false;
+    bool inSql = false;
+    bool debuggingMode = false;
+    bool operator==(const NoWordPlace& o) const {
+      return box == o.box && environments == o.environments &&
+             state.position == o.state.position && state.line == o.state.line &&
+             state.column == o.state.column && tokens == o.tokens && dialect == o.dialect &&
+             inLiteral == o.inLiteral && inWhiteSpace == o.inWhiteSpace && inSql == o.inSql &&
+             debuggingMode == o.debuggingMode;
+    }
+  };
+  NoWordPlace currentPlace();
+  NoWordPlace noWordAt;
   // The parse helpers' common steps.
   const char* optionalToken(Recogniser recognise, const char* wanted);
   const char* requiredToken(OptionalForm optional, const char* wanted);

@@ -176,11 +176,30 @@ bool CobolParser::commentEntryFollows() {
 // ---------------------------------------------------------------------
 // Recognisers
 
+CobolParser::NoWordPlace CobolParser::currentPlace() {
+  NoWordPlace place;
+  place.box = ibox();
+  place.environments = getEnvironmentCount();
+  place.state = getInputState();
+  place.tokens = pipe.size();
+  place.dialect = dialect;
+  place.inLiteral = inLiteral;
+  place.inWhiteSpace = inWhiteSpace;
+  place.inSql = inSql;
+  place.debuggingMode = debuggingMode;
+  return place;
+}
+
 const char* CobolParser::id() {
+  auto scan = [this](Text& t) { return id0(t); };
+  if (heldToken(tokenNumber) != nullptr) return replayOrScan(wordKinds, Id, scan);
+  const NoWordPlace here = currentPlace();
+  if (here == noWordAt) return nullptr;
   // X"1F", B"1" and BX"1F" are literals, never the word X, B or BX
   // followed by an alphanumeric literal.
-  if (heldToken(tokenNumber) == nullptr && prefixedLiteralFollows(false)) return nullptr;
-  return replayOrScan(wordKinds, Id, [this](Text& t) { return id0(t); });
+  const char* word = prefixedLiteralFollows(false) ? nullptr : replayOrScan(wordKinds, Id, scan);
+  if (word == nullptr) noWordAt = here;
+  return word;
 }
 
 const char* CobolParser::alphanumericLiteral() {

@@ -234,7 +234,9 @@ TEST_F(StringStatementsTest, UnstringWithoutDelimitersTakesFixedWidths) {
       {"01 X PIC X(10).", "01 A PIC X(3).", "01 S PIC S9(4) SIGN LEADING SEPARATE.", "01 J PIC X(4) JUSTIFIED.",
        "01 DL PIC XX.", "01 CN PIC 99.", "01 P PIC 99."},
       {"UNSTRING X INTO A DELIMITER IN DL COUNT IN CN, S, J POINTER P."});
-  EXPECT_EQ(code.find("_u"), std::string::npos) << code;
+  // After the first line, which names the file in a directory of random
+  // name.
+  EXPECT_EQ(code.find("_u", code.find('\n')), std::string::npos) << code;
   expectInOrder(code, {"int _pointer = integer (SIDI (_P_v_7, 0x2000000)) - 1;", "if (_pointer >= _srcSize)",
                        "_pointer = -1;", "if (_pointer >= 0 && _pointer < _srcSize) {", "_mvSize = 3;",
                        "if (_mvSize > _srcSize - _pointer)", "_mvSize = _srcSize - _pointer;",

@@ -497,6 +497,30 @@ TEST_F(LexerTest, StateSavedBeforeAHeldTokenGivesItsPlace) {
   EXPECT_EQ(second.column, 12);
 }
 
+// Where no word stands, asking again finds none again, without taking
+// anything; the token there is read by its own recogniser, and after it
+// words are found again.
+TEST_F(LexerTest, AWordAskedForAgainWhereNoneStandsIsRefusedAgain) {
+  PipeParser& p = parse(line("AB 12 CD X\"1F\" EF."));
+  EXPECT_STREQ(p.id(), "AB");
+  const ParserState afterWord = p.getParserState();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(p.id(), nullptr);
+  EXPECT_EQ(p.tokens().size(), 1u);
+  // Back over the held word and forward to the same place.
+  p.setParserState({afterWord.sourceFile, 1, afterWord.line, afterWord.column});
+  EXPECT_STREQ(p.id(), "AB");
+  EXPECT_EQ(p.id(), nullptr);
+  EXPECT_STREQ(p.numericLiteral(), "12");
+  EXPECT_STREQ(p.id(), "CD");
+  EXPECT_EQ(p.id(), nullptr);
+  EXPECT_EQ(p.id(), nullptr);
+  EXPECT_STREQ(p.hexadecimalLiteral(), "1F");
+  EXPECT_STREQ(p.id(), "EF");
+  EXPECT_EQ(p.id(), nullptr);
+  EXPECT_STREQ(p.dot(), ".");
+  EXPECT_EQ(p.tokens().size(), 6u);
+}
+
 struct RetypeCase {
   const char* name;
   std::string text;
