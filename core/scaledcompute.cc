@@ -66,7 +66,15 @@ template <typename Target>
 void storeScaled(Target* target, int word, CobWide value, int scale, int keep) {
   unsigned int w = static_cast<unsigned int>(word);
   int shift = decimalsFromFlag(w) - scale;
-  CobWide units = shift >= 0 ? value * kTen.power[shift] : value / kTen.power[-shift];
+  if (shift >= 0) return storeUnits(target, w, value * kTen.power[shift], keep);
+  CobWide divisor = kTen.power[-shift];
+  CobWide units = value / divisor;
+  // ROUNDED: half up, away from zero, on the first dropped digit and
+  // those after it (the divisor is even).
+  if ((w & cobRounded) != 0) {
+    CobWide rest = value % divisor;
+    if ((rest < 0 ? -rest : rest) >= divisor / 2) units += value < 0 ? -1 : 1;
+  }
   storeUnits(target, w, units, keep);
 }
 

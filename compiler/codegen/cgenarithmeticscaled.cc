@@ -1,7 +1,7 @@
 // COMPUTE in 128-bit integers.
 //
-// A packed or zoned item and a numeric literal are whole numbers of
-// their last digit: a value with a scale (its decimals). Sums line the
+// A packed, zoned or binary item and a numeric literal are whole numbers
+// of their last digit: a value with a scale (its decimals). Sums line the
 // scales up, products add them, and one division at the top of the
 // expression yields the quotient in the target's units. The decimal form
 // computes the same values exactly as long as none has more than 31
@@ -61,6 +61,37 @@ bool literalDigits(const char* text, long long& units, Scaled& scaled) {
 }
 
 Clip* wide(Clip* value) { return new CCast("CobWide", value); }
+
+Cobol::DataInfo* infoOf(const Descriptor& operand) {
+  return operand.refmod == nullptr ? operand.getDataInfo() : nullptr;
+}
+
+// A binary item with a picture reads as its stored integer, whatever
+// its picture's digits: the digits its storage can hold bound it. An
+// unsigned item of eight bytes may hold more than a long long, through
+// which the item converts, and is left to the decimal form. 0 for any
+// other operand.
+int binaryItemDigits(const Descriptor& operand) {
+  constexpr unsigned short binaryUsage = 1;
+  constexpr unsigned short compUsage = 11;
+  Cobol::DataInfo* info = infoOf(operand);
+  if (info == nullptr || !info->isBinary || info->decimals < 0 ||
+      (info->usage != binaryUsage && info->usage != compUsage)) {
+    return 0;
+  }
+  switch (info->size) {
+    case 1:
+      return 3;
+    case 2:
+      return 5;
+    case 4:
+      return 10;
+    case 8:
+      return info->usage == binaryUsage ? 19 : 0;
+    default:
+      return 0;
+  }
+}
 
 // value x 10^places, places from 0 to 38, in 128 bits.
 Clip* timesPowerOfTen(Clip* value, int places) {
@@ -133,16 +164,22 @@ bool scaledTerm(const Descriptor& operand, Scaled& scaled, Clip** code) {
     if (code != nullptr) *code = wide(new CNumericLiteral(0LL));
     return true;
   }
-  Cobol::DataInfo* info = decimalItem(operand);
-  if (info == nullptr) return false;
-  const int integers = info->digits > info->decimals ? info->digits - info->decimals : 0;
-  scaled = Scaled{info->decimals, integers + info->decimals};
-  if (scaled.span > kExactDigits) return false;
-  if (code != nullptr) {
-    auto* call = new CFunctionCall("scaledValue");
-    operand.dataPointer(call);
-    *code = call;
+  if (Cobol::DataInfo* info = decimalItem(operand)) {
+    const int integers = info->digits > info->decimals ? info->digits - info->decimals : 0;
+    scaled = Scaled{info->decimals, integers + info->decimals};
+    if (scaled.span > kExactDigits) return false;
+    if (code != nullptr) {
+      auto* call = new CFunctionCall("scaledValue");
+      operand.dataPointer(call);
+      *code = call;
+    }
+    return true;
   }
+  const int storageDigits = binaryItemDigits(operand);
+  if (storageDigits == 0) return false;
+  const int decimals = infoOf(operand)->decimals;
+  scaled = Scaled{decimals, storageDigits > decimals ? storageDigits : decimals};
+  if (code != nullptr) *code = wide(operand.content());
   return true;
 }
 
@@ -190,12 +227,13 @@ Clip* scaledQuotient(const Descriptor& target, Cobol::DataInfo* info, Cobol::Bin
 
 Clip* scaledCompute(const Descriptor& target, Cobol::Expression* value, int keep) {
   Cobol::DataInfo* info = decimalItem(target);
-  if (target.rounded || info == nullptr || info->digits > kExactDigits || value == nullptr) return nullptr;
+  if (info == nullptr || info->digits > kExactDigits || value == nullptr) return nullptr;
   if (value->isKindOf(Cobol::BinaryArithmeticOperation::classNumber)) {
     auto* operation = static_cast<Cobol::BinaryOperation*>(value);
     if (operation->getOp() != nullptr && std::string(operation->getOp()) == "/" &&
         operation->getLeft() != nullptr && operation->getRight() != nullptr) {
-      return scaledQuotient(target, info, operation, keep);
+      // A rounded quotient is left to the decimal form.
+      return target.rounded ? nullptr : scaledQuotient(target, info, operation, keep);
     }
   }
   Descriptor expression(value, nullptr, nullptr, 0);

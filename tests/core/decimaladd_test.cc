@@ -310,12 +310,14 @@ TEST(ScaledCompute, ItemsReadAsTheDecimalFormReadsThem) {
   }
 }
 
+// Truncated, or rounded with the word's ROUNDED bit.
 TEST(ScaledCompute, StoresWhatTheDecimalFormStores) {
   Generator generate(38);
   for (int trial = 0; trial < 40000; ++trial) {
     int digits = 1 + generate.below(31);
     int decimals = generate.below(digits + 1);
     Item target = generate.item(digits, decimals, generate.below(2) == 0);
+    if (generate.below(2) == 0) target.word |= cobRounded;
     int span = 1 + generate.below(31);
     int scale = generate.below(span + 1);
     // More decimals than the target's are dropped; fewer are made up

@@ -117,8 +117,9 @@ TEST_F(ArithmeticTest, DivideWithRemainderTruncatesTheQuotientFirst) {
 
 // Packed and zoned items: ADD and SUBTRACT whose decimals line up add
 // digits, COMPUTE with sums, products and one division at the top runs
-// in 128-bit integers; ROUNDED, a division inside the expression and
-// powers keep the decimal form.
+// in 128-bit integers, binary items among its operands; a rounded
+// quotient, a division inside the expression and powers keep the
+// decimal form.
 TEST_F(ArithmeticTest, PackedAndZonedItemsTakeTheIntegerFormsWhereTheyStoreTheSame) {
   auto operation = [&](const char* op, Cobol::Expression* left, Cobol::Expression* right) {
     auto* node = new Cobol::BinaryArithmeticOperation;
@@ -152,8 +153,11 @@ TEST_F(ArithmeticTest, PackedAndZonedItemsTakeTheIntegerFormsWhereTheyStoreTheSa
             "\ncblException = 0;\nstoreQuotient (" + pk + ", 0x5000000, scaledValue (" + sd +
                 ", 0x4000002), scaledValue (" + d3 + ", 0x3000000), 0);");
 
+  EXPECT_TRUE(contains(compute("SD", operation("+", reference(unit, "D3"), reference(unit, "C32")), true),
+                       "storeScaled (" + sd + ", 0x4000082, scaledValue (" + d3 + ", 0x3000000) * (CobWide)100 + (CobWide)" +
+                           contentOf("C32") + ", 2, 0);"));
   for (const std::string& code :
-       {compute("SD", operation("+", reference(unit, "D3"), DescriptorTest::number(1)), true),
+       {compute("SD", operation("/", reference(unit, "D3"), DescriptorTest::number(3)), true),
         compute("SD", operation("*", operation("/", reference(unit, "D3"), reference(unit, "PK")),
                                 DescriptorTest::number(2))),
         compute("SD", operation("**", reference(unit, "D3"), DescriptorTest::number(2)))}) {
