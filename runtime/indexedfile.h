@@ -53,9 +53,10 @@ constexpr int tagsPerPage = 341;
 constexpr int emptyIndexPages = 18;
 // Deeper than any tree of 4096-byte pages can grow: a guard against damage.
 constexpr int maxTreeLevel = 32;
-// The index pages an open file keeps in memory: 8 MB, the whole index of
-// about 300,000 records with a short prime key.
-constexpr size_t indexCachePages = 2048;
+// The index pages an open file keeps in memory, at most 18 MB, taken as
+// pages are read: the whole index of about 300,000 records with two short
+// keys, or 600,000 with one.
+constexpr size_t indexCachePages = 4096;
 
 // The first 480 bytes of the index file.
 struct IndexHeader {

@@ -19,6 +19,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -35,8 +36,11 @@ class IndexPageCache {
     uint16_t changedFrom, changedTo;  // the bytes changed, when changed
     bool referenced;     // taken since the clock hand last passed it
     uint64_t operation;  // the operation that took it last
-    unsigned char page[indexPageSize + indexSpareBytes];
+    // The page and the spare bytes after it, apart from the fields above
+    // so that looking pages up stays within a few cache lines.
+    unsigned char* page;
   };
+  static constexpr size_t bufferBytes = indexPageSize + indexSpareBytes;
 
   // Pages beyond capacity are kept only while one operation needs them.
   explicit IndexPageCache(size_t capacity);
@@ -74,6 +78,7 @@ class IndexPageCache {
 
  private:
   Buffer* reusableBuffer();
+  Buffer* newBuffer();
   Buffer*& slotOf(uint32_t offset);
   void detach();
 
@@ -84,7 +89,8 @@ class IndexPageCache {
 
   size_t mCapacity;
   uint64_t mOperation = 1;
-  std::vector<std::unique_ptr<Buffer>> mBuffers;
+  std::deque<Buffer> mBuffers;
+  std::vector<std::unique_ptr<unsigned char[]>> mPageMemory;
   std::vector<Buffer*> mFree;
   std::vector<Buffer*> mTaken;
   // By page number; a page offset is below 2 GB, so this stays below
