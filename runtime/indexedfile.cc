@@ -66,7 +66,11 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
       mStartOfFile(true),
       mCurrentTag(0),
       mNextTag(0),
-      mFollowedKey(0) {
+      mFollowedKey(0),
+      mOperations(0),
+      mStepOperation(0),
+      mStepBackward(false),
+      mChainSteps(0) {
   CobolFile::resetStatus();
   // A file made indexed from the environment has no key table to build
   // or check an index with.
@@ -139,6 +143,7 @@ bool IndexedFile::close(int) {
 template <typename Work>
 bool IndexedFile::operation(bool changesHeader, Work const& work) {
   unsigned savedNext = mNextTag;
+  ++mOperations;
   CobolFile::resetStatus();
   try {
     readHeader();
@@ -237,6 +242,13 @@ void IndexedFile::read(int mode, void* area, int length) {
       outcome = atEnd;
       return;
     }
+    // Any other operation in between, or a turn, starts a new run: only
+    // READs in one direction with nothing between them walk one chain.
+    bool continuing = mStepOperation + 1 == mOperations && mStepBackward == previous;
+    mChainSteps = continuing ? mChainSteps + 1 : 1;
+    mStepOperation = mOperations;
+    mStepBackward = previous;
+    if (mChainSteps > static_cast<unsigned>(mHeader.recordCounter)) fail(8, '3', '0');
     readSlot(record, mRecord.data());
     // The link followed must lead back, or a damaged chain could hand out
     // the same records for ever.

@@ -311,6 +311,12 @@ class IndexedFile : public ImplCobolFile {
   unsigned mCurrentTag;  // the record last read, 0 for none
   unsigned mNextTag;     // what the next sequential READ returns, 0 for none
   int mFollowedKey;      // the key whose chain sequential reading follows
+  // A chain in one direction holds each record once: more READs in a row
+  // than records handed out means a damaged chain that runs in a circle.
+  unsigned long mOperations;     // operations begun since OPEN
+  unsigned long mStepOperation;  // the operation of the last sequential READ
+  bool mStepBackward;            // its direction
+  unsigned mChainSteps;          // records it and the READs before it delivered in a row
 };
 
 #endif

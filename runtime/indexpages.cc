@@ -551,7 +551,9 @@ void IndexedFile::erase() {
   if (ftruncate(mDataFd, 0) != 0 || ftruncate(mIndexFd, 0) != 0) pageError();
   mIndexEnd = 0;
   mHeader.nextPageOffset = indexPageSize;
-  getPage(0, true);
+  // Page 0 may still be cached from the check of the old magic: nothing
+  // of the old file may survive behind the new header.
+  std::memset(getPage(0, true), 0, indexPageSize);
   for (int k = 0; k < maxNumberOfIndexedKeys; ++k) {
     mHeader.roots[k] = static_cast<uint32_t>(mHeader.nextPageOffset);
     mHeader.nextPageOffset += indexPageSize;

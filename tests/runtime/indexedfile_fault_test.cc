@@ -348,6 +348,72 @@ TEST_F(IndexedFaultTest, DamagedPairsGiveStatusesOnly) {
   }
 }
 
+// Two tags of a chain that name each other both ways pass every check of
+// a single step; only the length of the run shows the circle.
+TEST_F(IndexedFaultTest, AChainThatRunsInACircleEndsReadingWithThirty) {
+  buildPair();
+  std::string index = indexBytes();
+  std::vector<uint32_t> primeTags = chainTags(index, 0);
+  uint32_t first = primeTags[10], second = primeTags[11];
+  setWord(index, second, first);
+  setWord(index, first + 4, second);
+  dir_.write("master.index", index);
+  std::string area(recordSize_, ' ');
+  std::string secondKey = encodeKey(kind_, wordAt(index, second + 8));
+
+  for (bool previous : {false, true}) {
+    CobolFile file;
+    openFile(file, F::openInput);
+    ASSERT_EQ(status(), "00");
+    // Backwards the circle is entered from its second tag.
+    if (previous) file.start(secondKey.data(), 10, F::isEqual, 0, 10);
+    int reads = 0;
+    do {
+      file.read(previous ? F::readPrevious : F::readNormal, area.data(), recordSize_);
+    } while (status() == "00" && ++reads <= 401);
+    EXPECT_EQ(outcome(), "30/8") << (previous ? "READ PREVIOUS" : "READ NEXT");
+    EXPECT_LE(reads, 400);
+    file.close(F::closeNormal);
+  }
+}
+
+// The bound on a run must not stop sound reading: turning back and forth
+// reads records again, and a record deleted and another written during a
+// run start a new one.
+TEST_F(IndexedFaultTest, ReadingBackAndForthOrUpdatingBetweenReadsIsNotACircle) {
+  buildPair();
+  std::string area(recordSize_, ' ');
+  CobolFile file;
+  openFile(file, F::openIO);
+  for (int i = 0; i < 1000; ++i) {
+    file.read(i % 2 ? F::readPrevious : F::readNormal, area.data(), recordSize_);
+    ASSERT_EQ(outcome(), "00/0") << "READ " << i;
+  }
+  std::string key = encodeKey(kind_, 1);
+  file.start(key.data(), 10, F::isEqual, 0, 10);
+  int reads = 0;
+  for (long long n = 2; n <= 400; ++n) {
+    file.read(F::readNormal, area.data(), recordSize_);
+    ASSERT_EQ(outcome(), "00/0") << "READ " << reads;
+    ++reads;
+    // Each record read is deleted and one with a key beyond the end
+    // written in its place, so the run outlives the record counter.
+    file.remove();
+    ASSERT_EQ(outcome(), "00/0");
+    std::string r = record(1000 + n, 5000 + n, n % 7);
+    file.write(F::writeNormal, r.data(), recordSize_);
+    ASSERT_EQ(outcome(), "00/0");
+  }
+  while (reads < 500) {
+    file.read(F::readNormal, area.data(), recordSize_);
+    if (status() != "00") break;
+    ++reads;
+  }
+  EXPECT_EQ(outcome(), "00/0");
+  EXPECT_EQ(reads, 500);
+  file.close(F::closeNormal);
+}
+
 TEST_F(IndexedFaultTest, RandomlyDamagedPairsNeitherCrashNorHang) {
   buildPair();
   std::string index = indexBytes();

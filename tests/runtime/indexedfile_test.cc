@@ -127,6 +127,25 @@ TEST_F(IndexedFileTest, NewPairIsEighteenPagesOfIndexAndNoData) {
   expectSound();
 }
 
+// OPEN OUTPUT of a pair keeps nothing of it, also bytes that only follow
+// the header in its first page.
+TEST_F(IndexedFileTest, OutputOverAnOldPairGivesTheBytesOfANewPair) {
+  CobolFile file;
+  openFile(file, F::openOutput);
+  file.close(F::closeNormal);
+  std::string fresh = indexBytes();
+  std::string old = fresh;
+  old.replace(480, 20, "OLD BYTES AFTER HEAD");
+  dir_.write("master.index", old);
+  dir_.write("master.data", std::string(static_cast<size_t>(recordSize_) + 4, 'D'));
+  openFile(file, F::openOutput);
+  ASSERT_EQ(outcome(), "00/0");
+  file.close(F::closeNormal);
+  EXPECT_TRUE(indexBytes() == fresh);
+  EXPECT_EQ(dataBytes().size(), 0u);
+  expectSound();
+}
+
 TEST_F(IndexedFileTest, FirstRecordTakesSlotOneAndShortRecordsAreZeroFilled) {
   CobolFile file;
   openFile(file, F::openOutput);
