@@ -19,9 +19,10 @@
 //
 // Each operation works on cached pages and writes the ones it changed
 // before it returns, only when it succeeds, so a failed operation leaves
-// both files as they were. Pages stay cached between operations; every
-// change to the index changes its header, so a header that differs from
-// the cached one tells that another handle changed the pair. What
+// both files as they were. Pages stay cached between operations: handles
+// in this process tell each other of their writes, and a header that
+// differs from the cached one shows most changes another process made.
+// What
 // is read from the files is checked before it is used: a damaged pair
 // gives status "30", never a read outside a buffer or an endless walk.
 #ifndef INDEXEDFILE_H

@@ -5,24 +5,17 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <map>
-#include <utility>
-
-namespace {
-
-// The write counts of the index files open in this process, by device
-// and inode, so that two names of one file count as one.
-template <typename Shared>
-std::map<std::pair<dev_t, ino_t>, Shared>& openIndexes() {
-  static std::map<std::pair<dev_t, ino_t>, Shared> indexes;
-  return indexes;
-}
-
-}  // namespace
 
 IndexPageCache::IndexPageCache(size_t capacity) : mCapacity(capacity) {}
 
 IndexPageCache::~IndexPageCache() { detach(); }
+
+IndexPageCache::OpenIndexes& IndexPageCache::openIndexes() {
+  // Never destroyed: files still open at exit are closed after the
+  // destructors of static objects have run.
+  static OpenIndexes* indexes = new OpenIndexes();
+  return *indexes;
+}
 
 void IndexPageCache::attach(int fd) {
   detach();
@@ -30,14 +23,14 @@ void IndexPageCache::attach(int fd) {
   if (fstat(fd, &info) != 0) return;
   mDevice = info.st_dev;
   mInode = info.st_ino;
-  mShared = &openIndexes<SharedWrites>()[{mDevice, mInode}];
+  mShared = &openIndexes()[{mDevice, mInode}];
   ++mShared->handles;
   mSeenWrites = mShared->writes;
 }
 
 void IndexPageCache::detach() {
   if (!mShared) return;
-  if (--mShared->handles == 0) openIndexes<SharedWrites>().erase({mDevice, mInode});
+  if (--mShared->handles == 0) openIndexes().erase({mDevice, mInode});
   mShared = nullptr;
 }
 

@@ -20,7 +20,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 constexpr int indexPageSize = 4096;
@@ -86,6 +88,10 @@ class IndexPageCache {
     uint64_t writes = 0;
     int handles = 0;
   };
+  // The write counts of the index files open in this process, by device
+  // and inode, so that two names of one file count as one.
+  using OpenIndexes = std::map<std::pair<dev_t, ino_t>, SharedWrites>;
+  static OpenIndexes& openIndexes();
 
   size_t mCapacity;
   uint64_t mOperation = 1;
