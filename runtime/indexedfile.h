@@ -19,9 +19,10 @@
 //
 // Each operation works on cached pages and writes the ones it changed
 // before it returns, only when it succeeds, so a failed operation leaves
-// both files as they were. Pages stay cached between operations; every
-// change to the index changes its header, so a header that differs from
-// the cached one tells that another handle changed the pair. What
+// both files as they were. Pages stay cached between operations: handles
+// in this process tell each other of their writes, and a header that
+// differs from the cached one shows most changes another process made.
+// What
 // is read from the files is checked before it is used: a damaged pair
 // gives status "30", never a read outside a buffer or an endless walk.
 #ifndef INDEXEDFILE_H
@@ -53,9 +54,10 @@ constexpr int tagsPerPage = 341;
 constexpr int emptyIndexPages = 18;
 // Deeper than any tree of 4096-byte pages can grow: a guard against damage.
 constexpr int maxTreeLevel = 32;
-// The index pages an open file keeps in memory: 8 MB, the whole index of
-// about 300,000 records with a short prime key.
-constexpr size_t indexCachePages = 2048;
+// The index pages an open file keeps in memory, at most 18 MB, taken as
+// pages are read: the whole index of about 300,000 records with two short
+// keys, or 600,000 with one.
+constexpr size_t indexCachePages = 4096;
 
 // The first 480 bytes of the index file.
 struct IndexHeader {

@@ -5,24 +5,17 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <map>
-#include <utility>
-
-namespace {
-
-// The write counts of the index files open in this process, by device
-// and inode, so that two names of one file count as one.
-template <typename Shared>
-std::map<std::pair<dev_t, ino_t>, Shared>& openIndexes() {
-  static std::map<std::pair<dev_t, ino_t>, Shared> indexes;
-  return indexes;
-}
-
-}  // namespace
 
 IndexPageCache::IndexPageCache(size_t capacity) : mCapacity(capacity) {}
 
 IndexPageCache::~IndexPageCache() { detach(); }
+
+IndexPageCache::OpenIndexes& IndexPageCache::openIndexes() {
+  // Never destroyed: files still open at exit are closed after the
+  // destructors of static objects have run.
+  static OpenIndexes* indexes = new OpenIndexes();
+  return *indexes;
+}
 
 void IndexPageCache::attach(int fd) {
   detach();
@@ -30,14 +23,14 @@ void IndexPageCache::attach(int fd) {
   if (fstat(fd, &info) != 0) return;
   mDevice = info.st_dev;
   mInode = info.st_ino;
-  mShared = &openIndexes<SharedWrites>()[{mDevice, mInode}];
+  mShared = &openIndexes()[{mDevice, mInode}];
   ++mShared->handles;
   mSeenWrites = mShared->writes;
 }
 
 void IndexPageCache::detach() {
   if (!mShared) return;
-  if (--mShared->handles == 0) openIndexes<SharedWrites>().erase({mDevice, mInode});
+  if (--mShared->handles == 0) openIndexes().erase({mDevice, mInode});
   mShared = nullptr;
 }
 
@@ -95,15 +88,12 @@ IndexPageCache::Buffer* IndexPageCache::reusableBuffer() {
     mFree.pop_back();
     return buffer;
   }
-  if (mBuffers.size() < mCapacity) {
-    mBuffers.emplace_back(new Buffer());
-    return mBuffers.back().get();
-  }
+  if (mBuffers.size() < mCapacity) return newBuffer();
   // A page taken since the hand last passed gets one more round; pages of
   // the running operation are never moved.
   size_t count = mBuffers.size();
   for (size_t step = 0; step < 2 * count; ++step) {
-    Buffer* buffer = mBuffers[mHand].get();
+    Buffer* buffer = &mBuffers[mHand];
     mHand = (mHand + 1) % count;
     if (buffer->operation == mOperation) continue;
     if (buffer->referenced) {
@@ -114,8 +104,14 @@ IndexPageCache::Buffer* IndexPageCache::reusableBuffer() {
     return buffer;
   }
   // The running operation holds every page: it may go beyond the capacity.
-  mBuffers.emplace_back(new Buffer());
-  return mBuffers.back().get();
+  return newBuffer();
+}
+
+IndexPageCache::Buffer* IndexPageCache::newBuffer() {
+  mPageMemory.emplace_back(new unsigned char[bufferBytes]());
+  mBuffers.push_back(Buffer{});
+  mBuffers.back().page = mPageMemory.back().get();
+  return &mBuffers.back();
 }
 
 void IndexPageCache::drop(Buffer* buffer) {
@@ -149,11 +145,11 @@ void IndexPageCache::clear() {
   std::fill(mPages.begin(), mPages.end(), nullptr);
   mTaken.clear();
   mFree.clear();
-  for (auto& buffer : mBuffers) {
-    buffer->operation = 0;
-    buffer->changed = false;
-    buffer->written = false;
-    mFree.push_back(buffer.get());
+  for (Buffer& buffer : mBuffers) {
+    buffer.operation = 0;
+    buffer.changed = false;
+    buffer.written = false;
+    mFree.push_back(&buffer);
   }
   ++mOperation;
 }
@@ -163,6 +159,7 @@ void IndexPageCache::release() {
   std::vector<Buffer*>().swap(mPages);
   std::vector<Buffer*>().swap(mTaken);
   std::vector<Buffer*>().swap(mFree);
-  std::vector<std::unique_ptr<Buffer>>().swap(mBuffers);
+  std::deque<Buffer>().swap(mBuffers);
+  std::vector<std::unique_ptr<unsigned char[]>>().swap(mPageMemory);
   mHand = 0;
 }

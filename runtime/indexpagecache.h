@@ -19,7 +19,10 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 constexpr int indexPageSize = 4096;
@@ -35,8 +38,11 @@ class IndexPageCache {
     uint16_t changedFrom, changedTo;  // the bytes changed, when changed
     bool referenced;     // taken since the clock hand last passed it
     uint64_t operation;  // the operation that took it last
-    unsigned char page[indexPageSize + indexSpareBytes];
+    // The page and the spare bytes after it, apart from the fields above
+    // so that looking pages up stays within a few cache lines.
+    unsigned char* page;
   };
+  static constexpr size_t bufferBytes = indexPageSize + indexSpareBytes;
 
   // Pages beyond capacity are kept only while one operation needs them.
   explicit IndexPageCache(size_t capacity);
@@ -74,6 +80,7 @@ class IndexPageCache {
 
  private:
   Buffer* reusableBuffer();
+  Buffer* newBuffer();
   Buffer*& slotOf(uint32_t offset);
   void detach();
 
@@ -81,10 +88,15 @@ class IndexPageCache {
     uint64_t writes = 0;
     int handles = 0;
   };
+  // The write counts of the index files open in this process, by device
+  // and inode, so that two names of one file count as one.
+  using OpenIndexes = std::map<std::pair<dev_t, ino_t>, SharedWrites>;
+  static OpenIndexes& openIndexes();
 
   size_t mCapacity;
   uint64_t mOperation = 1;
-  std::vector<std::unique_ptr<Buffer>> mBuffers;
+  std::deque<Buffer> mBuffers;
+  std::vector<std::unique_ptr<unsigned char[]>> mPageMemory;
   std::vector<Buffer*> mFree;
   std::vector<Buffer*> mTaken;
   // By page number; a page offset is below 2 GB, so this stays below

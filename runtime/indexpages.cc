@@ -299,7 +299,7 @@ IndexPageCache::Buffer* IndexedFile::pageBuffer(unsigned offset) {
       pageError();
     }
     // Past the end of the file a page reads as zeros.
-    std::memset(buffer->page + got, 0, sizeof buffer->page - static_cast<size_t>(got));
+    std::memset(buffer->page + got, 0, IndexPageCache::bufferBytes - static_cast<size_t>(got));
   }
   return buffer;
 }

@@ -1,7 +1,10 @@
 // Indexed files through the file handle: the bytes of the pair, the
 // statuses of every operation, positioning, and the key comparison.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <functional>
@@ -82,6 +85,61 @@ class IndexedFileTest : public IndexFixture {
     EXPECT_TRUE(check.sound()) << check.report();
   }
 };
+
+// ---------------------------------------------------------------------
+// What a program that ends without CLOSE leaves.
+
+// Every WRITE, REWRITE and DELETE has reached the files when it returns:
+// a process that exits or aborts with the file open loses none of them,
+// and the exit closes the file cleanly.
+TEST_F(IndexedFileTest, ChangesReachTheFilesBeforeTheStatementReturns) {
+  for (bool aborts : {false, true}) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // Destroyed by the exit, after the statics that the OPEN made.
+      static CobolFile file;
+      openFile(file, F::openOutput);
+      file.close(F::closeNormal);
+      openFile(file, F::openIO);
+      for (int n = 1; n <= 600; ++n) {
+        std::string r = record(n, 1000 + n, n % 3);
+        file.write(F::writeNormal, r.data(), recordSize_);
+      }
+      for (int n = 2; n <= 600; n += 2) {
+        std::string r = record(n, 5000 + n, n % 3, "CHANGED");
+        file.rewrite(F::writeNormal, r.data(), recordSize_, 0, 10);
+      }
+      for (int n = 3; n <= 600; n += 3) {
+        std::string key = encodeKey(kind_, n);
+        file.remove(key.data(), 10, 0, 10);
+      }
+      if (aborts) abort();
+      std::exit(0);
+    }
+    int wait = 0;
+    ASSERT_EQ(waitpid(child, &wait, 0), child);
+    if (aborts)
+      ASSERT_TRUE(WIFSIGNALED(wait) && WTERMSIG(wait) == SIGABRT);
+    else
+      ASSERT_TRUE(WIFEXITED(wait) && WEXITSTATUS(wait) == 0) << "the exit closed the open file cleanly";
+    expectSound();
+    CobolFile file;
+    openFile(file, F::openInput);
+    ASSERT_EQ(outcome(), "00/0");
+    for (int n = 1; n <= 600; ++n) {
+      std::string area = record(n, 0, 0);
+      file.read(F::readNormal, area.data(), recordSize_, 0, 10);
+      if (n % 3 == 0) {
+        EXPECT_EQ(outcome(), "23/2") << n;
+        continue;
+      }
+      ASSERT_EQ(outcome(), "00/0") << n;
+      EXPECT_EQ(area, n % 2 == 0 ? record(n, 5000 + n, n % 3, "CHANGED") : record(n, 1000 + n, n % 3)) << n;
+    }
+    file.close(F::closeNormal);
+  }
+}
 
 // ---------------------------------------------------------------------
 // Bytes.
