@@ -1,6 +1,8 @@
 #!/bin/sh
 # Builds and runs every test, once in a release build and once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then replays every
+# saved fuzz finding with the libFuzzer harnesses and fuzzes each of them
+# briefly (FUZZ_SECONDS each, 60 by default; 0 skips the fuzzing).
 set -e
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -19,4 +21,5 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 UBSAN_OPTIONS=print_stacktrace=1 \
 run_build build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZARVO_SANITIZE=ON -DZARVO_POOL_USES_MALLOC=ON -DZARVO_BENCH=OFF
+./scripts/fuzz-briefly.sh "${FUZZ_SECONDS:-60}"
 echo "All tests passed."

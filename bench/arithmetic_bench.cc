@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "binarystore.h"
+#include "decimaladd.h"
 #include "sidi.h"
 
 namespace {
@@ -61,5 +62,68 @@ void BM_DecimalDisplayAdd(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DecimalDisplayAdd);
+
+// ADD A TO B with both items DISPLAY, or both COMP-3, B PIC S9(13)V99
+// and A PIC S9(7)V99 as in the decimal loop of the comparison with the
+// other compiler: the decimal form against the digit form of the same
+// statement, which generated code uses for such pairs.
+const int wordLong = static_cast<int>(cobFlag(15, 2, cobSigned));
+
+template <typename Field, int bSize, int aSize>
+struct DecimalPair {
+  Field b[bSize], a[aSize];
+  DecimalPair() {
+    SIDI(0).move(b, wordLong, 0);
+    SIDI("12345.67", -1).move(a, wordA, 0);
+  }
+};
+using DisplayPair = DecimalPair<CobZchar, 15, 9>;
+using PackedPair = DecimalPair<CobPchar, 8, 5>;
+
+template <typename Pair>
+void decimalFormAdd(benchmark::State& state) {
+  Pair pair;
+  for (auto _ : state) {
+    cblException = 0;
+    (SIDI(pair.b, wordLong) + SIDI(pair.a, wordA)).move(pair.b, wordLong, 0);
+    benchmark::DoNotOptimize(pair.b);
+  }
+  cblException = 0;
+}
+
+template <typename Pair>
+void digitFormAdd(benchmark::State& state) {
+  Pair pair;
+  for (auto _ : state) {
+    cblException = 0;
+    decimalAdd(pair.b, wordLong, pair.a, wordA, 0);
+    benchmark::DoNotOptimize(pair.b);
+  }
+  cblException = 0;
+}
+
+// ADD 1 TO N, N PIC 9(8): the counter of a loop.
+template <int form>
+void addOneToCounter(benchmark::State& state) {
+  CobZchar n[8];
+  const int word = static_cast<int>(cobFlag(8, 0, 0));
+  SIDI(0).move(n, word, 0);
+  for (auto _ : state) {
+    cblException = 0;
+    if (form == 0)
+      (SIDI(n, word) + SIDI(1)).move(n, word, 0);
+    else
+      decimalAdd(n, word, 1, 0);
+    benchmark::DoNotOptimize(n);
+  }
+  cblException = 0;
+}
+
+BENCHMARK(decimalFormAdd<DisplayPair>)->Name("BM_DisplayAddDecimalForm");
+BENCHMARK(digitFormAdd<DisplayPair>)->Name("BM_DisplayAddDigitForm");
+BENCHMARK(decimalFormAdd<PackedPair>)->Name("BM_PackedAddDecimalForm");
+BENCHMARK(digitFormAdd<PackedPair>)->Name("BM_PackedAddDigitForm");
+BENCHMARK(addOneToCounter<0>)->Name("BM_CounterAddOneDecimalForm");
+BENCHMARK(addOneToCounter<1>)->Name("BM_CounterAddOneDigitForm");
 
 }  // namespace

@@ -5,7 +5,10 @@
 // Mixed: random WRITE, READ, REWRITE (changing the alternate key) and
 // DELETE by prime key, a quarter each, over keys drawn from 200,000
 // values; the file starts empty. Load: ascending WRITEs. Scan: READ NEXT
-// over the loaded file.
+// over the loaded file. Random reads: READ by prime key over a loaded
+// file, where the index pages stay in memory. Zoned: the mixed operations
+// on a file whose one key is an unsigned PIC 9(9), which compares as
+// digits.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -17,6 +20,7 @@
 #include <string>
 
 #include "cobolfile.h"
+#include "fieldtypes.h"
 
 namespace {
 
@@ -24,6 +28,7 @@ constexpr int recordSize = 100;
 constexpr int keySpace = 200000;
 
 IndexedKeys const benchKeys = {2, {{0, 10, keyChar, 0, false}, {10, 10, keyChar, 0, true}}};
+IndexedKeys const zonedKey = {1, {{0, 9, keyZoned, cobFlag(9, 0, 0), false}}};
 
 class ScratchPair {
  public:
@@ -33,9 +38,9 @@ class ScratchPair {
     mName = mDir + "/bench";
   }
   ~ScratchPair() { std::filesystem::remove_all(mDir); }
-  void open(CobolFile& file, int mode, int access) const {
+  void open(CobolFile& file, int mode, int access, IndexedKeys const* keys = &benchKeys) const {
     file.open(CobolSelect(mName.c_str(), CobolFile::organizationIndexed, access, recordSize, false), mode,
-              CobolFile::sharingAll, &benchKeys);
+              CobolFile::sharingAll, keys);
   }
 
  private:
@@ -49,31 +54,41 @@ void fillRecord(char* record, int key, int alternate) {
   std::memset(record + 20, 'D', recordSize - 20);
 }
 
+// Random WRITE, READ, REWRITE and DELETE by prime key, a quarter each, on
+// a new file; fill makes the record of a key value drawn from keySpace.
+// The statuses are counted as ok, duplicate, not found and other.
+template <typename Fill>
+void runMixed(IndexedKeys const* keys, int keyLength, long operations, Fill fill, long statuses[4]) {
+  ScratchPair pair;
+  CobolFile file;
+  pair.open(file, CobolFile::openOutput, CobolFile::accessDynamic, keys);
+  file.close(CobolFile::closeNormal);
+  pair.open(file, CobolFile::openIO, CobolFile::accessDynamic, keys);
+  std::mt19937 random(42);
+  std::uniform_int_distribution<int> values(0, keySpace - 1), kinds(0, 3);
+  char record[recordSize];
+  for (long i = 0; i < operations; ++i) {
+    fill(record, values(random), random);
+    switch (kinds(random)) {
+      case 0: file.write(CobolFile::writeNormal, record, recordSize); break;
+      case 1: file.read(CobolFile::readNormal, record, recordSize, 0, keyLength); break;
+      case 2: file.rewrite(CobolFile::writeNormal, record, recordSize, 0, keyLength); break;
+      default: file.remove(record, recordSize, 0, keyLength); break;
+    }
+    char const* s = CobolFile::mLastStatus;
+    ++statuses[s[0] == '0' ? 0 : s[1] == '2' ? 1 : s[1] == '3' ? 2 : 3];
+  }
+  file.close(CobolFile::closeNormal);
+}
+
 void BM_IndexedMixed(benchmark::State& state) {
   long operations = state.range(0);
-  long statuses[4] = {0, 0, 0, 0};  // ok, duplicate, not found, other
+  long statuses[4] = {0, 0, 0, 0};
+  std::uniform_int_distribution<int> alternates(0, 999);
   for (auto _ : state) {
-    ScratchPair pair;
-    CobolFile file;
-    pair.open(file, CobolFile::openOutput, CobolFile::accessDynamic);
-    file.close(CobolFile::closeNormal);
-    pair.open(file, CobolFile::openIO, CobolFile::accessDynamic);
-    std::mt19937 random(42);
-    std::uniform_int_distribution<int> keys(0, keySpace - 1), kinds(0, 3), alternates(0, 999);
-    char record[recordSize];
-    for (long i = 0; i < operations; ++i) {
-      int key = keys(random);
-      fillRecord(record, key, alternates(random));
-      switch (kinds(random)) {
-        case 0: file.write(CobolFile::writeNormal, record, recordSize); break;
-        case 1: file.read(CobolFile::readNormal, record, recordSize, 0, 10); break;
-        case 2: file.rewrite(CobolFile::writeNormal, record, recordSize, 0, 10); break;
-        default: file.remove(record, recordSize, 0, 10); break;
-      }
-      char const* s = CobolFile::mLastStatus;
-      ++statuses[s[0] == '0' ? 0 : s[1] == '2' ? 1 : s[1] == '3' ? 2 : 3];
-    }
-    file.close(CobolFile::closeNormal);
+    runMixed(&benchKeys, 10, operations,
+             [&](char* record, int key, std::mt19937& random) { fillRecord(record, key, alternates(random)); },
+             statuses);
   }
   state.SetItemsProcessed(state.iterations() * operations);
   state.counters["ok"] = static_cast<double>(statuses[0]);
@@ -108,5 +123,51 @@ void BM_IndexedLoadAndScan(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * records * 2);
 }
 BENCHMARK(BM_IndexedLoadAndScan)->Arg(200000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_IndexedRandomRead(benchmark::State& state) {
+  long reads = state.range(0);
+  ScratchPair pair;
+  CobolFile file;
+  pair.open(file, CobolFile::openOutput, CobolFile::accessSequential);
+  char record[recordSize];
+  for (int i = 0; i < keySpace; ++i) {
+    fillRecord(record, i, i % 1000);
+    file.write(CobolFile::writeNormal, record, recordSize);
+  }
+  file.close(CobolFile::closeNormal);
+  long found = 0;
+  for (auto _ : state) {
+    pair.open(file, CobolFile::openInput, CobolFile::accessRandom);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> keys(0, keySpace - 1);
+    for (long i = 0; i < reads; ++i) {
+      fillRecord(record, keys(random), 0);
+      file.read(CobolFile::readNormal, record, recordSize, 0, 10);
+      found += CobolFile::mLastStatus[0] == '0';
+    }
+    file.close(CobolFile::closeNormal);
+  }
+  if (found != state.iterations() * reads) state.SkipWithError("a record was not found");
+  state.SetItemsProcessed(state.iterations() * reads);
+}
+BENCHMARK(BM_IndexedRandomRead)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_IndexedZonedMixed(benchmark::State& state) {
+  long operations = state.range(0);
+  long statuses[4] = {0, 0, 0, 0};
+  for (auto _ : state) {
+    runMixed(&zonedKey, 9, operations,
+             [](char* record, int key, std::mt19937&) {
+               char text[16];
+               std::snprintf(text, sizeof text, "%09d", key);
+               std::memcpy(record, text, 9);
+               std::memset(record + 9, 'D', recordSize - 9);
+             },
+             statuses);
+  }
+  state.SetItemsProcessed(state.iterations() * operations);
+  state.counters["ok"] = static_cast<double>(statuses[0]);
+}
+BENCHMARK(BM_IndexedZonedMixed)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -51,6 +51,20 @@ void storeZoned(CobZchar* field, unsigned int word, BCD const& digits, bool nega
 // digit reads as its low four bits when those are 0 to 9, else as 0.
 int loadZoned(CobZchar const* field, unsigned int word, BCD& digits);
 
+// Either kind by its field type, for code written once for both.
+inline int loadDigits(CobZchar const* field, unsigned int word, BCD& digits) {
+  return loadZoned(field, word, digits);
+}
+inline int loadDigits(CobPchar const* field, unsigned int word, BCD& digits) {
+  return loadPacked(field, word, digits);
+}
+inline void storeDigits(CobZchar* field, unsigned int word, BCD const& digits, bool negative) {
+  storeZoned(field, word, digits, negative);
+}
+inline void storeDigits(CobPchar* field, unsigned int word, BCD const& digits, bool negative) {
+  storePacked(field, word, digits, negative);
+}
+
 // The overpunched character of digit 0-9 and back. A character that is
 // no overpunch code reads as a plain byte; above 'I' it counts negative.
 unsigned char overpunchChar(int digit, bool negative, bool alternativeSign);

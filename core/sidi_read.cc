@@ -30,7 +30,10 @@ unsigned long long magnitudeOf(long long value) {
 void SIDI::setMagnitude(int valueSign, unsigned long long magnitude) {
   *this = SIDI();
   if (magnitude == 0) return;
-  u128 digits = digitsFromBinary(magnitude);
+  // Most values are small: their digits need no 128-bit division.
+  u128 digits = magnitude < kTenToThe8    ? u128(eightDigitsFromBinary(uint32_t(magnitude)))
+                : magnitude < kTenToThe16 ? digitsFromSixteenDigitGroups(0, magnitude)
+                                          : digitsFromBinary(magnitude);
   int leadingZeros = leadingZeroDigits(digits);
   sign = valueSign;
   exponent = 31 - leadingZeros;

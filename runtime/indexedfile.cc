@@ -51,13 +51,16 @@ Entry lookUp(std::string const& name) {
 // ---------------------------------------------------------------------
 // OPEN and CLOSE.
 
+size_t IndexedFile::mCachePages = indexCachePages;
+
 IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, IndexedKeys const* keys)
     : ImplCobolFile(select, mode, sharing),
       mDataFd(-1),
       mIndexFd(-1),
-      mBuffersInUse(0),
+      mCache(mCachePages),
       mIndexEnd(0),
       mIndexGrown(false),
+      mPagesWritten(false),
       mSlotSize(std::max(select.recordSize, 0) + 4),
       mProgramKeys(),
       mStartOfFile(true),
@@ -129,8 +132,7 @@ bool IndexedFile::close(int) {
   if (mDataFd >= 0) ::close(mDataFd);
   if (mIndexFd >= 0) ::close(mIndexFd);
   mDataFd = mIndexFd = -1;
-  std::vector<std::unique_ptr<CacheBuffer>>().swap(mBuffers);
-  mBuffersInUse = 0;
+  mCache.release();
   std::vector<unsigned char>().swap(mRecord);
   std::vector<unsigned char>().swap(mSecondRecord);
   std::vector<unsigned char>().swap(mOldRecord);
@@ -340,10 +342,7 @@ void IndexedFile::write(int, void const* area, int length) {
     for (int k = 0; k < mHeader.keyCount; ++k) addRecordKey(k, n, record);
     if (reused) {
       // The free slot's word links the rest of the free list.
-      seek(n);
-      unsigned char word[4];
-      if (secureRead(mDataFd, word, sizeof word) != 0) fail(8, '3', '0');
-      uint32_t link = load32(word);
+      uint32_t link = readSlotWord(n);
       if ((link & 1) || (link >> 1) > static_cast<uint32_t>(mHeader.recordCounter)) fail(8, '3', '0');
       mHeader.freeRecordHead = static_cast<int32_t>(link >> 1);
     }
@@ -367,7 +366,6 @@ void IndexedFile::write(int, void const* area, int length) {
 
 void IndexedFile::rewriteRecord(unsigned n, void const* record, int length) {
   mCurrentTag = 0;
-  readSlot(n, mOldRecord.data());
   buildSlot(record, length);
   unsigned char const* oldRecord = mOldRecord.data() + 4;
   unsigned char const* newRecord = mRecord.data() + 4;
@@ -375,9 +373,16 @@ void IndexedFile::rewriteRecord(unsigned n, void const* record, int length) {
     IndexedKey const& key = mHeader.keys[k];
     if (compare(key, oldRecord + key.offset, newRecord + key.offset) == 0) continue;
     if (k == 0) fail(CobolFile::invalidKey, '2', '1');
+    // The new value goes in before the old one comes out: the free tag
+    // list then ends at the old tag, so the header changes with the key,
+    // as other handles of the pair expect.
+    unsigned savedNext = mNextTag;
+    unsigned newTag = addRecordKey(k, n, newRecord);
     KeyHolder holder{k, key, 0, key.length, oldRecord + key.offset};
     deleteDescend(holder, mHeader.roots[k], n);
-    addRecordKey(k, n, newRecord);
+    // Sequential reading that was to return the old entry goes on after
+    // the record, not at its new entry right behind.
+    if (mNextTag != savedNext && mNextTag == newTag) mNextTag = tagNext(newTag);
   }
   writeNewPages();
   writeSlot(n, false);
@@ -391,6 +396,7 @@ void IndexedFile::rewrite(int, void const* area, int length) {
   operation(true, [&] {
     unsigned n = tagRecord(tag);
     if (n == 0) fail(8, '3', '0');
+    readSlot(n, mOldRecord.data());
     rewriteRecord(n, area, length);
   });
   mCurrentTag = 0;
@@ -412,7 +418,6 @@ void IndexedFile::rewrite(int, void const* area, int length, unsigned keyOffset,
 // DELETE.
 
 void IndexedFile::deleteRecord(unsigned n) {
-  readSlot(n, mOldRecord.data());
   unsigned char const* record = mOldRecord.data() + 4;
   for (int k = 0; k < mHeader.keyCount; ++k) {
     IndexedKey const& key = mHeader.keys[k];
@@ -432,6 +437,7 @@ void IndexedFile::remove() {
   operation(true, [&] {
     unsigned n = tagRecord(tag);
     if (n == 0) fail(8, '3', '0');
+    readSlot(n, mOldRecord.data());
     deleteRecord(n);
   });
 }

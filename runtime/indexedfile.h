@@ -17,8 +17,11 @@
 // in the key's anchor tag (record number 0), whose previous link is the
 // last tag of the chain.
 //
-// Each operation works on cached pages and writes them only when it
-// succeeds, so a failed operation leaves both files as they were. What
+// Each operation works on cached pages and writes the ones it changed
+// before it returns, only when it succeeds, so a failed operation leaves
+// both files as they were. Pages stay cached between operations; every
+// change to the index changes its header, so a header that differs from
+// the cached one tells that another handle changed the pair. What
 // is read from the files is checked before it is used: a damaged pair
 // gives status "30", never a read outside a buffer or an endless walk.
 #ifndef INDEXEDFILE_H
@@ -32,6 +35,7 @@
 #include <vector>
 
 #include "cobolfile.h"
+#include "indexpagecache.h"
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the index formats are those of the host");
 
@@ -43,15 +47,15 @@ inline uint32_t load32(unsigned char const* p) {
 }
 inline void store32(unsigned char* p, uint32_t value) { std::memcpy(p, &value, 4); }
 
-constexpr int indexPageSize = 4096;
-// Room for one slot beyond a full node between an insertion and its split.
-constexpr int indexSpareBytes = 264;
 constexpr int recordTagSize = 12;
 constexpr int tagsPerPage = 341;
 // An empty index: the header page, 16 empty roots and one tag page.
 constexpr int emptyIndexPages = 18;
 // Deeper than any tree of 4096-byte pages can grow: a guard against damage.
 constexpr int maxTreeLevel = 32;
+// The index pages an open file keeps in memory: 8 MB, the whole index of
+// about 300,000 records with a short prime key.
+constexpr size_t indexCachePages = 2048;
 
 // The first 480 bytes of the index file.
 struct IndexHeader {
@@ -172,13 +176,11 @@ class IndexedFile : public ImplCobolFile {
   void start(void* area, int length, int relation, unsigned keyOffset, unsigned keyLength) override;
   bool close(int mode) override;
 
- private:
-  struct CacheBuffer {
-    uint32_t offset;
-    uint32_t changed;
-    unsigned char page[indexPageSize + indexSpareBytes];
-  };
+  // The pages each file opened from now on keeps in memory; tests lower
+  // it so that pages leave the cache all the time.
+  static size_t mCachePages;
 
+ private:
   // ---- Operations (indexedfile.cc).
   // Runs work as one operation: the header is read first; on success the
   // header (when changed) and the changed pages are written, on an
@@ -191,6 +193,8 @@ class IndexedFile : public ImplCobolFile {
   void readSequential(bool previous, void* area, int length);
   void readByKey(void* area, int length, unsigned keyOffset, unsigned keyLength);
   void writeRecord(void const* area, int length);
+  // Both work on record n, whose slot the caller has read into the old
+  // record buffer.
   void rewriteRecord(unsigned n, void const* record, int length);
   void deleteRecord(unsigned n);
   // The record whose key at keyOffset equals the value in area: its tag.
@@ -208,7 +212,14 @@ class IndexedFile : public ImplCobolFile {
 
   // ---- Format and page cache (indexpages.cc).
   unsigned char* getPage(unsigned offset, bool changed);
+  // The bytes of a record tag in its cached page; when changed is set,
+  // only the tag's 12 bytes count as changed.
   unsigned char* getCachePointer(unsigned offset, bool changed);
+  // The cached page, read when it is not in memory.
+  IndexPageCache::Buffer* pageBuffer(unsigned offset);
+  // The bytes at an index offset, marked changed: only the changed bytes
+  // of a page that the file holds already are written again.
+  unsigned char* changeBytes(unsigned offset, int count);
   unsigned getNewPage();
   unsigned getNewRecordTag();
   void freePage(unsigned offset);
@@ -217,9 +228,11 @@ class IndexedFile : public ImplCobolFile {
   void writeHeader();
   // Writes the changed pages that lie beyond the end of the index.
   void writeNewPages();
+  void writeCachedPage(IndexPageCache::Buffer* buffer, bool whole);
   void doAll();
   void undoAll();
-  void seek(unsigned n);
+  // Where slot n of the data file starts.
+  off_t slotOffset(unsigned n) const;
   unsigned getRecordNumber();
   void erase();
   void buildEmptyFile(std::string const& dataName, std::string const& indexName, int flags);
@@ -237,6 +250,8 @@ class IndexedFile : public ImplCobolFile {
   // slot at the end of the file.
   void writeSlot(unsigned n, bool appended);
   void writeSlotWord(unsigned n, uint32_t word);
+  // The word of slot n, whatever it holds; a short slot throws.
+  uint32_t readSlotWord(unsigned n);
   bool isPageOffset(uint32_t offset) const;
   bool isTagOffset(uint32_t offset) const;
 
@@ -254,7 +269,8 @@ class IndexedFile : public ImplCobolFile {
   void readDescend(KeyHolder& holder, unsigned root);
   // START: the first tag of the value that satisfies the relation.
   void findDescend(KeyHolder& holder, unsigned root, int relation);
-  void addRecordKey(int keyNumber, unsigned recordNumber, unsigned char const* record);
+  // Adds a record's value of one key; returns the record's new tag.
+  unsigned addRecordKey(int keyNumber, unsigned recordNumber, unsigned char const* record);
   // Inserts below page; true when the page now holds a slot too many.
   bool addDescend(KeyHolder& holder, unsigned newTag, unsigned page, std::vector<ParentInfo>& path);
   // Splits a page that holds one slot too many: the upper half goes to a
@@ -263,7 +279,8 @@ class IndexedFile : public ImplCobolFile {
   unsigned splitPage(unsigned page, int keyNumber, unsigned& middleTag, std::vector<unsigned char>& middleKey);
   // The tag of the next larger value than slot position of node at.
   unsigned successorTag(int keyNumber, IndexNode const& at, int position, std::vector<ParentInfo> const& path);
-  // Takes a record out of one key's tree and chain.
+  // Takes a record out of one key's tree and chain; the record's new tag
+  // for another value of the key may already be in the chain.
   void deleteDescend(KeyHolder& holder, unsigned root, unsigned recordNumber);
   // Removes a value from the tree; an inner slot takes the next value.
   void removeSlot(int keyNumber, unsigned page, int position, std::vector<ParentInfo>& path);
@@ -278,10 +295,10 @@ class IndexedFile : public ImplCobolFile {
   IndexHeader mHeader;
   int mDataFd;
   int mIndexFd;
-  std::vector<std::unique_ptr<CacheBuffer>> mBuffers;
-  size_t mBuffersInUse;
+  IndexPageCache mCache;
   uint32_t mIndexEnd;  // the end of the index when the operation began
   bool mIndexGrown;    // the operation has written pages beyond that end
+  bool mPagesWritten;  // the operation has written pages
   std::vector<unsigned char> mRecord;        // slot image for reading and writing
   std::vector<unsigned char> mSecondRecord;  // the duplicate check of a deletion
   std::vector<unsigned char> mOldRecord;     // the record before a REWRITE or DELETE

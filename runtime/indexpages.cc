@@ -56,9 +56,141 @@ SIDI numberOf(IndexedKey const& key, void const* value) {
   return SIDI();
 }
 
+// Unsigned byte order, eight bytes at a time: most keys are short, and a
+// call of memcmp costs more than comparing them.
 int byteCompare(void const* a, void const* b, int length) {
-  int result = std::memcmp(a, b, static_cast<size_t>(length));
-  return result < 0 ? -1 : result > 0 ? 1 : 0;
+  unsigned char const* x = static_cast<unsigned char const*>(a);
+  unsigned char const* y = static_cast<unsigned char const*>(b);
+  if (length < 8) {
+    for (int i = 0; i < length; ++i)
+      if (x[i] != y[i]) return x[i] < y[i] ? -1 : 1;
+    return 0;
+  }
+  auto compareEight = [&](int at) {
+    uint64_t first, second;
+    std::memcpy(&first, x + at, sizeof first);
+    std::memcpy(&second, y + at, sizeof second);
+    if (first == second) return 0;
+    // The first byte in memory decides: swapped, it is the highest.
+    first = __builtin_bswap64(first);
+    second = __builtin_bswap64(second);
+    return first < second ? -1 : 1;
+  };
+  for (int i = 0; i + 8 < length; i += 8)
+    if (int result = compareEight(i)) return result;
+  // The last eight bytes, which may overlap equal ones before them.
+  return compareEight(length - 8);
+}
+
+// Most key comparisons are of two plain non-negative values; those compare
+// digit by digit without building numbers. The digits go to out as
+// characters '0'-'9'; false when the value is negative or holds a byte
+// that is no digit, which the general comparison handles.
+bool zonedDigits(IndexedKey const& key, unsigned char const* value, char* out) {
+  ZonedLayout layout = zonedLayout(key.attributes);
+  if (layout.digits < 1 || layout.digits > 31) return false;
+  if (layout.signOffset >= 0 && value[layout.signOffset] == '-') return false;
+  for (int i = 0; i < layout.digits; ++i) {
+    unsigned char c = value[layout.firstDigit + i];
+    if (c >= '0' && c <= '9') {
+      out[i] = static_cast<char>(c);
+    } else if (i + layout.firstDigit == layout.overpunch && (c == '{' || (c >= 'A' && c <= 'I'))) {
+      out[i] = static_cast<char>(c == '{' ? '0' : '1' + (c - 'A'));
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The same for packed values: the digit half-bytes, the leading pad of an
+// even digit count left out.
+bool packedDigits(IndexedKey const& key, unsigned char const* value, char* out) {
+  int digits = digitsFromFlag(key.attributes);
+  if (digits < 1 || digits > 31) return false;
+  int size = packedSize(digits);
+  int sign = value[size - 1] & 0xF;
+  if (sign == 0xB || sign == 0xD) return false;
+  int first = packedPadding(digits);
+  for (int i = 0; i < digits; ++i) {
+    int half = first + i;
+    int nibble = half % 2 == 0 ? value[half / 2] >> 4 : value[half / 2] & 0xF;
+    if (nibble > 9) return false;
+    out[i] = static_cast<char>('0' + nibble);
+  }
+  return true;
+}
+
+// Whether the 8 bytes at p are all '0' to '9'.
+inline bool eightDigits(unsigned char const* p) {
+  constexpr uint64_t highNibbles = 0xF0F0F0F0F0F0F0F0ull;
+  constexpr uint64_t threes = 0x3030303030303030ull;
+  constexpr uint64_t sixes = 0x0606060606060606ull;
+  uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  // Each byte is 0x3z with z at most 9: adding 6 to z carries for 10-15.
+  return (word & highNibbles) == threes && !(((word & ~highNibbles) + sixes) & highNibbles);
+}
+
+// Whether the n bytes at p are all '0' to '9', eight at a time; the last
+// eight may overlap the ones before.
+bool allDigits(unsigned char const* p, int n) {
+  if (n < 8) {
+    for (int i = 0; i < n; ++i)
+      if (p[i] < '0' || p[i] > '9') return false;
+    return true;
+  }
+  for (int i = 0; i + 8 < n; i += 8)
+    if (!eightDigits(p + i)) return false;
+  return eightDigits(p + n - 8);
+}
+
+template <typename T>
+int binaryCompare(void const* a, void const* b) {
+  T x, y;
+  std::memcpy(&x, a, sizeof x);
+  std::memcpy(&y, b, sizeof y);
+  return x < y ? -1 : x > y ? 1 : 0;
+}
+
+// Whether the fast paths above decide the comparison; result then holds it.
+bool compareDirectly(IndexedKey const& key, void const* a, void const* b, int& result) {
+  bool isSigned = key.type == keySignedBinary;
+  switch (key.type) {
+    case keySignedBinary:
+    case keyUnsignedBinary:
+      // Both values scale by the same decimals, which keeps their order.
+      switch (key.length) {
+        case 1: result = isSigned ? binaryCompare<int8_t>(a, b) : binaryCompare<uint8_t>(a, b); return true;
+        case 2: result = isSigned ? binaryCompare<int16_t>(a, b) : binaryCompare<uint16_t>(a, b); return true;
+        case 4: result = isSigned ? binaryCompare<int32_t>(a, b) : binaryCompare<uint32_t>(a, b); return true;
+        case 8: result = isSigned ? binaryCompare<int64_t>(a, b) : binaryCompare<uint64_t>(a, b); return true;
+      }
+      return false;
+    case keyZoned:
+      // Plain digit characters, without a separate sign, order as bytes.
+      if (!(key.attributes & cobSignSeparate)) {
+        int digits = digitsFromFlag(key.attributes);
+        unsigned char const* first = static_cast<unsigned char const*>(a);
+        unsigned char const* second = static_cast<unsigned char const*>(b);
+        if (digits >= 1 && digits <= std::min(key.length, 31)) {
+          // The same characters are the same number, whatever they are.
+          result = byteCompare(first, second, digits);
+          if (result == 0 || (allDigits(first, digits) && allDigits(second, digits))) return true;
+        }
+      }
+      [[fallthrough]];
+    case keyPacked: {
+      auto digitsOf = key.type == keyZoned ? zonedDigits : packedDigits;
+      char first[32], second[32];
+      if (!digitsOf(key, static_cast<unsigned char const*>(a), first) ||
+          !digitsOf(key, static_cast<unsigned char const*>(b), second))
+        return false;
+      result = byteCompare(first, second, digitsFromFlag(key.attributes));
+      return true;
+    }
+  }
+  return false;
 }
 
 // Whether the bytes that the attribute word describes lie within the key.
@@ -77,31 +209,33 @@ bool validKey(IndexedKey const& key, int recordSize) {
          numberFits(key);
 }
 
-// Reads or writes a whole page at an offset, going on after an
-// interrupted or partial transfer. A read stops early at the end of the
-// file and returns the bytes it got.
-ssize_t readPage(int fd, unsigned char* page, off_t offset) {
-  ssize_t done = 0;
-  while (done < indexPageSize) {
-    ssize_t got = pread(fd, page + done, indexPageSize - done, offset + done);
+// Reads or writes count bytes at an offset in one call where the system
+// allows, going on after an interrupted or partial transfer. A read stops
+// early at the end of the file and returns the bytes it got.
+ssize_t readAt(int fd, unsigned char* buffer, size_t count, off_t offset) {
+  size_t done = 0;
+  while (done < count) {
+    ssize_t got = pread(fd, buffer + done, count - done, offset + static_cast<off_t>(done));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return -1;
     if (got == 0) break;
-    done += got;
+    done += static_cast<size_t>(got);
   }
-  return done;
+  return static_cast<ssize_t>(done);
 }
 
-bool writePage(int fd, unsigned char const* page, off_t offset) {
-  ssize_t done = 0;
-  while (done < indexPageSize) {
-    ssize_t put = pwrite(fd, page + done, indexPageSize - done, offset + done);
+bool writeAt(int fd, unsigned char const* buffer, size_t count, off_t offset) {
+  size_t done = 0;
+  while (done < count) {
+    ssize_t put = pwrite(fd, buffer + done, count - done, offset + static_cast<off_t>(done));
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) return false;
-    done += put;
+    done += static_cast<size_t>(put);
   }
   return true;
 }
+
+ssize_t readPage(int fd, unsigned char* page, off_t offset) { return readAt(fd, page, indexPageSize, offset); }
 
 }  // namespace
 
@@ -125,6 +259,8 @@ IndexHeader::IndexHeader(IndexedKeys const& table) : IndexHeader() {
 
 int compare(IndexedKey const& key, void const* a, void const* b) {
   if (key.type == keyChar) return byteCompare(a, b, key.length);
+  int result;
+  if (compareDirectly(key, a, b, result)) return result;
   // Reading a damaged number may set decimal exception bits; they belong
   // to the program's own statements.
   int savedException = cblException;
@@ -152,63 +288,84 @@ bool IndexedFile::isTagOffset(uint32_t offset) const {
   return isPageOffset(offset - inPage) && inPage % recordTagSize == 0 && inPage / recordTagSize < tagsPerPage;
 }
 
-unsigned char* IndexedFile::getPage(unsigned offset, bool changed) {
+IndexPageCache::Buffer* IndexedFile::pageBuffer(unsigned offset) {
   if (offset != 0 && !isPageOffset(offset)) damaged();
-  for (size_t i = 0; i < mBuffersInUse; ++i) {
-    CacheBuffer& buffer = *mBuffers[i];
-    if (buffer.offset == offset) {
-      if (changed) buffer.changed = 1;
-      return buffer.page;
+  IndexPageCache::Buffer* buffer = mCache.find(offset);
+  if (!buffer) {
+    buffer = mCache.add(offset);
+    ssize_t got = readPage(mIndexFd, buffer->page, offset);
+    if (got < 0) {
+      mCache.drop(buffer);
+      pageError();
     }
+    // Past the end of the file a page reads as zeros.
+    std::memset(buffer->page + got, 0, sizeof buffer->page - static_cast<size_t>(got));
   }
-  if (mBuffersInUse == mBuffers.size()) mBuffers.emplace_back(new CacheBuffer());
-  CacheBuffer& buffer = *mBuffers[mBuffersInUse++];
-  buffer.offset = offset;
-  buffer.changed = changed;
-  ssize_t got = readPage(mIndexFd, buffer.page, offset);
-  if (got < 0) pageError();
-  // Past the end of the file a page reads as zeros.
-  std::memset(buffer.page + got, 0, sizeof buffer.page - got);
-  return buffer.page;
+  return buffer;
+}
+
+unsigned char* IndexedFile::changeBytes(unsigned offset, int count) {
+  unsigned inPage = offset % indexPageSize;
+  IndexPageCache::Buffer* buffer = pageBuffer(offset - inPage);
+  buffer->changed = true;
+  buffer->changedFrom = static_cast<uint16_t>(std::min<unsigned>(buffer->changedFrom, inPage));
+  buffer->changedTo = static_cast<uint16_t>(std::max<unsigned>(buffer->changedTo, inPage + count));
+  return buffer->page + inPage;
+}
+
+unsigned char* IndexedFile::getPage(unsigned offset, bool changed) {
+  if (changed) return changeBytes(offset, indexPageSize);
+  return pageBuffer(offset)->page;
 }
 
 unsigned char* IndexedFile::getCachePointer(unsigned offset, bool changed) {
+  if (changed) return changeBytes(offset, recordTagSize);
   unsigned inPage = offset % indexPageSize;
-  return getPage(offset - inPage, changed) + inPage;
+  return pageBuffer(offset - inPage)->page + inPage;
 }
 
 // Pages are written in three rounds: those that extend the file, the
 // other changed pages, and last the header. When the device is full the
 // first round fails before anything the header leads to has changed, so
 // the index stays as it was.
+void IndexedFile::writeCachedPage(IndexPageCache::Buffer* buffer, bool whole) {
+  mPagesWritten = true;
+  size_t from = whole ? 0 : buffer->changedFrom;
+  size_t to = whole ? indexPageSize : buffer->changedTo;
+  if (!writeAt(mIndexFd, buffer->page + from, to - from, static_cast<off_t>(buffer->offset + from))) pageError();
+  buffer->written = true;
+}
+
 void IndexedFile::writeNewPages() {
-  for (size_t i = 0; i < mBuffersInUse; ++i) {
-    CacheBuffer& buffer = *mBuffers[i];
-    if (!buffer.changed || buffer.offset < mIndexEnd) continue;
+  for (IndexPageCache::Buffer* buffer : mCache.taken()) {
+    if (!buffer->changed || buffer->written || buffer->offset < mIndexEnd) continue;
     mIndexGrown = true;
-    if (!writePage(mIndexFd, buffer.page, buffer.offset)) pageError();
-    buffer.changed = 0;
+    writeCachedPage(buffer, true);
   }
 }
 
 void IndexedFile::doAll() {
   writeNewPages();
-  size_t inUse = mBuffersInUse;
-  mBuffersInUse = 0;
-  CacheBuffer const* header = nullptr;
-  for (size_t i = 0; i < inUse; ++i) {
-    CacheBuffer const& buffer = *mBuffers[i];
-    if (!buffer.changed) continue;
-    if (buffer.offset == 0)
-      header = &buffer;
-    else if (!writePage(mIndexFd, buffer.page, buffer.offset))
-      pageError();
+  IndexPageCache::Buffer* header = nullptr;
+  for (IndexPageCache::Buffer* buffer : mCache.taken()) {
+    if (!buffer->changed || buffer->written) continue;
+    if (buffer->offset == 0)
+      header = buffer;
+    else
+      writeCachedPage(buffer, false);
   }
-  if (header && !writePage(mIndexFd, header->page, 0)) pageError();
+  if (header) writeCachedPage(header, false);
+  mCache.endOperation(true);
+  if (mPagesWritten) mCache.noteWrite();
+  mPagesWritten = false;
 }
 
 void IndexedFile::undoAll() {
-  mBuffersInUse = 0;
+  mCache.endOperation(false);
+  // Pages this operation wrote before it failed may lie in the caches of
+  // other handles.
+  if (mPagesWritten || mIndexGrown) mCache.noteWrite();
+  mPagesWritten = false;
   // Pages already added at the end are cut off again, so the index is
   // byte for byte what it was.
   if (mIndexGrown && mIndexEnd != 0 && ftruncate(mIndexFd, mIndexEnd) != 0) {
@@ -282,6 +439,16 @@ void IndexedFile::freeTag(unsigned tag) {
 // The header.
 
 void IndexedFile::readHeader() {
+  // Another handle, in this process or another, may have changed the pair
+  // since the cache last saw it; it then changed the header too.
+  // Without the header in memory nothing tells whether the other pages
+  // are current.
+  mCache.forgetOthersWrites();
+  IndexPageCache::Buffer const* cached = mCache.peek(0);
+  unsigned char current[sizeof(IndexHeader)];
+  if (!cached || readAt(mIndexFd, current, sizeof current, 0) != static_cast<ssize_t>(sizeof current) ||
+      std::memcmp(current, cached->page, sizeof current) != 0)
+    mCache.clear();
   unsigned char const* page = getPage(0, false);
   int32_t count;
   std::memcpy(&count, page + offsetof(IndexHeader, keyCount), sizeof count);
@@ -311,16 +478,16 @@ void IndexedFile::checkHeader() const {
   }
 }
 
-void IndexedFile::writeHeader() { std::memcpy(getPage(0, true), &mHeader, sizeof mHeader); }
+void IndexedFile::writeHeader() {
+  // An unchanged header is not written again.
+  if (std::memcmp(getPage(0, false), &mHeader, sizeof mHeader) != 0)
+    std::memcpy(changeBytes(0, sizeof mHeader), &mHeader, sizeof mHeader);
+}
 
 // ---------------------------------------------------------------------
 // Data slots.
 
-void IndexedFile::seek(unsigned n) {
-  CobolFile::resetStatus();
-  off_t offset = static_cast<off_t>(n) * mSlotSize;
-  if (lseek(mDataFd, offset, SEEK_SET) != offset) fail(CobolFile::invalidKey, '2', '3');
-}
+off_t IndexedFile::slotOffset(unsigned n) const { return static_cast<off_t>(n) * mSlotSize; }
 
 unsigned IndexedFile::getRecordNumber() {
   if (mHeader.freeRecordHead != 0) return static_cast<unsigned>(mHeader.freeRecordHead);
@@ -329,19 +496,23 @@ unsigned IndexedFile::getRecordNumber() {
 
 void IndexedFile::readSlot(unsigned n, unsigned char* buffer) {
   if (n == 0 || n > static_cast<unsigned>(mHeader.recordCounter)) damaged();
-  seek(n);
-  if (secureRead(mDataFd, buffer, mSlotSize) != 0) damaged();
+  if (readAt(mDataFd, buffer, static_cast<size_t>(mSlotSize), slotOffset(n)) != mSlotSize) damaged();
   uint32_t word = load32(buffer);
   if (!(word & 1) || (word >> 1) > static_cast<uint32_t>(mRecordSize)) damaged();
 }
 
+uint32_t IndexedFile::readSlotWord(unsigned n) {
+  unsigned char bytes[4];
+  if (readAt(mDataFd, bytes, sizeof bytes, slotOffset(n)) != sizeof bytes) damaged();
+  return load32(bytes);
+}
+
 void IndexedFile::writeSlot(unsigned n, bool appended) {
-  seek(n);
-  if (secureWrite(mDataFd, mRecord.data(), mSlotSize) == 0) return;
+  if (writeAt(mDataFd, mRecord.data(), static_cast<size_t>(mSlotSize), slotOffset(n))) return;
   // A slot added at the end that could not be written whole is cut off
   // again, so the data file keeps the length its index expects.
   if (appended) {
-    off_t before = n == 1 ? 0 : static_cast<off_t>(n) * mSlotSize;
+    off_t before = n == 1 ? 0 : slotOffset(n);
     struct stat info;
     if (fstat(mDataFd, &info) == 0 && info.st_size > before && ftruncate(mDataFd, before) != 0) {
       // Nothing more can be done; the status reports the failure.
@@ -351,10 +522,9 @@ void IndexedFile::writeSlot(unsigned n, bool appended) {
 }
 
 void IndexedFile::writeSlotWord(unsigned n, uint32_t word) {
-  seek(n);
   unsigned char bytes[4];
   store32(bytes, word);
-  if (secureWrite(mDataFd, bytes, sizeof bytes) != 0) damaged();
+  if (!writeAt(mDataFd, bytes, sizeof bytes, slotOffset(n))) damaged();
 }
 
 bool IndexedFile::indexLengthFits() const {
@@ -401,6 +571,7 @@ void IndexedFile::buildEmptyFile(std::string const& dataName, std::string const&
   if (mDataFd < 0) pageError();
   mIndexFd = ::open(indexName.c_str(), flags | O_CLOEXEC, 0666);
   if (mIndexFd < 0) pageError();
+  mCache.attach(mIndexFd);
   erase();
 }
 
@@ -409,6 +580,7 @@ void IndexedFile::openExistingFile(std::string const& dataName, std::string cons
   if (mDataFd < 0) pageError();
   mIndexFd = ::open(indexName.c_str(), flags | O_CLOEXEC, 0666);
   if (mIndexFd < 0) pageError();
+  mCache.attach(mIndexFd);
   unsigned char const* page = getPage(0, false);
   if (std::memcmp(page, IndexHeader::MAGIC, 8) != 0) pageError();
 }

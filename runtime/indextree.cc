@@ -240,7 +240,7 @@ unsigned IndexedFile::firstTagOf(int keyNumber, bool last) {
 // ---------------------------------------------------------------------
 // Insertion.
 
-void IndexedFile::addRecordKey(int keyNumber, unsigned recordNumber, unsigned char const* record) {
+unsigned IndexedFile::addRecordKey(int keyNumber, unsigned recordNumber, unsigned char const* record) {
   IndexedKey const& key = mHeader.keys[keyNumber];
   unsigned tag = getNewRecordTag();
   store32(tagPointer(tag, true) + tagRecordField, recordNumber);
@@ -259,11 +259,11 @@ void IndexedFile::addRecordKey(int keyNumber, unsigned recordNumber, unsigned ch
     setTagNext(tag, anchor);
     setTagPrevious(tag, 0);
     setTagPrevious(anchor, tag);
-    return;
+    return tag;
   }
 
   std::vector<ParentInfo> path;
-  if (!addDescend(holder, tag, root, path)) return;
+  if (!addDescend(holder, tag, root, path)) return tag;
   // The root split: a new root above the two halves.
   unsigned middleTag;
   std::vector<unsigned char> middleKey;
@@ -276,6 +276,7 @@ void IndexedFile::addRecordKey(int keyNumber, unsigned recordNumber, unsigned ch
   KeyHolder middle{keyNumber, key, middleTag, key.length, middleKey.data()};
   top.insertKey(middle, 0, right);
   mHeader.roots[keyNumber] = newRoot;
+  return tag;
 }
 
 bool IndexedFile::addDescend(KeyHolder& holder, unsigned newTag, unsigned page, std::vector<ParentInfo>& path) {
@@ -425,7 +426,9 @@ void IndexedFile::deleteDescend(KeyHolder& holder, unsigned root, unsigned recor
   if (holder.key.duplicates) {
     if (tag != slotTag) return;
     unsigned nextRecord = tagRecord(next);
-    if (nextRecord != 0) {
+    // The record's own new entry follows when its new value is the next
+    // larger one; its slot still holds the old value.
+    if (nextRecord != 0 && nextRecord != recordNumber) {
       readSlot(nextRecord, mSecondRecord.data());
       if (compare(holder.key, holder.bytes, mSecondRecord.data() + 4 + holder.key.offset) == 0) {
         getPage(page, true);

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <limits>
 
 #include "cobolprogram.h"
 #include "filekinds.h"
@@ -245,8 +244,12 @@ void LineSequentialFile::read(int, void* area, int length) {
   int size = std::max(length, 0);
   int stored = 0;
   bool lineEnded = false;
+  // Straight from the stream's buffer: the stream's own get() costs a
+  // guard object per character. The end of the file shows at the next
+  // READ's peek().
+  std::streambuf* in = mStream.rdbuf();
   while (stored < size) {
-    int next = mStream.get();
+    int next = in->sbumpc();
     if (next == std::char_traits<char>::eof()) break;
     if (next == '\n') {
       lineEnded = true;
@@ -257,7 +260,9 @@ void LineSequentialFile::read(int, void* area, int length) {
   mLastRecordSize = stored;
   std::fill(record + stored, record + size, ' ');
   // The rest of a line longer than the area is skipped, line feed and all.
-  if (!lineEnded && stored == size) mStream.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  if (!lineEnded && stored == size) {
+    for (int next = 0; next != '\n' && next != std::char_traits<char>::eof();) next = in->sbumpc();
+  }
   ++mCurrentRecordNumber;
   ++mNextRecordNumber;
 }

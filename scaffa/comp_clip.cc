@@ -196,15 +196,16 @@ void TextClip::serialize(OutputBox& box, int indent, int& pendingNewlines, int& 
   }
   writeBlanks(box, pendingSpaces);
   const char* chars = text;
-  for (int i = 0; i < text.size(); ++i) {
-    if (chars[i] == '\n') {
-      box << '\n';
-      writeBlanks(box, own);
-    } else if (chars[i] == '\r') {
-      box << '\n';
-    } else {
-      box << chars[i];
-    }
+  const int size = text.size();
+  for (int i = 0; i < size;) {
+    // The characters up to the next line break go out as one run.
+    int end = i;
+    while (end < size && chars[end] != '\n' && chars[end] != '\r') ++end;
+    box.putChars(chars + i, end - i);
+    if (end == size) break;
+    box << '\n';
+    if (chars[end] == '\n') writeBlanks(box, own);
+    i = end + 1;
   }
   // Set, not merged: a negative wish passes on to the next clip.
   pendingNewlines = newlinesAfter;

@@ -17,9 +17,9 @@ inputState& InputBox::getInputState() { return state; }
 
 void InputBox::setInputState(const inputState& s) { state = s; }
 
-int InputBox::getLineNumber() { return state.line; }
-
-int InputBox::getColumnNumber() { return state.column; }
+void InputBox::skipBlanks() {
+  while (peekChar() == ' ') getChar();
+}
 
 void InputBox::countCharacter(int c) {
   if (c == '\n') {
@@ -201,10 +201,19 @@ int BufferedFileInputBox::currentCharacter() {
   // Past the end of a final line that has no '\n' there is nothing more.
   const int index = state.column - 1;
   if (index < 0 || index >= currentLine.size()) return -1;
-  return static_cast<unsigned char>(currentLine.getElement(index));
+  return static_cast<unsigned char>(currentLine.getData()[index]);
 }
 
 int BufferedFileInputBox::peekChar() { return currentCharacter(); }
+
+void BufferedFileInputBox::skipBlanks() {
+  // A blank is never the line feed, so the run ends in the current line.
+  if (currentCharacter() != ' ') return;
+  const char* const line = currentLine.getData();
+  int index = state.column - 1;
+  while (index < currentLine.size() && line[index] == ' ') ++index;
+  state.column = index + 1;
+}
 
 int BufferedFileInputBox::getChar() {
   const int c = currentCharacter();

@@ -32,11 +32,16 @@ class InputBox {
 
   virtual inputState& getInputState();
   virtual void setInputState(const inputState& s);
-  virtual int getLineNumber();
-  virtual int getColumnNumber();
+  // Every box counts the same way; the lexer asks at every character.
+  int getLineNumber() const { return state.line; }
+  int getColumnNumber() const { return state.column; }
   virtual const char* getName() = 0;
   virtual int getChar() = 0;
   virtual int peekChar() = 0;
+  // Consumes the blanks that come next, up to the next other character
+  // or the end of the input; a box that holds its line overrides it to
+  // skip the run at once.
+  virtual void skipBlanks();
 
  protected:
   // Moves the line and column past character c.
@@ -117,6 +122,7 @@ class BufferedFileInputBox : public FileInputBox {
   // after its last character.
   int getChar() override;
   int peekChar() override;
+  void skipBlanks() override;
   inputState& getInputState() override;
   // Within the current line only the line and column change; another
   // position reloads the line that starts there.

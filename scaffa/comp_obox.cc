@@ -17,6 +17,10 @@ void OutputBox::add(const char* s) {
   for (; *s != 0; ++s) putC(*s);
 }
 
+void OutputBox::putChars(const char* s, int n) {
+  for (int i = 0; i < n; ++i) putC(s[i]);
+}
+
 void OutputBox::fput_f(const char* format, int n, ...) {
   Text text;
   va_list args;
@@ -38,6 +42,12 @@ void OutputBox::count(char ch) {
 void TextOutputBox::putC(char ch) {
   text.add(ch);
   count(ch);
+}
+
+void TextOutputBox::putChars(const char* s, int n) {
+  if (n <= 0) return;
+  text.add(s, n);
+  for (int i = 0; i < n; ++i) count(s[i]);
 }
 
 // ---------------------------------------------------------------------

@@ -29,8 +29,11 @@ class OutputBox {
   OutputBox(const OutputBox&) = delete;
   OutputBox& operator=(const OutputBox&) = delete;
 
-  // Writes one character and counts it; every write goes through here.
+  // Writes one character and counts it; every write goes through here,
+  // unless a box writes runs of characters its own way (putChars).
   virtual void putC(char ch) = 0;
+  // Writes the n characters of s as n putC calls would.
+  virtual void putChars(const char* s, int n);
   virtual ~OutputBox() = default;
   virtual outputState getOutputState() const { return {lineNumber, columnNumber}; }
   virtual int getLineNumber() const { return lineNumber; }
@@ -63,6 +66,8 @@ class TextOutputBox : public OutputBox {
  public:
   explicit TextOutputBox(Text& text) : text(text) {}
   void putC(char ch) override;
+  // The generated code is built here a run at a time.
+  void putChars(const char* s, int n) override;
   const char* getName() const override { return ""; }
 
  private:

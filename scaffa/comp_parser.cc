@@ -12,17 +12,27 @@
 
 namespace {
 
+// Every source file made since the last release, reachable until then.
+PointerList& everySourceFile() {
+  static PointerList* const files = new PointerList;
+  return *files;
+}
+
 // A source file named after what box reads. Nodes and tokens refer to
-// it after its environment is gone, so it is never freed; the list keeps
-// it reachable until the process ends.
+// it after its environment is gone, so it lives until the driver
+// releases every source file.
 SourceFile* newSourceFile(InputBox* box) {
-  static PointerList* const everySourceFile = new PointerList;
   auto* file = new SourceFile(box != nullptr ? box->getName() : nullptr);
-  everySourceFile->add(file);
+  everySourceFile().add(file);
   return file;
 }
 
 }  // namespace
+
+void releaseSourceFiles() {
+  PointerList& files = everySourceFile();
+  while (files.size() > 0) delete static_cast<SourceFile*>(files.pop());
+}
 
 Parser::ParserEnvironment::~ParserEnvironment() {
   if (ownsSourceFile) delete sourceFile;
@@ -44,10 +54,6 @@ Parser::~Parser() {
   while (environmentStack.size() > 0) {
     delete static_cast<ParserEnvironment*>(environmentStack.pop());
   }
-}
-
-InputBox* Parser::ibox() const {
-  return currentEnvironment != nullptr ? currentEnvironment->inputBox : nullptr;
 }
 
 Parser::ParserEnvironment* Parser::buildEnvironment() { return new ParserEnvironment; }

@@ -80,7 +80,10 @@ class Parser {
   Parser& operator=(const Parser&) = delete;
 
   // The current environment's box; null when there is no environment.
-  InputBox* ibox() const;
+  // Inline: the lexer asks for it at every character.
+  InputBox* ibox() const {
+    return currentEnvironment != nullptr ? currentEnvironment->inputBox : nullptr;
+  }
 
   // The operations of ibox(); without a box there is no name, the input
   // is at its end and the position is 0.
@@ -294,6 +297,12 @@ class TokenParser : public TokenNumberParser<TokenParser> {
   TokenPipeElement ring[ringSize];
   std::uint32_t lastTokenRead = 0;  // number of the last token read
 };
+
+// Frees every source file the parsers have made. Nodes, tokens and
+// parsers keep pointers to them, so only a driver that has deleted all
+// of those may call it, between two compilations; one that never calls
+// it keeps each file until the process ends.
+void releaseSourceFiles();
 
 // Both are built once, in comp_parser.cc.
 extern template class TokenNumberParser<AllTokenParser>;

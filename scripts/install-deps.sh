@@ -1,8 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need, only when
-# one of them is missing.
+# one of them is missing. clang and its runtime build the fuzz harnesses.
 set -e
-packages="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev tmux"
+packages="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev tmux clang libclang-rt-14-dev"
 missing=""
 for p in $packages; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -39,6 +39,17 @@ Clip* integerExpression(const Descriptor& operand);
 Clip* c(Cobol::OnSizeError* phrase, const char* flagName);
 // cblException = 0; then the store of a decimal value into target.
 Clip* sidiMove(Clip* value, const Descriptor& target, int keep);
+// The storage facts of a packed or zoned item of at least one digit and
+// no P after its digits, referenced without reference modification; else
+// null.
+Cobol::DataInfo* decimalItem(const Descriptor& operand);
+// COMPUTE target = value in 128-bit integers where that stores what the
+// decimal form stores (see scaledcompute.h); null otherwise.
+Clip* scaledCompute(const Descriptor& target, Cobol::Expression* value, int keep);
+// target op= source for op "+" or "-" through a decimal store; packed
+// and zoned pairs whose digits line up within 31 take the core's digit form.
+Clip* decimalAddOrSubtract(const Descriptor& target, const Descriptor& source, const char* op,
+                           int keep);
 // target op= source (op "+", "-", "*" or "/"), natively where the
 // operands allow, else by decimals.
 Clip* genSimpleArithmetic(const Descriptor& target, const Descriptor& source, const char* op,

@@ -122,8 +122,7 @@ Clip* simpleAddOrSubtract(const std::vector<Cobol::IdOrLiteral*>& operands,
     Descriptor target(receivers[0], nullptr, nullptr, 0);
     Descriptor source(operands[0], nullptr, nullptr, 0);
     if (phrase == nullptr) return add ? genAdd(target, source, 0) : genSubtract(target, source, 0);
-    Clip* value = add ? binaryOperation("+", source, target) : binaryOperation("-", target, source);
-    return storeAndTest(sidiMove(value, target, 1), phrase);
+    return storeAndTest(decimalAddOrSubtract(target, source, add ? "+" : "-", 1), phrase);
   }
   return perItemBlock(receivers, phrase, sumOf(nodes(operands)), [add](const Descriptor& receiver) {
     Clip* initial = name("sidi_initial");
@@ -260,6 +259,9 @@ Clip* compute(Cobol::ComputeStatement* statement) {
   if (phrase == nullptr && !target.rounded &&
       target.isKindOf(Cobol::DataLevel::classNumber)) {
     if (Clip* native = nativeCompute(target, statement->getExpression())) return native;
+  }
+  if (Clip* scaled = scaledCompute(target, statement->getExpression(), keepFlag(phrase))) {
+    return phrase != nullptr ? storeAndTest(scaled, phrase) : scaled;
   }
   Clip* store = sidiMove(expression(value), target, keepFlag(phrase));
   return phrase != nullptr ? storeAndTest(store, phrase) : store;

@@ -103,7 +103,60 @@ bool isDecimalLiteral(const Descriptor& operand) {
   return operand.isKindOf(Cobol::NumericLiteral::classNumber) && isRealValue(operand.node);
 }
 
+// The most digits the core's digit-form stores of ADD and SUBTRACT line
+// up (see decimaladd.h).
+constexpr int kDigitFormDigits = 31;
+
+// An integer literal (not an octal one) in units of the given decimals.
+bool literalUnits(const Descriptor& operand, int decimals, long long& units) {
+  if (!operand.isKindOf(Cobol::NumericLiteral::classNumber) &&
+      !operand.isKindOf(Cobol::FigurativeZero::classNumber)) {
+    return false;
+  }
+  return getIntValue(operand.node, units, decimals);
+}
+
+// ADD or SUBTRACT of a packed or zoned item, or of an integer literal,
+// into a packed or zoned item of at most 31 digits, when the source's
+// decimals line up with the target's within 31 digits: the core's
+// digit-form stores compute what the decimal store would. Null otherwise.
+Clip* digitFormAddition(const Descriptor& target, const Descriptor& source, const char* op,
+                          int keep) {
+  const bool subtract = op[0] == '-';
+  if ((op[0] != '+' && !subtract) || target.rounded) return nullptr;
+  Cobol::DataInfo* info = decimalItem(target);
+  if (info == nullptr || info->digits > kDigitFormDigits) return nullptr;
+  CCallStatement* call = nullptr;
+  long long units = 0;
+  if (Cobol::DataInfo* from = decimalItem(source)) {
+    const int shift = info->decimals - from->decimals;
+    if (shift < 0 || from->digits + shift > kDigitFormDigits) return nullptr;
+    call = new CCallStatement(subtract ? "decimalSubtract" : "decimalAdd");
+    target.dataPointer(call);
+    source.dataPointer(call);
+  } else if (literalUnits(source, info->decimals, units)) {
+    call = new CCallStatement("decimalAdd");
+    target.dataPointer(call);
+    call->addArgument(new CNumericLiteral(subtract ? -units : units));
+  } else {
+    return nullptr;
+  }
+  call->addArgument(new CNumericLiteral(static_cast<long long>(keep)));
+  auto* body = new CDummyBody;
+  body->add(clearException());
+  body->add(call);
+  return body;
+}
+
 }  // namespace
+
+Cobol::DataInfo* decimalItem(const Descriptor& operand) {
+  constexpr unsigned short zonedUsage = 13;
+  constexpr unsigned short packedUsage = 22;
+  Cobol::DataInfo* info = infoOf(operand);
+  const bool decimal = info != nullptr && (info->usage == zonedUsage || info->usage == packedUsage);
+  return decimal && info->digits >= 1 && info->decimals >= 0 ? info : nullptr;
+}
 
 Clip* clearException() { return new CAssignStatement("=", name("cblException"), new CNumericLiteral(0LL)); }
 
@@ -163,6 +216,12 @@ Clip* sidiMove(Clip* value, const Descriptor& target, int keep) {
   return body;
 }
 
+Clip* decimalAddOrSubtract(const Descriptor& target, const Descriptor& source, const char* op,
+                           int keep) {
+  if (Clip* digitForm = digitFormAddition(target, source, op, keep)) return digitForm;
+  return sidiMove(binaryOperation(op, target, source), target, keep);
+}
+
 Clip* genSimpleArithmetic(const Descriptor& target, const Descriptor& source, const char* op, int keep) {
   if (isIndexTarget(target)) return indexStore(target, nullptr, op, integerExpression(source), true);
   Cobol::DataInfo* info = infoOf(target);
@@ -185,7 +244,7 @@ Clip* genSimpleArithmetic(const Descriptor& target, const Descriptor& source, co
       }
     }
   }
-  return sidiMove(binaryOperation(op, target, source), target, keep);
+  return decimalAddOrSubtract(target, source, op, keep);
 }
 
 Clip* genSimpleArithmetic(const Descriptor& target, const Descriptor& a, const Descriptor& b,

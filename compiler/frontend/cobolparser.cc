@@ -13,6 +13,16 @@ CobolFileInputBox::CobolFileInputBox(const char* path) : BufferedFileInputBox(pa
 int CobolFileInputBox::readPhysicalLine(Text& line) {
   line.clear();
   for (;;) {
+    // The buffered bytes before the next line feed or TAB go in at once;
+    // those two, and the end of the buffer, take the step below.
+    const unsigned char* const from = buffer + bufferIndex;
+    const unsigned char* const end = buffer + filled;
+    const unsigned char* plain = from;
+    while (plain < end && *plain != '\n' && *plain != '\t') ++plain;
+    if (plain != from) {
+      line.add(reinterpret_cast<const char*>(from), static_cast<int>(plain - from));
+      bufferIndex += static_cast<unsigned int>(plain - from);
+    }
     const int c = readChar();
     if (c < 0 || c == '\n') return c;
     if (c == '\t') {
@@ -114,25 +124,31 @@ void CobolParser::setLexicalSettings(const LexicalSettings& settings) {
 // Character reader
 
 int CobolParser::getChar() {
-  if (ibox() == nullptr) return -1;
-  if (getIsReplacement()) return rawChar();
+  InputBox* box = ibox();
+  if (box == nullptr) return -1;
+  if (getIsReplacement()) return box->getChar();
   // The sequence area.
-  while (ibox()->getColumnNumber() < 7) {
-    if (rawChar() < 0) return -1;
+  while (box->getColumnNumber() < 7) {
+    if (box->getChar() < 0) return -1;
   }
-  int c = ibox()->getColumnNumber() == 7 ? fixedPreprocess() : rawChar();
+  int c;
+  if (box->getColumnNumber() == 7) {
+    c = fixedPreprocess();
+    // An HP-3000 card may have switched the input.
+    box = ibox();
+  } else {
+    c = box->getChar();
+  }
   if (inWhiteSpace) return c;
   if (c == ' ' && !inLiteral) {
     // A run of blanks arrives as one blank; at the end of a line it
     // disappears.
-    inputState beforeNonBlank;
-    do {
-      beforeNonBlank = ibox()->getInputState();
-      c = rawChar();
-    } while (c == ' ');
+    box->skipBlanks();
+    const inputState beforeNonBlank = box->getInputState();
+    c = box->getChar();
     if (c < 0) return -1;
     if (c != '\n') {
-      ibox()->setInputState(beforeNonBlank);
+      box->setInputState(beforeNonBlank);
       return ' ';
     }
   }

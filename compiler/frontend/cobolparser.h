@@ -463,6 +463,9 @@ class CobolParser : public AllTokenParser {
   void replaceStatement();
   // Reads the text word when it is word; otherwise consumes nothing.
   bool optionalTextWord(const char* word);
+  // False when the characters that come cannot make the word; the
+  // position is unchanged.
+  bool wordCanFollow(const char* word);
   // The "==" around pseudo-text.
   bool pseudoTextDelimiter();
   // A COPY or INCLUDE name: a word, or an alphanumeric literal's content.

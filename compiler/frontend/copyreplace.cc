@@ -59,10 +59,31 @@ void removeLastOperand(Cobol::CopyReplace* list) {
 
 bool CobolParser::optionalTextWord(const char* word) {
   const inputState start = getInputState();
+  if (!wordCanFollow(word)) return false;
   Text read;
   if (textWord(read, 0) && read == word) return true;
   setInputState(start);
   return false;
+}
+
+// textWord reads a word as the upper case of the characters that come,
+// and its other pieces (literals, operators, the period) are never
+// letters only. So when the characters that come differ from word,
+// a word of letters is not there, and textWord's probing at every
+// character is spared. The position is back at the start either way;
+// no character past the first that differs is read.
+bool CobolParser::wordCanFollow(const char* word) {
+  for (const char* letter = word; *letter != 0; ++letter) {
+    if (*letter < 'A' || *letter > 'Z') return true;
+  }
+  const inputState start = getInputState();
+  bool same = true;
+  for (const char* letter = word; same && *letter != 0; ++letter) {
+    const int c = getChar();
+    same = c >= 0 && as(static_cast<char>(c)) == *letter;
+  }
+  setInputState(start);
+  return same;
 }
 
 bool CobolParser::pseudoTextDelimiter() {

@@ -150,6 +150,10 @@ void CobolParser::handleDirectivesBetweenTokens() {
     } else {
       setInputState(start);
       if (replacementsTried) return;
+      // Without operands in force nothing can be replaced, and another
+      // round would find what this one found.
+      const CobolParserEnvironment* environment = currentCobolEnvironment();
+      if (environment->copy == nullptr && environment->replace == nullptr) return;
       replacementsTried = !applyReplacements();
       continue;
     }

@@ -18,7 +18,8 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
-#include <unordered_set>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "cobolmodule.h"
@@ -91,12 +92,79 @@ class HeadRanges {
   std::vector<Procedure*> heads;
 };
 
-// What the function rule looks at besides the range itself.
+// Every procedure of the tree in tree order, each with its place in
+// that order. The procedures from a head to an end are the places
+// between theirs, so a range is two numbers.
+class ProcedureOrder {
+ public:
+  explicit ProcedureOrder(const SyntaxNode* division) {
+    const auto* root = static_cast<const SyntaxNode*>(division->getRoot());
+    for (SyntaxNode* step = root->getNextDeep(Procedure::classNumber); step != nullptr;
+         step = step->getNextDeep(Procedure::classNumber)) {
+      auto* procedure = static_cast<Procedure*>(step);
+      placeOf.emplace(procedure, static_cast<int>(procedures.size()));
+      procedures.push_back(procedure);
+    }
+  }
+  // The place of procedure; -1 for none or one outside the order.
+  int place(const Procedure* procedure) const {
+    if (procedure == nullptr) return -1;
+    const auto found = placeOf.find(procedure);
+    return found != placeOf.end() ? found->second : -1;
+  }
+  Procedure* at(int place) const { return procedures[place]; }
+
+ private:
+  std::unordered_map<const Procedure*, int> placeOf;
+  std::vector<Procedure*> procedures;
+};
+
+// What the function rule looks at besides the range itself. The
+// procedure that holds each statement is looked up once, as a place in
+// the procedure order (-1: none).
 struct DivisionFacts {
-  std::vector<Cobol::GoToStatement*> goTos;  // not GO TO DEPENDING
-  std::vector<CodeRange*> ranges;
-  std::vector<Cobol::ProcedureStatement*> exits;  // GOBACK, then EXIT PROGRAM
-  std::vector<Cobol::EntryStatement*> entries;
+  struct HeldGoTo {
+    Cobol::GoToStatement* goTo;
+    int heldIn;
+    int target;  // the place of the procedure it goes to
+  };
+  struct HeldRange {
+    CodeRange* range;
+    int heldIn;
+    int from;  // the places of its first and last procedure
+    int to;
+  };
+  explicit DivisionFacts(const SyntaxNode* division) : order(division) {}
+
+  // Splits the ranges into those whose first procedure can no longer be
+  // a function, the only ones the rule looks at, and the others by their
+  // first procedure.
+  void sortRanges() {
+    for (size_t index = 0; index < ranges.size(); ++index) {
+      const Procedure* head = ranges[index].range->fromRef;
+      if (head == nullptr) continue;
+      if (head->canBeFunction) {
+        rangesFrom[head].push_back(index);
+      } else {
+        blocked.push_back(index);
+      }
+    }
+  }
+  // head has just lost canBeFunction.
+  void block(const Procedure* head) {
+    const auto found = rangesFrom.find(head);
+    if (found == rangesFrom.end()) return;
+    blocked.insert(blocked.end(), found->second.begin(), found->second.end());
+    rangesFrom.erase(found);
+  }
+
+  ProcedureOrder order;
+  std::vector<HeldGoTo> goTos;  // not GO TO DEPENDING
+  std::vector<HeldRange> ranges;
+  std::vector<size_t> blocked;  // indexes into ranges
+  std::unordered_map<const Procedure*, std::vector<size_t>> rangesFrom;
+  std::vector<int> exits;    // GOBACK, then EXIT PROGRAM
+  std::vector<int> entries;  // ENTRY
 };
 
 class ProcedurePasses {
@@ -168,11 +236,24 @@ class ProcedurePasses {
     auto* section =
         static_cast<ProcedureSection*>(name->getParent(ProcedureSection::classNumber));
     if (section == nullptr) return;
+    const ParagraphsByName& paragraphs = paragraphsOf(section);
+    const auto found = paragraphs.find(textOf(name->name));
+    if (found == paragraphs.end()) return;
+    for (ProcedureParagraph* paragraph : found->second) bind(name, paragraph);
+  }
+
+  // A section's named paragraphs by name, in their order, indexed the
+  // first time a name in the section is looked up: a section may hold
+  // thousands of paragraphs and PERFORMs.
+  using ParagraphsByName = std::unordered_map<std::string, std::vector<ProcedureParagraph*>>;
+  const ParagraphsByName& paragraphsOf(const ProcedureSection* section) {
+    const auto known = paragraphIndex.find(section);
+    if (known != paragraphIndex.end()) return known->second;
+    ParagraphsByName& paragraphs = paragraphIndex[section];
     for (ProcedureParagraph* paragraph : section->paragraphs) {
-      if (paragraph->name != nullptr && sameText(paragraph->name, name->name)) {
-        bind(name, paragraph);
-      }
+      if (paragraph->name != nullptr) paragraphs[textOf(paragraph->name)].push_back(paragraph);
     }
+    return paragraphs;
   }
 
   void matchSymbols(CodeIdentifier* name) {
@@ -270,25 +351,40 @@ class ProcedurePasses {
   // Pass 5: sweeps until a sweep clears no flag. Flags only go from set
   // to clear, so the order of the heads does not matter.
   void decideFunctions() {
-    DivisionFacts facts;
+    DivisionFacts facts(division);
+    auto heldIn = [&facts](const SyntaxNode* node) {
+      return facts.order.place(procedureHolding(node));
+    };
     for (auto* goTo : nodesBelow<Cobol::GoToStatement>(division)) {
-      if (hasClass(goTo, Cobol::GoToStatement::classNumber)) facts.goTos.push_back(goTo);
+      if (hasClass(goTo, Cobol::GoToStatement::classNumber)) {
+        const Procedure* target = goTo->dst != nullptr ? goTo->dst->ref : nullptr;
+        facts.goTos.push_back({goTo, heldIn(goTo), facts.order.place(target)});
+      }
     }
-    facts.ranges = nodesBelow<CodeRange>(division);
+    for (CodeRange* range : nodesBelow<CodeRange>(division)) {
+      facts.ranges.push_back({range, heldIn(range), facts.order.place(range->fromRef),
+                              facts.order.place(range->toRef)});
+    }
     for (auto* exit : nodesBelow<Cobol::ProcedureStatement>(division,
                                                             Cobol::GobackStatement::classNumber)) {
-      facts.exits.push_back(exit);
+      facts.exits.push_back(heldIn(exit));
     }
     for (auto* exit : nodesBelow<Cobol::ProcedureStatement>(
              division, Cobol::ExitProgramStatement::classNumber)) {
-      facts.exits.push_back(exit);
+      facts.exits.push_back(heldIn(exit));
     }
-    facts.entries = nodesBelow<Cobol::EntryStatement>(division);
+    for (auto* entry : nodesBelow<Cobol::EntryStatement>(division)) {
+      facts.entries.push_back(heldIn(entry));
+    }
+    facts.sortRanges();
     bool changed;
     do {
       changed = false;
       for (Procedure* head : heads.inOrder()) {
-        if (head->canBeFunction && !niceFunction(heads.find(head), facts)) changed = true;
+        if (head->canBeFunction && !niceFunction(heads.find(head), facts)) {
+          changed = true;
+          if (!head->canBeFunction) facts.block(head);
+        }
       }
     } while (changed);
   }
@@ -298,46 +394,48 @@ class ProcedurePasses {
   static bool niceFunction(CodeRange* range, const DivisionFacts& facts) {
     Procedure* head = range->fromRef;
     Procedure* end = lastProcedureOf(range->toRef);
-    if (head == nullptr || end == nullptr) return false;
     auto fail = [head] {
       head->canBeFunction = 0;
       return false;
     };
+    if (head == nullptr || end == nullptr) return false;
     // The procedures from the head to the end in tree order.
-    std::unordered_set<const Procedure*> members;
-    for (SyntaxNode* step = head;; step = step->getNextDeep(Procedure::classNumber)) {
-      if (step == nullptr) return fail();  // the end lies before the head
-      members.insert(static_cast<Procedure*>(step));
-      if (step == end) break;
-    }
-    auto inRange = [&members](const Procedure* procedure) {
-      return procedure != nullptr && members.count(procedure) != 0;
+    const int first = facts.order.place(head);
+    const int last = facts.order.place(end);
+    if (first < 0 || last < first) return fail();  // the end lies before the head
+    auto inRange = [first, last](int place) { return place >= first && place <= last; };
+    auto procedureInRange = [&](const Procedure* procedure) {
+      return inRange(facts.order.place(procedure));
     };
     // EXIT SECTION leaves the function early unless the range runs to
     // the end of the section.
-    for (const Procedure* member : members) {
+    for (int place = first; place <= last; ++place) {
+      const Procedure* member = facts.order.at(place);
       if (!member->isKindOf(ProcedureParagraph::classNumber)) continue;
       auto* section =
           static_cast<ProcedureSection*>(member->getParent(ProcedureSection::classNumber));
-      if (section == nullptr || inRange(lastProcedureOf(section))) continue;
+      if (section == nullptr || procedureInRange(lastProcedureOf(section))) continue;
       if (member->getNextDeepLimited(member, Cobol::ExitSectionStatement::classNumber) != nullptr) {
         return fail();
       }
     }
-    for (Cobol::GoToStatement* goTo : facts.goTos) {
+    for (const DivisionFacts::HeldGoTo& held : facts.goTos) {
+      Cobol::GoToStatement* goTo = held.goTo;
       if (goTo->dst == nullptr || goTo->altered) return fail();
-      if (inRange(procedureHolding(goTo)) != inRange(goTo->dst->ref)) return fail();
+      if (inRange(held.heldIn) != inRange(held.target)) return fail();
     }
-    for (CodeRange* other : facts.ranges) {
-      const bool inside = inRange(procedureHolding(other));
-      if (other->fromRef == nullptr || other->fromRef->canBeFunction) continue;
-      if (inRange(other->fromRef) != inside || inRange(other->toRef) != inside) return fail();
+    // Another range whose head cannot be a function must lie wholly
+    // inside or wholly outside.
+    for (size_t index : facts.blocked) {
+      const DivisionFacts::HeldRange& held = facts.ranges[index];
+      const bool inside = inRange(held.heldIn);
+      if (inRange(held.from) != inside || inRange(held.to) != inside) return fail();
     }
-    for (const SyntaxNode* exit : facts.exits) {
-      if (inRange(procedureHolding(exit))) return fail();
+    for (int place : facts.exits) {
+      if (inRange(place)) return fail();
     }
-    for (const SyntaxNode* entry : facts.entries) {
-      if (inRange(procedureHolding(entry))) return fail();
+    for (int place : facts.entries) {
+      if (inRange(place)) return fail();
     }
     return true;
   }
@@ -358,6 +456,7 @@ class ProcedurePasses {
   CobolParser& parser;
   Cobol::ProcedureDivision* division;
   HeadRanges heads;
+  std::unordered_map<const ProcedureSection*, ParagraphsByName> paragraphIndex;
 };
 
 }  // namespace

@@ -41,6 +41,25 @@ TEST_F(SidiConversion, IntegersKeepTheirFullRange) {
   EXPECT_EQ(cblException, 0);
 }
 
+// Small magnitudes take shorter ways to their digits than large ones:
+// every power of ten and its neighbours read the same way throughout.
+TEST_F(SidiConversion, IntegersAroundEveryPowerOfTen) {
+  unsigned long long power = 1;
+  for (int k = 0; k <= 19; ++k, power *= 10) {
+    for (unsigned long long value : {power - 1, power, power + 1, 2 * power - 1}) {
+      if (value == 0) continue;
+      std::string digits = std::to_string(value);
+      std::string significant = digits.substr(0, digits.find_last_not_of('0') + 1);
+      std::string exponent = "E" + std::to_string(digits.size() - 1) + " " + significant;
+      EXPECT_EQ(show(SIDI(value)), "+" + exponent) << value;
+      if (value <= static_cast<unsigned long long>(LLONG_MAX)) {
+        EXPECT_EQ(show(SIDI(-static_cast<long long>(value))), "-" + exponent) << value;
+      }
+    }
+  }
+  EXPECT_EQ(cblException, 0);
+}
+
 TEST_F(SidiConversion, DoublesKeepThirtyTwoDigitsOfTheirBinaryValue) {
   EXPECT_EQ(SIDI(2.5), dec("2.5"));
   EXPECT_EQ(SIDI(-0.125), dec("-0.125"));

@@ -5,17 +5,39 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
-std::filesystem::path const& scratchDirectory(char const* prefix) {
-  static std::filesystem::path const directory = [prefix] {
+namespace {
+
+// Made on first use, removed with everything in it when the process exits.
+class ScratchDirectory {
+ public:
+  explicit ScratchDirectory(char const* prefix) {
     std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + ".XXXXXX")).string();
     if (mkdtemp(pattern.data()) == nullptr) {
       std::fprintf(stderr, "%s: cannot create a scratch directory\n", prefix);
       std::abort();
     }
-    return std::filesystem::path(pattern);
-  }();
-  return directory;
+    directory = pattern;
+  }
+  ~ScratchDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(directory, ignored);
+  }
+  ScratchDirectory(ScratchDirectory const&) = delete;
+  ScratchDirectory& operator=(ScratchDirectory const&) = delete;
+
+  std::filesystem::path const& path() const { return directory; }
+
+ private:
+  std::filesystem::path directory;
+};
+
+}  // namespace
+
+std::filesystem::path const& scratchDirectory(char const* prefix) {
+  static ScratchDirectory const scratch(prefix);
+  return scratch.path();
 }
 
 void emptyDirectory(std::filesystem::path const& directory) {

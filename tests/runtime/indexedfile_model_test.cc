@@ -11,6 +11,7 @@
 
 #include "cobolfile.h"
 #include "indexcheck.h"
+#include "indexedfile.h"
 #include "indexfixture.h"
 
 namespace {
@@ -96,17 +97,60 @@ class Model {
   }
 };
 
-class IndexedModelTest : public IndexFixture, public ::testing::WithParamInterface<KeyKind> {};
+class IndexedModelTest : public IndexFixture, public ::testing::WithParamInterface<KeyKind> {
+ protected:
+  // Three keys of the parameter's kind, the second one unique, the third
+  // with duplicates; random values from a generator seeded by seed and
+  // the kind.
+  void begin(unsigned seed) {
+    KeyKind const& kind = GetParam();
+    useThreeKeys(kind);
+    random.seed(seed + static_cast<unsigned>(kind.length) * 31u + static_cast<unsigned>(kind.type));
+    dupHigh = std::min(kind.lo + 19, kind.hi);
+  }
+  long long pick(long long lo, long long hi) { return std::uniform_int_distribution<long long>(lo, hi)(random); }
 
-TEST_P(IndexedModelTest, RandomOperationsAgreeWithTheModel) {
-  KeyKind const& kind = GetParam();
-  useThreeKeys(kind);
+  // Every chain of the pair holds the model's records in the model's order.
+  void expectChainsMatch(IndexCheck const& check, std::string const& what) {
+    for (int k = 0; k < 3; ++k) {
+      std::vector<long long> expected, actual;
+      for (auto const& entry : model.chains[k]) expected.push_back(entry.second);
+      for (unsigned number : check.chains[k]) actual.push_back(primeOf(kind_, check.records.at(number)));
+      ASSERT_EQ(actual, expected) << what << " chain of key " << k;
+    }
+  }
+
+  void runRandomOperations();
+
   bool duplicates[3] = {false, false, true};
-  Model model(duplicates);
-  std::mt19937 random(20261214u + static_cast<unsigned>(kind.length) * 31u + static_cast<unsigned>(kind.type));
-  auto pick = [&](long long lo, long long hi) { return std::uniform_int_distribution<long long>(lo, hi)(random); };
+  Model model{duplicates};
+  std::mt19937 random;
+  long long dupHigh = 0;
+};
+
+// Lowers the pages an indexed file keeps in memory while it lives.
+class CachePages {
+ public:
+  explicit CachePages(size_t pages) : mSaved(IndexedFile::mCachePages) { IndexedFile::mCachePages = pages; }
+  ~CachePages() { IndexedFile::mCachePages = mSaved; }
+
+ private:
+  size_t mSaved;
+};
+
+TEST_P(IndexedModelTest, RandomOperationsAgreeWithTheModel) { runRandomOperations(); }
+
+// Three pages are fewer than most operations take: pages leave the cache
+// all the time, and an operation goes beyond the limit while it runs.
+TEST_P(IndexedModelTest, RandomOperationsAgreeWithTheModelThroughATinyCache) {
+  CachePages tiny(3);
+  runRandomOperations();
+}
+
+void IndexedModelTest::runRandomOperations() {
+  begin(20261214u);
+  KeyKind const& kind = GetParam();
   auto chance = [&](int percent) { return pick(1, 100) <= percent; };
-  long long dupHigh = std::min(kind.lo + 19, kind.hi);
   long long payloadCounter = 0;
 
   CobolFile file;
@@ -297,14 +341,73 @@ TEST_P(IndexedModelTest, RandomOperationsAgreeWithTheModel) {
       ASSERT_TRUE(model.records.count(prime)) << what;
       ASSERT_EQ(bytes, bytesOf(model.records.at(prime))) << what;
     }
-    for (int k = 0; k < 3; ++k) {
-      std::vector<long long> expected, actual;
-      for (auto const& entry : model.chains[k]) expected.push_back(entry.second);
-      for (unsigned number : check.chains[k]) actual.push_back(primeOf(kind, check.records.at(number)));
-      ASSERT_EQ(actual, expected) << what << " chain of key " << k;
-    }
+    expectChainsMatch(check, what);
+    if (HasFatalFailure()) return;
   }
   file.close(F::closeNormal);
+}
+
+// Two handles of one pair in turn, by key only: each sees what the other
+// wrote, rewrote and deleted, although both keep index pages in memory.
+TEST_P(IndexedModelTest, TwoHandlesOfOnePairSeeEachOthersChanges) {
+  begin(777u);
+  KeyKind const& kind = GetParam();
+  // Few prime values, so that most keyed operations find a record.
+  long long primeHigh = std::min(kind.lo + 299, kind.hi);
+
+  CobolFile handles[2];
+  openFile(handles[0], F::openOutput);
+  handles[0].close(F::closeNormal);
+  for (CobolFile& handle : handles) {
+    openFile(handle, F::openIO);
+    ASSERT_EQ(outcome(), "00/0");
+  }
+  auto bytesOf = [&](ModelRecord const& record) {
+    return recordBytes(kind, record.keys, record.payload, record.length);
+  };
+  int steps = kind.length == 255 ? 1500 : 4000;
+  for (int step = 0; step < steps; ++step) {
+    std::string what = std::string(kind.name) + " step " + std::to_string(step);
+    CobolFile& file = handles[pick(0, 1)];
+    ModelRecord record{{pick(kind.lo, primeHigh), pick(kind.lo, kind.hi), pick(kind.lo, dupHigh)},
+                       "S" + std::to_string(step), recordSize_};
+    std::string bytes = bytesOf(record);
+    long long prime = record.keys[0];
+    bool exists = model.records.count(prime) > 0;
+    int roll = static_cast<int>(pick(1, 100));
+    if (roll <= 30) {
+      file.write(F::writeNormal, bytes.data(), recordSize_);
+      bool clash = exists || model.has(1, record.keys[1]);
+      ASSERT_EQ(outcome(), clash ? "22/2" : "00/0") << what << " WRITE";
+      if (!clash) model.insert(record);
+    } else if (roll <= 55) {
+      file.rewrite(F::writeNormal, bytes.data(), recordSize_, keyOffset(0), kind.length);
+      bool clash = exists && record.keys[1] != model.records.at(prime).keys[1] && model.has(1, record.keys[1]);
+      ASSERT_EQ(outcome(), !exists ? "23/2" : clash ? "22/2" : "00/0") << what << " REWRITE";
+      if (exists && !clash) model.replace(record);
+    } else if (roll <= 70) {
+      file.remove(bytes.data(), recordSize_, keyOffset(0), kind.length);
+      ASSERT_EQ(outcome(), exists ? "00/0" : "23/2") << what << " DELETE";
+      if (exists) model.erase(prime);
+    } else {
+      // A READ by any key delivers the first record of the value.
+      int k = static_cast<int>(pick(0, 2));
+      std::string area = bytes;
+      file.read(F::readNormal, area.data(), recordSize_, keyOffset(k), kind.length);
+      auto found = model.chains[k].find(record.keys[k]);
+      if (found == model.chains[k].end()) {
+        ASSERT_EQ(outcome(), "23/2") << what << " READ key " << k;
+      } else {
+        ASSERT_EQ(outcome(), "00/0") << what << " READ key " << k;
+        ASSERT_EQ(area, bytesOf(model.records.at(found->second))) << what << " READ key " << k;
+      }
+    }
+  }
+  for (CobolFile& handle : handles) handle.close(F::closeNormal);
+  IndexCheck check = checkIndexedPair(name_, recordSize_);
+  ASSERT_TRUE(check.sound()) << check.report();
+  ASSERT_EQ(check.records.size(), model.records.size());
+  expectChainsMatch(check, kind.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKeyType, IndexedModelTest, ::testing::ValuesIn(allKeyKinds()),

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -627,6 +628,86 @@ TEST(IndexedKeyCompare, ByType) {
 
   IndexedKey zoned{0, 3, keyZoned, cobFlag(3, 0, cobSigned), false};
   EXPECT_LT(compare(zoned, "12}", "12{"), 0) << "-120 below 120";
+}
+
+template <typename T>
+SIDI binaryAt(unsigned char const* value, int word) {
+  T field;
+  std::memcpy(&field, value, sizeof field);
+  return SIDI(&field, word);
+}
+
+// Numeric keys compare plain values without building numbers; every
+// value, plain or not, must compare exactly as the two numbers do.
+TEST(IndexedKeyCompare, AgreesWithTheNumbersOnRandomBytes) {
+  struct Case {
+    char const* name;
+    int type;
+    int length;
+    unsigned word;
+  };
+  std::vector<Case> const cases = {
+      {"zoned unsigned", keyZoned, 9, cobFlag(9, 0, 0)},
+      {"zoned trailing", keyZoned, 5, cobFlag(5, 2, cobSigned)},
+      {"zoned leading", keyZoned, 4, cobFlag(4, 0, cobSigned | cobSignLeading)},
+      {"zoned separate", keyZoned, 5, cobFlag(4, 1, cobSigned | cobSignSeparate)},
+      {"zoned separate leading", keyZoned, 4, cobFlag(3, 0, cobSigned | cobSignSeparate | cobSignLeading)},
+      {"zoned in a longer key", keyZoned, 6, cobFlag(4, 0, 0)},
+      {"packed odd", keyPacked, 3, cobFlag(5, 0, cobSigned)},
+      {"packed even", keyPacked, 3, cobFlag(4, 2, cobSigned)},
+      {"packed unsigned", keyPacked, 2, cobFlag(3, 0, 0)},
+      {"binary 1", keySignedBinary, 1, cobFlag(2, 0, cobSigned)},
+      {"binary 2 unsigned", keyUnsignedBinary, 2, cobFlag(4, 1, 0)},
+      {"binary 4", keySignedBinary, 4, cobFlag(9, 0, cobSigned)},
+      {"binary 8", keySignedBinary, 8, cobFlag(18, 3, cobSigned)},
+      {"binary 8 unsigned", keyUnsignedBinary, 8, cobFlag(18, 0, 0)},
+  };
+  std::string const zonedBytes = "0123456789012345678901234567890123456789{}AIJRpy -+\x00\xff:";
+  std::mt19937 random(3141u);
+  auto pick = [&](int n) { return static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(random)); };
+  auto numberOf = [](Case const& c, unsigned char const* value) {
+    int word = static_cast<int>(c.word);
+    switch (c.type) {
+      case keyZoned: return SIDI(reinterpret_cast<CobZchar const*>(value), word);
+      case keyPacked: return SIDI(reinterpret_cast<CobPchar const*>(value), word);
+    }
+    bool isSigned = c.type == keySignedBinary;
+    switch (c.length) {
+      case 1: return isSigned ? binaryAt<CobInt8>(value, word) : binaryAt<CobUnt8>(value, word);
+      case 2: return isSigned ? binaryAt<CobInt16>(value, word) : binaryAt<CobUnt16>(value, word);
+      case 4: return isSigned ? binaryAt<CobInt32>(value, word) : binaryAt<CobUnt32>(value, word);
+      default: return isSigned ? binaryAt<CobInt64>(value, word) : binaryAt<CobUnt64>(value, word);
+    }
+  };
+  for (Case const& c : cases) {
+    IndexedKey key{0, c.length, c.type, c.word, false};
+    for (int round = 0; round < 4000; ++round) {
+      unsigned char a[8], b[8];
+      for (int i = 0; i < c.length; ++i) {
+        // Mostly plain values, often equal in their leading bytes.
+        bool plain = round % 4 != 0;
+        if (c.type == keyZoned)
+          a[i] = static_cast<unsigned char>(plain ? '0' + pick(10) : zonedBytes[pick(static_cast<int>(zonedBytes.size()))]);
+        else if (c.type == keyPacked)
+          a[i] = static_cast<unsigned char>(plain ? pick(10) << 4 | pick(10) : pick(256));
+        else
+          a[i] = static_cast<unsigned char>(pick(256));
+        b[i] = pick(3) == 0 ? a[i] : a[i] ^ static_cast<unsigned char>(1 << pick(3));
+      }
+      if (c.type == keyPacked && round % 4 != 0) {
+        unsigned char const signs[] = {0xC, 0xF, 0xD, 0xA};
+        a[c.length - 1] = static_cast<unsigned char>((a[c.length - 1] & 0xF0) | signs[pick(4)]);
+        b[c.length - 1] = static_cast<unsigned char>((b[c.length - 1] & 0xF0) | signs[pick(4)]);
+      }
+      int saved = cblException;
+      SIDI x = numberOf(c, a), y = numberOf(c, b);
+      cblException = saved;
+      int expected = x < y ? -1 : x > y ? 1 : 0;
+      ASSERT_EQ(compare(key, a, b), expected)
+          << c.name << " round " << round << ": " << std::string(reinterpret_cast<char*>(a), c.length) << " vs "
+          << std::string(reinterpret_cast<char*>(b), c.length);
+    }
+  }
 }
 
 }  // namespace

@@ -384,6 +384,34 @@ TEST_F(FileTest, LineSequentialReadFitsEachLineToTheArea) {
   EXPECT_EQ(CobolFile::getException(), 8);
 }
 
+// Many lines of every length around the area's size, enough that line
+// ends, cut lines and their skipped rests fall on the edges of the
+// stream's buffer; the last line has no line feed.
+TEST_F(FileTest, LineSequentialReadAcrossTheStreamBuffer) {
+  constexpr int area = 10;
+  std::string content;
+  std::vector<std::string> expected;
+  for (int i = 0; content.size() < 70000; ++i) {
+    std::string line(i % 23, static_cast<char>('a' + i % 26));
+    if (!line.empty()) line[0] = 'S';
+    content += line + "\n";
+    std::string fitted = line.substr(0, area);
+    fitted.resize(area, ' ');
+    expected.push_back(fitted);
+  }
+  content += "tail";
+  expected.push_back("tail      ");
+  createFile("f.dat", content);
+  CobolFile file;
+  open(file, lineSequential, CobolFile::openInput, area, "00");
+  for (size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_EQ(read(file, area), std::make_pair(std::string("00"), expected[i])) << "line " << i;
+  }
+  EXPECT_EQ(read(file, area).first, "10");
+  file.close(CobolFile::closeNormal);
+  EXPECT_EQ(status(), "00");
+}
+
 TEST_F(FileTest, LineSequentialReadsBackWhatItWrote) {
   CobolFile file;
   open(file, lineSequential, CobolFile::openOutput, 6, "00");

@@ -389,6 +389,27 @@ TEST(BufferedFileInputBoxTest, RestoringWithinTheCurrentLineOnlyMovesTheColumn) 
   EXPECT_EQ(readAll(box), "bcdef\nxyz\n");
 }
 
+// A buffered box skips a run of blanks inside its line at once; it ends
+// where reading them one by one ends, whatever follows the run.
+TEST(BufferedFileInputBoxTest, SkipsBlanksAsReadingThemOneByOneDoes) {
+  TempDir dir;
+  const char* const texts[] = {"   x", "x", "  \n  y", "   ", "", "\n", "a  \tb", "  \xff"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    const std::string path = dir.write("blanks.txt", text);
+    for (int start = 0; start <= static_cast<int>(std::string(text).size()); ++start) {
+      BufferedFileInputBox buffered(path.c_str());
+      TextInputBox plain{Text(text)};
+      readSome(buffered, start);
+      readSome(plain, start);
+      buffered.skipBlanks();
+      plain.InputBox::skipBlanks();
+      ASSERT_EQ(where(buffered), where(plain)) << "from " << start;
+      EXPECT_EQ(readAll(buffered), readAll(plain)) << "from " << start;
+    }
+  }
+}
+
 TEST(BufferedFileInputBoxTest, ListsEachLoadedLineWhenItHasAListing) {
   TempDir dir;
   ProbedBox box(dir.write("listed.txt", "one\ntwo\n").c_str());

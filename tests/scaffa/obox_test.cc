@@ -53,6 +53,30 @@ TEST(OutputBoxTest, CountsLinesAndColumnsOfWhatItWrites) {
   EXPECT_STREQ(box.getName(), "");
 }
 
+// A run written at once counts and reads as its characters written one
+// by one; a box that writes only characters gets them one by one.
+TEST(OutputBoxTest, ARunOfCharactersIsWrittenAsItsCharacters) {
+  for (const std::string run : {"", "abc", "a\nbc\n", "\n\nx\ry"}) {
+    SCOPED_TRACE(run);
+    Text byRun("> ");
+    Text byChar("> ");
+    TextOutputBox runBox(byRun);
+    TextOutputBox charBox(byChar);
+    runBox.putChars(run.data(), static_cast<int>(run.size()));
+    put(charBox, run);
+    EXPECT_EQ(std::string(byRun), std::string(byChar));
+    EXPECT_EQ(runBox.getLineNumber(), charBox.getLineNumber());
+    EXPECT_EQ(runBox.getColumnNumber(), charBox.getColumnNumber());
+  }
+  struct Characters : OutputBox {
+    std::string written;
+    void putC(char ch) override { written += ch; }
+    const char* getName() const override { return ""; }
+  } characters;
+  characters.putChars("a\nb", 3);
+  EXPECT_EQ(characters.written, "a\nb");
+}
+
 TEST(OutputBoxTest, FormatsThroughTheTypedFormatter) {
   Text text("> ");
   TextOutputBox box(text);

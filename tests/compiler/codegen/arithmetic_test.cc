@@ -115,6 +115,53 @@ TEST_F(ArithmeticTest, DivideWithRemainderTruncatesTheQuotientFirst) {
       << code;
 }
 
+// Packed and zoned items: ADD and SUBTRACT whose decimals line up add
+// digits, COMPUTE with sums, products and one division at the top runs
+// in 128-bit integers; ROUNDED, a division inside the expression and
+// powers keep the decimal form.
+TEST_F(ArithmeticTest, PackedAndZonedItemsTakeTheIntegerFormsWhereTheyStoreTheSame) {
+  auto operation = [&](const char* op, Cobol::Expression* left, Cobol::Expression* right) {
+    auto* node = new Cobol::BinaryArithmeticOperation;
+    node->setOp(op);
+    node->setLeft(left);
+    node->setRight(right);
+    return node;
+  };
+  auto compute = [&](const char* target, Cobol::Expression* value, bool rounded = false) {
+    auto* statement = new Cobol::ComputeStatement;
+    statement->addResults(result(target, rounded));
+    statement->setExpression(value);
+    return generated(statement);
+  };
+  const std::string sd = nameOf("SD"), d3 = nameOf("D3"), pk = nameOf("PK");
+
+  auto* add = new Cobol::SimpleAdd;
+  add->addSrc(reference(unit, "D3"));
+  add->addDst(result("SD"));
+  EXPECT_EQ(generated(add), "\ncblException = 0;\ndecimalAdd (" + sd + ", 0x4000002, " + d3 + ", 0x3000000, 0);");
+  auto* subtract = new Cobol::SimpleSubtract;
+  subtract->addSrc(DescriptorTest::number(7));
+  subtract->addDst(result("PK"));
+  EXPECT_EQ(generated(subtract), "\ncblException = 0;\ndecimalAdd (" + pk + ", 0x5000000, -7, 0);");
+
+  EXPECT_EQ(compute("SD", operation("+", operation("*", reference(unit, "D3"), DescriptorTest::number(2)),
+                                      reference(unit, "PK"))),
+            "\ncblException = 0;\nstoreScaled (" + sd + ", 0x4000002, scaledValue (" + d3 +
+                ", 0x3000000) * (CobWide)2 + scaledValue (" + pk + ", 0x5000000), 0, 0);");
+  EXPECT_EQ(compute("PK", operation("/", reference(unit, "SD"), reference(unit, "D3"))),
+            "\ncblException = 0;\nstoreQuotient (" + pk + ", 0x5000000, scaledValue (" + sd +
+                ", 0x4000002), scaledValue (" + d3 + ", 0x3000000), 0);");
+
+  for (const std::string& code :
+       {compute("SD", operation("+", reference(unit, "D3"), DescriptorTest::number(1)), true),
+        compute("SD", operation("*", operation("/", reference(unit, "D3"), reference(unit, "PK")),
+                                DescriptorTest::number(2))),
+        compute("SD", operation("**", reference(unit, "D3"), DescriptorTest::number(2)))}) {
+    EXPECT_TRUE(contains(code, "SIDI (")) << code;
+    EXPECT_FALSE(contains(code, "scaledValue")) << code;
+  }
+}
+
 // The stores run: digits kept, items left as they are on a size error,
 // and a zero divisor never traps.
 TEST_F(ArithmeticTest, GeneratedStoresCompileAndRun) {

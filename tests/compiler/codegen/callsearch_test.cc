@@ -128,7 +128,7 @@ TEST_F(CallSearchTest, SearchStepsTheIndexWithinTheTable) {
   expectPieces(t.source, {"  while (_I_i <= 5) {\n    if (_I_i >= 1) {\n      if (",
                           "        break;\n      }\n    }\n\n    _I_i++;\n    _J_i++;\n  }\n\n  if (_I_i > 5) {",
                           "    _I_i++;\n    cblException = 0;\n"
-                          "    (SIDI (SIDI (_V_v_2, 0x3000000) + SIDI (1))).move (_V_v_2, 0x3000000, 0);\n  }",
+                          "    decimalAdd (_V_v_2, 0x3000000, 1, 0);\n  }",
                           "  {\n    int _lm_s1 = occursDepending (integer (SIDI (_N_v_1, 0x2000000)), 10);\n"
                           "    _J_i = 1;\n    while (_J_i <= _lm_s1) {"});
   EXPECT_EQ(compileErrors(), "");

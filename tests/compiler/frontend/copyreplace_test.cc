@@ -148,6 +148,19 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"NOPERIOD", "NOPER", "COPY NOPER", nullptr}),
     [](const ::testing::TestParamInfo<LookupCase>& info) { return info.param.name; });
 
+// Words that begin as COPY, REPLACE or EXEC do, or stop short of them,
+// stay words; the statements are found in any case of letters.
+TEST_F(CopyTest, OnlyTheWholeWordStartsAStatement) {
+  member("WORDM", {"X1 Y1."});
+  EXPECT_EQ(lex({"COPYING COP REPLACED EXECUTE EXEC-X COPY-A", "copy WORDM.", "CoPy WORDM.",
+                 "MOVE C TO RE E."}),
+            "COPYING COP REPLACED EXECUTE EXEC-X COPY-A X1 Y1 . X1 Y1 . MOVE C TO RE E .");
+  EXPECT_EQ(errors, "");
+  // A word that ends the source.
+  EXPECT_EQ(lex({"DISPLAY COP"}), "DISPLAY COP");
+  EXPECT_EQ(lex({"DISPLAY REPLAC"}), "DISPLAY REPLAC");
+}
+
 TEST_F(CopyTest, MemberNamedByItsPathIsOpenedAsWritten) {
   const std::string file = dir.write("elsewhere/ABS", lines({"DISPLAY 1."}));
   EXPECT_EQ(lex({"COPY \"" + file + "\".", "STOP RUN."}), "DISPLAY 1 . STOP RUN .");

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "captured_output.h"
 #include "cobolmodule.h"
@@ -91,6 +93,83 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"BlankLine", "\n", padded("")},
         LineCase{"ByteFFIsOrdinary", "a\xff" "b\n", padded("a\xff" "b")}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+// The logical line the box makes of one physical line: TABs expanded to
+// the next multiple of 8, carriage returns at the end dropped, cut or
+// padded to 72 columns.
+std::string logicalLine(const std::string& physical) {
+  std::string line;
+  for (char c : physical) {
+    if (c == '\t') {
+      do line += ' '; while (line.size() % 8 != 0);
+    } else {
+      line += c;
+    }
+  }
+  while (!line.empty() && line.back() == '\r') line.pop_back();
+  return padded(line.substr(0, std::min<size_t>(line.size(), CobolFileInputBox::lineWidth)));
+}
+
+// The box reads the file in blocks; whatever falls on a block's edge (a
+// line feed, a TAB, a carriage return before its line feed, a line
+// longer than a block) reads as it does anywhere else.
+TEST_F(ReaderTest, LinesOnTheEdgeOfAReadBlockReadAsAnyOther) {
+  const size_t block = BufferedFileInputBox::bufferSize;
+  struct EdgeCase {
+    const char* name;
+    char atEdge;  // the byte at the last offset of the first block
+    size_t longLine;  // when not 0: the length of a line that spans the edge
+  };
+  const EdgeCase cases[] = {
+      {"LineFeed", '\n', 0},
+      {"Tab", '\t', 0},
+      {"CarriageReturn", '\r', 0},
+      {"Letter", 'x', 0},
+      {"LineLongerThanABlock", 'x', block + 100},
+  };
+  for (const EdgeCase& each : cases) {
+    SCOPED_TRACE(each.name);
+    std::vector<std::string> physical;
+    size_t size = 0;
+    // Short lines of varied lengths up to a little before the edge.
+    for (int i = 0; size + 80 < block - 1; ++i) {
+      physical.push_back(std::string(10 + i % 60, static_cast<char>('A' + i % 26)));
+      size += physical.back().size() + 1;
+    }
+    // A line whose byte at the block's last offset is atEdge; a
+    // carriage return there has its line feed in the next block.
+    std::string edge(block - size, 'e');
+    if (each.atEdge == '\n') {
+      edge.pop_back();
+    } else {
+      edge.back() = each.atEdge;
+      if (each.atEdge == '\t') edge += "after";
+    }
+    physical.push_back(edge);
+    if (each.longLine != 0) physical.push_back(std::string(each.longLine, 'L') + "\tT");
+    for (int i = 0; i < 5; ++i) physical.push_back("\tnext" + std::to_string(i));
+    std::string bytes;
+    std::string expected;
+    for (const std::string& line : physical) {
+      bytes += line + "\n";
+      expected += logicalLine(line);
+    }
+    ASSERT_EQ(bytes[block - 1], each.atEdge);
+    EXPECT_EQ(boxLines(bytes), expected);
+  }
+}
+
+TEST_F(ReaderTest, BacktrackingAcrossAReadBlockReadsTheSameCharactersAgain) {
+  std::string source;
+  while (source.size() < 3 * BufferedFileInputBox::bufferSize) {
+    source += card(' ', " MOVE A" + std::to_string(source.size()) + " TO\tB.");
+  }
+  auto parser = parserOn(source);
+  const inputState start = parser->getInputState();
+  const std::string first = readAll(*parser);
+  parser->setInputState(start);
+  EXPECT_EQ(readAll(*parser), first);
+}
 
 TEST_F(ReaderTest, ListingShowsEachPhysicalLineOnceWithoutTrailingBlanks) {
   const std::string longLine = std::string(90, 'L');

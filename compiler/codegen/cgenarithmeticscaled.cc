@@ -1,0 +1,210 @@
+// COMPUTE in 128-bit integers.
+//
+// A packed or zoned item and a numeric literal are whole numbers of
+// their last digit: a value with a scale (its decimals). Sums line the
+// scales up, products add them, and one division at the top of the
+// expression yields the quotient in the target's units. The decimal form
+// computes the same values exactly as long as none has more than 31
+// digits from its highest possible digit down to its scale, and its
+// one truncation, of a quotient to 32 digits, keeps every digit down to
+// the target's decimals; each bound is checked here before any code is
+// made, and any other expression takes the decimal form.
+
+#include <string>
+
+#include "cgenarithmetic.h"
+#include "descriptor.h"
+
+namespace {
+
+// The most digits a value may span for the decimal form to stay exact,
+// the most a 128-bit integer always holds, and the most a quotient may
+// span down to the target's decimals.
+constexpr int kExactDigits = 31;
+constexpr int kWideDigits = 38;
+constexpr int kQuotientDigits = 32;
+
+// A value's decimals and the most digits it can have from its highest
+// possible one down to its last decimal.
+struct Scaled {
+  int scale = 0;
+  int span = 0;
+  int integerDigits() const { return span - scale; }
+};
+
+// A numeric literal's digits as a whole number and its decimals; false
+// for anything but digits with an optional sign and decimal point, or
+// more than 18 digits.
+bool literalDigits(const char* text, long long& units, Scaled& scaled) {
+  units = 0;
+  scaled = Scaled();
+  int digits = 0;
+  bool afterPoint = false;
+  bool negative = false;
+  for (const char* p = text != nullptr ? text : ""; *p != 0; ++p) {
+    if (*p >= '0' && *p <= '9') {
+      if (++digits > 18) return false;
+      units = units * 10 + (*p - '0');
+      if (afterPoint) ++scaled.scale;
+    } else if (*p == '.' && !afterPoint) {
+      afterPoint = true;
+    } else if ((*p == '-' || *p == '+') && p == text) {
+      negative = *p == '-';
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0) return false;
+  scaled.span = digits;
+  if (negative) units = -units;
+  return true;
+}
+
+Clip* wide(Clip* value) { return new CCast("CobWide", value); }
+
+// value x 10^places, places from 0 to 38, in 128 bits.
+Clip* timesPowerOfTen(Clip* value, int places) {
+  while (places > 0) {
+    const int step = places < 18 ? places : 18;
+    long long power = 1;
+    for (int i = 0; i < step; ++i) power *= 10;
+    value = new CBinaryOperator("*", value, wide(new CNumericLiteral(power)));
+    places -= step;
+  }
+  return value;
+}
+
+// The value of an operand as a 128-bit integer and its scale. With a
+// null code pointer only the bounds are worked out, so that nothing is
+// built for an expression that takes the decimal form. Division and
+// exponentiation are not taken here.
+bool scaledTerm(const Descriptor& operand, Scaled& scaled, Clip** code) {
+  Cobol::CobolNode* node = operand.node;
+  if (node == nullptr) return false;
+  if (node->isKindOf(Cobol::BinaryArithmeticOperation::classNumber)) {
+    auto* operation = static_cast<Cobol::BinaryOperation*>(node);
+    const std::string op = operation->getOp() != nullptr ? operation->getOp() : "";
+    if ((op != "+" && op != "-" && op != "*") || operation->getLeft() == nullptr ||
+        operation->getRight() == nullptr) {
+      return false;
+    }
+    Descriptor left(operation->getLeft(), nullptr, nullptr, 0);
+    Descriptor right(operation->getRight(), nullptr, nullptr, 0);
+    Scaled a, b;
+    if (!scaledTerm(left, a, nullptr) || !scaledTerm(right, b, nullptr)) return false;
+    if (op == "*") {
+      scaled.scale = a.scale + b.scale;
+      scaled.span = a.span + b.span;
+    } else {
+      scaled.scale = a.scale > b.scale ? a.scale : b.scale;
+      const int integers = a.integerDigits() > b.integerDigits() ? a.integerDigits() : b.integerDigits();
+      scaled.span = integers + 1 + scaled.scale;
+    }
+    if (scaled.span > kExactDigits) return false;
+    if (code != nullptr) {
+      Clip *x = nullptr, *y = nullptr;
+      scaledTerm(left, a, &x);
+      scaledTerm(right, b, &y);
+      if (op != "*") {
+        x = timesPowerOfTen(x, scaled.scale - a.scale);
+        y = timesPowerOfTen(y, scaled.scale - b.scale);
+      }
+      *code = new CBinaryOperator(op.c_str(), x, y);
+    }
+    return true;
+  }
+  if (node->isKindOf(Cobol::UnaryArithmeticOperation::classNumber)) {
+    auto* operation = static_cast<Cobol::UnaryOperation*>(node);
+    const std::string op = operation->getOp() != nullptr ? operation->getOp() : "";
+    if ((op != "-" && op != "+") || operation->getOperand() == nullptr) return false;
+    Descriptor inner(operation->getOperand(), nullptr, nullptr, 0);
+    if (!scaledTerm(inner, scaled, code)) return false;
+    if (code != nullptr && op == "-") *code = new CUnaryOperator("-", *code);
+    return true;
+  }
+  if (node->isKindOf(Cobol::NumericLiteral::classNumber)) {
+    long long units = 0;
+    if (!literalDigits(static_cast<Cobol::Literal*>(node)->getName(), units, scaled)) return false;
+    if (code != nullptr) *code = wide(new CNumericLiteral(units));
+    return true;
+  }
+  if (node->isKindOf(Cobol::FigurativeZero::classNumber)) {
+    scaled = Scaled{0, 1};
+    if (code != nullptr) *code = wide(new CNumericLiteral(0LL));
+    return true;
+  }
+  Cobol::DataInfo* info = decimalItem(operand);
+  if (info == nullptr) return false;
+  const int integers = info->digits > info->decimals ? info->digits - info->decimals : 0;
+  scaled = Scaled{info->decimals, integers + info->decimals};
+  if (scaled.span > kExactDigits) return false;
+  if (code != nullptr) {
+    auto* call = new CFunctionCall("scaledValue");
+    operand.dataPointer(call);
+    *code = call;
+  }
+  return true;
+}
+
+// "store (target, word, ..., keep)" after clearing the exception word.
+Clip* scaledStore(const char* function, const Descriptor& target, Clip* first, Clip* second,
+                  int keep) {
+  auto* call = new CCallStatement(function);
+  target.dataPointer(call);
+  call->addArgument(first);
+  call->addArgument(second);
+  call->addArgument(new CNumericLiteral(static_cast<long long>(keep)));
+  auto* body = new CDummyBody;
+  body->add(clearException());
+  body->add(call);
+  return body;
+}
+
+// dividend / divisor at the top of the expression, the quotient in the
+// target's units.
+Clip* scaledQuotient(const Descriptor& target, Cobol::DataInfo* info, Cobol::BinaryOperation* division,
+                     int keep) {
+  Descriptor left(division->getLeft(), nullptr, nullptr, 0);
+  Descriptor right(division->getRight(), nullptr, nullptr, 0);
+  Scaled a, b;
+  if (!scaledTerm(left, a, nullptr) || !scaledTerm(right, b, nullptr)) return nullptr;
+  // The quotient's integer digits are at most the dividend's plus the
+  // divisor's decimals, as a non-zero divisor is at least 10^-decimals.
+  if (a.integerDigits() + b.scale + info->decimals > kQuotientDigits) return nullptr;
+  const int places = info->decimals + b.scale - a.scale;
+  if (a.span + (places > 0 ? places : 0) > kWideDigits || b.span + (places < 0 ? -places : 0) > kWideDigits) {
+    return nullptr;
+  }
+  Clip *dividend = nullptr, *divisor = nullptr;
+  scaledTerm(left, a, &dividend);
+  scaledTerm(right, b, &divisor);
+  if (places >= 0) {
+    dividend = timesPowerOfTen(dividend, places);
+  } else {
+    divisor = timesPowerOfTen(divisor, -places);
+  }
+  return scaledStore("storeQuotient", target, dividend, divisor, keep);
+}
+
+}  // namespace
+
+Clip* scaledCompute(const Descriptor& target, Cobol::Expression* value, int keep) {
+  Cobol::DataInfo* info = decimalItem(target);
+  if (target.rounded || info == nullptr || info->digits > kExactDigits || value == nullptr) return nullptr;
+  if (value->isKindOf(Cobol::BinaryArithmeticOperation::classNumber)) {
+    auto* operation = static_cast<Cobol::BinaryOperation*>(value);
+    if (operation->getOp() != nullptr && std::string(operation->getOp()) == "/" &&
+        operation->getLeft() != nullptr && operation->getRight() != nullptr) {
+      return scaledQuotient(target, info, operation, keep);
+    }
+  }
+  Descriptor expression(value, nullptr, nullptr, 0);
+  Scaled scaled;
+  if (!scaledTerm(expression, scaled, nullptr)) return nullptr;
+  const int places = info->decimals - scaled.scale;
+  if (places > 0 && scaled.span + places > kWideDigits) return nullptr;
+  Clip* code = nullptr;
+  scaledTerm(expression, scaled, &code);
+  return scaledStore("storeScaled", target, code, new CNumericLiteral(static_cast<long long>(scaled.scale)),
+                     keep);
+}

@@ -1,0 +1,100 @@
+// The index pages that an open indexed file keeps in memory between
+// operations, so that a page is read from the file once, not once per
+// operation.
+//
+// An operation takes its pages here and may change them in place; the
+// file writes the changed ones when the operation succeeds, and asks the
+// cache to forget them when it fails. The cache therefore never holds a
+// page that differs from the file between operations. A page taken by the
+// running operation stays where it is until the operation ends, so the
+// pointers into it stay valid; older pages make room in clock order.
+//
+// Handles of one index file in this process share a count of the writes
+// to it: a handle that finds the count moved since its last operation
+// forgets its pages, which another handle may have changed.
+#ifndef INDEXPAGECACHE_H
+#define INDEXPAGECACHE_H
+
+#include <cstddef>
+#include <sys/types.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+constexpr int indexPageSize = 4096;
+// Room for one slot beyond a full node between an insertion and its split.
+constexpr int indexSpareBytes = 264;
+
+class IndexPageCache {
+ public:
+  struct Buffer {
+    uint32_t offset;
+    bool changed;        // changed by the running operation
+    bool written;        // already written by the running operation's end
+    uint16_t changedFrom, changedTo;  // the bytes changed, when changed
+    bool referenced;     // taken since the clock hand last passed it
+    uint64_t operation;  // the operation that took it last
+    unsigned char page[indexPageSize + indexSpareBytes];
+  };
+
+  // Pages beyond capacity are kept only while one operation needs them.
+  explicit IndexPageCache(size_t capacity);
+  ~IndexPageCache();
+  IndexPageCache(IndexPageCache const&) = delete;
+  IndexPageCache& operator=(IndexPageCache const&) = delete;
+
+  // Joins the handles of the index file open on fd.
+  void attach(int fd);
+  // Forgets every page when another handle wrote the index since this
+  // one's last operation, or when the file is unknown.
+  void forgetOthersWrites();
+  // Tells the other handles that this one wrote the index.
+  void noteWrite();
+
+  // The page at offset, taken by the running operation; null when it is
+  // not in memory.
+  Buffer* find(uint32_t offset);
+  // The page at offset without taking it; null when it is not in memory.
+  Buffer const* peek(uint32_t offset) const;
+  // A buffer for the page at offset, which is not in memory, taken by the
+  // running operation; the caller fills it.
+  Buffer* add(uint32_t offset);
+  // Forgets a page, one that could not be read.
+  void drop(Buffer* buffer);
+  // The pages the running operation took, in the order it took them.
+  std::vector<Buffer*> const& taken() const { return mTaken; }
+  // Ends the running operation. Its changed pages stay when they reached
+  // the file, else they are forgotten and read again when needed.
+  void endOperation(bool changesWritten);
+  // Forgets every page: the file may have changed behind the cache.
+  void clear();
+  // Gives all memory back.
+  void release();
+
+ private:
+  Buffer* reusableBuffer();
+  Buffer*& slotOf(uint32_t offset);
+  void detach();
+
+  struct SharedWrites {
+    uint64_t writes = 0;
+    int handles = 0;
+  };
+
+  size_t mCapacity;
+  uint64_t mOperation = 1;
+  std::vector<std::unique_ptr<Buffer>> mBuffers;
+  std::vector<Buffer*> mFree;
+  std::vector<Buffer*> mTaken;
+  // By page number; a page offset is below 2 GB, so this stays below
+  // 524,288 entries.
+  std::vector<Buffer*> mPages;
+  size_t mHand = 0;
+  SharedWrites* mShared = nullptr;
+  uint64_t mSeenWrites = 0;
+  dev_t mDevice = 0;
+  ino_t mInode = 0;
+};
+
+#endif
