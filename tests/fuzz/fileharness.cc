@@ -194,8 +194,6 @@ class FileUnderTest {
     return readToEnd(previous, mostRecords, [](int) {});
   }
 
-  char const* label() const { return mLabel; }
-
  private:
   CobolFile mFile;
   CobolSelect mSelect;
