@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "cobolfile.h"
 #include "fieldtypes.h"
 #include "indexcheck.h"
+#include "indexedfile.h"
 #include "scratchdirectory.h"
 
 namespace {
@@ -191,8 +193,6 @@ class FileUnderTest {
   int readToEnd(bool previous, long long mostRecords) {
     return readToEnd(previous, mostRecords, [](int) {});
   }
-
-  char const* label() const { return mLabel; }
 
  private:
   CobolFile mFile;
@@ -395,15 +395,22 @@ constexpr int packedOffset = 16, packedLength = 4;
 // lists them; empty when the pair is not sound.
 struct SoundPair {
   bool sound = false;
+  // The prime key is the harness's own, whose equal values are equal
+  // bytes; a pair may define its keys otherwise.
+  bool ownPrimeKey = false;
   std::vector<std::string> inKeyOrder;
 };
 
-SoundPair checkPair(std::string const& name) {
+SoundPair checkPair(std::string const& name, std::string const& index) {
   SoundPair result;
   IndexCheck check = checkIndexedPair(name, recordSize);
   if (!check.sound() || check.chains.empty()) return result;
   result.sound = true;
   for (unsigned n : check.chains[0]) result.inKeyOrder.push_back(check.records[n]);
+  IndexedKey const& own = fuzzIndexedKeys().keys[0];
+  IndexedKey prime;
+  std::memcpy(&prime, index.data() + offsetof(IndexHeader, keys), sizeof prime);
+  result.ownPrimeKey = prime.offset == own.offset && prime.length == own.length && prime.type == own.type;
   return result;
 }
 
@@ -414,7 +421,7 @@ void exerciseIndexed(std::string const& name, FileImages const& images) {
   std::string const& record = images.record;
   // Every live record has a slot of its own in the data file.
   auto mostRecords = [&] { return fileSize(name + ".data") / indexedSlotSize; };
-  SoundPair before = checkPair(name);
+  SoundPair before = checkPair(name, images.index);
   std::vector<std::string> keys;  // prime keys read
 
   if (file.open(F::openInput)) {
@@ -438,7 +445,7 @@ void exerciseIndexed(std::string const& name, FileImages const& images) {
       file.run("READ by key", [&](CobolFile& f) {
         f.read(F::readNormal, file.area(), recordSize, primeOffset, primeLength);
       });
-      if (file.succeeded() && file.record().compare(primeOffset, primeLength, key) != 0)
+      if (before.ownPrimeKey && file.succeeded() && file.record().compare(primeOffset, primeLength, key) != 0)
         fault("indexed: READ by key delivered a record of another key");
       file.readSome(false, 2);
     }
