@@ -682,7 +682,7 @@ TEST(IndexedKeyCompare, AgreesWithTheNumbersOnRandomBytes) {
   for (Case const& c : cases) {
     IndexedKey key{0, c.length, c.type, c.word, false};
     for (int round = 0; round < 4000; ++round) {
-      unsigned char a[8], b[8];
+      unsigned char a[16], b[16];  // room for the longest key of the cases
       for (int i = 0; i < c.length; ++i) {
         // Mostly plain values, often equal in their leading bytes.
         bool plain = round % 4 != 0;
