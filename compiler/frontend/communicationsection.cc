@@ -129,6 +129,7 @@ bool CobolParser::cdClauses(Cobol::Cd* cd) {
   bool errorMark = false;
   for (;;) {
     if (Cobol::CommunicationDestinationTable* table = parseCommunicationDestinationTable()) {
+      if (cd->getTable() != nullptr) withdrawIndexNames(*this, cd->getTable()->getIndexes());
       TreeNode::deleteTree(cd->getTable());
       cd->setTable(table);
       errorMark = false;

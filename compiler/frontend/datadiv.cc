@@ -58,19 +58,26 @@ void placeEntry(Cobol::CobolNode* owner, Cobol::DataRecord* previous, Cobol::Dat
 // Frees an entry that belongs nowhere and withdraws the symbol that
 // names it, so that no lookup ever meets freed memory.
 void discardEntry(CobolParser& parser, Cobol::DataDescription* entry) {
-  if (const char* name = entry->getName()) {
-    for (Symbol* s = parser.findSymbol(name, std::strlen(name)); s != nullptr;
-         s = parser.findSymbol(name, std::strlen(name), s)) {
-      if (parser.getNode(s) == entry) {
-        parser.deleteSymbol(s);
-        break;
-      }
-    }
-  }
+  withdrawSymbol(parser, entry->getName(), entry);
   TreeNode::deleteTree(entry);
 }
 
 }  // namespace
+
+void withdrawSymbol(Parser& parser, const char* name, TreeNode* node) {
+  if (name == nullptr) return;
+  const int length = static_cast<int>(std::strlen(name));
+  for (Symbol* s = parser.findSymbol(name, length); s != nullptr; s = parser.findSymbol(name, length, s)) {
+    if (parser.getNode(s) == node) {
+      parser.deleteSymbol(s);
+      return;
+    }
+  }
+}
+
+void withdrawIndexNames(Parser& parser, const std::vector<Cobol::Index*>& indexes) {
+  for (Cobol::Index* index : indexes) withdrawSymbol(parser, index->getName(), index);
+}
 
 Cobol::DataDivision* CobolParser::parseDataDivision() {
   const ParserState start = getParserState();

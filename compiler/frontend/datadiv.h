@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "cobolmodule.h"
 #include "cobolparser.h"
@@ -81,6 +82,14 @@ void entryLoop(CobolParser& parser, const char* what, TryEntry tryEntry,
     reported = true;
   }
 }
+
+// Withdraws the symbol by which name finds node, so that no lookup meets
+// the node once it is freed.
+void withdrawSymbol(Parser& parser, const char* name, TreeNode* node);
+
+// Withdraws the symbols of the index names of a clause about to be freed
+// (an OCCURS clause or a destination table that a later one replaces).
+void withdrawIndexNames(Parser& parser, const std::vector<Cobol::Index*>& indexes);
 
 // A later clause replaces an earlier one of its kind: the earlier node is
 // freed, after the duplicate report when there is one, so that only the

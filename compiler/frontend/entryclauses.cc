@@ -82,6 +82,7 @@ bool CobolParser::levelClause(Cobol::DataLevel* entry) {
   }
   if (optionalReserved("OCCURS") != nullptr) {
     Cobol::Occurs* occurs = parseOccurs();
+    if (entry->getOccurs() != nullptr) withdrawIndexNames(*this, entry->getOccurs()->getIndexes());
     replaceClause(*this, entry->getOccurs(), "Duplicate OCCURS clause");
     entry->setOccurs(occurs);
     return true;

@@ -303,6 +303,7 @@ bool CobolParser::reportGroupClause(Cobol::ReportGroup* group) {
       printError("OCCURS clause is not allowed at level 01 or level 77 item");
     }
     Cobol::Occurs* occurs = parseOccurs();
+    if (group->getOccurs() != nullptr) withdrawIndexNames(*this, group->getOccurs()->getIndexes());
     replaceClause(*this, group->getOccurs(), "Duplicate OCCURS clause");
     group->setOccurs(occurs);
     return true;

@@ -104,6 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"IndexOverIndex",
                    {"01 T.", "05 E PIC X OCCURS 3 INDEXED BY I.", "05 F PIC X OCCURS 3 INDEXED I."},
                    {}},
+        // The replaced clause takes its index names with it: the same
+        // name is free again afterwards, and no lookup meets the freed
+        // index.
+        ReportCase{"ReplacedOccursWithdrawsItsIndexes",
+                   {"01 T.", "05 E PIC X OCCURS 2 INDEXED BY I OCCURS 3.",
+                    "05 F PIC X OCCURS 3 INDEXED BY I.", "01 I PIC X."},
+                   {"Duplicate OCCURS clause"}},
         // Not on the list of clause words: reported and skipped.
         ReportCase{"OccursBeforeBinaryLong",
                    {"01 T.", "05 E OCCURS 3 BINARY-LONG."},
