@@ -17,7 +17,7 @@ struct CharacterClassTable {
   constexpr CharacterClassTable() : entry() {
     for (int c = 'A'; c <= 'Z'; ++c) entry[c] = kUpper;
     for (int c = 'a'; c <= 'z'; ++c) entry[c] = kLower;
-    entry[' '] = kSpace;
+    entry[static_cast<unsigned char>(' ')] = kSpace;
     for (int c = '0'; c <= '9'; ++c) entry[c] = kDigit;
   }
 };
