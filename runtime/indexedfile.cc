@@ -61,6 +61,7 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
       mIndexEnd(0),
       mIndexGrown(false),
       mPagesWritten(false),
+      mOldPagesWritten(false),
       mSlotSize(std::max(select.recordSize, 0) + 4),
       mProgramKeys(),
       mStartOfFile(true),

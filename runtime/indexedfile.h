@@ -8,7 +8,11 @@
 // the record size. The word of a live record is (length << 1) | 1, that
 // of a free slot (next free slot << 1), 0 ending the free list.
 //
-// Index file: pages of 4096 bytes. Page 0 starts with the IndexHeader.
+// Index file: pages of 4096 bytes. Page 0 starts with the IndexHeader,
+// followed by the change counter: a word that every operation changing
+// the index adds one to (wrapping), written in the same write as the
+// header. The rest of page 0 is zeros; files from before the counter
+// hold 0 there, from which it simply counts on.
 // Every other page is a B-tree node of one key, a page of 341 record tags
 // of 12 bytes, or a free page whose first word links the next free page.
 // Each key has a B-tree of its distinct values, and a chain of tags that
@@ -20,11 +24,11 @@
 // Each operation works on cached pages and writes the ones it changed
 // before it returns, only when it succeeds, so a failed operation leaves
 // both files as they were. Pages stay cached between operations: handles
-// in this process tell each other of their writes, and a header that
-// differs from the cached one shows most changes another process made.
-// What
-// is read from the files is checked before it is used: a damaged pair
-// gives status "30", never a read outside a buffer or an endless walk.
+// in this process tell each other of their writes, and a header or change
+// counter that differs from the cached one shows that another process
+// changed the index. What is read from the files is checked before it is
+// used: a damaged pair gives status "30", never a read outside a buffer or
+// an endless walk.
 #ifndef INDEXEDFILE_H
 #define INDEXEDFILE_H
 
@@ -79,6 +83,10 @@ struct IndexHeader {
   explicit IndexHeader(IndexedKeys const& table);
 };
 static_assert(sizeof(IndexHeader) == 480, "the index header is 480 bytes");
+// The change counter right after the header, and the bytes each
+// operation reads to tell whether its cached pages are current.
+constexpr int changeCounterOffset = sizeof(IndexHeader);
+constexpr int headerCheckBytes = changeCounterOffset + 4;
 
 // The one error of the indexed file; every operation turns it into its
 // status.
@@ -231,6 +239,9 @@ class IndexedFile : public ImplCobolFile {
   // Writes the changed pages that lie beyond the end of the index.
   void writeNewPages();
   void writeCachedPage(IndexPageCache::Buffer* buffer, bool whole);
+  // Adds one to the change counter in page 0 when the operation changed
+  // a page, so that the header write carries it.
+  void countChange();
   void doAll();
   void undoAll();
   // Where slot n of the data file starts.
@@ -301,6 +312,7 @@ class IndexedFile : public ImplCobolFile {
   uint32_t mIndexEnd;  // the end of the index when the operation began
   bool mIndexGrown;    // the operation has written pages beyond that end
   bool mPagesWritten;  // the operation has written pages
+  bool mOldPagesWritten;  // ... among them pages within that end
   std::vector<unsigned char> mRecord;        // slot image for reading and writing
   std::vector<unsigned char> mSecondRecord;  // the duplicate check of a deletion
   std::vector<unsigned char> mOldRecord;     // the record before a REWRITE or DELETE

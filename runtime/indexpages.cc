@@ -330,6 +330,7 @@ unsigned char* IndexedFile::getCachePointer(unsigned offset, bool changed) {
 // the index stays as it was.
 void IndexedFile::writeCachedPage(IndexPageCache::Buffer* buffer, bool whole) {
   mPagesWritten = true;
+  if (buffer->offset < mIndexEnd) mOldPagesWritten = true;
   size_t from = whole ? 0 : buffer->changedFrom;
   size_t to = whole ? indexPageSize : buffer->changedTo;
   if (!writeAt(mIndexFd, buffer->page + from, to - from, static_cast<off_t>(buffer->offset + from))) pageError();
@@ -344,7 +345,22 @@ void IndexedFile::writeNewPages() {
   }
 }
 
+void IndexedFile::countChange() {
+  bool changed = false;
+  for (IndexPageCache::Buffer const* buffer : mCache.taken())
+    if (buffer->changed) {
+      changed = true;
+      break;
+    }
+  if (!changed) return;
+  // The counter lies in page 0 next to the header, so the write of the
+  // header carries it; when only other pages changed it goes alone.
+  unsigned char* counter = changeBytes(changeCounterOffset, 4);
+  store32(counter, load32(counter) + 1);
+}
+
 void IndexedFile::doAll() {
+  countChange();
   writeNewPages();
   IndexPageCache::Buffer* header = nullptr;
   for (IndexPageCache::Buffer* buffer : mCache.taken()) {
@@ -358,6 +374,7 @@ void IndexedFile::doAll() {
   mCache.endOperation(true);
   if (mPagesWritten) mCache.noteWrite();
   mPagesWritten = false;
+  mOldPagesWritten = false;
 }
 
 void IndexedFile::undoAll() {
@@ -365,7 +382,19 @@ void IndexedFile::undoAll() {
   // Pages this operation wrote before it failed may lie in the caches of
   // other handles.
   if (mPagesWritten || mIndexGrown) mCache.noteWrite();
+  // So may they lie in another process's, when they were pages it can
+  // read: moving the change counter on makes it read them again.
+  if (mOldPagesWritten) {
+    unsigned char counter[4];
+    if (readAt(mIndexFd, counter, sizeof counter, changeCounterOffset) == sizeof counter) {
+      store32(counter, load32(counter) + 1);
+      if (!writeAt(mIndexFd, counter, sizeof counter, changeCounterOffset)) {
+        // The status already reports the failure.
+      }
+    }
+  }
   mPagesWritten = false;
+  mOldPagesWritten = false;
   // Pages already added at the end are cut off again, so the index is
   // byte for byte what it was.
   if (mIndexGrown && mIndexEnd != 0 && ftruncate(mIndexFd, mIndexEnd) != 0) {
@@ -440,12 +469,12 @@ void IndexedFile::freeTag(unsigned tag) {
 
 void IndexedFile::readHeader() {
   // Another handle, in this process or another, may have changed the pair
-  // since the cache last saw it; it then changed the header too.
+  // since the cache last saw it; it then moved the change counter on.
   // Without the header in memory nothing tells whether the other pages
   // are current.
   mCache.forgetOthersWrites();
   IndexPageCache::Buffer const* cached = mCache.peek(0);
-  unsigned char current[sizeof(IndexHeader)];
+  unsigned char current[headerCheckBytes];
   if (!cached || readAt(mIndexFd, current, sizeof current, 0) != static_cast<ssize_t>(sizeof current) ||
       std::memcmp(current, cached->page, sizeof current) != 0)
     mCache.clear();
@@ -548,12 +577,17 @@ void IndexedFile::erase() {
   if (mProgramKeys.count < 0 || mProgramKeys.count > maxNumberOfIndexedKeys) damaged();
   for (int k = 0; k < mProgramKeys.count; ++k)
     if (!validKey(mProgramKeys.keys[k], mRecordSize)) damaged();
+  // The change counter goes on from the old file's, so that a process
+  // still holding pages of the old index does not take the new one for it.
+  uint32_t changes = load32(getPage(0, false) + changeCounterOffset);
   if (ftruncate(mDataFd, 0) != 0 || ftruncate(mIndexFd, 0) != 0) pageError();
   mIndexEnd = 0;
   mHeader.nextPageOffset = indexPageSize;
   // Page 0 may still be cached from the check of the old magic: nothing
-  // of the old file may survive behind the new header.
-  std::memset(getPage(0, true), 0, indexPageSize);
+  // else of the old file may survive behind the new header.
+  unsigned char* first = getPage(0, true);
+  std::memset(first, 0, indexPageSize);
+  store32(first + changeCounterOffset, changes);
   for (int k = 0; k < maxNumberOfIndexedKeys; ++k) {
     mHeader.roots[k] = static_cast<uint32_t>(mHeader.nextPageOffset);
     mHeader.nextPageOffset += indexPageSize;

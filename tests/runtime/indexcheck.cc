@@ -80,9 +80,10 @@ class Checker {
       if (bytes(160 + 20 * k + 16)[0] > 1) problem("key ", k, ": duplicates byte not 0 or 1");
     if (!mOut.problems.empty()) return false;
     std::memcpy(static_cast<void*>(&mHeader), mIndex.data(), sizeof mHeader);
-    for (size_t i = sizeof mHeader; i < static_cast<size_t>(indexPageSize); ++i)
+    // The change counter may hold anything.
+    for (size_t i = headerCheckBytes; i < static_cast<size_t>(indexPageSize); ++i)
       if (mIndex[i] != 0) {
-        problem("page 0 not zero after the header at ", i);
+        problem("page 0 not zero after the change counter at ", i);
         break;
       }
     if (mHeader.keyCount < 0 || mHeader.keyCount > maxNumberOfIndexedKeys) {

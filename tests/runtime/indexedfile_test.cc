@@ -172,7 +172,8 @@ TEST_F(IndexedFileTest, NewPairIsEighteenPagesOfIndexAndNoData) {
     EXPECT_EQ(wordAt(index, row + 12), key.attributes);
     EXPECT_EQ(wordAt(index, row + 16), key.duplicates ? 1u : 0u) << "flag and zero padding";
   }
-  EXPECT_EQ(index.substr(480, 0x11000 - 480), std::string(0x11000 - 480, '\0'));
+  EXPECT_EQ(wordAt(index, 480), 1u) << "change counter: one change, the making";
+  EXPECT_EQ(index.substr(484, 0x11000 - 484), std::string(0x11000 - 484, '\0'));
   // Anchors are zero; the other tags of the page form the free list in
   // ascending order.
   EXPECT_EQ(index.substr(0x11000, 16 * 12), std::string(16 * 12, '\0'));
@@ -199,7 +200,10 @@ TEST_F(IndexedFileTest, OutputOverAnOldPairGivesTheBytesOfANewPair) {
   openFile(file, F::openOutput);
   ASSERT_EQ(outcome(), "00/0");
   file.close(F::closeNormal);
-  EXPECT_TRUE(indexBytes() == fresh);
+  // Only the change counter goes on from the old one.
+  std::string index = indexBytes();
+  EXPECT_EQ(wordAt(index, 480), wordAt(old, 480) + 1);
+  EXPECT_TRUE(index.replace(480, 4, fresh, 480, 4) == fresh);
   EXPECT_EQ(dataBytes().size(), 0u);
   expectSound();
 }
