@@ -60,7 +60,6 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
       mCache(mCachePages),
       mIndexEnd(0),
       mIndexGrown(false),
-      mPagesWritten(false),
       mOldPagesWritten(false),
       mSlotSize(std::max(select.recordSize, 0) + 4),
       mProgramKeys(),

@@ -23,12 +23,11 @@
 //
 // Each operation works on cached pages and writes the ones it changed
 // before it returns, only when it succeeds, so a failed operation leaves
-// both files as they were. Pages stay cached between operations: handles
-// in this process tell each other of their writes, and a header or change
-// counter that differs from the cached one shows that another process
-// changed the index. What is read from the files is checked before it is
-// used: a damaged pair gives status "30", never a read outside a buffer or
-// an endless walk.
+// both files as they were. Pages stay cached between operations: a header
+// or change counter that differs from the cached one shows that another
+// handle, in this process or another, changed the index. What is read
+// from the files is checked before it is used: a damaged pair gives
+// status "30", never a read outside a buffer or an endless walk.
 #ifndef INDEXEDFILE_H
 #define INDEXEDFILE_H
 
@@ -311,8 +310,7 @@ class IndexedFile : public ImplCobolFile {
   IndexPageCache mCache;
   uint32_t mIndexEnd;  // the end of the index when the operation began
   bool mIndexGrown;    // the operation has written pages beyond that end
-  bool mPagesWritten;  // the operation has written pages
-  bool mOldPagesWritten;  // ... among them pages within that end
+  bool mOldPagesWritten;  // the operation has written pages within that end
   std::vector<unsigned char> mRecord;        // slot image for reading and writing
   std::vector<unsigned char> mSecondRecord;  // the duplicate check of a deletion
   std::vector<unsigned char> mOldRecord;     // the record before a REWRITE or DELETE

@@ -2,48 +2,11 @@
 // the running operation, and a clock over the others for making room.
 #include "indexpagecache.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 IndexPageCache::IndexPageCache(size_t capacity) : mCapacity(capacity) {}
 
-IndexPageCache::~IndexPageCache() { detach(); }
-
-IndexPageCache::OpenIndexes& IndexPageCache::openIndexes() {
-  // Never destroyed: files still open at exit are closed after the
-  // destructors of static objects have run.
-  static OpenIndexes* indexes = new OpenIndexes();
-  return *indexes;
-}
-
-void IndexPageCache::attach(int fd) {
-  detach();
-  struct stat info;
-  if (fstat(fd, &info) != 0) return;
-  mDevice = info.st_dev;
-  mInode = info.st_ino;
-  mShared = &openIndexes()[{mDevice, mInode}];
-  ++mShared->handles;
-  mSeenWrites = mShared->writes;
-}
-
-void IndexPageCache::detach() {
-  if (!mShared) return;
-  if (--mShared->handles == 0) openIndexes().erase({mDevice, mInode});
-  mShared = nullptr;
-}
-
-void IndexPageCache::forgetOthersWrites() {
-  if (mShared && mShared->writes == mSeenWrites) return;
-  clear();
-  if (mShared) mSeenWrites = mShared->writes;
-}
-
-void IndexPageCache::noteWrite() {
-  if (!mShared) return;
-  mSeenWrites = ++mShared->writes;
-}
+IndexPageCache::~IndexPageCache() = default;
 
 IndexPageCache::Buffer*& IndexPageCache::slotOf(uint32_t offset) {
   size_t number = offset / indexPageSize;
@@ -155,7 +118,6 @@ void IndexPageCache::clear() {
 }
 
 void IndexPageCache::release() {
-  detach();
   std::vector<Buffer*>().swap(mPages);
   std::vector<Buffer*>().swap(mTaken);
   std::vector<Buffer*>().swap(mFree);

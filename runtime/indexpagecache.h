@@ -8,19 +8,13 @@
 // page that differs from the file between operations. A page taken by the
 // running operation stays where it is until the operation ends, so the
 // pointers into it stay valid; older pages make room in clock order.
-//
-// Handles of one index file in this process share a count of the writes
-// to it: a handle that finds the count moved since its last operation
-// forgets its pages, which another handle may have changed.
 #ifndef INDEXPAGECACHE_H
 #define INDEXPAGECACHE_H
 
 #include <cstddef>
-#include <sys/types.h>
 
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -50,14 +44,6 @@ class IndexPageCache {
   IndexPageCache(IndexPageCache const&) = delete;
   IndexPageCache& operator=(IndexPageCache const&) = delete;
 
-  // Joins the handles of the index file open on fd.
-  void attach(int fd);
-  // Forgets every page when another handle wrote the index since this
-  // one's last operation, or when the file is unknown.
-  void forgetOthersWrites();
-  // Tells the other handles that this one wrote the index.
-  void noteWrite();
-
   // The page at offset, taken by the running operation; null when it is
   // not in memory.
   Buffer* find(uint32_t offset);
@@ -82,16 +68,6 @@ class IndexPageCache {
   Buffer* reusableBuffer();
   Buffer* newBuffer();
   Buffer*& slotOf(uint32_t offset);
-  void detach();
-
-  struct SharedWrites {
-    uint64_t writes = 0;
-    int handles = 0;
-  };
-  // The write counts of the index files open in this process, by device
-  // and inode, so that two names of one file count as one.
-  using OpenIndexes = std::map<std::pair<dev_t, ino_t>, SharedWrites>;
-  static OpenIndexes& openIndexes();
 
   size_t mCapacity;
   uint64_t mOperation = 1;
@@ -103,10 +79,6 @@ class IndexPageCache {
   // 524,288 entries.
   std::vector<Buffer*> mPages;
   size_t mHand = 0;
-  SharedWrites* mShared = nullptr;
-  uint64_t mSeenWrites = 0;
-  dev_t mDevice = 0;
-  ino_t mInode = 0;
 };
 
 #endif

@@ -329,7 +329,6 @@ unsigned char* IndexedFile::getCachePointer(unsigned offset, bool changed) {
 // first round fails before anything the header leads to has changed, so
 // the index stays as it was.
 void IndexedFile::writeCachedPage(IndexPageCache::Buffer* buffer, bool whole) {
-  mPagesWritten = true;
   if (buffer->offset < mIndexEnd) mOldPagesWritten = true;
   size_t from = whole ? 0 : buffer->changedFrom;
   size_t to = whole ? indexPageSize : buffer->changedTo;
@@ -372,18 +371,14 @@ void IndexedFile::doAll() {
   }
   if (header) writeCachedPage(header, false);
   mCache.endOperation(true);
-  if (mPagesWritten) mCache.noteWrite();
-  mPagesWritten = false;
   mOldPagesWritten = false;
 }
 
 void IndexedFile::undoAll() {
   mCache.endOperation(false);
   // Pages this operation wrote before it failed may lie in the caches of
-  // other handles.
-  if (mPagesWritten || mIndexGrown) mCache.noteWrite();
-  // So may they lie in another process's, when they were pages it can
-  // read: moving the change counter on makes it read them again.
+  // other handles, here or in another process, when they were pages they
+  // can read: moving the change counter on makes them read them again.
   if (mOldPagesWritten) {
     unsigned char counter[4];
     if (readAt(mIndexFd, counter, sizeof counter, changeCounterOffset) == sizeof counter) {
@@ -393,7 +388,6 @@ void IndexedFile::undoAll() {
       }
     }
   }
-  mPagesWritten = false;
   mOldPagesWritten = false;
   // Pages already added at the end are cut off again, so the index is
   // byte for byte what it was.
@@ -472,7 +466,6 @@ void IndexedFile::readHeader() {
   // since the cache last saw it; it then moved the change counter on.
   // Without the header in memory nothing tells whether the other pages
   // are current.
-  mCache.forgetOthersWrites();
   IndexPageCache::Buffer const* cached = mCache.peek(0);
   unsigned char current[headerCheckBytes];
   if (!cached || readAt(mIndexFd, current, sizeof current, 0) != static_cast<ssize_t>(sizeof current) ||
@@ -605,7 +598,6 @@ void IndexedFile::buildEmptyFile(std::string const& dataName, std::string const&
   if (mDataFd < 0) pageError();
   mIndexFd = ::open(indexName.c_str(), flags | O_CLOEXEC, 0666);
   if (mIndexFd < 0) pageError();
-  mCache.attach(mIndexFd);
   erase();
 }
 
@@ -614,7 +606,6 @@ void IndexedFile::openExistingFile(std::string const& dataName, std::string cons
   if (mDataFd < 0) pageError();
   mIndexFd = ::open(indexName.c_str(), flags | O_CLOEXEC, 0666);
   if (mIndexFd < 0) pageError();
-  mCache.attach(mIndexFd);
   unsigned char const* page = getPage(0, false);
   if (std::memcmp(page, IndexHeader::MAGIC, 8) != 0) pageError();
 }
