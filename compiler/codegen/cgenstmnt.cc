@@ -73,14 +73,29 @@ Clip* genGoto(Cobol::CodeIdentifier* destination) {
   return jumpTo(codeName(destination));
 }
 
+// A GO TO without a procedure name goes where the last ALTER sent it;
+// before any ALTER it has nowhere to go, and control goes on with the
+// next statement.
 Clip* goTo(Cobol::GoToStatement* go) {
+  if (go->getDst() == nullptr) {
+    if (!go->getAltered()) return new CDummyBody;
+    Text target("_ag_");
+    target.add(go->getSequence());
+    Text jump("goto *");
+    jump.add(target);
+    auto* test = new CIf;
+    test->setCondition(new TextClip(target));
+    auto* branch = new CBody;
+    branch->add(statementOf(jump));
+    test->setThenBranch(branch);
+    return test;
+  }
   noteJump(go);
   if (go->getAltered()) {
     Text text("goto *_ag_");
     text.add(go->getSequence());
     return statementOf(text);
   }
-  if (go->getDst() == nullptr) return notImplemented(go);
   return genGoto(go->getDst());
 }
 
@@ -125,6 +140,13 @@ Clip* alter(Cobol::AlterStatement* statement) {
   return body;
 }
 
+// Ends the operator's message and waits for the reply line.
+Clip* waitForOperator(Clip* body) {
+  body->add(call("display", Text("'\\n'")));
+  body->add(call("accept", Text("(char *) 0, 0")));
+  return body;
+}
+
 // STOP literal shows the literal and waits for the operator's reply.
 Clip* stop(Cobol::StopStatement* statement) {
   auto* body = new CDummyBody;
@@ -137,7 +159,17 @@ Clip* stop(Cobol::StopStatement* statement) {
   }
   if (!literal->isKindOf(Cobol::AlphanumericLiteral::classNumber) &&
       !literal->isKindOf(Cobol::NumericLiteral::classNumber)) {
-    return notImplemented(statement);
+    // A figurative constant shows its one character, ZERO as the number.
+    Descriptor operand(literal, nullptr, nullptr, 0);
+    auto* show = new CCallStatement("display");
+    if (operand.isAlpha()) {
+      show->addArgument(operand.address(false));
+      show->addArgument(operand.length());
+    } else {
+      operand.dataPointer(show);
+    }
+    body->add(show);
+    return waitForOperator(body);
   }
   Text text;
   const char* name = literal->getName();
@@ -150,9 +182,7 @@ Clip* stop(Cobol::StopStatement* statement) {
   text.add("\", ");
   text.add(length);
   body->add(call("display", text));
-  body->add(call("display", Text("'\\n'")));
-  body->add(call("accept", Text("(char *) 0, 0")));
-  return body;
+  return waitForOperator(body);
 }
 
 Clip* entry(Cobol::EntryStatement* statement) {

@@ -157,7 +157,6 @@ void addPreamble(Clip* body, Cobol::ProcedureDivision* division) {
     Text text("_ag_");
     text.add(go->getSequence());
     if (go->getDst() == nullptr) {
-      body->add(unimplemented(go, "procPreamble"));
       text.add(" = 0");
     } else {
       text.add(" = &&");
