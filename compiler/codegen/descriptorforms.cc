@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "cgeniostmnt.h"
 #include "descriptorhelpers.h"
 #include "fieldtypes.h"
 
@@ -44,6 +45,34 @@ void digitString(CFunctionCall* call, const char* text) {
   digits += negative ? '-' : '+';
   call->addArgument(new CCast("CobZchar *", new CStringLiteral(digits.c_str())));
   call->addArgument(new CNumericLiteral(cobFlag(count, decimals, signSeparateFlag), 16));
+}
+
+// The FD of the program's file section that LINAGE-COUNTER without a
+// file name stands for: the first one with a LINAGE clause.
+Cobol::FileDescription* firstLinageFile(Cobol::CobolNode* reference) {
+  SyntaxNode* unit = reference->getParent(Cobol::CompilationUnit::classNumber);
+  if (unit == nullptr) return nullptr;
+  Cobol::DataDivision* data = static_cast<Cobol::CompilationUnit*>(unit)->getDataDiv();
+  Cobol::FileSection* files = data != nullptr ? data->getFile() : nullptr;
+  if (files == nullptr) return nullptr;
+  for (Cobol::FileDescription* fd : files->getFiles()) {
+    if (fd->getLinage() != nullptr) return fd;
+  }
+  return nullptr;
+}
+
+// The file's counter as the file object keeps it.
+Clip* linageCounter(Cobol::LinageCounter* counter) {
+  Text name;
+  if (counter->getFile() != nullptr) {
+    name = CFileName(counter->getFile());
+  } else if (Cobol::FileDescription* fd = firstLinageFile(counter)) {
+    name = CFileName(fd);
+  } else {
+    return unimplemented(counter, dataPointerWhere);
+  }
+  name.add(".getLinageCounter");
+  return new CFunctionCall(name.getData());
 }
 
 bool isNativeUsage(unsigned usage) {
@@ -134,8 +163,7 @@ void Descriptor::dataPointer(CFunctionCall* call) const {
       call->addArgument(new CName("false"));
       return;
     case Cobol::LinageCounter::classNumber:
-      // The file object's name comes with the file statements.
-      call->addArgument(unimplemented(node, dataPointerWhere));
+      call->addArgument(linageCounter(static_cast<Cobol::LinageCounter*>(node)));
       return;
     case Cobol::AlphanumericLiteral::classNumber:
       call->addArgument(new CStringLiteral(name != nullptr ? name : ""));
