@@ -1,6 +1,7 @@
 // Perform functions, range calls and loop variables.
 #include "performfunctions.h"
 
+#include <unordered_map>
 #include <vector>
 
 #include "cgen.h"
@@ -11,6 +12,8 @@
 namespace {
 
 unsigned loopNumber = 0;
+// The last procedure of each perform function of the program, by head.
+std::unordered_map<const Cobol::Procedure*, Cobol::Procedure*> functionEnds;
 
 Cobol::Procedure* lastParagraphOf(Cobol::Procedure* procedure) {
   if (!procedure->isKindOf(Cobol::ProcedureSection::classNumber)) return procedure;
@@ -59,6 +62,7 @@ Clip* performFunction(const Text& prefix, const std::vector<Cobol::Procedure*>& 
   function.clip->newlinesBefore = 2;
   exitSectionLabel = 0;
   bool inside = false;
+  FallThrough fallThrough;
   for (Cobol::Procedure* procedure : procedures) {
     if (procedure == head) inside = true;
     if (!inside) continue;
@@ -75,7 +79,7 @@ Clip* performFunction(const Text& prefix, const std::vector<Cobol::Procedure*>& 
       } else {
         function.body->add(genParagraph(static_cast<Cobol::ProcedureParagraph*>(procedure)));
       }
-    } else if (Clip* call = fallIntoFunction(procedure)) {
+    } else if (Clip* call = fallThrough.into(procedure)) {
       function.body->add(call);
     }
     if (procedure == last) break;
@@ -127,18 +131,26 @@ Clip* genPerform(Cobol::Procedure* first, Cobol::Procedure* last) {
 CDummyBody* genProcedureFunctions(const Text& prefix, Cobol::ProcedureDivision* division) {
   auto* result = new CDummyBody;
   const std::vector<Cobol::Procedure*> procedures = allProcedures(division);
+  functionEnds.clear();
   for (Cobol::CodeRange* range : division->getPotentialFunctions()) {
     Cobol::Procedure* head = range->getFromRef();
     if (head == nullptr || !head->getCanBeFunction() || head->getCName() == nullptr) continue;
     Cobol::Procedure* last = lastParagraphOf(range->getToRef() != nullptr ? range->getToRef() : head);
     if (isEmptyOrExit(last)) last->setFunctionReturn(1);
+    functionEnds[head] = last;
     result->add(performFunction(prefix, procedures, head, last));
   }
   return result;
 }
 
-Clip* fallIntoFunction(Cobol::Procedure* procedure) {
+Clip* FallThrough::into(Cobol::Procedure* procedure) {
+  if (coveredThrough != nullptr) {
+    if (procedure == coveredThrough) coveredThrough = nullptr;
+    return nullptr;
+  }
   if (!performCall || !procedure->getEmitted() || !procedure->getCanBeFunction()) return nullptr;
   if (procedure->getCName() == nullptr || lastSentenceJumped) return nullptr;
+  const auto end = functionEnds.find(procedure);
+  if (end != functionEnds.end() && end->second != procedure) coveredThrough = end->second;
   return callOf(procedure);
 }

@@ -29,8 +29,19 @@ Clip* genPerform(Cobol::Procedure* first, Cobol::Procedure* last);
 // member names ("C_name::").
 CDummyBody* genProcedureFunctions(const Text& prefix, Cobol::ProcedureDivision* division);
 
-// The call of the perform function a procedure heads when control falls
-// into it, or null when it heads none or the code before it jumped away.
-Clip* fallIntoFunction(Cobol::Procedure* procedure);
+// Control falling through procedures whose code lies in perform
+// functions, in the order of the source: falling into the head of a
+// function calls it, and the procedures up to the function's end, which
+// that call ran, are passed over.
+class FallThrough {
+ public:
+  // The call for an emitted procedure, or null when it heads no
+  // function, the code before it jumped away, or the function called
+  // last covers it.
+  Clip* into(Cobol::Procedure* procedure);
+
+ private:
+  Cobol::Procedure* coveredThrough = nullptr;  // end of the function called last
+};
 
 #endif

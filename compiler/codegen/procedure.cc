@@ -116,6 +116,7 @@ CDummyBody* genParagraph(Cobol::ProcedureParagraph* paragraph) {
 namespace {
 
 void addSections(Clip* body, const std::vector<Cobol::ProcedureSection*>& sections) {
+  FallThrough fallThrough;
   for (Cobol::ProcedureSection* section : sections) {
     // EXIT SECTION of the section before goes here; each section asks
     // for a label of its own.
@@ -128,14 +129,14 @@ void addSections(Clip* body, const std::vector<Cobol::ProcedureSection*>& sectio
     }
     if (section->getEmitted()) {
       // Its code lies in a perform function: falling into it calls that.
-      if (Clip* call = fallIntoFunction(section)) body->add(call);
+      if (Clip* call = fallThrough.into(section)) body->add(call);
     } else if (needsLabel(section)) {
       addProcedureLabel(body, section);
       lastSentenceJumped = false;
     }
     for (Cobol::ProcedureParagraph* paragraph : section->getParagraphs()) {
       if (paragraph->getEmitted()) {
-        if (Clip* call = fallIntoFunction(paragraph)) body->add(call);
+        if (Clip* call = fallThrough.into(paragraph)) body->add(call);
         continue;
       }
       body->add(genParagraph(paragraph));

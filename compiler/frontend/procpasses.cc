@@ -431,6 +431,19 @@ class ProcedurePasses {
       const bool inside = inRange(held.heldIn);
       if (inRange(held.from) != inside || inRange(held.to) != inside) return fail();
     }
+    // Two functions nest or lie apart: one that ran past the end of the
+    // function calling it would run that end twice.
+    for (const auto& candidate : facts.rangesFrom) {
+      if (candidate.first == head) continue;
+      for (size_t index : candidate.second) {
+        const DivisionFacts::HeldRange& held = facts.ranges[index];
+        if (held.from < 0 || held.to < held.from) continue;  // fails on its own
+        const bool holdsThis = held.from <= first && held.to >= last;
+        const bool heldHere = inRange(held.from) && inRange(held.to);
+        const bool apart = held.to < first || held.from > last;
+        if (!holdsThis && !heldHere && !apart) return fail();
+      }
+    }
     for (int place : facts.exits) {
       if (inRange(place)) return fail();
     }

@@ -353,6 +353,10 @@ TEST_F(PassesTest, RangesThatMayBecomeFunctions) {
       // be a non-candidate performed into them from outside.
       {"PerformingTheEndOfARangeAloneFailsThatRange",
        {{"MAIN", "PERFORM C D", "PERFORM D"}, {"C"}, {"D"}}, ""},
+      // A-C and B-D overlap: neither function could call the other.
+      {"OverlappingRangesAreNoFunctions",
+       {{"MAIN", "PERFORM A C", "PERFORM B D", "PERFORM E"}, {"A"}, {"B"}, {"C"}, {"D"}, {"E"}},
+       "E-E"},
       {"OrderByEndInnerFirst",
        {{"MAIN", "PERFORM B D", "PERFORM C D", "PERFORM A"}, {"A"}, {"B"},
         {"C"}, {"D"}},
