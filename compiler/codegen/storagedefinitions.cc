@@ -62,11 +62,16 @@ void addScreenStorage(Clip* body, Cobol::DataDivision* data, const Text& qualifi
   }
 }
 
-// The byte a literal of a CLASS clause stands for: a numeric literal its
-// value, an alphanumeric or hexadecimal literal its first character.
+// The byte a literal of a CLASS clause stands for, -1 for none: a
+// numeric literal is an ordinal position in the native character set (1
+// is the first character), an alphanumeric or hexadecimal literal gives
+// its first character.
 int classByte(Cobol::Literal* literal) {
   const char* text = literal->getName() != nullptr ? literal->getName() : "";
-  if (literal->isKindOf(Cobol::NumericLiteral::classNumber)) return std::atoi(text);
+  if (literal->isKindOf(Cobol::NumericLiteral::classNumber)) {
+    const int ordinal = std::atoi(text);
+    return ordinal >= 1 && ordinal <= 256 ? ordinal - 1 : -1;
+  }
   if (literal->isKindOf(Cobol::HexadecimalLiteral::classNumber)) {
     std::string bytes = hexBytes(text);
     return bytes.empty() ? -1 : static_cast<unsigned char>(bytes[0]);
@@ -80,13 +85,14 @@ void setClassPositions(bool (&flags)[256], Cobol::LiteralRange* range) {
   if (Cobol::Literal* to = range->getTo()) {
     int low = classByte(from);
     int high = classByte(to);
+    if (low < 0 || high < 0) return;
     if (low > high) std::swap(low, high);
-    for (int c = low < 0 ? 0 : low; c <= high && c <= 255; ++c) flags[c] = true;
+    for (int c = low; c <= high; ++c) flags[c] = true;
     return;
   }
   if (from->isKindOf(Cobol::NumericLiteral::classNumber)) {
     const int c = classByte(from);
-    if (c >= 0 && c <= 255) flags[c] = true;
+    if (c >= 0) flags[c] = true;
     return;
   }
   std::string bytes = from->isKindOf(Cobol::HexadecimalLiteral::classNumber)

@@ -656,7 +656,7 @@ class StorageDefinitionTest : public ProgramClassTest {
     auto* range = vowel->addValues(new Cobol::LiteralRange);
     range->setFrom(literal("z"));
     range->setTo(literal("x"));
-    vowel->addValues(new Cobol::LiteralRange)->setFrom(literal<Cobol::NumericLiteral>("48"));
+    vowel->addValues(new Cobol::LiteralRange)->setFrom(literal<Cobol::NumericLiteral>("49"));
     paragraph(unit, "P0", {});
     return unit;
   }
@@ -707,7 +707,7 @@ TEST_F(StorageDefinitionTest, FilesKeysAndSettings) {
   EXPECT_FALSE(contains(text, "\"$\"")) << text;
 
   // The CLASS table: the letters of the literal, a reversed range, and
-  // the byte a number gives.
+  // the character at the ordinal position a number gives (49 is "0").
   const size_t start = text.find("const char C_p::cl_VOWEL[256] = {");
   ASSERT_NE(start, std::string::npos) << text;
   std::string flags = text.substr(start + 33, text.find('}', start) - start - 33);
