@@ -252,9 +252,9 @@ void addTextCopy(Clip* result, const Descriptor& target, Cobol::DataInfo* target
   }
 }
 
-// A number into an alphanumeric item: its unsigned integer digits in a
-// temporary of that many digits first, then their bytes.
-Clip* digitsIntoText(const Descriptor& target, Cobol::DataInfo* targetInfo, const Descriptor& source, int digits) {
+// A block that holds a number's unsigned integer digits in a temporary
+// "_tmp_v_0" of that many digits; the caller adds their use.
+CBody* digitsTemporary(const Descriptor& source, int digits) {
   Text declaration("CobZchar _tmp_v_0[");
   declaration.add(digits);
   declaration.add(']');
@@ -266,22 +266,43 @@ Clip* digitsIntoText(const Descriptor& target, Cobol::DataInfo* targetInfo, cons
   conversion->addArgument(new CNumericLiteral(cobFlag(digits, 0, 0), 16));
   source.dataPointer(conversion);
   result->add(conversion);
+  return result;
+}
+
+// A number into an alphanumeric item: its unsigned integer digits in a
+// temporary first, then their bytes.
+Clip* digitsIntoText(const Descriptor& target, Cobol::DataInfo* targetInfo, const Descriptor& source, int digits) {
+  CBody* result = digitsTemporary(source, digits);
   Descriptor temporary("_tmp_v_0", digits);
   addTextCopy(result, target, targetInfo, temporary, temporary.getDataInfo());
   return result;
+}
+
+// The integer digits a numeric item sends to an alphanumeric or
+// alphanumeric-edited item, P positions included; 0 when its stored
+// bytes are those digits already (an unsigned integer DISPLAY item) or
+// it is no number.
+int sentDigits(Cobol::DataInfo* sourceInfo) {
+  const bool unsignedDisplayInteger = sourceInfo->flags == 0 && sourceInfo->decimals == 0 && sourceInfo->usage == 13;
+  if (sourceInfo->category != 7 || unsignedDisplayInteger) return 0;
+  return sourceInfo->maxDigits - sourceInfo->decimals;
 }
 
 // A data item into an alphanumeric item; a number other than an
 // unsigned integer DISPLAY item goes through its integer digits.
 Clip* itemIntoText(const Descriptor& target, Cobol::DataInfo* targetInfo, const Descriptor& source,
                    Cobol::DataInfo* sourceInfo) {
-  const bool unsignedDisplayInteger = sourceInfo->flags == 0 && sourceInfo->decimals == 0 && sourceInfo->usage == 13;
-  if (targetInfo->category != 0 && sourceInfo->category == 7 && !unsignedDisplayInteger) {
-    return digitsIntoText(target, targetInfo, source, sourceInfo->maxDigits - sourceInfo->decimals);
-  }
+  const int digits = sentDigits(sourceInfo);
+  if (targetInfo->category != 0 && digits > 0) return digitsIntoText(target, targetInfo, source, digits);
   auto* result = new CDummyBody;
   addTextCopy(result, target, targetInfo, source, sourceInfo);
   return result;
+}
+
+// An index, TALLY or RETURN-CODE: a native int, whose bytes are no text.
+bool holdsNativeInt(Cobol::CobolNode* node) {
+  return node->isKindOf(Cobol::Index::classNumber) || node->isKindOf(Cobol::TallyIdentifier::classNumber) ||
+         node->isKindOf(Cobol::ReturnCodeIdentifier::classNumber);
 }
 
 // The characters ALL repeats: a literal's text as written, the bytes of
@@ -317,13 +338,39 @@ Clip* intoAlphanumeric(const Descriptor& target, Cobol::DataInfo* info, const De
     if (node->getClassNumber() == Cobol::NumericLiteral::classNumber) value = integerDigits(value);
     return literalIntoText(target, info, value);
   }
-  // An index, TALLY or RETURN-CODE holds a native int, whose bytes are
-  // no text: it sends the nine digits of its value.
-  if (node->isKindOf(Cobol::Index::classNumber) || node->isKindOf(Cobol::TallyIdentifier::classNumber) ||
-      node->isKindOf(Cobol::ReturnCodeIdentifier::classNumber)) {
-    return digitsIntoText(target, info, source, 9);
-  }
+  // It sends the nine digits of its value.
+  if (holdsNativeInt(node)) return digitsIntoText(target, info, source, 9);
   return call("move", {target.address(false), target.length(), source.address(false), source.srcLength()});
+}
+
+// The edit of a text into an alphanumeric-edited item.
+CCallStatement* editText(const Descriptor& target, Clip* text, Clip* length) {
+  auto* statement = new CCallStatement("move0");
+  target.dataPointer(statement);
+  statement->addArgument(cast("const char *", text));
+  statement->addArgument(length);
+  statement->addArgument(number(0));
+  return statement;
+}
+
+// A number into an alphanumeric-edited item edits its unsigned integer
+// digits, as a move into an alphanumeric item sends them; null when the
+// source is no number or its bytes are those digits.
+Clip* numberIntoEdited(const Descriptor& target, const Descriptor& source) {
+  Cobol::CobolNode* node = source.node;
+  int digits = 0;
+  if (Cobol::DataInfo* sourceInfo = source.getDataInfo()) {
+    digits = sentDigits(sourceInfo);
+  } else if (node->getClassNumber() == Cobol::NumericLiteral::classNumber) {
+    const std::string text = integerDigits(literalText(static_cast<Cobol::Literal*>(node)));
+    return editText(target, new CStringLiteral(text.c_str()), number(static_cast<long long>(text.size())));
+  } else if (holdsNativeInt(node)) {
+    digits = 9;
+  }
+  if (digits == 0) return nullptr;
+  CBody* result = digitsTemporary(source, digits);
+  result->add(editText(target, new CName("_tmp_v_0"), number(digits)));
+  return result;
 }
 
 // The native forms of numeric targets; null when the runtime must move.
@@ -385,6 +432,7 @@ Clip* genMove(const Descriptor& target, const Descriptor& source) {
   }
   const bool repeated = source.isKindOf(Cobol::All::classNumber) || source.isKindOf(Cobol::FigurativeConstant::classNumber);
   if (target.isAlpha()) {
+    if (Clip* code = numberIntoEdited(target, source)) return code;
     auto* statement = new CCallStatement("move0");
     target.dataPointer(statement);
     statement->addArgument(cast("const char *", source.address(false)));
