@@ -223,7 +223,58 @@ struct RecordWrite {
   Cobol::Select* select = nullptr;
   Text object;
   CCallStatement* call = nullptr;  // null when the record has no file
+  Clip* body = nullptr;            // where the call and its companions go
 };
+
+// The record lengths a file of varying records takes; max 0 for a file
+// of fixed records, whose record always fits.
+struct RecordLimits {
+  unsigned min = 0;
+  unsigned max = 0;
+};
+
+RecordLimits recordLimits(Cobol::FileDescription* fd) {
+  RecordLimits limits;
+  Cobol::Record* clause = fd->getRecord();
+  if (clause == nullptr) return limits;
+  if (!clause->isKindOf(Cobol::RecordIsVarying::classNumber) && clause->getToSize() == 0) return limits;
+  limits.min = clause->getSize();
+  limits.max = clause->getToSize() != 0 ? clause->getToSize() : fd->getSize();
+  return limits;
+}
+
+// "_len_0" compared with a limit.
+Clip* lengthBeyond(const char* relation, unsigned limit) {
+  return new CBinaryOperator(relation, new CName("_len_0"), new CNumericLiteral(static_cast<long long>(limit)));
+}
+
+// The length of a record outside its file's limits is a boundary
+// violation: status 44, and nothing is written. Returns where the
+// write goes: the code itself when the length surely fits, else the
+// branch taken when it does.
+Clip* checkRecordLength(Clip* code, Cobol::FileDescription* fd, Cobol::DataIdentifier* record, Clip*& length) {
+  const RecordLimits limits = recordLimits(fd);
+  const int known = fileRecordSizeValue(record, fd, fd->getRecord());
+  const bool fits = known >= 0 && static_cast<unsigned>(known) >= limits.min &&
+                    static_cast<unsigned>(known) <= limits.max;
+  if (limits.max == 0 || fits) return code;
+  auto* block = new CBody;
+  block->newlinesBefore = 1;  // a block of its own, not after a statement
+  block->add(new CAssignStatement("=", new TextClip("int _len_0"), length));
+  length = new CName("_len_0");
+  Clip* outside = lengthBeyond(">", limits.max);
+  if (limits.min > 0) outside = new CBinaryOperator("||", lengthBeyond("<", limits.min), outside);
+  auto* test = new CIf;
+  test->setCondition(outside);
+  auto* violation = new CBody;
+  violation->add(statementOf(Text("CobolFile::setStatus (8, '4', '4')")));
+  test->setThenBranch(violation);
+  auto* writeBranch = new CBody;
+  test->setElseBranch(writeBranch);
+  block->add(test);
+  code->add(block);
+  return writeBranch;
+}
 
 template <class Statement>
 RecordWrite recordWrite(Clip* code, Statement* statement, const char* operation, const char* where) {
@@ -241,7 +292,9 @@ RecordWrite recordWrite(Clip* code, Statement* statement, const char* operation,
   write.call->addArgument(withFlags(word("CobolFile::writeNormal"), {{statement->getNoLock() != 0, "CobolFile::writeNoLock"},
                                                                      {statement->getLock() != 0, "CobolFile::writeLock"}}));
   write.call->addArgument(address(record, false));
-  write.call->addArgument(fileRecordSize(statement->getRecord(), write.fd, write.fd->getRecord()));
+  Clip* length = fileRecordSize(statement->getRecord(), write.fd, write.fd->getRecord());
+  write.body = checkRecordLength(code, write.fd, statement->getRecord(), length);
+  write.call->addArgument(length);
   return write;
 }
 
@@ -252,11 +305,11 @@ Clip* writeStatement(Cobol::WriteStatement* statement) {
   Cobol::Select* select = write.select;
   // The page or lines are due before the record or after it: the runtime
   // keeps the request for the write that follows.
-  if (statement->getAdvancing() != nullptr) code->add(advance(write.object, statement->getAdvancing()));
+  if (statement->getAdvancing() != nullptr) write.body->add(advance(write.object, statement->getAdvancing()));
   const bool keyPassed = byRelativeKey(select);
   if (keyPassed) write.call->addArgument(integerOf(select->getRelativeKey()));
-  code->add(write.call);
-  if (select->getRelativeKey() != nullptr && !keyPassed) updateRelativeKey(code, write.object, select);
+  write.body->add(write.call);
+  if (select->getRelativeKey() != nullptr && !keyPassed) updateRelativeKey(write.body, write.object, select);
   addTail(code, select, statement, statement->getAtEop(), "atEop", statement->getInvalidKey());
   return code;
 }
@@ -270,7 +323,7 @@ Clip* rewriteStatement(Cobol::RewriteStatement* statement) {
   } else if (byRelativeKey(write.select)) {
     write.call->addArgument(integerOf(write.select->getRelativeKey()));
   }
-  code->add(write.call);
+  write.body->add(write.call);
   addTail(code, write.select, statement, nullptr, nullptr, statement->getInvalidKey());
   return code;
 }
@@ -407,16 +460,32 @@ Clip* fileRecordMove(Cobol::CobolNode* target, Cobol::CobolNode* source) {
   return genMove(Descriptor(target, nullptr, nullptr, 0), Descriptor(source, nullptr, nullptr, 0));
 }
 
+namespace {
+
+Cobol::DataIdentifier* dependingItem(Cobol::Record* clause) {
+  if (clause == nullptr || !clause->isKindOf(Cobol::RecordIsVarying::classNumber)) return nullptr;
+  return static_cast<Cobol::RecordIsVarying*>(clause)->getDepending();
+}
+
+// A record of varying length sends its current length.
+bool sendsCurrentLength(Cobol::Record* clause) {
+  return clause != nullptr && (clause->isKindOf(Cobol::RecordIsVarying::classNumber) || clause->getToSize() != 0);
+}
+
+}  // namespace
+
 Clip* fileRecordSize(Cobol::DataIdentifier* record, Cobol::FileDescription* fd, Cobol::Record* clause) {
   Cobol::CobolNode* operand = recordOperand(record, fd);
-  if (clause != nullptr && clause->isKindOf(Cobol::RecordIsVarying::classNumber)) {
-    if (Cobol::DataIdentifier* depending = static_cast<Cobol::RecordIsVarying*>(clause)->getDepending()) {
-      return integerOf(depending);
-    }
-    return srcLength(operand);
-  }
-  if (clause != nullptr && clause->getToSize() != 0) return srcLength(operand);
+  if (Cobol::DataIdentifier* depending = dependingItem(clause)) return integerOf(depending);
+  if (sendsCurrentLength(clause)) return srcLength(operand);
   return length(operand);
+}
+
+int fileRecordSizeValue(Cobol::DataIdentifier* record, Cobol::FileDescription* fd, Cobol::Record* clause) {
+  Cobol::CobolNode* operand = recordOperand(record, fd);
+  if (dependingItem(clause) != nullptr) return -1;
+  if (sendsCurrentLength(clause)) return srcLengthValue(operand);
+  return lengthValue(operand);
 }
 
 Clip* fileStatement(Cobol::ProcedureStatement* statement) {

@@ -61,6 +61,8 @@ void addReadMoves(Clip* code, const Text& lastRecordSize, Cobol::FileDescription
 // then the FD stands for the record.
 Clip* fileRecordSize(Cobol::DataIdentifier* record, Cobol::FileDescription* fd,
                      Cobol::Record* clause);
+// That length when it is known at compile time, else -1.
+int fileRecordSizeValue(Cobol::DataIdentifier* record, Cobol::FileDescription* fd, Cobol::Record* clause);
 
 // ---- Definitions of the program class (filedefinitions.cc)
 

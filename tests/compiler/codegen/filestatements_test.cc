@@ -116,9 +116,14 @@ TEST_F(FileStatementTest, StatementsCallTheFileObjectsWithTheirArguments) {
                             "_PRT_FILE.write (CobolFile::writeNormal, _PRT_REC_v_",
                             "_PRT_FILE.advance (CobolFile::advancePageBefore);",
                             "_PRT_FILE.write (",
-                            // A variable record: written by its DEPENDING ON length, which a READ sets.
+                            // A variable record: written by its DEPENDING ON length, which a READ sets,
+                            // when that lies within the sizes of the FD.
+                            "int _len_0 = _LEN_v_",
+                            "if (_len_0 < 1 || _len_0 > 30) {",
+                            "CobolFile::setStatus (8, '4', '4');",
+                            "} else {",
                             "_VAR.write (CobolFile::writeNormal, _VAR_REC_v_",
-                            "_LEN_v_",
+                            "_len_0);",
                             "_VAR.read (CobolFile::readNormal, _VAR_f, 30);",
                             "if (CobolFile::getException () == 0) {",
                             "move0 (&_LEN_v_",
