@@ -231,6 +231,7 @@ class CobolFile {
  private:
   int mOpenMode;
   bool mAbsentOptional;  // OPEN INPUT found an optional file absent
+  bool mAbsentPastEnd;   // that file has no next record: its end was read, or START failed
   ImplCobolFile* mImplementation;
   CobolSelect const* mSelect;  // of the last OPEN: the program's own, static
 
@@ -239,6 +240,9 @@ class CobolFile {
   void stopOnPermanentError();
   // Sets the status of an operation on a file that is not open.
   static void notOpen(char second) { setStatus(8, '4', second); }
+  // A READ by key or number, or a START, of a file that is not open:
+  // an absent optional file holds no record to find.
+  void noRecordToFind();
   // A query of the open file; 0 with status "47" when it is not open.
   int query(int (ImplCobolFile::*accessor)() const);
 };

@@ -62,7 +62,8 @@ void CobolSelect::setName(void const* text, int length) {
 // ---------------------------------------------------------------------
 // OPEN and CLOSE.
 
-CobolFile::CobolFile() : mOpenMode(0), mAbsentOptional(false), mImplementation(nullptr), mSelect(nullptr) {}
+CobolFile::CobolFile()
+    : mOpenMode(0), mAbsentOptional(false), mAbsentPastEnd(false), mImplementation(nullptr), mSelect(nullptr) {}
 
 CobolFile::~CobolFile() { delete mImplementation; }
 
@@ -90,6 +91,7 @@ void CobolFile::open(CobolSelect const& select, int mode, int sharing, void cons
   setStatus(failedClass, failedStatus[0], failedStatus[1]);
   if (select.optional && (mode & openInput) && isAbsent(actual)) {
     mAbsentOptional = true;
+    mAbsentPastEnd = false;
     setStatus(0, '0', '5');
   } else if (mode & openAbortOnError) {
     printFileError(select, mode, "Unable to open the file and no FILE STATUS or DECLARATIVES for the file.");
@@ -131,19 +133,28 @@ void CobolFile::read(int mode, void* area, int length) {
     mImplementation->read(mode, area, length);
     return stopOnPermanentError();
   }
-  // An optional file found absent by OPEN INPUT reads as empty.
-  if (mAbsentOptional) return setStatus(atEnd, '1', '0');
-  notOpen('7');
+  // An optional file found absent by OPEN INPUT reads as empty: its end
+  // first, then no next record.
+  if (!mAbsentOptional) return notOpen('7');
+  if (mAbsentPastEnd) return setStatus(8, '4', '6');
+  mAbsentPastEnd = true;
+  setStatus(atEnd, '1', '0');
+}
+
+void CobolFile::noRecordToFind() {
+  if (!mAbsentOptional) return notOpen('7');
+  mAbsentPastEnd = true;
+  setStatus(invalidKey, '2', '3');
 }
 
 void CobolFile::read(int mode, void* area, int length, unsigned number) {
-  if (!mImplementation) return notOpen('7');
+  if (!mImplementation) return noRecordToFind();
   mImplementation->read(mode, area, length, number);
   stopOnPermanentError();
 }
 
 void CobolFile::read(int mode, void* area, int length, unsigned keyOffset, unsigned keyLength) {
-  if (!mImplementation) return notOpen('7');
+  if (!mImplementation) return noRecordToFind();
   mImplementation->read(mode, area, length, keyOffset, keyLength);
   stopOnPermanentError();
 }
@@ -197,13 +208,13 @@ void CobolFile::remove(void* area, int length, unsigned keyOffset, unsigned keyL
 }
 
 void CobolFile::start(int relation, unsigned number) {
-  if (!mImplementation) return notOpen('7');
+  if (!mImplementation) return noRecordToFind();
   mImplementation->start(relation, number);
   stopOnPermanentError();
 }
 
 void CobolFile::start(void* area, int length, int relation, unsigned keyOffset, unsigned keyLength) {
-  if (!mImplementation) return notOpen('7');
+  if (!mImplementation) return noRecordToFind();
   mImplementation->start(area, length, relation, keyOffset, keyLength);
   stopOnPermanentError();
 }

@@ -267,8 +267,21 @@ TEST_F(FileTest, AnAbsentOptionalInputFileReadsAsEmpty) {
   file.read(CobolFile::readNormal, record, 4);
   EXPECT_EQ(status(), "10");
   EXPECT_EQ(CobolFile::getException(), CobolFile::atEnd);
+  // Past its end it has no next record.
+  file.read(CobolFile::readNormal, record, 4);
+  EXPECT_EQ(status(), "46");
+  EXPECT_EQ(CobolFile::getException(), 8);
+  // No key or number finds a record.
   file.read(CobolFile::readNormal, record, 4, 1u);
-  EXPECT_EQ(status(), "47");
+  EXPECT_EQ(status(), "23");
+  EXPECT_EQ(CobolFile::getException(), CobolFile::invalidKey);
+  file.read(CobolFile::readNormal, record, 4, 0u, 2u);
+  EXPECT_EQ(status(), "23");
+  file.start(CobolFile::isEqual, 1u);
+  EXPECT_EQ(status(), "23");
+  file.start(record, 4, CobolFile::isGreaterEqual, 0u, 2u);
+  EXPECT_EQ(status(), "23");
+  EXPECT_EQ(CobolFile::getException(), CobolFile::invalidKey);
   // It counts as open: a second OPEN fails, CLOSE succeeds once.
   file.open(select, CobolFile::openInput, 0, nullptr);
   EXPECT_EQ(status(), "41");
@@ -284,6 +297,21 @@ TEST_F(FileTest, AnAbsentOptionalInputFileReadsAsEmpty) {
   file.open(CobolSelect(path("gone.dat").c_str(), 0, 0, 4, false), CobolFile::openInput, 0, nullptr);
   file.read(CobolFile::readNormal, record, 4);
   EXPECT_EQ(status(), "47");
+  file.start(CobolFile::isEqual, 1u);
+  EXPECT_EQ(status(), "47");
+}
+
+TEST_F(FileTest, AReopenedAbsentOptionalFileFindsItsEndAgain) {
+  CobolFile file;
+  CobolSelect select(path("none.dat").c_str(), 0, 0, 4, true);
+  char record[4];
+  for (int round = 0; round < 2; ++round) {
+    file.open(select, CobolFile::openInput, 0, nullptr);
+    EXPECT_EQ(status(), "05");
+    file.read(CobolFile::readNormal, record, 4);
+    EXPECT_EQ(status(), "10") << round;
+    file.close(CobolFile::closeNormal);
+  }
 }
 
 TEST_F(FileTest, AnOptionalInputFileThatExistsButCannotBeOpenedIsNotAbsent) {
