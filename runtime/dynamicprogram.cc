@@ -56,12 +56,21 @@ bool isProgramCode(void* own, void const* symbol) {
   return false;
 }
 
+// The entry of the caller's table named key, or null.
+CobolProgram::CallableProgram const* callableNamed(CobolProgram::CallableProgram const* table,
+                                                   std::string const& key) {
+  for (; table && table->name; ++table)
+    if (key == table->name) return table;
+  return nullptr;
+}
+
 }  // namespace
 
 std::string lowerString(char const* text, int length) { return programKey(text, length); }
 
-CobolProgram::Function CobolProgram::getFunction(void const* name, int length) {
+CobolProgram::Function CobolProgram::findFunction(void const* name, int length, CallableProgram const* callable) {
   std::string key = lowerString(static_cast<char const*>(name), length);
+  if (CallableProgram const* program = callableNamed(callable, key)) return program->entry;
   auto registered = functions.find(key);
   // The main program registers without an entry: calling it by name
   // would jump to address 0, so it counts as not found.
@@ -75,11 +84,20 @@ CobolProgram::Function CobolProgram::getFunction(void const* name, int length) {
     else if (isProgramCode(handle, symbol))
       return reinterpret_cast<Function>(symbol);
   }
-  abortWith(notFound, key);
+  return nullptr;
 }
 
-void CobolProgram::cancelFunction(void const* name, int length) {
+CobolProgram::Function CobolProgram::getFunction(void const* name, int length, CallableProgram const* callable) {
+  if (Function function = findFunction(name, length, callable)) return function;
+  abortWith(notFound, lowerString(static_cast<char const*>(name), length));
+}
+
+void CobolProgram::cancelFunction(void const* name, int length, CallableProgram const* callable) {
   std::string key = lowerString(static_cast<char const*>(name), length);
+  if (CallableProgram const* nested = callableNamed(callable, key)) {
+    if (nested->cancel) nested->cancel();
+    return;
+  }
   auto program = programs.find(key);
   if (functions.find(key) == functions.end() || program == programs.end()) abortWith(notFound, key);
   program->second->cancel();

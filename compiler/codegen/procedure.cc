@@ -257,6 +257,7 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
     FunctionText cancel = newFunction(memberHead(Text("void "), className, "cancel ()"));
     cancel.body->add(statementOf(Text("initialize_ws ()")));
     cancel.body->add(closeFilesOnCancel(program));
+    cancel.body->add(genCancelContained(program));
     cancel.clip->newlinesBefore = 2;
     result->add(cancel.clip);
   }
