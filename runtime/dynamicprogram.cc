@@ -68,9 +68,14 @@ CobolProgram::CallableProgram const* callableNamed(CobolProgram::CallableProgram
 
 std::string lowerString(char const* text, int length) { return programKey(text, length); }
 
-CobolProgram::Function CobolProgram::findFunction(void const* name, int length, CallableProgram const* callable) {
-  std::string key = lowerString(static_cast<char const*>(name), length);
-  if (CallableProgram const* program = callableNamed(callable, key)) return program->entry;
+namespace {
+
+// The entry of the program named key, or null. A failed symbol lookup
+// says why on standard error when reportFailure is set.
+CobolProgram::Function lookUp(std::string const& key, CobolProgram::CallableProgram const* callable,
+                              bool reportFailure) {
+  if (CobolProgram::CallableProgram const* program = callableNamed(callable, key)) return program->entry;
+  auto const& functions = CobolProgram::functions;
   auto registered = functions.find(key);
   // The main program registers without an entry: calling it by name
   // would jump to address 0, so it counts as not found.
@@ -79,17 +84,26 @@ CobolProgram::Function CobolProgram::findFunction(void const* name, int length, 
     dlerror();
     std::string symbolName = programSymbolPrefix + key;
     void* symbol = dlsym(handle, symbolName.c_str());
-    if (!symbol)
-      reportDlError();
-    else if (isProgramCode(handle, symbol))
-      return reinterpret_cast<Function>(symbol);
+    if (!symbol) {
+      if (reportFailure) reportDlError();
+    } else if (isProgramCode(handle, symbol)) {
+      return reinterpret_cast<CobolProgram::Function>(symbol);
+    }
   }
   return nullptr;
 }
 
+}  // namespace
+
+// A CALL that handles a missing program itself: nothing is reported.
+CobolProgram::Function CobolProgram::findFunction(void const* name, int length, CallableProgram const* callable) {
+  return lookUp(lowerString(static_cast<char const*>(name), length), callable, false);
+}
+
 CobolProgram::Function CobolProgram::getFunction(void const* name, int length, CallableProgram const* callable) {
-  if (Function function = findFunction(name, length, callable)) return function;
-  abortWith(notFound, lowerString(static_cast<char const*>(name), length));
+  std::string key = lowerString(static_cast<char const*>(name), length);
+  if (Function function = lookUp(key, callable, true)) return function;
+  abortWith(notFound, key);
 }
 
 void CobolProgram::cancelFunction(void const* name, int length, CallableProgram const* callable) {

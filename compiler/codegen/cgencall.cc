@@ -161,6 +161,15 @@ bool isLengthOrLocation(Cobol::CallStatement* call, bool& location) {
   return location || upper == ".LEN.";
 }
 
+// The ON EXCEPTION or ON OVERFLOW phrases of the CALL, null when it has
+// neither.
+Cobol::ExceptionHandler* exceptionPhrases(Cobol::CallStatement* call) {
+  Cobol::ExceptionHandler* phrases = call->getOnException();
+  if (phrases == nullptr) phrases = call->getOnOverflow();
+  if (phrases != nullptr && phrases->getOn() == nullptr && phrases->getNotOn() == nullptr) return nullptr;
+  return phrases;
+}
+
 // The storage attributes of a binary item that BY VALUE passes in its
 // own type; null for anything else, a part of an item included.
 Cobol::DataInfo* valueItem(Cobol::ActualParameter* parameter) {
@@ -193,9 +202,9 @@ Clip* lookup(Cobol::CallStatement* call, const char* function, Clip* name, Clip*
   return result;
 }
 
-// A CALL with an exception phrase finds out when it runs whether the
-// program exists, a literal name as well as a data item.
-Callee callee(Cobol::CallStatement* call, bool hasExceptionPhrase) {
+// A CALL that handles a missing program finds out when it runs whether
+// the program exists, a literal name as well as a data item.
+Callee callee(Cobol::CallStatement* call, bool handlesMissing) {
   Cobol::CobolNode* target = call->getCallee();
   Callee result;
   if (isAlphanumericLiteral(target)) {
@@ -204,7 +213,7 @@ Callee callee(Cobol::CallStatement* call, bool hasExceptionPhrase) {
       result.function = name(makeCName(cName, keepCase).getData());
     } else if (Cobol::ProgramDefinition* program = calledProgramOfFile(call, literalText(target))) {
       result.function = name(programEntrySymbol(program).getData());
-    } else if (hasExceptionPhrase) {
+    } else if (handlesMissing) {
       const char* text = literalText(target);
       result.function = lookup(call, "CobolProgram::findFunction", new CStringLiteral(text),
                                new CNumericLiteral(static_cast<long long>(std::strlen(text))));
@@ -215,10 +224,10 @@ Callee callee(Cobol::CallStatement* call, bool hasExceptionPhrase) {
     return result;
   }
   if (target != nullptr && target->isKindOf(Cobol::DataIdentifier::classNumber)) {
-    result.function = lookup(call, hasExceptionPhrase ? "CobolProgram::findFunction" : "CobolProgram::getFunction",
+    result.function = lookup(call, handlesMissing ? "CobolProgram::findFunction" : "CobolProgram::getFunction",
                              address(target, true), length(target));
     result.untyped = true;
-    result.lookedUp = hasExceptionPhrase;
+    result.lookedUp = handlesMissing;
     return result;
   }
   result.function = unimplemented(target != nullptr ? target : call, callWhere);
@@ -273,6 +282,11 @@ std::vector<PassingMode> passingModes(Cobol::CallStatement* call) {
     modes.push_back(mode);
   }
   return modes;
+}
+
+bool handlesMissingProgram(Cobol::CallStatement* call) {
+  Cobol::ExceptionHandler* phrases = exceptionPhrases(call);
+  return phrases != nullptr && phrases->getOn() != nullptr;
 }
 
 bool passesInteger(Cobol::ActualParameter* parameter, PassingMode mode) {
@@ -345,10 +359,8 @@ Clip* callCode(Cobol::CallStatement* call) {
     return result;
   }
 
-  Cobol::ExceptionHandler* phrases = call->getOnException();
-  if (phrases == nullptr) phrases = call->getOnOverflow();
-  if (phrases != nullptr && phrases->getOn() == nullptr && phrases->getNotOn() == nullptr) phrases = nullptr;
-  Callee target = callee(call, phrases != nullptr);
+  Cobol::ExceptionHandler* phrases = exceptionPhrases(call);
+  Callee target = callee(call, handlesMissingProgram(call));
   if (isAlphanumericLiteral(call->getCallee()) && call->getProtoType() == nullptr) {
     if (Cobol::ProgramDefinition* program = calledProgramOfFile(call, literalText(call->getCallee()))) {
       checkAgainstProgram(call, program, modes);
@@ -409,25 +421,21 @@ Clip* callCode(Cobol::CallStatement* call) {
     return result;
   }
   if (!target.lookedUp) {
-    // A program known when the code is built is always there.
+    // A program linked in, or one whose absence ends the run, has been
+    // called when control comes back.
     code->add(invoked);
     code->add(c(phrases->getNotOn()));
     return result;
   }
   auto* test = new CIf;
+  test->setCondition(new TextClip(Text(found) << " == 0"));
+  auto* missing = new CBody;
+  missing->add(c(phrases->getOn()));
+  test->setThenBranch(missing);
   auto* called = new CBody;
   called->add(invoked);
   called->add(c(phrases->getNotOn()));
-  if (phrases->getOn() == nullptr) {
-    test->setCondition(new TextClip(Text(found) << " != 0"));
-    test->setThenBranch(called);
-  } else {
-    test->setCondition(new TextClip(Text(found) << " == 0"));
-    auto* missing = new CBody;
-    missing->add(c(phrases->getOn()));
-    test->setThenBranch(missing);
-    test->setElseBranch(called);
-  }
+  test->setElseBranch(called);
   code->add(test);
   return result;
 }

@@ -21,6 +21,11 @@ std::vector<PassingMode> passingModes(Cobol::CallStatement* call);
 // by-value form.
 bool passesInteger(Cobol::ActualParameter* parameter, PassingMode mode);
 
+// Whether the CALL has an ON EXCEPTION or ON OVERFLOW phrase: a program
+// that cannot be found then runs the phrase, so a literal name is looked
+// up when the CALL runs rather than linked.
+bool handlesMissingProgram(Cobol::CallStatement* call);
+
 // The C type in which BY VALUE passes and receives an item: a binary
 // item's own integer type, so that its whole stored value arrives; an
 // int for any other item.

@@ -106,6 +106,7 @@ CDummyBody* c(Cobol::ProgramDefinition* program) {
   if (division == nullptr) return result;
   codeNames.clear();
   firstUnimplementedLine = 0;
+  if (containingProgram(program) != nullptr) checkContainerReferences(program);
   if (wantMainProgram && programCount == 0) {
     result->add(genMainProgram(program));
     result->add(genProgramConstructor(program, false));

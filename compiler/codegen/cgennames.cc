@@ -198,10 +198,7 @@ Clip* fileAreaName(Cobol::FileDescription* fd, const char* fileName) {
   Text name("_");
   name.add(fileName);
   name.add("_f");
-  const Text qualifier = memberQualifier(fd);
-  if (qualifier.size() == 0) return new CId(name.getData());
-  CId area(name.getData());
-  return new CName((Text(qualifier) << area.text).getData());
+  return memberName(fd, name.getData());
 }
 
 }  // namespace

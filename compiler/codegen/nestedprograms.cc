@@ -68,6 +68,15 @@ bool startsInitial(const Cobol::ProgramDefinition* program) {
   return id != nullptr && id->getInitial();
 }
 
+Cobol::SpecialNames* specialNamesOf(Cobol::ProgramDefinition* program) {
+  for (; program != nullptr; program = containingProgram(program)) {
+    Cobol::EnvironmentDivision* env = program->getEnvDiv();
+    Cobol::ConfigurationSection* config = env != nullptr ? env->getConfiguration() : nullptr;
+    if (config != nullptr && config->getSpecialNames() != nullptr) return config->getSpecialNames();
+  }
+  return nullptr;
+}
+
 Text programClassName(Cobol::ProgramDefinition* program) {
   Text name;
   getProgramName(program, name);
@@ -156,6 +165,78 @@ Text memberQualifier(const SyntaxNode* node) {
   Text qualifier(programClassName(owner));
   qualifier.add("::");
   return qualifier;
+}
+
+Clip* memberName(const SyntaxNode* node, const char* name) {
+  const Text qualifier = memberQualifier(node);
+  if (qualifier.size() == 0) return new CId(name);
+  // The member's own name is the identifier it would be unqualified.
+  CId member(name);
+  Text qualified(qualifier);
+  qualified.add(member.text);
+  return new CName(qualified.getData());
+}
+
+namespace {
+
+// The level-01 record that holds item, or null.
+Cobol::DataRecord* recordOf(Cobol::CobolNode* item) {
+  Cobol::DataRecord* record = nullptr;
+  for (SyntaxNode* node = item; node != nullptr; node = node->getParent()) {
+    auto* cobol = static_cast<Cobol::CobolNode*>(node);
+    if (cobol->getClassNumber() == Cobol::DataRecord::classNumber) record = static_cast<Cobol::DataRecord*>(cobol);
+  }
+  return record;
+}
+
+// The declaration a reference names, for the kinds of reference that
+// reach storage or a file.
+Cobol::CobolNode* referenced(Cobol::CobolNode* node) {
+  if (node->isKindOf(Cobol::DataIdentifier::classNumber)) return static_cast<Cobol::DataIdentifier*>(node)->getRef();
+  if (node->isKindOf(Cobol::ConditionNameIdentifier::classNumber)) {
+    return static_cast<Cobol::ConditionNameIdentifier*>(node)->getRef();
+  }
+  if (node->isKindOf(Cobol::IndexIdentifier::classNumber)) return static_cast<Cobol::IndexIdentifier*>(node)->getRef();
+  if (node->isKindOf(Cobol::FileIdentifier::classNumber)) return static_cast<Cobol::FileIdentifier*>(node)->getRef();
+  return nullptr;
+}
+
+const char* unreachable(Cobol::ProgramDefinition* owner, Cobol::CobolNode* declaration) {
+  if (isRecursiveProgram(owner)) return "Item or file of a recursive containing program: '%s'";
+  if (!splitWorkingStorage) return nullptr;
+  if (declaration->isKindOf(Cobol::Index::classNumber)) return "Index of a containing program in own storage: '%s'";
+  Cobol::DataRecord* record = recordOf(declaration);
+  if (record != nullptr && record->getDataInfo() != nullptr && record->getDataInfo()->hasOwnWs) {
+    return "Item of a containing program in own storage: '%s'";
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void checkContainerReferences(Cobol::ProgramDefinition* program) {
+  for (SyntaxNode* node = program->getNextDeepLimited(program); node != nullptr;) {
+    auto* cobol = static_cast<Cobol::CobolNode*>(node);
+    if (cobol->getClassNumber() == Cobol::ProgramDefinition::classNumber) {
+      // A nested program is checked when its own code is generated.
+      while (node != nullptr && node != program && node->getNext() == nullptr) node = node->getParent();
+      node = node == nullptr || node == program ? nullptr : node->getNext();
+      continue;
+    }
+    Cobol::CobolNode* declaration = referenced(cobol);
+    Cobol::ProgramDefinition* owner = declaration != nullptr ? programOf(declaration) : nullptr;
+    if (owner != nullptr && owner != program) {
+      if (const char* format = unreachable(owner, declaration)) {
+        const char* name = cobol->isKindOf(Cobol::FileIdentifier::classNumber)
+                               ? static_cast<Cobol::FileIdentifier*>(cobol)->getName()
+                               : static_cast<Cobol::DataReference*>(cobol)->getName();
+        Text message;
+        message.fset(format, name != nullptr ? name : "");
+        generatorError(cobol, message.getData());
+      }
+    }
+    node = node->getNextDeepLimited(program);
+  }
 }
 
 Text storageBase(Cobol::ProgramDefinition* program, const char* member) {

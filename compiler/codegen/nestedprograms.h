@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cobolmodule.h"
+#include "comp_cclip.h"
 #include "comp_text.h"
 
 // The program whose text holds node (the innermost one), or null.
@@ -23,6 +24,10 @@ bool hasNestedPrograms(const Cobol::ProgramDefinition* program);
 bool isCommonProgram(const Cobol::ProgramDefinition* program);
 // IS INITIAL: every call starts from the initial state.
 bool startsInitial(const Cobol::ProgramDefinition* program);
+
+// The SPECIAL-NAMES a program works under: its own, else those of the
+// nearest program that contains it; null when none has them.
+Cobol::SpecialNames* specialNamesOf(Cobol::ProgramDefinition* program);
 
 // The program class, "C_" and the program's generated name.
 Text programClassName(Cobol::ProgramDefinition* program);
@@ -48,6 +53,12 @@ Cobol::ProgramDefinition* calledProgramOfFile(Cobol::CobolNode* statement, const
 // data item in caller pass to the runtime; empty when there is none.
 Text callableTableName(Cobol::ProgramDefinition* caller);
 
+// Reports, as generator errors, the items and files of a containing
+// program that the program names but cannot reach: those of a recursive
+// program, which have no one object, and those in storage of their own
+// (split-working-storage).
+void checkContainerReferences(Cobol::ProgramDefinition* program);
+
 // The program whose code is being generated: its own members need no
 // qualification, those of a containing program do.
 extern Cobol::ProgramDefinition* generatedProgram;
@@ -57,6 +68,9 @@ Text memberQualifier(const SyntaxNode* node);
 // The base of the storage macros of program: the member name, qualified
 // by the class when nested programs may name it.
 Text storageBase(Cobol::ProgramDefinition* program, const char* member);
+// The identifier of a member named name, through the class of the
+// program that owns node when that is not the program being generated.
+Clip* memberName(const SyntaxNode* node, const char* name);
 // The pointer to the program's object, through which nested programs
 // reach its non-static members.
 Text programObjectPointer(Cobol::ProgramDefinition* program);

@@ -160,8 +160,15 @@ void sameRecordAreas(Cobol::CompilationUnit* program) {
   }
 }
 
-Text recordBase(const char* cobolName) {
+// The storage of an EXTERNAL or LINKAGE record: the block its pointer
+// member points to, through the program's one object where the programs
+// it contains may name the record.
+Text recordBase(Cobol::ProgramDefinition* program, const char* cobolName) {
   Text base("(const char *) ");
+  if (hasNestedPrograms(program) && !isRecursiveProgram(program)) {
+    base.add(programObjectPointer(program));
+    base.add("->");
+  }
   base.add(recordPointerName(cobolName));
   return base;
 }
@@ -172,7 +179,8 @@ Clip* pointerMember(const char* cobolName) {
   return statementOf(text);
 }
 
-void addWorkingStorage(Clip* body, Cobol::DataDivision* data, const char* prefix, const char* base) {
+void addWorkingStorage(Clip* body, Cobol::ProgramDefinition* program, Cobol::DataDivision* data, const char* prefix,
+                       const char* base) {
   Cobol::WorkingStorageSection* ws = data->getWorkingStorage();
   if (ws == nullptr) return;
   if (ws->getSize() != 0) {
@@ -188,9 +196,9 @@ void addWorkingStorage(Clip* body, Cobol::DataDivision* data, const char* prefix
     Cobol::DataRecord* redefined = record->getRedefinedRecord();
     if (record->getExternal()) {
       body->add(pointerMember(record->getName()));
-      body->add(h(record, recordBase(record->getName()).getData()));
+      body->add(h(record, recordBase(program, record->getName()).getData()));
     } else if (redefined != nullptr && redefined->getExternal()) {
-      body->add(h(record, recordBase(redefined->getName()).getData()));
+      body->add(h(record, recordBase(program, redefined->getName()).getData()));
     } else if (record->getDataInfo() != nullptr && record->getDataInfo()->hasOwnWs) {
       body->add(ownWsH(record, prefix, false));
       body->add(ownConditionNames(record));
@@ -271,16 +279,16 @@ void addFiles(Clip* body, Cobol::ProgramDefinition* program, Cobol::DataDivision
   }
 }
 
-void addLinkage(Clip* body, Cobol::DataDivision* data) {
+void addLinkage(Clip* body, Cobol::ProgramDefinition* program, Cobol::DataDivision* data) {
   Cobol::LinkageSection* linkage = data->getLinkage();
   if (linkage == nullptr) return;
   for (Cobol::DataRecord* record : linkage->getRecords()) {
     if (Cobol::DataRecord* redefined = record->getRedefinedRecord()) {
-      body->add(h(record, recordBase(redefined->getName()).getData()));
+      body->add(h(record, recordBase(program, redefined->getName()).getData()));
       continue;
     }
     body->add(pointerMember(record->getName()));
-    body->add(h(record, recordBase(record->getName()).getData()));
+    body->add(h(record, recordBase(program, record->getName()).getData()));
   }
 }
 
@@ -503,6 +511,8 @@ void declareCall(CDummyBody* result, Cobol::CallStatement* call, std::set<std::s
       call->setProtoType(entry->text.getData());
     }
   }
+  // A program looked up when the CALL runs needs no declaration.
+  if (call->getProtoType() == nullptr && handlesMissingProgram(call)) return;
   if (call->getProtoType() != nullptr) {
     // A prototype of the -c file names its function itself.
     if (!declared.insert(std::string("-c ") + key.getData()).second) return;
@@ -654,11 +664,11 @@ CDummyBody* h(Cobol::ProgramDefinition* program) {
 
   if (Cobol::DataDivision* data = program->getDataDiv()) {
     const Text base = storageBase(program, "ws_");
-    addWorkingStorage(body, data, prefix, base.getData());
+    addWorkingStorage(body, program, data, prefix, base.getData());
     for (Cobol::Index* index : nodesOf<Cobol::Index>(data)) body->add(h(index, prefix, base.getData()));
     addScreens(body, data, prefix);
     addFiles(body, program, data, prefix);
-    addLinkage(body, data);
+    addLinkage(body, program, data);
   }
   addClassTables(body, program);
   body->add(statementOf(Text("void initialize_ws ()")));
