@@ -191,14 +191,20 @@ struct Callee {
   bool lookedUp = false;
 };
 
+// The table of the nested programs that the statement's program may
+// name, which a lookup by name searches first; null when it has none.
+Clip* callableTable(Cobol::CobolNode* statement) {
+  const Text table = callableTableName(programOf(statement));
+  return table.size() > 0 ? new CName(table.getData()) : nullptr;
+}
+
 // The runtime lookup of the program named by the operand: its address
-// and length, and the table of the nested programs the caller may name.
+// and length, and the caller's table.
 Clip* lookup(Cobol::CallStatement* call, const char* function, Clip* name, Clip* nameLength) {
   auto* result = new CFunctionCall(function);
   result->addArgument(name);
   result->addArgument(nameLength);
-  const Text table = callableTableName(programOf(call));
-  if (table.size() > 0) result->addArgument(new CName(table.getData()));
+  if (Clip* table = callableTable(call)) result->addArgument(table);
   return result;
 }
 
@@ -454,8 +460,7 @@ Clip* cancelCode(Cobol::CancelStatement* cancel) {
       auto* statement = new CCallStatement("CobolProgram::cancelFunction");
       statement->addArgument(address(target, true));
       statement->addArgument(length(target));
-      const Text table = callableTableName(programOf(cancel));
-      if (table.size() > 0) statement->addArgument(new CName(table.getData()));
+      if (Clip* table = callableTable(cancel)) statement->addArgument(table);
       result->add(statement);
     } else {
       result->add(unimplemented(target != nullptr ? target : cancel, cancelWhere));

@@ -1,6 +1,8 @@
 // How a generated program is entered: the main function, the C-linkage
 // entry function and ENTRY wrappers of a subprogram, its cancel function
 // and the constructor that registers it by name.
+#include <vector>
+
 #include "cgen.h"
 #include "cgenprocedure.h"
 #include "nestedprograms.h"
@@ -242,25 +244,31 @@ CDummyBody* genCallableTable(Cobol::ProgramDefinition* program) {
   auto* result = new CDummyBody;
   const Text name = callableTableName(program);
   if (name.size() == 0) return result;
-  Text text("static const CobolProgram::CallableProgram ");
-  text.add(name);
-  text.add("[] = {");
+  std::vector<Text> entries;
   for (Cobol::ProgramDefinition* callable : callablePrograms(program)) {
     const Text symbol = programEntrySymbol(callable);
-    text.add("{\"");
-    text.add(programCallKey(callable));
-    text.add("\", (CobolProgram::Function) ");
-    text.add(symbol);
-    text.add(", ");
+    Text entry("{\"");
+    entry.add(programCallKey(callable));
+    entry.add("\", (CobolProgram::Function) ");
+    entry.add(symbol);
+    entry.add(", ");
     if (isRecursiveProgram(callable)) {
-      text.add('0');
+      entry.add('0');
     } else {
-      text.add(symbol);
-      text.add("_Cancel");
+      entry.add(symbol);
+      entry.add("_Cancel");
     }
-    text.add("}, ");
+    entry.add("},");
+    entries.push_back(entry);
   }
-  text.add("{0, 0, 0}}");
-  result->add(blankLineBefore(statementOf(text)));
+  entries.push_back(Text("{0, 0, 0}"));
+  auto* table = new CStatement;
+  table->add("static const CobolProgram::CallableProgram ");
+  table->add(name);
+  table->add("[] =");
+  auto* body = table->add(new CBody);
+  body->newlinesAfter = 0;
+  for (const Text& entry : entries) body->add(entry)->newlinesBefore = 1;
+  result->add(blankLineBefore(table));
   return result;
 }
