@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,24 @@ TEST_F(NestedProgramTest, ItemsANestedProgramCannotReachAreErrors) {
     EXPECT_NE(t.err.find("Error at 16(27):"), std::string::npos) << options.back() << "\n" << t.err;
     EXPECT_NE(t.err.find("'SHARED'"), std::string::npos) << options.back() << "\n" << t.err;
   }
+}
+
+// -g and -X take the nested program as a program of the file: its own
+// displayWs and its own listing, after its container's, where the GLOBAL
+// item lists the use the nested program makes of it.
+TEST_F(NestedProgramTest, DebuggingAndListingTakeTheNestedProgramToo) {
+  const Translation t = translate({"CALL 'INNER' USING BY VALUE N", "STOP RUN."},
+                                  {"-g", "-X", "-p", std::string(ZARVO_PLUGIN_DIR) + "/"});
+  ASSERT_EQ(t.status, 0) << t.err;
+  expectPieces(t.source, {"void C_outer::displayWs (const char *name)", "void C_inner_IN_outer::displayWs (const char *name)"});
+  const std::string listing = dir.read("outer.xrf");
+  expectPieces(listing, {"SHARED\n   Defined : " + (dir / "outer.cbl") + "@5\n   Used :    " + (dir / "outer.cbl") + "@16\n",
+                         "L-N\n   Defined : " + (dir / "outer.cbl") + "@14\n"});
+  EXPECT_LT(listing.find("SHARED"), listing.find("L-N")) << listing;
+  const std::string compile = std::string(ZARVO_CXX_COMPILER) + " -std=c++17 -Wall -Werror -fsyntax-only -I" +
+                              ZARVO_CORE_DIR + " -I" + ZARVO_PLUGIN_HEADERS + " -I" + dir.path + " " +
+                              (dir / "outer.cc") + " 2>" + (dir / "gxx.err");
+  EXPECT_EQ(std::system(compile.c_str()), 0) << dir.read("gxx.err");
 }
 
 // ON EXCEPTION makes a literal name a lookup when the CALL runs: no
