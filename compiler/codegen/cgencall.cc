@@ -1,10 +1,14 @@
 // The code of CALL and CANCEL.
 //
 // A program named by a literal is called through its C-linkage entry
-// function, declared in the generated header; one named by a data item
-// is looked up by the runtime at the time of the call. A prototype (the
-// AS phrase of CALL, or the -c table) names the called function and the
-// C types of its parameters.
+// function, declared in the generated header: a program of the same
+// source file (a nested one the caller may call first) by its own
+// declaration, any other by one made from the CALL. A program named by
+// a data item is looked up by the runtime at the time of the call, the
+// nested programs the caller may call first; so is a literal name when
+// the CALL handles a missing program with ON EXCEPTION or ON OVERFLOW.
+// A prototype (the AS phrase of CALL, or the -c table) names the called
+// function and the C types of its parameters.
 
 #include "cgencall.h"
 

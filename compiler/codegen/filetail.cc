@@ -3,10 +3,10 @@
 #include <strings.h>
 
 #include "cgeniostmnt.h"
+#include "cgenprocedure.h"
 #include "cgenstmnt.h"
 #include "descriptor.h"
 #include "nestedprograms.h"
-#include "cgenprocedure.h"
 #include "performfunctions.h"
 #include "settings.h"
 
@@ -79,8 +79,8 @@ std::vector<FileUses> fileUseLevels(Cobol::CobolNode* statement) {
 // opened by any of them.
 int openModesOf(Cobol::Select* select, Cobol::CobolNode* statement) {
   if (select->getOpenModes() != 0 || statement == nullptr) return select->getOpenModes();
-  Cobol::ProgramDefinition* owner = programOf(select);
-  SyntaxNode* scope = owner != nullptr ? static_cast<SyntaxNode*>(owner) : statement->getParent(Cobol::ProcedureDivision::classNumber);
+  SyntaxNode* scope = programOf(select);
+  if (scope == nullptr) scope = statement->getParent(Cobol::ProcedureDivision::classNumber);
   if (scope == nullptr) return 0;
   int modes = 0;
   for (TreeNode* node = scope; node != nullptr; node = node->getNextDeepLimited(scope)) {
@@ -132,22 +132,23 @@ Clip* ifThen(Clip* condition, Clip* statement) {
 }
 
 // The run of a USE section. A section of a program that contains the
-// statement's program runs on that program's object.
+// statement's program runs on that program's one object: a recursive
+// program has none, and with PERFORM as calls only a section that is a
+// function can be run from outside its procedure.
 Clip* performUse(Cobol::ProcedureSection* section, Cobol::CobolNode* statement) {
   Cobol::ProgramDefinition* owner = programOf(section);
   if (owner == programOf(statement)) return performSection(section);
-  if (isRecursiveProgram(owner)) return unimplemented(statement, "Clip* doDeclaratives(Cobol::Select*, Cobol::CobolNode*, int)");
+  if (isRecursiveProgram(owner) || (performCall && (!section->getCanBeFunction() || section->getCName() == nullptr))) {
+    return unimplemented(statement, "Clip* doDeclaratives(Cobol::Select*, Cobol::CobolNode*, int)");
+  }
   Text object(programObjectPointer(owner));
   object.add("->");
   if (performCall) {
-    // The section is run by a call only where it is a function.
-    if (!section->getCanBeFunction() || section->getCName() == nullptr) {
-      return unimplemented(statement, "Clip* doDeclaratives(Cobol::Select*, Cobol::CobolNode*, int)");
-    }
     object.add(section->getCName());
     return new CCallStatement(object.getData());
   }
-  Cobol::Procedure* last = section->getParagraphs().empty() ? static_cast<Cobol::Procedure*>(section) : section->getParagraphs().back();
+  Cobol::Procedure* last = section->getParagraphs().empty() ? static_cast<Cobol::Procedure*>(section)
+                                                            : section->getParagraphs().back();
   object.add("sections");
   auto* call = new CCallStatement(object.getData());
   const Text qualifier = memberQualifier(section);

@@ -4,8 +4,6 @@
 // members of a program that contains it.
 #include "nestedprograms.h"
 
-#include <cstring>
-
 #include "cgen.h"
 #include "cgenprocedure.h"
 #include "programnames.h"
@@ -63,11 +61,6 @@ bool isCommonProgram(const Cobol::ProgramDefinition* program) {
   return id != nullptr && id->getCommon();
 }
 
-bool startsInitial(const Cobol::ProgramDefinition* program) {
-  Cobol::ProgramId* id = programIdOf(program);
-  return id != nullptr && id->getInitial();
-}
-
 Cobol::SpecialNames* specialNamesOf(Cobol::ProgramDefinition* program) {
   for (; program != nullptr; program = containingProgram(program)) {
     Cobol::EnvironmentDivision* env = program->getEnvDiv();
@@ -114,7 +107,7 @@ std::vector<Cobol::ProgramDefinition*> callablePrograms(Cobol::ProgramDefinition
   for (Cobol::ProgramDefinition* level = caller; containingProgram(level) != nullptr;
        level = containingProgram(level)) {
     for (Cobol::ProgramDefinition* sibling : containingProgram(level)->getPrograms()) {
-      // A program contains itself, in this sense: it never calls itself.
+      // A program never calls itself.
       if (sibling != level && isCommonProgram(sibling) && sibling->getProcDiv() != nullptr) {
         programs.push_back(sibling);
       }

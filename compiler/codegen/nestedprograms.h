@@ -22,8 +22,6 @@ Cobol::ProgramDefinition* programOf(const SyntaxNode* node);
 Cobol::ProgramDefinition* containingProgram(const Cobol::ProgramDefinition* program);
 bool hasNestedPrograms(const Cobol::ProgramDefinition* program);
 bool isCommonProgram(const Cobol::ProgramDefinition* program);
-// IS INITIAL: every call starts from the initial state.
-bool startsInitial(const Cobol::ProgramDefinition* program);
 
 // The SPECIAL-NAMES a program works under: its own, else those of the
 // nearest program that contains it; null when none has them.

@@ -601,7 +601,7 @@ std::vector<bool> entryValueParameters(Cobol::ProcedureDivision* division) {
   return byValue;
 }
 
-bool entryReturnsValue(Cobol::ProcedureDivision* division) { return !(returnType(division) == "void"); }
+bool entryReturnsValue(Cobol::ProcedureDivision* division) { return returnType(division) != "void"; }
 
 Clip* formalParameters(Cobol::FormalParameter* parameter) {
   Text list;

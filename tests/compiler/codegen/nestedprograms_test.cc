@@ -111,10 +111,12 @@ TEST_F(NestedProgramTest, DebuggingAndListingTakeTheNestedProgramToo) {
   const Translation t = translate({"CALL 'INNER' USING BY VALUE N", "STOP RUN."},
                                   {"-g", "-X", "-p", std::string(ZARVO_PLUGIN_DIR) + "/"});
   ASSERT_EQ(t.status, 0) << t.err;
-  expectPieces(t.source, {"void C_outer::displayWs (const char *name)", "void C_inner_IN_outer::displayWs (const char *name)"});
+  expectPieces(t.source,
+               {"void C_outer::displayWs (const char *name)", "void C_inner_IN_outer::displayWs (const char *name)"});
   const std::string listing = dir.read("outer.xrf");
-  expectPieces(listing, {"SHARED\n   Defined : " + (dir / "outer.cbl") + "@5\n   Used :    " + (dir / "outer.cbl") + "@16\n",
-                         "L-N\n   Defined : " + (dir / "outer.cbl") + "@14\n"});
+  const std::string source = dir / "outer.cbl";
+  expectPieces(listing, {"SHARED\n   Defined : " + source + "@5\n   Used :    " + source + "@16\n",
+                         "L-N\n   Defined : " + source + "@14\n"});
   EXPECT_LT(listing.find("SHARED"), listing.find("L-N")) << listing;
   const std::string compile = std::string(ZARVO_CXX_COMPILER) + " -std=c++17 -Wall -Werror -fsyntax-only -I" +
                               ZARVO_CORE_DIR + " -I" + ZARVO_PLUGIN_HEADERS + " -I" + dir.path + " " +
