@@ -27,7 +27,7 @@
 extern unsigned int dataSequence;       // last number given to a data item
 extern std::set<std::string> dataNames; // camel-case data, index and procedure names of the file
 extern std::set<std::string> codeNames; // procedure names of the current program
-extern int programCount;                // units of the file already generated
+extern int programCount;                // programs of the file already generated, nested ones included
 extern int unimplementedCount;          // not-implemented reports of the file
 extern int generatorErrorCount;         // generator errors of the file
 // The declaration each C-linkage symbol got in the file so far (its
