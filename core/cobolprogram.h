@@ -80,10 +80,24 @@ class CobolProgram {
   // CANCEL never resets data another program has changed.
   static void* getExternal(std::string const& name, int size, bool* created = nullptr);
 
-  // CALL and CANCEL with the program name held in a data item. Both
-  // abort when the name cannot be found.
-  static Function getFunction(void const* name, int length);
-  static void cancelFunction(void const* name, int length);
+  // A program that only some callers may name: a nested program, which
+  // the programs that may call it list in a table of their own, ended by
+  // an entry whose name is null. cancel is null for a program that has
+  // nothing to reset.
+  struct CallableProgram {
+    char const* name;  // the key, as lowerString gives it
+    Function entry;
+    void (*cancel)();
+  };
+
+  // CALL and CANCEL with the program name held in a data item, or with a
+  // literal name that a CALL with an exception phrase looks up when it
+  // runs. The caller's table, when it has one, is searched before the
+  // programs known by name. findFunction gives null for a name that
+  // cannot be found; getFunction and cancelFunction abort.
+  static Function findFunction(void const* name, int length, CallableProgram const* callable = nullptr);
+  static Function getFunction(void const* name, int length, CallableProgram const* callable = nullptr);
+  static void cancelFunction(void const* name, int length, CallableProgram const* callable = nullptr);
 };
 
 // The key under which CALL and CANCEL look a name up: letters and digits

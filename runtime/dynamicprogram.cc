@@ -56,12 +56,26 @@ bool isProgramCode(void* own, void const* symbol) {
   return false;
 }
 
+// The entry of the caller's table named key, or null.
+CobolProgram::CallableProgram const* callableNamed(CobolProgram::CallableProgram const* table,
+                                                   std::string const& key) {
+  for (; table && table->name; ++table)
+    if (key == table->name) return table;
+  return nullptr;
+}
+
 }  // namespace
 
 std::string lowerString(char const* text, int length) { return programKey(text, length); }
 
-CobolProgram::Function CobolProgram::getFunction(void const* name, int length) {
-  std::string key = lowerString(static_cast<char const*>(name), length);
+namespace {
+
+// The entry of the program named key, or null. A failed symbol lookup
+// says why on standard error when reportFailure is set.
+CobolProgram::Function lookUp(std::string const& key, CobolProgram::CallableProgram const* callable,
+                              bool reportFailure) {
+  if (CobolProgram::CallableProgram const* program = callableNamed(callable, key)) return program->entry;
+  auto const& functions = CobolProgram::functions;
   auto registered = functions.find(key);
   // The main program registers without an entry: calling it by name
   // would jump to address 0, so it counts as not found.
@@ -70,16 +84,34 @@ CobolProgram::Function CobolProgram::getFunction(void const* name, int length) {
     dlerror();
     std::string symbolName = programSymbolPrefix + key;
     void* symbol = dlsym(handle, symbolName.c_str());
-    if (!symbol)
-      reportDlError();
-    else if (isProgramCode(handle, symbol))
-      return reinterpret_cast<Function>(symbol);
+    if (!symbol) {
+      if (reportFailure) reportDlError();
+    } else if (isProgramCode(handle, symbol)) {
+      return reinterpret_cast<CobolProgram::Function>(symbol);
+    }
   }
+  return nullptr;
+}
+
+}  // namespace
+
+// A CALL that handles a missing program itself: nothing is reported.
+CobolProgram::Function CobolProgram::findFunction(void const* name, int length, CallableProgram const* callable) {
+  return lookUp(lowerString(static_cast<char const*>(name), length), callable, false);
+}
+
+CobolProgram::Function CobolProgram::getFunction(void const* name, int length, CallableProgram const* callable) {
+  std::string key = lowerString(static_cast<char const*>(name), length);
+  if (Function function = lookUp(key, callable, true)) return function;
   abortWith(notFound, key);
 }
 
-void CobolProgram::cancelFunction(void const* name, int length) {
+void CobolProgram::cancelFunction(void const* name, int length, CallableProgram const* callable) {
   std::string key = lowerString(static_cast<char const*>(name), length);
+  if (CallableProgram const* nested = callableNamed(callable, key)) {
+    if (nested->cancel) nested->cancel();
+    return;
+  }
   auto program = programs.find(key);
   if (functions.find(key) == functions.end() || program == programs.end()) abortWith(notFound, key);
   program->second->cancel();

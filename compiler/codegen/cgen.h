@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "cobolmodule.h"
 #include "comp_cclip.h"
@@ -26,7 +27,7 @@
 extern unsigned int dataSequence;       // last number given to a data item
 extern std::set<std::string> dataNames; // camel-case data, index and procedure names of the file
 extern std::set<std::string> codeNames; // procedure names of the current program
-extern int programCount;                // units of the file already generated
+extern int programCount;                // programs of the file already generated, nested ones included
 extern int unimplementedCount;          // not-implemented reports of the file
 extern int generatorErrorCount;         // generator errors of the file
 // The declaration each C-linkage symbol got in the file so far (its
@@ -134,6 +135,12 @@ CDummyBody* h(Cobol::ProgramDefinition* program);
 bool isRecursive(Cobol::ProgramId* id);
 Clip* genWrapperFunctionHeader(const Text& name, Cobol::ProcedureDivision* division);
 Clip* formalParameters(Cobol::FormalParameter* parameter);
+// The parameters of an entry function, as its head lists them.
+Text entryParameterList(const std::vector<Cobol::FormalParameter*>& groups);
+// Whether each parameter of a program's entry function, in order, is
+// passed BY VALUE; and whether the function returns a value.
+std::vector<bool> entryValueParameters(Cobol::ProcedureDivision* division);
+bool entryReturnsValue(Cobol::ProcedureDivision* division);
 Clip* procedureHeader(Cobol::ProcedureDivision* division, const char* qualifier);
 
 // The pointer member of an EXTERNAL or LINKAGE record and the entry

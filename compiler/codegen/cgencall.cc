@@ -1,17 +1,25 @@
 // The code of CALL and CANCEL.
 //
 // A program named by a literal is called through its C-linkage entry
-// function, declared in the generated header; one named by a data item
-// is looked up by the runtime at the time of the call. A prototype (the
-// AS phrase of CALL, or the -c table) names the called function and the
-// C types of its parameters.
+// function, declared in the generated header: a program of the same
+// source file (a nested one the caller may call first) by its own
+// declaration, any other by one made from the CALL. A program named by
+// a data item is looked up by the runtime at the time of the call, the
+// nested programs the caller may call first; so is a literal name when
+// the CALL handles a missing program with ON EXCEPTION or ON OVERFLOW.
+// A prototype (the AS phrase of CALL, or the -c table) names the called
+// function and the C types of its parameters.
 
 #include "cgencall.h"
 
+#include <cstring>
 #include <memory>
 #include <string>
 
+#include "cgenprocedure.h"
+#include "cgenstmnt.h"
 #include "descriptorhelpers.h"
+#include "nestedprograms.h"
 #include "statementfamilies.h"
 
 namespace {
@@ -19,6 +27,12 @@ namespace {
 const char callWhere[] = "Clip* c(Cobol::CallStatement*)";
 const char cancelWhere[] = "Clip* c(Cobol::CancelStatement*)";
 const char parameterCountWord[] = "long num_actual_parms";
+
+// Binary storage, native or with a picture, and indexes: the items whose
+// bytes are an integer of their own size.
+bool isBinaryUsage(Cobol::DataInfo* info) {
+  return info != nullptr && ((info->usage >= 1 && info->usage <= 9) || info->usage == 11 || info->usage == 17);
+}
 
 bool isIdentifierChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -151,36 +165,119 @@ bool isLengthOrLocation(Cobol::CallStatement* call, bool& location) {
   return location || upper == ".LEN.";
 }
 
-// The function that the CALL calls.
-Clip* callee(Cobol::CallStatement* call) {
+// The ON EXCEPTION or ON OVERFLOW phrases of the CALL, null when it has
+// neither.
+Cobol::ExceptionHandler* exceptionPhrases(Cobol::CallStatement* call) {
+  Cobol::ExceptionHandler* phrases = call->getOnException();
+  if (phrases == nullptr) phrases = call->getOnOverflow();
+  if (phrases != nullptr && phrases->getOn() == nullptr && phrases->getNotOn() == nullptr) return nullptr;
+  return phrases;
+}
+
+// The storage attributes of a binary item that BY VALUE passes in its
+// own type; null for anything else, a part of an item included.
+Cobol::DataInfo* valueItem(Cobol::ActualParameter* parameter) {
+  Cobol::CobolNode* operand = parameter->getValue();
+  if (operand == nullptr || !operand->isKindOf(Cobol::DataIdentifier::classNumber)) return nullptr;
+  Descriptor item(operand, nullptr, nullptr, 0);
+  if (item.refmod != nullptr) return nullptr;
+  Cobol::DataInfo* info = item.getDataInfo();
+  return isBinaryUsage(info) ? info : nullptr;
+}
+
+// The function that the CALL calls, and how.
+struct Callee {
+  Clip* function = nullptr;
+  // Called through the runtime's untyped entry type: every argument and
+  // the result take the types the CALL gives them.
+  bool untyped = false;
+  // Looked up when the CALL runs; null when no program has the name.
+  bool lookedUp = false;
+};
+
+// The table of the nested programs that the statement's program may
+// name, which a lookup by name searches first; null when it has none.
+Clip* callableTable(Cobol::CobolNode* statement) {
+  const Text table = callableTableName(programOf(statement));
+  return table.size() > 0 ? new CName(table.getData()) : nullptr;
+}
+
+// The runtime lookup of the program named by the operand: its address
+// and length, and the caller's table.
+Clip* lookup(Cobol::CallStatement* call, const char* function, Clip* name, Clip* nameLength) {
+  auto* result = new CFunctionCall(function);
+  result->addArgument(name);
+  result->addArgument(nameLength);
+  if (Clip* table = callableTable(call)) result->addArgument(table);
+  return result;
+}
+
+// A CALL that handles a missing program finds out when it runs whether
+// the program exists, a literal name as well as a data item.
+Callee callee(Cobol::CallStatement* call, bool handlesMissing) {
   Cobol::CobolNode* target = call->getCallee();
+  Callee result;
   if (isAlphanumericLiteral(target)) {
     if (call->getProtoType() != nullptr) {
       Text cName(PrototypeReader(call->getProtoType()).name().c_str());
-      return name(makeCName(cName, keepCase).getData());
+      result.function = name(makeCName(cName, keepCase).getData());
+    } else if (Cobol::ProgramDefinition* program = calledProgramOfFile(call, literalText(target))) {
+      result.function = name(programEntrySymbol(program).getData());
+    } else if (handlesMissing) {
+      const char* text = literalText(target);
+      result.function = lookup(call, "CobolProgram::findFunction", new CStringLiteral(text),
+                               new CNumericLiteral(static_cast<long long>(std::strlen(text))));
+      result.untyped = result.lookedUp = true;
+    } else {
+      result.function = name(programLinkageName(literalText(target)).getData());
     }
-    return name(programLinkageName(literalText(target)).getData());
+    return result;
   }
   if (target != nullptr && target->isKindOf(Cobol::DataIdentifier::classNumber)) {
-    auto* lookup = new CFunctionCall("CobolProgram::getFunction");
-    lookup->addArgument(address(target, true));
-    lookup->addArgument(length(target));
-    // The registry's entries are untyped; a result is read as an int,
-    // the type a callee named by a literal is declared with.
-    if (call->getReturning() != nullptr) {
-      auto* function = new Clip;
-      function->add("(");
-      function->add(new CCast("int (*)(...)", lookup));
-      function->add(")");
-      return function;
-    }
-    auto* function = new Clip;
-    function->add("(*");
-    function->add(lookup);
-    function->add(")");
-    return function;
+    result.function = lookup(call, handlesMissing ? "CobolProgram::findFunction" : "CobolProgram::getFunction",
+                             address(target, true), length(target));
+    result.untyped = true;
+    result.lookedUp = handlesMissing;
+    return result;
   }
-  return unimplemented(target != nullptr ? target : call, callWhere);
+  result.function = unimplemented(target != nullptr ? target : call, callWhere);
+  return result;
+}
+
+// The function as the call expression names it. The registry's entries
+// are untyped; a result is read as an int, the type a callee named by a
+// literal is declared with.
+Clip* callable(Cobol::CallStatement* call, Clip* function, bool untyped) {
+  if (!untyped) return function;
+  auto* typed = new Clip;
+  if (call->getReturning() != nullptr) {
+    typed->add("(");
+    typed->add(new CCast("int (*)(...)", function));
+    typed->add(")");
+  } else {
+    typed->add("(*");
+    typed->add(function);
+    typed->add(")");
+  }
+  return typed;
+}
+
+// A CALL of a program of this file passes what its entry function takes:
+// as many parameters, each by value or by address as it is received,
+// and a result only when the program returns one.
+void checkAgainstProgram(Cobol::CallStatement* call, Cobol::ProgramDefinition* program,
+                         const std::vector<PassingMode>& modes) {
+  const std::vector<bool> byValue = entryValueParameters(program->getProcDiv());
+  bool agrees = byValue.size() == modes.size();
+  for (size_t i = 0; agrees && i < modes.size(); ++i) {
+    agrees = byValue[i] == passesInteger(call->getUsingParms(static_cast<int>(i)), modes[i]);
+  }
+  if (call->getReturning() != nullptr && !entryReturnsValue(program->getProcDiv())) agrees = false;
+  if (agrees) return;
+  const Text key = programCallKey(program);
+  Text message("CALL does not match the PROCEDURE DIVISION header of program ");
+  message.add(key);
+  generatorError(call, message.getData());
 }
 
 }  // namespace
@@ -197,11 +294,43 @@ std::vector<PassingMode> passingModes(Cobol::CallStatement* call) {
   return modes;
 }
 
+bool handlesMissingProgram(Cobol::CallStatement* call) {
+  Cobol::ExceptionHandler* phrases = exceptionPhrases(call);
+  return phrases != nullptr && phrases->getOn() != nullptr;
+}
+
 bool passesInteger(Cobol::ActualParameter* parameter, PassingMode mode) {
   return mode == byValue || parameter->getBy3000Value();
 }
 
+Text valueType(Cobol::DataInfo* info) {
+  if (!isBinaryUsage(info)) return Text("int");
+  CName* type = cReturnDataType(info);
+  Text text(type->text);
+  TreeNode::deleteTree(type);
+  return text.size() > 0 ? text : Text("int");
+}
+
+Text valueType(Cobol::ActualParameter* parameter) {
+  Cobol::DataInfo* info = valueItem(parameter);
+  return info != nullptr ? valueType(info) : Text("int");
+}
+
 namespace {
+
+// The value BY VALUE passes: a binary item's stored integer whole, in
+// the item's own type, anything else as an int. Through the untyped
+// entry type the value carries its type itself.
+Clip* valueArgument(Cobol::ActualParameter* parameter, bool untyped) {
+  Cobol::CobolNode* operand = parameter->getValue();
+  if (operand == nullptr) return new CNumericLiteral(0LL);
+  Cobol::DataInfo* info = valueItem(parameter);
+  if (info == nullptr) return integerOf(operand);
+  Clip* value = content(operand);
+  // An int or index item is an int already.
+  if (!untyped || info->usage == 6 || info->usage == 17) return value;
+  return castTo(valueType(info).getData(), value);
+}
 
 Clip* callCode(Cobol::CallStatement* call) {
   auto* result = new CDummyBody;
@@ -240,7 +369,29 @@ Clip* callCode(Cobol::CallStatement* call) {
     return result;
   }
 
-  auto* invocation = new CFunctionCall(callee(call));
+  Cobol::ExceptionHandler* phrases = exceptionPhrases(call);
+  Callee target = callee(call, handlesMissingProgram(call));
+  if (isAlphanumericLiteral(call->getCallee()) && call->getProtoType() == nullptr) {
+    if (Cobol::ProgramDefinition* program = calledProgramOfFile(call, literalText(call->getCallee()))) {
+      checkAgainstProgram(call, program, modes);
+    }
+  }
+  const Text found("_callee");
+  if (target.lookedUp) {
+    // The program is looked up once, and called only when it was found.
+    if (code == result) {
+      code = result->add(new CBody);
+      code->newlinesBefore = 1;
+    }
+    auto* declaration = new CStatement;
+    declaration->add("CobolProgram::Function ");
+    declaration->add(found);
+    declaration->add(" = ");
+    declaration->add(target.function);
+    code->add(declaration);
+    target.function = name(found.getData());
+  }
+  auto* invocation = new CFunctionCall(callable(call, target.function, target.untyped));
   std::unique_ptr<PrototypeReader> prototype;
   if (call->getProtoType() != nullptr && isAlphanumericLiteral(call->getCallee())) {
     prototype = std::make_unique<PrototypeReader>(call->getProtoType());
@@ -254,8 +405,10 @@ Clip* callCode(Cobol::CallStatement* call) {
     std::string type;
     if (prototype != nullptr) type = prototype->nextType();
     const bool pointerType = type.find('*') != std::string::npos;
-    if ((prototype != nullptr && !pointerType) || passesInteger(parameter, modes[i])) {
+    if (prototype != nullptr && !pointerType) {
       invocation->addArgument(operand != nullptr ? integerOf(operand) : new CNumericLiteral(0LL));
+    } else if (passesInteger(parameter, modes[i])) {
+      invocation->addArgument(valueArgument(parameter, target.untyped));
     } else if (operand == nullptr) {
       invocation->addArgument(unimplemented(parameter, callWhere));
     } else if (modes[i] == byContent) {
@@ -271,11 +424,29 @@ Clip* callCode(Cobol::CallStatement* call) {
     }
   }
 
-  if (call->getReturning() == nullptr) {
-    code->add(new CExpressionStatement(invocation));
-  } else {
-    code->add(storeResult(call->getReturning(), invocation));
+  Clip* invoked = call->getReturning() == nullptr ? new CExpressionStatement(invocation)
+                                                  : storeResult(call->getReturning(), invocation);
+  if (phrases == nullptr) {
+    code->add(invoked);
+    return result;
   }
+  if (!target.lookedUp) {
+    // A program linked in, or one whose absence ends the run, has been
+    // called when control comes back.
+    code->add(invoked);
+    code->add(c(phrases->getNotOn()));
+    return result;
+  }
+  auto* test = new CIf;
+  test->setCondition(new TextClip(Text(found) << " == 0"));
+  auto* missing = new CBody;
+  missing->add(c(phrases->getOn()));
+  test->setThenBranch(missing);
+  auto* called = new CBody;
+  called->add(invoked);
+  called->add(c(phrases->getNotOn()));
+  test->setElseBranch(called);
+  code->add(test);
   return result;
 }
 
@@ -283,13 +454,17 @@ Clip* cancelCode(Cobol::CancelStatement* cancel) {
   auto* result = new CDummyBody;
   for (Cobol::CobolNode* target : cancel->getTarget()) {
     if (isAlphanumericLiteral(target)) {
-      Text function(programLinkageName(literalText(target)));
+      Cobol::ProgramDefinition* nested = calledNestedProgram(cancel, literalText(target));
+      // A recursive program keeps no state between calls.
+      if (nested != nullptr && isRecursiveProgram(nested)) continue;
+      Text function(nested != nullptr ? programEntrySymbol(nested) : programLinkageName(literalText(target)));
       function.add("_Cancel");
       result->add(new CCallStatement(function.getData()));
     } else if (target != nullptr && target->isKindOf(Cobol::DataIdentifier::classNumber)) {
       auto* statement = new CCallStatement("CobolProgram::cancelFunction");
       statement->addArgument(address(target, true));
       statement->addArgument(length(target));
+      if (Clip* table = callableTable(cancel)) statement->addArgument(table);
       result->add(statement);
     } else {
       result->add(unimplemented(target != nullptr ? target : cancel, cancelWhere));

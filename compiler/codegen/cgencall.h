@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cobolmodule.h"
+#include "comp_text.h"
 
 // Passing modes of CALL parameters, as the parser numbers them.
 enum PassingMode { byReference = 1, byValue = 2, byContent = 3 };
@@ -16,8 +17,21 @@ enum PassingMode { byReference = 1, byValue = 2, byContent = 3 };
 // phrase takes the mode of the one before it, the first BY REFERENCE.
 std::vector<PassingMode> passingModes(Cobol::CallStatement* call);
 
-// Whether the parameter passes an int: BY VALUE, or the HP-3000
+// Whether the parameter passes a value: BY VALUE, or the HP-3000
 // by-value form.
 bool passesInteger(Cobol::ActualParameter* parameter, PassingMode mode);
+
+// Whether the CALL has an ON EXCEPTION or ON OVERFLOW phrase: a program
+// that cannot be found then runs the phrase, so a literal name is looked
+// up when the CALL runs rather than linked.
+bool handlesMissingProgram(Cobol::CallStatement* call);
+
+// The C type in which BY VALUE passes and receives an item: a binary
+// item's own integer type, so that its whole stored value arrives; an
+// int for any other item.
+Text valueType(Cobol::DataInfo* info);
+// The C type of a value the CALL passes: that of its item, an int for a
+// literal or an expression.
+Text valueType(Cobol::ActualParameter* parameter);
 
 #endif

@@ -8,6 +8,7 @@
 
 #include "cgenarithmetic.h"
 #include "descriptor.h"
+#include "nestedprograms.h"
 #include "sidi.h"
 
 namespace {
@@ -326,7 +327,8 @@ Clip* classTest(Cobol::ClassCondition* test) {
     call->addArgument(operand.length());
     Text table("cl_");
     table.add(test->getRef()->getName() != nullptr ? test->getRef()->getName() : "");
-    call->addArgument(new CId(table.getData()));
+    // The classes of a containing program's SPECIAL-NAMES are its members.
+    call->addArgument(memberName(test->getRef(), table.getData()));
   } else {
     operand.dataPointer(call);
     struct ClassWord {

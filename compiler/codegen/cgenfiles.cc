@@ -10,6 +10,7 @@
 #include "cgenprocedure.h"
 #include "cgenstmnt.h"
 #include "debugsupport.h"
+#include "nestedprograms.h"
 #include "settings.h"
 
 namespace {
@@ -75,6 +76,21 @@ void resetFileState() {
   lastSentenceJumped = false;
 }
 
+// The declaration and the definition text of a unit, then those of the
+// programs it contains, each a program of the file in its own right.
+void generateUnit(Cobol::CompilationUnit* unit, Clip* header, Clip* source) {
+  auto* program = unit->getClassNumber() == Cobol::ProgramDefinition::classNumber
+                      ? static_cast<Cobol::ProgramDefinition*>(unit)
+                      : nullptr;
+  generatedProgram = program;
+  header->add(h(unit));
+  source->add(c(unit));
+  generatedProgram = nullptr;
+  ++programCount;
+  if (program == nullptr) return;
+  for (Cobol::ProgramDefinition* nested : program->getPrograms()) generateUnit(nested, header, source);
+}
+
 }  // namespace
 
 Clip* c(Cobol::CompilationUnit* unit) {
@@ -90,6 +106,7 @@ CDummyBody* c(Cobol::ProgramDefinition* program) {
   if (division == nullptr) return result;
   codeNames.clear();
   firstUnimplementedLine = 0;
+  if (containingProgram(program) != nullptr) checkContainerReferences(program);
   if (wantMainProgram && programCount == 0) {
     result->add(genMainProgram(program));
     result->add(genProgramConstructor(program, false));
@@ -104,6 +121,7 @@ CDummyBody* c(Cobol::ProgramDefinition* program) {
     result->add(genCancel(program));
     result->add(genProgramConstructor(program, true));
   }
+  result->add(genCallableTable(program));
   result->add(genProcedure(program));
   addDebugCode(result, program);
   return result;
@@ -135,11 +153,7 @@ bool generateC(Cobol::CompilationGroup* group, const char* sourceName, const cha
   if (hasEmbeddedSql) header->add(new CPrepro("include \"zarvosql.h\""));
 
   resetFileState();
-  for (Cobol::CompilationUnit* unit : group->getUnits()) {
-    header->add(h(unit));
-    source->add(c(unit));
-    ++programCount;
-  }
+  for (Cobol::CompilationUnit* unit : group->getUnits()) generateUnit(unit, header, source);
   header->add(new CPrepro("endif"));
   const std::string sourceText = printed(source);
   const std::string headerText = printed(header);

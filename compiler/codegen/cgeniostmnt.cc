@@ -8,6 +8,7 @@
 #include "cgenmove.h"
 #include "cgenstmnt.h"
 #include "descriptor.h"
+#include "nestedprograms.h"
 #include "statementfamilies.h"
 
 namespace {
@@ -402,6 +403,7 @@ Clip* genOpenFile(Cobol::FileIdentifier* file, int mode, Cobol::Sharing* sharing
   selectName.add(select->getFileName());
   makeCName(selectName, keepCase);
   selectName.add("_select");
+  selectName = Text(memberQualifier(select)) << selectName;
   if (select->getAssign() != nullptr && select->getAssign()->getUsingId() != nullptr) {
     Cobol::DataIdentifier* name = select->getAssign()->getUsingId();
     auto* setName = new CCallStatement(member(selectName, ".setName").getData());

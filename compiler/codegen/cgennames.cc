@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "cgen.h"
+#include "nestedprograms.h"
 #include "programnames.h"
 #include "reservednames.h"
 #include "settings.h"
@@ -83,6 +84,14 @@ bool getProgramName(Cobol::ProgramDefinition* program, Text& result) {
   const char* text = name->getAs() != nullptr ? name->getAs() : name->getName();
   if (text == nullptr) return true;
   result = programKey(text).c_str();
+  // A nested program's class and entry are named after the programs
+  // that contain it; the upper-case joint is no part of any key.
+  auto* outer = static_cast<Cobol::ProgramDefinition*>(program->getParent(Cobol::ProgramDefinition::classNumber));
+  Text outerName;
+  if (outer != nullptr && getProgramName(outer, outerName)) {
+    result.add("_IN_");
+    result.add(outerName);
+  }
   return true;
 }
 
@@ -183,11 +192,13 @@ void nameDataDivision(Cobol::DataDivision* division) {
 
 namespace {
 
-Clip* fileAreaName(const char* fileName) {
+// The record area of a file: a GLOBAL file of a containing program is
+// that program's member.
+Clip* fileAreaName(Cobol::FileDescription* fd, const char* fileName) {
   Text name("_");
   name.add(fileName);
   name.add("_f");
-  return new CId(name.getData());
+  return memberName(fd, name.getData());
 }
 
 }  // namespace
@@ -202,11 +213,12 @@ Clip* dataName(Cobol::CobolNode* node) {
       return new CName(static_cast<Cobol::DataDescription*>(node)->getCName());
     }
     if (node->isKindOf(Cobol::FileIdentifier::classNumber)) {
-      return fileAreaName(static_cast<Cobol::FileIdentifier*>(node)->getName());
+      auto* file = static_cast<Cobol::FileIdentifier*>(node);
+      return fileAreaName(file->getRef(), file->getName());
     }
     if (node->isKindOf(Cobol::FileDescription::classNumber)) {
       Cobol::SelectIdentifier* select = static_cast<Cobol::FileDescription*>(node)->getSelect();
-      if (select != nullptr) return fileAreaName(select->getName());
+      if (select != nullptr) return fileAreaName(static_cast<Cobol::FileDescription*>(node), select->getName());
     }
     if (node->isKindOf(Cobol::Index::classNumber)) {
       return new CName(static_cast<Cobol::Index*>(node)->getCName());

@@ -24,6 +24,14 @@ CDummyBody* genSubProgram(Cobol::ProgramDefinition* program);
 CDummyBody* genSubProgram(Cobol::ProgramDefinition* program, Cobol::EntryStatement* entry);
 CDummyBody* genCancel(Cobol::ProgramDefinition* program);
 CDummyBody* genProgramConstructor(Cobol::ProgramDefinition* program, bool subprogram);
+// The calls that cancel the programs a program directly contains, each
+// of which cancels those it contains: a CANCEL, or the call of an
+// INITIAL program, puts them in their initial state with it.
+CDummyBody* genCancelContained(Cobol::ProgramDefinition* program);
+// The table of the nested programs that a CALL or CANCEL of a data item
+// in the program may name, which the runtime searches first; nothing
+// when the program has no such statement or no such program.
+CDummyBody* genCallableTable(Cobol::ProgramDefinition* program);
 CDummyBody* genProcedure(Cobol::ProgramDefinition* program);
 // The code of one paragraph: its case and label, its sentences, and the
 // end of the PERFORM ranges that end here.

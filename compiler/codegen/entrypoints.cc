@@ -1,8 +1,11 @@
 // How a generated program is entered: the main function, the C-linkage
 // entry function and ENTRY wrappers of a subprogram, its cancel function
 // and the constructor that registers it by name.
+#include <vector>
+
 #include "cgen.h"
 #include "cgenprocedure.h"
+#include "nestedprograms.h"
 #include "settings.h"
 
 namespace {
@@ -89,8 +92,8 @@ void resetInitialProgram(FunctionText& function, const Text& object, Cobol::Prog
   function.body->add(statementOf(text));
 }
 
-Text objectName(const Text& name) {
-  Text object(programLinkageName(name.getData()));
+Text objectName(Cobol::ProgramDefinition* program) {
+  Text object(programEntrySymbol(program));
   object.add("_program");
   return object;
 }
@@ -124,7 +127,7 @@ CDummyBody* genSubProgram(Cobol::ProgramDefinition* program) {
   if (!getProgramName(program, name)) return result;
   Cobol::ProcedureDivision* division = program->getProcDiv();
   const bool recursive = isRecursiveProgram(program);
-  Text object(objectName(name));
+  Text object(objectName(program));
   Text declaration(className(name));
   declaration.add(' ');
   declaration.add(object);
@@ -135,7 +138,7 @@ CDummyBody* genSubProgram(Cobol::ProgramDefinition* program) {
   }
   auto* head = new Clip;
   head->add("extern \"C\" ");
-  head->add(genWrapperFunctionHeader(programLinkageName(name.getData()), division));
+  head->add(genWrapperFunctionHeader(programEntrySymbol(program), division));
   FunctionText function = newFunction(head);
   if (recursive) function.body->add(statementOf(declaration));
   resetInitialProgram(function, object, program);
@@ -155,23 +158,11 @@ CDummyBody* genSubProgram(Cobol::ProgramDefinition* program, Cobol::EntryStateme
   auto* result = new CDummyBody;
   Text name;
   if (!getProgramName(program, name)) return result;
-  Text object(objectName(name));
+  Text object(objectName(program));
   Text head("extern \"C\" void ");
   head.add(programLinkageName(entry->getName()));
   head.add(" (");
-  bool first = true;
-  for (Cobol::FormalParameter* group : entry->getUsingParms()) {
-    for (Cobol::DataIdentifier* id : group->getId()) {
-      auto* ref = static_cast<Cobol::CobolNode*>(id->getRef());
-      if (ref == nullptr || !ref->isKindOf(Cobol::DataDescription::classNumber)) continue;
-      const char* item = static_cast<Cobol::DataDescription*>(ref)->getName();
-      if (item == nullptr) continue;
-      if (!first) head.add(", ");
-      first = false;
-      head.add(group->getByValue() ? "int " : "void *");
-      head.add(recordPointerName(item));
-    }
-  }
+  head.add(entryParameterList(entry->getUsingParms()));
   head.add(')');
   FunctionText function = newFunction(head);
   if (isRecursiveProgram(program)) {
@@ -192,10 +183,10 @@ CDummyBody* genCancel(Cobol::ProgramDefinition* program) {
   Text name;
   if (wantRecursive || isRecursiveProgram(program) || !getProgramName(program, name)) return result;
   Text head("extern \"C\" void ");
-  head.add(programLinkageName(name.getData()));
+  head.add(programEntrySymbol(program));
   head.add("_Cancel ()");
   FunctionText function = newFunction(head);
-  Text text(objectName(name));
+  Text text(objectName(program));
   text.add(".cancel ()");
   function.body->add(statementOf(text));
   result->add(blankLineBefore(function.clip));
@@ -206,22 +197,78 @@ CDummyBody* genProgramConstructor(Cobol::ProgramDefinition* program, bool subpro
   auto* result = new CDummyBody;
   Text name;
   if (!getProgramName(program, name)) return result;
+  // A program that contains others keeps its one object where they find
+  // it; a nested program is known by name only to the programs that may
+  // call it, through their tables.
+  const bool keepsObject = hasNestedPrograms(program) && !isRecursiveProgram(program);
+  if (keepsObject) {
+    Text pointer(className(name));
+    pointer.add(" *");
+    pointer.add(className(name));
+    pointer.add("::_this");
+    result->add(blankLineBefore(statementOf(pointer)));
+  }
   Text text(className(name));
   text.add("::");
   text.add(className(name));
   text.add(" () : CobolProgram (");
-  if (!isRecursiveProgram(program)) {
+  if (!isRecursiveProgram(program) && containingProgram(program) == nullptr) {
     text.add('"');
     text.add(name);
     text.add("\", ");
     if (subprogram) {
       text.add("(CobolProgram::Function) ");
-      text.add(programLinkageName(name.getData()));
+      text.add(programEntrySymbol(program));
     } else {
       text.add('0');
     }
   }
-  text.add(") {}");
+  text.add(keepsObject ? ") { _this = this; }" : ") {}");
   result->add(blankLineBefore(new TextClip(text)));
+  return result;
+}
+
+CDummyBody* genCancelContained(Cobol::ProgramDefinition* program) {
+  auto* result = new CDummyBody;
+  for (Cobol::ProgramDefinition* nested : program->getPrograms()) {
+    // A recursive program starts afresh on every call anyway.
+    if (nested->getProcDiv() == nullptr || isRecursiveProgram(nested)) continue;
+    Text function(programEntrySymbol(nested));
+    function.add("_Cancel");
+    result->add(new CCallStatement(function.getData()));
+  }
+  return result;
+}
+
+CDummyBody* genCallableTable(Cobol::ProgramDefinition* program) {
+  auto* result = new CDummyBody;
+  const Text name = callableTableName(program);
+  if (name.size() == 0) return result;
+  std::vector<Text> entries;
+  for (Cobol::ProgramDefinition* callable : callablePrograms(program)) {
+    const Text symbol = programEntrySymbol(callable);
+    Text entry("{\"");
+    entry.add(programCallKey(callable));
+    entry.add("\", (CobolProgram::Function) ");
+    entry.add(symbol);
+    entry.add(", ");
+    if (isRecursiveProgram(callable)) {
+      entry.add('0');
+    } else {
+      entry.add(symbol);
+      entry.add("_Cancel");
+    }
+    entry.add("},");
+    entries.push_back(entry);
+  }
+  entries.push_back(Text("{0, 0, 0}"));
+  auto* table = new CStatement;
+  table->add("static const CobolProgram::CallableProgram ");
+  table->add(name);
+  table->add("[] =");
+  auto* body = table->add(new CBody);
+  body->newlinesAfter = 0;
+  for (const Text& entry : entries) body->add(entry)->newlinesBefore = 1;
+  result->add(blankLineBefore(table));
   return result;
 }

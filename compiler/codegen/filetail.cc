@@ -3,17 +3,24 @@
 #include <strings.h>
 
 #include "cgeniostmnt.h"
+#include "cgenprocedure.h"
 #include "cgenstmnt.h"
 #include "descriptor.h"
+#include "nestedprograms.h"
 #include "performfunctions.h"
 #include "settings.h"
 
 namespace {
 
-Text objectName(const char* name) {
+// The file object of the SELECT; a GLOBAL file of a containing program
+// is that program's member.
+Text objectName(Cobol::Select* select, const char* name) {
   Text text("_");
   text.add(name != nullptr ? name : "");
-  return makeCName(text, keepCase);
+  makeCName(text, keepCase);
+  Text qualified(memberQualifier(select));
+  qualified.add(text);
+  return qualified;
 }
 
 CFunctionCall* exceptionCall() { return new CFunctionCall("CobolFile::getException"); }
@@ -36,29 +43,47 @@ Cobol::UseStatement* useOf(Cobol::ProcedureSection* section) {
   return nullptr;
 }
 
-// The declarative sections whose USE is AFTER ERROR/EXCEPTION on files
-// or on an open mode.
-std::vector<std::pair<Cobol::ProcedureSection*, Cobol::UseFileException*>> fileUses(
-    Cobol::CobolNode* statement) {
-  std::vector<std::pair<Cobol::ProcedureSection*, Cobol::UseFileException*>> uses;
-  auto* division = static_cast<Cobol::ProcedureDivision*>(
-      statement != nullptr ? statement->getParent(Cobol::ProcedureDivision::classNumber) : nullptr);
+using FileUses = std::vector<std::pair<Cobol::ProcedureSection*, Cobol::UseFileException*>>;
+
+// The declarative sections of a program whose USE is AFTER ERROR/EXCEPTION
+// on files or on an open mode; only the GLOBAL ones when the program
+// contains the statement's program.
+FileUses fileUses(Cobol::ProgramDefinition* program, bool globalOnly) {
+  FileUses uses;
+  Cobol::ProcedureDivision* division = program->getProcDiv();
   if (division == nullptr || division->getDeclaratives() == nullptr) return uses;
   for (Cobol::ProcedureSection* section : division->getDeclaratives()->getSections()) {
     Cobol::UseStatement* use = useOf(section);
     if (use == nullptr || !use->isKindOf(Cobol::UseFileException::classNumber)) continue;
-    uses.emplace_back(section, static_cast<Cobol::UseFileException*>(use));
+    auto* fileUse = static_cast<Cobol::UseFileException*>(use);
+    if (globalOnly && !fileUse->getGlobal()) continue;
+    uses.emplace_back(section, fileUse);
   }
   return uses;
 }
 
-// The OR of the modes of every OPEN of the file in the division.
+// The USE sections a statement may run, program by program: those of its
+// own program first, then the GLOBAL ones of each program that contains
+// it, the nearest first.
+std::vector<FileUses> fileUseLevels(Cobol::CobolNode* statement) {
+  std::vector<FileUses> levels;
+  for (Cobol::ProgramDefinition* program = programOf(statement); program != nullptr;
+       program = containingProgram(program)) {
+    levels.push_back(fileUses(program, !levels.empty()));
+  }
+  return levels;
+}
+
+// The OR of the modes of every OPEN of the file in the program that
+// declares it, the programs it contains included: a GLOBAL file may be
+// opened by any of them.
 int openModesOf(Cobol::Select* select, Cobol::CobolNode* statement) {
   if (select->getOpenModes() != 0 || statement == nullptr) return select->getOpenModes();
-  auto* division = statement->getParent(Cobol::ProcedureDivision::classNumber);
-  if (division == nullptr) return 0;
+  SyntaxNode* scope = programOf(select);
+  if (scope == nullptr) scope = statement->getParent(Cobol::ProcedureDivision::classNumber);
+  if (scope == nullptr) return 0;
   int modes = 0;
-  for (TreeNode* node = division; node != nullptr; node = node->getNextDeepLimited(division)) {
+  for (TreeNode* node = scope; node != nullptr; node = node->getNextDeepLimited(scope)) {
     auto* cobol = static_cast<Cobol::CobolNode*>(node);
     if (!cobol->isKindOf(Cobol::OpenStatementPart::classNumber)) continue;
     auto* part = static_cast<Cobol::OpenStatementPart*>(cobol);
@@ -106,6 +131,67 @@ Clip* ifThen(Clip* condition, Clip* statement) {
   return test;
 }
 
+// The run of a USE section. A section of a program that contains the
+// statement's program runs on that program's one object: a recursive
+// program has none, and with PERFORM as calls only a section that is a
+// function can be run from outside its procedure.
+Clip* performUse(Cobol::ProcedureSection* section, Cobol::CobolNode* statement) {
+  Cobol::ProgramDefinition* owner = programOf(section);
+  if (owner == programOf(statement)) return performSection(section);
+  if (isRecursiveProgram(owner) || (performCall && (!section->getCanBeFunction() || section->getCName() == nullptr))) {
+    return unimplemented(statement, "Clip* doDeclaratives(Cobol::Select*, Cobol::CobolNode*, int)");
+  }
+  Text object(programObjectPointer(owner));
+  object.add("->");
+  if (performCall) {
+    object.add(section->getCName());
+    return new CCallStatement(object.getData());
+  }
+  Cobol::Procedure* last = section->getParagraphs().empty() ? static_cast<Cobol::Procedure*>(section)
+                                                            : section->getParagraphs().back();
+  object.add("sections");
+  auto* call = new CCallStatement(object.getData());
+  const Text qualifier = memberQualifier(section);
+  call->addArgument(new CName((Text(qualifier) << codeCaseName(section)).getData()));
+  call->addArgument(new CName((Text(qualifier) << codeCaseName(last)).getData()));
+  return call;
+}
+
+// The USE sections of one program for the statement's file: the one
+// that names the file, else those for the modes it may be open in, each
+// tested against the mode it is open in when it may be open in others.
+// rest, which may be null, runs when none of them applies.
+Clip* programDeclaratives(const FileUses& uses, Cobol::Select* select, Cobol::CobolNode* statement,
+                          int exceptionsTaken, int modes, Clip* rest) {
+  for (auto& use : uses) {
+    if (namesFile(use.second, select)) {
+      if (rest != nullptr) TreeNode::deleteTree(rest);
+      return ifThen(useCondition(exceptionsTaken), performUse(use.first, statement));
+    }
+  }
+  for (auto use = uses.rbegin(); use != uses.rend(); ++use) {
+    const int mode = use->second->getOnOpenMode();
+    if (!(mode & modes)) continue;
+    Clip* condition = useCondition(exceptionsTaken);
+    const bool certain = mode == modes || openModeWord(mode) == nullptr;
+    if (!certain) {
+      Text openMode(objectName(select, select->getFileName()));
+      openMode.add(".getOpenMode");
+      Clip* sameMode = new CBinaryOperator("==", new CFunctionCall(openMode.getData()),
+                                           new TextClip(openModeWord(mode)));
+      condition = new CBinaryOperator("&&", condition, sameMode);
+    }
+    auto* test = static_cast<CIf*>(ifThen(condition, performUse(use->first, statement)));
+    if (certain && rest != nullptr) {
+      TreeNode::deleteTree(rest);
+    } else if (rest != nullptr) {
+      test->setElseBranch(rest);
+    }
+    rest = test;
+  }
+  return rest;
+}
+
 }  // namespace
 
 const char* openModeWord(int mode) {
@@ -134,11 +220,11 @@ Cobol::Select* selectOf(Cobol::FileIdentifier* file) {
   return file != nullptr ? selectOf(file->getRef()) : nullptr;
 }
 
-Text CFileName(Cobol::FileIdentifier* file) { return objectName(file->getName()); }
+Text CFileName(Cobol::FileIdentifier* file) { return objectName(selectOf(file), file->getName()); }
 
 Text CFileName(Cobol::FileDescription* fd) {
   Cobol::Select* select = selectOf(fd);
-  return objectName(select != nullptr ? select->getFileName() : "");
+  return objectName(select, select != nullptr ? select->getFileName() : "");
 }
 
 Clip* getIoStatus(Cobol::Select* select) {
@@ -184,9 +270,11 @@ Clip* handleExc(Cobol::ExceptionHandler* phrases, const char* exceptionClass) {
 
 bool hasDeclaratives(Cobol::Select* select, Cobol::CobolNode* statement) {
   if (select == nullptr) return false;
-  for (auto& use : fileUses(statement)) {
-    if (namesFile(use.second, select)) return true;
-    if (use.second->getOnOpenMode() & openModesOf(select, statement)) return true;
+  for (const FileUses& uses : fileUseLevels(statement)) {
+    for (auto& use : uses) {
+      if (namesFile(use.second, select)) return true;
+      if (use.second->getOnOpenMode() & openModesOf(select, statement)) return true;
+    }
   }
   return false;
 }
@@ -194,27 +282,15 @@ bool hasDeclaratives(Cobol::Select* select, Cobol::CobolNode* statement) {
 Clip* doDeclaratives(Cobol::Select* select, Cobol::CobolNode* statement, int exceptionsTaken) {
   auto* group = new CDummyBody;
   if (select == nullptr) return group;
-  const auto uses = fileUses(statement);
-  // A section that names the file wins over those for open modes.
-  for (auto& use : uses) {
-    if (namesFile(use.second, select)) {
-      group->add(ifThen(useCondition(exceptionsTaken), performSection(use.first)));
-      return group;
-    }
-  }
+  const std::vector<FileUses> levels = fileUseLevels(statement);
   const int modes = openModesOf(select, statement);
-  for (auto& use : uses) {
-    const int mode = use.second->getOnOpenMode();
-    if (!(mode & modes)) continue;
-    Clip* condition = useCondition(exceptionsTaken);
-    if (mode != modes && openModeWord(mode) != nullptr) {
-      Text openMode(objectName(select->getFileName()));
-      openMode.add(".getOpenMode");
-      Clip* sameMode = new CBinaryOperator("==", new CFunctionCall(openMode.getData()),
-                                           new TextClip(openModeWord(mode)));
-      condition = new CBinaryOperator("&&", condition, sameMode);
-    }
-    group->add(ifThen(condition, performSection(use.first)));
+  // From the outermost program in: a program's sections take the
+  // condition first, and leave it to those of the programs around it
+  // only when none of them applies.
+  Clip* rest = nullptr;
+  for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+    rest = programDeclaratives(*level, select, statement, exceptionsTaken, modes, rest);
   }
+  group->add(rest);
   return group;
 }

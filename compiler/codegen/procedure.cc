@@ -9,6 +9,7 @@
 #include "cgenprocedure.h"
 #include "cgenstmnt.h"
 #include "debugsupport.h"
+#include "nestedprograms.h"
 #include "performfunctions.h"
 #include "settings.h"
 
@@ -191,9 +192,7 @@ void addPreamble(Clip* body, Cobol::ProcedureDivision* division) {
 
 // The SPECIAL-NAMES settings the program's statements run under.
 void addSpecialNames(Clip* body, Cobol::ProgramDefinition* program) {
-  Cobol::EnvironmentDivision* env = program->getEnvDiv();
-  Cobol::ConfigurationSection* config = env != nullptr ? env->getConfiguration() : nullptr;
-  Cobol::SpecialNames* names = config != nullptr ? config->getSpecialNames() : nullptr;
+  Cobol::SpecialNames* names = specialNamesOf(program);
   if (names == nullptr) return;
   if (names->getDecimalPointIsComma()) body->add(statementOf(Text("_cobEnv.setDecimalPointIsComma ()")));
   if (names->getCurrencySigns().empty()) return;
@@ -257,6 +256,7 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
     FunctionText cancel = newFunction(memberHead(Text("void "), className, "cancel ()"));
     cancel.body->add(statementOf(Text("initialize_ws ()")));
     cancel.body->add(closeFilesOnCancel(program));
+    cancel.body->add(genCancelContained(program));
     cancel.clip->newlinesBefore = 2;
     result->add(cancel.clip);
   }

@@ -9,6 +9,8 @@
 
 #include "cgen.h"
 #include "cgencall.h"
+#include "cgenprocedure.h"
+#include "nestedprograms.h"
 #include "settings.h"
 
 namespace {
@@ -43,15 +45,21 @@ Cobol::DataDescription* parameterItem(Cobol::DataIdentifier* id) {
   return static_cast<Cobol::DataDescription*>(ref);
 }
 
-// An item passed BY VALUE arrives as an int, any other as an address.
-const char* parameterType(Cobol::FormalParameter* group) { return group->getByValue() ? "int " : "void *"; }
+// An item passed BY VALUE arrives as a value of its own type, any other
+// as an address.
+Text parameterType(Cobol::FormalParameter* group, Cobol::DataDescription* item) {
+  if (!group->getByValue()) return Text("void *");
+  return valueType(item->isKindOf(Cobol::DataLevel::classNumber) ? static_cast<Cobol::DataLevel*>(item)->getDataInfo()
+                                                                 : nullptr);
+}
 
 void addParameters(Text& list, Cobol::FormalParameter* group) {
   for (Cobol::DataIdentifier* id : group->getId()) {
     Cobol::DataDescription* item = parameterItem(id);
     if (item == nullptr || item->getName() == nullptr) continue;
     if (list.size() > 0) list.add(", ");
-    list.add(parameterType(group));
+    list.add(parameterType(group, item));
+    if (group->getByValue()) list.add(' ');
     list.add(recordPointerName(item->getName()));
   }
 }
@@ -62,15 +70,16 @@ Text parameterList(const std::vector<Cobol::FormalParameter*>& groups) {
   return list;
 }
 
-// The parameter types as a CALL's declaration lists them: "void *" or
-// "int", separated by ",".
+// The parameter types as a CALL's declaration lists them, separated by
+// ",".
 Text parameterTypes(const std::vector<Cobol::FormalParameter*>& groups) {
   Text types;
   for (Cobol::FormalParameter* group : groups) {
     for (Cobol::DataIdentifier* id : group->getId()) {
-      if (parameterItem(id) == nullptr || parameterItem(id)->getName() == nullptr) continue;
+      Cobol::DataDescription* item = parameterItem(id);
+      if (item == nullptr || item->getName() == nullptr) continue;
       if (types.size() > 0) types.add(',');
-      types.add(group->getByValue() ? "int" : "void *");
+      types.add(parameterType(group, item));
     }
   }
   return types;
@@ -151,8 +160,15 @@ void sameRecordAreas(Cobol::CompilationUnit* program) {
   }
 }
 
-Text recordBase(const char* cobolName) {
+// The storage of an EXTERNAL or LINKAGE record: the block its pointer
+// member points to, through the program's one object where the programs
+// it contains may name the record.
+Text recordBase(Cobol::ProgramDefinition* program, const char* cobolName) {
   Text base("(const char *) ");
+  if (hasNestedPrograms(program) && !isRecursiveProgram(program)) {
+    base.add(programObjectPointer(program));
+    base.add("->");
+  }
   base.add(recordPointerName(cobolName));
   return base;
 }
@@ -163,7 +179,8 @@ Clip* pointerMember(const char* cobolName) {
   return statementOf(text);
 }
 
-void addWorkingStorage(Clip* body, Cobol::DataDivision* data, const char* prefix) {
+void addWorkingStorage(Clip* body, Cobol::ProgramDefinition* program, Cobol::DataDivision* data, const char* prefix,
+                       const char* base) {
   Cobol::WorkingStorageSection* ws = data->getWorkingStorage();
   if (ws == nullptr) return;
   if (ws->getSize() != 0) {
@@ -179,14 +196,14 @@ void addWorkingStorage(Clip* body, Cobol::DataDivision* data, const char* prefix
     Cobol::DataRecord* redefined = record->getRedefinedRecord();
     if (record->getExternal()) {
       body->add(pointerMember(record->getName()));
-      body->add(h(record, recordBase(record->getName()).getData()));
+      body->add(h(record, recordBase(program, record->getName()).getData()));
     } else if (redefined != nullptr && redefined->getExternal()) {
-      body->add(h(record, recordBase(redefined->getName()).getData()));
+      body->add(h(record, recordBase(program, redefined->getName()).getData()));
     } else if (record->getDataInfo() != nullptr && record->getDataInfo()->hasOwnWs) {
       body->add(ownWsH(record, prefix, false));
       body->add(ownConditionNames(record));
     } else {
-      body->add(h(record, "ws_"));
+      body->add(h(record, base));
     }
   }
 }
@@ -219,7 +236,7 @@ Text fileMemberName(const char* fileName, const char* suffix) {
   return makeCName(name, keepCase);
 }
 
-void addFiles(Clip* body, Cobol::DataDivision* data, const char* prefix) {
+void addFiles(Clip* body, Cobol::ProgramDefinition* program, Cobol::DataDivision* data, const char* prefix) {
   Cobol::FileSection* files = data->getFile();
   if (files == nullptr) return;
   for (Cobol::FileDescription* fd : files->getFiles()) {
@@ -257,20 +274,41 @@ void addFiles(Clip* body, Cobol::DataDivision* data, const char* prefix) {
       text.add(']');
       body->add(statementOf(text));
     }
-    for (Cobol::DataRecord* record : fd->getRecords()) body->add(h(record, area.getData()));
+    const Text base = storageBase(program, area.getData());
+    for (Cobol::DataRecord* record : fd->getRecords()) body->add(h(record, base.getData()));
   }
 }
 
-void addLinkage(Clip* body, Cobol::DataDivision* data) {
+void addLinkage(Clip* body, Cobol::ProgramDefinition* program, Cobol::DataDivision* data) {
   Cobol::LinkageSection* linkage = data->getLinkage();
   if (linkage == nullptr) return;
   for (Cobol::DataRecord* record : linkage->getRecords()) {
     if (Cobol::DataRecord* redefined = record->getRedefinedRecord()) {
-      body->add(h(record, recordBase(redefined->getName()).getData()));
+      body->add(h(record, recordBase(program, redefined->getName()).getData()));
       continue;
     }
     body->add(pointerMember(record->getName()));
-    body->add(h(record, recordBase(record->getName()).getData()));
+    body->add(h(record, recordBase(program, record->getName()).getData()));
+  }
+}
+
+// The programs a program contains name its GLOBAL items, files and
+// declaratives: its members are open to them, and its one object is
+// known to them through a pointer.
+void addContainedPrograms(Clip* body, Cobol::ProgramDefinition* program, bool recursive) {
+  if (!hasNestedPrograms(program)) return;
+  if (!recursive) {
+    Text self("static ");
+    self.add(programClassName(program));
+    self.add(" *_this");
+    body->add(statementOf(self));
+  }
+  std::vector<Cobol::ProgramDefinition*> pending(program->getPrograms().begin(), program->getPrograms().end());
+  for (size_t i = 0; i < pending.size(); ++i) {
+    Text text("friend class ");
+    text.add(programClassName(pending[i]));
+    body->add(statementOf(text));
+    for (Cobol::ProgramDefinition* nested : pending[i]->getPrograms()) pending.push_back(nested);
   }
 }
 
@@ -371,7 +409,7 @@ void addPublicMembers(Clip* body, Cobol::ProgramDefinition* program, const Text&
     }
     if (isSubprogram()) {
       Text head("friend ");
-      head.add(clipText(genWrapperFunctionHeader(programLinkageName(name.getData()), division)));
+      head.add(clipText(genWrapperFunctionHeader(programEntrySymbol(program), division)));
       body->add(statementOf(head));
       for (Cobol::EntryStatement* entry : nodesOf<Cobol::EntryStatement>(division)) {
         Text text("friend ");
@@ -386,8 +424,9 @@ void addPublicMembers(Clip* body, Cobol::ProgramDefinition* program, const Text&
 // ---------------------------------------------------------------------
 // Prototypes
 
-void addEntryPrototypes(CDummyBody* result, Cobol::ProcedureDivision* division, const Text& name) {
-  const Text symbol = programLinkageName(name.getData());
+void addEntryPrototypes(CDummyBody* result, Cobol::ProgramDefinition* program) {
+  Cobol::ProcedureDivision* division = program->getProcDiv();
+  const Text symbol = programEntrySymbol(program);
   Text head("extern \"C\" ");
   head.add(clipText(genWrapperFunctionHeader(symbol, division)));
   CStatement* first = statementOf(head);
@@ -404,6 +443,13 @@ void addEntryPrototypes(CDummyBody* result, Cobol::ProcedureDivision* division, 
     if (!agreesWithEarlierDeclaration(programLinkageName(entry->getName()), entrySignatureText(entry))) {
       result->add(unimplemented(entry, "Clip* h(Cobol::ProgramDefinition*)"));
     }
+  }
+  // The programs that contain a nested program cancel it with themselves.
+  if (containingProgram(program) != nullptr && !isRecursiveProgram(program)) {
+    Text cancel("extern \"C\" void ");
+    cancel.add(symbol);
+    cancel.add("_Cancel ()");
+    result->add(statementOf(cancel));
   }
 }
 
@@ -440,20 +486,24 @@ void checkIntrinsic(Cobol::CallStatement* call, bool& reportedMissingTable) {
 }
 
 // The parameter types of a CALL: BY VALUE (or the HP-3000 by-value form)
-// passes an int, anything else an address; a BY phrase holds until the
+// passes a value, anything else an address; a BY phrase holds until the
 // next one. separator joins them.
 Text callParameterTypes(Cobol::CallStatement* call, const char* separator) {
   Text types;
   const std::vector<PassingMode> modes = passingModes(call);
   for (size_t i = 0; i < modes.size(); ++i) {
     if (i > 0) types.add(separator);
-    types.add(passesInteger(call->getUsingParms(static_cast<int>(i)), modes[i]) ? "int" : "void *");
+    Cobol::ActualParameter* parameter = call->getUsingParms(static_cast<int>(i));
+    types.add(passesInteger(parameter, modes[i]) ? valueType(parameter) : Text("void *"));
   }
   return types;
 }
 
 void declareCall(CDummyBody* result, Cobol::CallStatement* call, std::set<std::string>& declared) {
   const char* literal = static_cast<Cobol::Literal*>(call->getCallee())->getName();
+  // A program of this file declares its entry function itself, and the
+  // CALL passes what that declaration takes.
+  if (call->getProtoType() == nullptr && calledProgramOfFile(call, literal) != nullptr) return;
   Text key(literal);
   makeCName(key, lowerCase);
   if (call->getProtoType() == nullptr && protoTypes != nullptr) {
@@ -461,6 +511,8 @@ void declareCall(CDummyBody* result, Cobol::CallStatement* call, std::set<std::s
       call->setProtoType(entry->text.getData());
     }
   }
+  // A program looked up when the CALL runs needs no declaration.
+  if (call->getProtoType() == nullptr && handlesMissingProgram(call)) return;
   if (call->getProtoType() != nullptr) {
     // A prototype of the -c file names its function itself.
     if (!declared.insert(std::string("-c ") + key.getData()).second) return;
@@ -510,6 +562,7 @@ void addCallPrototypes(CDummyBody* result, Cobol::ProcedureDivision* division) {
     for (Cobol::CobolNode* target : cancel->getTarget()) {
       if (!isAlphanumericLiteral(target)) continue;
       const char* literal = static_cast<Cobol::Literal*>(target)->getName();
+      if (calledNestedProgram(cancel, literal) != nullptr) continue;
       if (!cancelled.insert(literal != nullptr ? literal : "").second) continue;
       Text text("extern \"C\" void ");
       text.add(programLinkageName(literal));
@@ -533,6 +586,22 @@ bool isRecursive(Cobol::ProgramId* id) {
   if (wantRecursiveMain && wantMainProgram && programCount == 0) return true;
   return id != nullptr && id->getRecursive();
 }
+
+Text entryParameterList(const std::vector<Cobol::FormalParameter*>& groups) { return parameterList(groups); }
+
+std::vector<bool> entryValueParameters(Cobol::ProcedureDivision* division) {
+  std::vector<bool> byValue;
+  if (division == nullptr) return byValue;
+  for (Cobol::FormalParameter* group : division->getUsingParms()) {
+    for (Cobol::DataIdentifier* id : group->getId()) {
+      Cobol::DataDescription* item = parameterItem(id);
+      if (item != nullptr && item->getName() != nullptr) byValue.push_back(group->getByValue());
+    }
+  }
+  return byValue;
+}
+
+bool entryReturnsValue(Cobol::ProcedureDivision* division) { return returnType(division) != "void"; }
 
 Clip* formalParameters(Cobol::FormalParameter* parameter) {
   Text list;
@@ -582,7 +651,7 @@ CDummyBody* h(Cobol::ProgramDefinition* program) {
   if (!getProgramName(program, name)) return result;
   const char* prefix = recursive ? "" : "static ";
   Cobol::ProcedureDivision* division = program->getProcDiv();
-  if (division != nullptr && isSubprogram()) addEntryPrototypes(result, division, name);
+  if (division != nullptr && isSubprogram()) addEntryPrototypes(result, program);
 
   auto* classStatement = result->add(new CStatement);
   classStatement->newlinesBefore = 2;
@@ -594,15 +663,17 @@ CDummyBody* h(Cobol::ProgramDefinition* program) {
   body->newlinesAfter = 0;
 
   if (Cobol::DataDivision* data = program->getDataDiv()) {
-    addWorkingStorage(body, data, prefix);
-    for (Cobol::Index* index : nodesOf<Cobol::Index>(data)) body->add(h(index, prefix, "ws_"));
+    const Text base = storageBase(program, "ws_");
+    addWorkingStorage(body, program, data, prefix, base.getData());
+    for (Cobol::Index* index : nodesOf<Cobol::Index>(data)) body->add(h(index, prefix, base.getData()));
     addScreens(body, data, prefix);
-    addFiles(body, data, prefix);
-    addLinkage(body, data);
+    addFiles(body, program, data, prefix);
+    addLinkage(body, program, data);
   }
   addClassTables(body, program);
   body->add(statementOf(Text("void initialize_ws ()")));
   body->add(statementOf(Text("PerformStack performStack")));
+  addContainedPrograms(body, program, recursive);
   if (division != nullptr) addProcedureMembers(body, division);
   addPublicMembers(body, program, name, recursive);
 

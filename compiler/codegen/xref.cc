@@ -155,6 +155,20 @@ Clip* x(Cobol::CompilationUnit* unit) {
   return unimplemented(unit, "Clip* x(Cobol::CompilationUnit*)");
 }
 
+namespace {
+
+// A unit's listing, then those of the programs it contains, in the order
+// their code is generated.
+void addListing(Clip* root, Cobol::CompilationUnit* unit) {
+  root->add(x(unit));
+  if (unit->getClassNumber() != Cobol::ProgramDefinition::classNumber) return;
+  for (Cobol::ProgramDefinition* nested : static_cast<Cobol::ProgramDefinition*>(unit)->getPrograms()) {
+    addListing(root, nested);
+  }
+}
+
+}  // namespace
+
 bool generateXref(Cobol::CompilationGroup* group, const char* sourceName, const char* outputDirectory) {
   const std::string path = listingPath(sourceName, outputDirectory);
   BufferedFileOutputBox box(path.c_str());
@@ -163,7 +177,7 @@ bool generateXref(Cobol::CompilationGroup* group, const char* sourceName, const 
     return false;
   }
   auto* root = new CDummyBody;
-  for (Cobol::CompilationUnit* unit : group->getUnits()) root->add(x(unit));
+  for (Cobol::CompilationUnit* unit : group->getUnits()) addListing(root, unit);
   root->serialize(box);
   TreeNode::deleteTree(root);
   return true;

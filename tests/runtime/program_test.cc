@@ -216,6 +216,40 @@ TEST(CallByName, FindsTheExportedEntriesOfALibraryOfPrograms) {
   EXPECT_EQ(value, 2);
 }
 
+// The nested programs a caller may name come first, and only for that
+// caller: the registry never sees them.
+int nestedCancels;
+void nestedCancel() { ++nestedCancels; }
+
+TEST(CallByName, TheCallersTableComesBeforeTheRegistry) {
+  CobolProgram::CallableProgram const table[] = {
+      {"regprog", reinterpret_cast<CobolProgram::Function>(otherEntry), nestedCancel},
+      {"norestart", reinterpret_cast<CobolProgram::Function>(countingEntry), nullptr},
+      {nullptr, nullptr, nullptr}};
+  EXPECT_EQ(CobolProgram::getFunction("RegProg", 7, table), reinterpret_cast<CobolProgram::Function>(otherEntry));
+  EXPECT_EQ(CobolProgram::getFunction("RegProg", 7), reinterpret_cast<CobolProgram::Function>(countingEntry));
+  nestedCancels = 0;
+  const int before = registered.cancels;
+  CobolProgram::cancelFunction("REGPROG", 7, table);
+  EXPECT_EQ(nestedCancels, 1);
+  EXPECT_EQ(registered.cancels, before);
+  // A program without state to reset cancels as nothing.
+  CobolProgram::cancelFunction("NORESTART", 9, table);
+  EXPECT_EQ(nestedCancels, 1);
+  EXPECT_EQ(CobolProgram::functions.count("norestart"), 0u);
+}
+
+// A CALL with ON EXCEPTION handles the missing program itself: nothing
+// is said, nothing ends.
+TEST(CallByName, FindingGivesNullForAMissingNameQuietly) {
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(CobolProgram::findFunction("NO-SUCH-PROG", 12), nullptr);
+  CobolProgram mainProgram("quietmain", nullptr);
+  EXPECT_EQ(CobolProgram::findFunction("QUIETMAIN", 9), nullptr);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_NE(CobolProgram::findFunction("DYNCALL-TARGET", 14), nullptr);
+}
+
 using CallByNameDeathTest = ::testing::Test;
 
 TEST_F(CallByNameDeathTest, AbortsWhenTheNameIsNowhere) {

@@ -1,0 +1,87 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. CALL-EXCEPTION.
+      * CALL with ON EXCEPTION or ON OVERFLOW: a program that cannot be
+      * found runs the phrase and the CALL does nothing else, whether a
+      * literal or a data item names it; NOT ON EXCEPTION runs after a
+      * call that took place. A nested program is found only by the
+      * programs that may call it.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01 PROG-NAME PIC X(10).
+       01 ARG PIC X(8) VALUE "UNCHANGD".
+       01 ANSWER PIC 99 VALUE 0.
+       01 OUTCOME PIC X(20).
+       PROCEDURE DIVISION.
+           CALL "NOSUCHPROG" USING ARG
+               ON EXCEPTION MOVE "MISSING" TO OUTCOME
+               NOT ON EXCEPTION MOVE "CALLED" TO OUTCOME
+           END-CALL
+           DISPLAY "1 NOSUCHPROG " OUTCOME " ARG " ARG
+           CALL "NOSUCHPROG"
+               ON OVERFLOW MOVE "OVERFLOW" TO OUTCOME
+           END-CALL
+           DISPLAY "2 NOSUCHPROG " OUTCOME
+           MOVE "NOSUCH" TO PROG-NAME
+           MOVE SPACES TO OUTCOME
+           CALL PROG-NAME USING ARG
+               ON EXCEPTION MOVE "MISSING" TO OUTCOME
+           END-CALL
+           DISPLAY "3 " PROG-NAME OUTCOME " ARG " ARG
+           MOVE "PRESENT" TO PROG-NAME
+           CALL PROG-NAME USING ARG
+               ON EXCEPTION MOVE "MISSING" TO OUTCOME
+               NOT ON EXCEPTION MOVE "CALLED" TO OUTCOME
+           END-CALL
+           DISPLAY "4 " PROG-NAME OUTCOME " ARG " ARG
+           MOVE "UNCHANGD" TO ARG
+           CALL "PRESENT" USING ARG
+               ON EXCEPTION MOVE "MISSING" TO OUTCOME
+               NOT ON EXCEPTION MOVE "CALLED AGAIN" TO OUTCOME
+           END-CALL
+           DISPLAY "5 PRESENT " OUTCOME " ARG " ARG
+           CALL "HIDDEN"
+               ON EXCEPTION MOVE "NOT VISIBLE HERE" TO OUTCOME
+           END-CALL
+           DISPLAY "6 HIDDEN " OUTCOME
+           MOVE "LOCAL" TO PROG-NAME
+           CALL PROG-NAME USING ANSWER
+               ON EXCEPTION MOVE "MISSING" TO OUTCOME
+               NOT ON EXCEPTION MOVE "CALLED" TO OUTCOME
+           END-CALL
+           DISPLAY "7 LOCAL " OUTCOME " ANSWER " ANSWER
+           MOVE 0 TO ANSWER
+           CALL "LOCAL" USING ANSWER
+               ON EXCEPTION MOVE "MISSING" TO OUTCOME
+               NOT ON EXCEPTION MOVE "CALLED AGAIN" TO OUTCOME
+           END-CALL
+           DISPLAY "8 LOCAL " OUTCOME " ANSWER " ANSWER
+           STOP RUN.
+
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. LOCAL.
+       DATA DIVISION.
+       LINKAGE SECTION.
+       01 L-ANSWER PIC 99.
+       PROCEDURE DIVISION USING L-ANSWER.
+           MOVE 42 TO L-ANSWER
+           EXIT PROGRAM.
+       END PROGRAM LOCAL.
+       END PROGRAM CALL-EXCEPTION.
+
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. PRESENT.
+       DATA DIVISION.
+       LINKAGE SECTION.
+       01 L-ARG PIC X(8).
+       PROCEDURE DIVISION USING L-ARG.
+           MOVE "CHANGED" TO L-ARG
+           CALL "HIDDEN"
+           EXIT PROGRAM.
+
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. HIDDEN.
+       PROCEDURE DIVISION.
+           DISPLAY "   HIDDEN CALLED BY PRESENT"
+           EXIT PROGRAM.
+       END PROGRAM HIDDEN.
+       END PROGRAM PRESENT.

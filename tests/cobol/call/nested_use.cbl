@@ -1,0 +1,101 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. NESTED-USE.
+      * A USE GLOBAL section of the outer program serves the file
+      * statements of the programs it contains, unless a program's own
+      * USE section applies; a program's USE without GLOBAL serves it
+      * alone. The outer SPECIAL-NAMES (a CLASS, DECIMAL-POINT IS
+      * COMMA) hold in the nested programs too.
+       ENVIRONMENT DIVISION.
+       CONFIGURATION SECTION.
+       SPECIAL-NAMES.
+           CLASS VOWEL IS "AEIOU"
+           DECIMAL-POINT IS COMMA.
+       INPUT-OUTPUT SECTION.
+       FILE-CONTROL.
+           SELECT DATA-FILE ASSIGN TO "nested-use.dat"
+               ORGANIZATION IS LINE SEQUENTIAL.
+           SELECT MISSING-FILE ASSIGN TO "no-such-file.dat"
+               ORGANIZATION IS LINE SEQUENTIAL.
+       DATA DIVISION.
+       FILE SECTION.
+       FD DATA-FILE IS GLOBAL.
+       01 DATA-LINE PIC X(10).
+       FD MISSING-FILE IS GLOBAL.
+       01 MISSING-LINE PIC X(10).
+       WORKING-STORAGE SECTION.
+       01 AMOUNT IS GLOBAL PIC 9(3)V99 VALUE 12,5.
+       01 USES IS GLOBAL PIC 9 VALUE 0.
+       PROCEDURE DIVISION.
+       DECLARATIVES.
+       FOR-MISSING SECTION.
+           USE GLOBAL AFTER STANDARD ERROR PROCEDURE ON MISSING-FILE.
+       FM.
+           ADD 1 TO USES
+           DISPLAY "OUTER USE FOR MISSING-FILE".
+       FOR-INPUT SECTION.
+           USE GLOBAL AFTER STANDARD ERROR PROCEDURE ON INPUT.
+       FI.
+           ADD 1 TO USES
+           DISPLAY "OUTER USE FOR INPUT".
+       END DECLARATIVES.
+       MAIN SECTION.
+       M1.
+           OPEN OUTPUT DATA-FILE
+           MOVE "ONE LINE" TO DATA-LINE
+           WRITE DATA-LINE
+           CLOSE DATA-FILE
+           CALL "READER"
+           CALL "OWN-USE"
+           DISPLAY "USES " USES
+           STOP RUN.
+
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. READER.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01 SHOWN PIC ZZ9,99.
+       01 LETTER PIC X VALUE "E".
+       PROCEDURE DIVISION.
+           MOVE AMOUNT TO SHOWN
+           DISPLAY "AMOUNT " SHOWN
+           IF LETTER IS VOWEL
+               DISPLAY LETTER " IS A VOWEL"
+           END-IF
+           OPEN INPUT MISSING-FILE
+           OPEN INPUT DATA-FILE
+           READ DATA-FILE
+           DISPLAY "READ " DATA-LINE
+           READ DATA-FILE
+           CLOSE DATA-FILE
+           GOBACK.
+       END PROGRAM READER.
+
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. OWN-USE.
+       PROCEDURE DIVISION.
+       DECLARATIVES.
+       MINE SECTION.
+           USE AFTER STANDARD ERROR PROCEDURE ON DATA-FILE.
+       MN.
+           DISPLAY "OWN USE FOR DATA-FILE".
+       END DECLARATIVES.
+       MAIN SECTION.
+       M1.
+           OPEN INPUT DATA-FILE
+           READ DATA-FILE
+           READ DATA-FILE
+           CLOSE DATA-FILE
+           CALL "INNERMOST"
+           GOBACK.
+
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. INNERMOST.
+       PROCEDURE DIVISION.
+           OPEN INPUT DATA-FILE
+           READ DATA-FILE
+           READ DATA-FILE
+           CLOSE DATA-FILE
+           GOBACK.
+       END PROGRAM INNERMOST.
+       END PROGRAM OWN-USE.
+       END PROGRAM NESTED-USE.
