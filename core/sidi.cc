@@ -159,7 +159,8 @@ SIDI operator-(SIDI const& a, SIDI const& b) {
 }
 
 // The long form writes the product of a's na and b's nb significant
-// digits in na + nb columns and keeps the first 32. The binary forms
+// digits in na + nb columns and keeps 32 from the first non-zero one
+// (column 0 or 1). The binary forms
 // multiply the digits as integers of eight digits, so that every partial
 // sum fits 64 bits and the product's digits come out eight at a time.
 
