@@ -14,8 +14,9 @@
 #include "sidi.h"
 
 // base ** exponent. A zero base gives 0, and with an exponent of zero or
-// below it also sets bit 0x20. Exponents from -4 to 4 are exact decimal
-// products; any other goes through double.
+// below it also sets bit 0x20. An integer exponent whose result fits 32
+// digits gives that result exactly. Otherwise exponents from -4 to 4 are
+// decimal products, cut to 32 digits; any other goes through double.
 SIDI power(SIDI const& base, SIDI const& exponent);
 
 // ---- Numeric functions.

@@ -114,27 +114,53 @@ SIDI operator+(SIDI const& a, SIDI const& b) {
   return makeValue(a.sign, exponent, sum);
 }
 
+// The larger operand less the smaller one's digits that the larger's 32
+// positions hold, less what the smaller lost past them: with its lost
+// digits non-zero, the difference is one less in the last position, and
+// its next digit (the one a leading zero makes room for) is 10 - g, or
+// 9 - g when digits non-zero follow g, the first lost digit. So a
+// difference of up to 32 digits is exact, and a longer one is cut
+// toward zero.
 SIDI operator-(SIDI const& a, SIDI const& b) {
   if (b.sign == 0) return a;
   if (a.sign == 0) return -b;
   if (a.sign != b.sign) return a + -b;
 
   int shift = a.exponent - b.exponent;
-  if (shift >= 32) return a;
-  if (shift <= -32) return -b;
-  u128 ma = shiftRight(join(a.mantissa), -shift);
-  u128 mb = shiftRight(join(b.mantissa), shift);
-  if (ma == mb) return SIDI();
-
-  int exponent = shift >= 0 ? a.exponent : b.exponent;
+  if (shift == 0) {
+    u128 ma = join(a.mantissa), mb = join(b.mantissa);
+    if (ma == mb) return SIDI();
+    int noBorrow;
+    SIDI result = ma > mb ? makeValue(a.sign, a.exponent, subtract(ma, mb, noBorrow))
+                          : makeValue(-a.sign, a.exponent, subtract(mb, ma, noBorrow));
+    return result.normalize();
+  }
+  // Different exponents: the one with the larger is the larger value.
+  SIDI const& larger = shift > 0 ? a : b;
+  SIDI const& smaller = shift > 0 ? b : a;
+  const int sign = shift > 0 ? a.sign : -a.sign;
+  const int places = shift > 0 ? shift : -shift;
+  u128 ms = join(smaller.mantissa);
+  u128 lost = places >= 32 ? ms : ms & ((u128(1) << (4 * places)) - 1);
   int noBorrow;
-  SIDI result = ma > mb ? makeValue(a.sign, exponent, subtract(ma, mb, noBorrow))
-                        : makeValue(-a.sign, exponent, subtract(mb, ma, noBorrow));
-  return result.normalize();
+  u128 difference = subtract(join(larger.mantissa), shiftRight(ms, places), noBorrow);
+  if (lost == 0) return makeValue(sign, larger.exponent, difference).normalize();
+
+  difference = subtract(difference, 1, noBorrow);
+  int firstLost = places > 32 ? 0 : int(lost >> (4 * (places - 1))) & 0xF;
+  bool moreLost = places > 32 || (lost & ((u128(1) << (4 * (places - 1))) - 1)) != 0;
+  int next = moreLost ? 9 - firstLost : 10 - firstLost;
+  int exponent = larger.exponent;
+  if (topDigit(difference) == 0) {
+    difference = difference << 4 | u128(next);
+    --exponent;
+  }
+  return makeValue(sign, exponent, difference).normalize();
 }
 
 // The long form writes the product of a's na and b's nb significant
-// digits in na + nb columns and keeps the first 32. The binary forms
+// digits in na + nb columns and keeps 32 from the first non-zero one
+// (column 0 or 1). The binary forms
 // multiply the digits as integers of eight digits, so that every partial
 // sum fits 64 bits and the product's digits come out eight at a time.
 
@@ -157,11 +183,14 @@ u128 sixteenDigitProduct(uint64_t digitsA, uint64_t digitsB) {
                                     c0 % kTenToThe8);
 }
 
+constexpr uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
 // Up to 19 digits each. Widening a's digits (zeros added at the end) to
 // max(na, 13) and b's to the rest of 32 gives exactly 32 columns of the
 // same digits when na + nb <= 32, and both widths stay within 19. Longer
-// products drop their last columns.
-u128 widenedProduct(BinaryOperands const& operands) {
+// products keep 32 columns from the first non-zero one and drop the rest;
+// skipped tells whether column 0 was zero and left out.
+u128 widenedProduct(BinaryOperands const& operands, int& skipped) {
   auto [ma, mb, na, nb] = operands;
   int widthA = na, widthB = nb;
   if (na + nb <= 32) {
@@ -179,7 +208,11 @@ u128 widenedProduct(BinaryOperands const& operands) {
     columns[k] %= kTenToThe8;
   }
   u128 digits = digitsFromEightDigitGroups(columns[3], columns[2], columns[1], columns[0]);
+  // The columns above the last 32 are columns[4]'s; column 0 among them
+  // is zero when it is below 10^(dropped - 1).
   int dropped = widthA + widthB - 32;
+  skipped = dropped > 0 && columns[4] < kPowersOfTen[dropped - 1] ? 1 : 0;
+  dropped -= skipped;
   if (dropped > 0)
     digits = digits >> (4 * dropped) |
              u128(eightDigitsFromBinary(uint32_t(columns[4]))) << (128 - 4 * dropped);
@@ -193,22 +226,25 @@ u128 widenedProduct(BinaryOperands const& operands) {
 __attribute__((always_inline)) inline bool productInBinary(SIDI const& a, SIDI const& b,
                                                            SIDI& product) {
   u128 digits;
+  int skipped = 0;
   if (sixteenDigitOperands(a, b)) {
     digits = sixteenDigitProduct(a.mantissa.high, b.mantissa.high);
   } else {
     BinaryOperands operands;
     if (!takeBinary(a, b, operands)) return false;
-    digits = widenedProduct(operands);
+    digits = widenedProduct(operands, skipped);
   }
-  product = normalValue(productSign(a, b), a.exponent + b.exponent + 1, digits);
+  product = normalValue(productSign(a, b), a.exponent + b.exponent + 1 - skipped, digits);
   return true;
 }
 
 // The long form yields the 32 digits of floor(ma x 10^31 / mb), ma and mb
-// being the mantissas as integers. Cut to their first n digits, n the
-// larger significant digit count, both keep their ratio: x / y below 10
-// gives the first 16 digits through one division of 128 by 64 bits, and
-// the remainder the last 16 through another.
+// being the mantissas as integers, or of floor(ma x 10^32 / mb) with the
+// exponent one lower when ma < mb, so that 32 significant digits stand.
+// Cut to their first n digits, n the larger significant digit count,
+// both keep their ratio: the quotient below 10^16 gives the first 16
+// digits through one division of 128 by 64 bits, and the remainder the
+// last 16 through another.
 __attribute__((always_inline)) inline bool quotientInBinary(SIDI const& a, SIDI const& b,
                                                             SIDI& quotient) {
   BinaryOperands operands;
@@ -216,10 +252,11 @@ __attribute__((always_inline)) inline bool quotientInBinary(SIDI const& a, SIDI 
   auto [ma, mb, na, nb] = operands;
   int width = na > nb ? na : nb;
   uint64_t x = firstDigitsInBinary(ma, width), y = firstDigitsInBinary(mb, width);
+  const int leadingZero = x < y ? 1 : 0;
   uint64_t remainder;
-  uint64_t first = divideWide(u128(x) * (kTenToThe16 / 10), y, remainder);
+  uint64_t first = divideWide(u128(x) * (leadingZero ? kTenToThe16 : kTenToThe16 / 10), y, remainder);
   uint64_t second = divideWide(u128(remainder) * kTenToThe16, y, remainder);
-  quotient = normalValue(productSign(a, b), a.exponent - b.exponent,
+  quotient = normalValue(productSign(a, b), a.exponent - b.exponent - leadingZero,
                          digitsFromSixteenDigitGroups(first, second));
   return true;
 }

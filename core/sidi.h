@@ -138,12 +138,12 @@ class SIDI {
   // the size error is tested and has occurred.
   void move(float* target, int word, int sizeErrorFlag) const;
   void move(double* target, int word, int sizeErrorFlag) const;
-  // Of more than 31 digits the ones past the 31st are zeros. A value
+  // A field of more than 32 digits gets zeros in its first ones. A value
   // whose stored digits are all zero is stored as a positive zero.
   void move(CobPchar* target, int word, int sizeErrorFlag) const;
   void move(CobZchar* target, int word, int sizeErrorFlag) const;
   // The integer part as unsigned digits, right-aligned and zero-filled in
-  // the first characters up to 31; spaces fill the rest of a longer field.
+  // the first characters up to 32; spaces fill the rest of a longer field.
   void move(CobXchar* target, int length, int sizeErrorFlag) const;
   // Edits the value into a numeric-edited item by its picture program.
   // A zero value is blanked with BLANK WHEN ZERO (0x40), or, when every

@@ -32,8 +32,10 @@ bool operator>(Wide const& a, Wide const& b) {
 }  // namespace
 
 // Schoolbook multiplication in digit columns: the product of digit i of b
-// and digit j of a goes to column i + j + 1, column 0 receives only
-// carries, and of more than 32 columns only the first 32 are kept.
+// and digit j of a goes to column i + j + 1, and column 0 receives only
+// carries. Of more than 32 columns the first 32 from the first non-zero
+// one are kept: a product of up to 32 digits stays whole even when its
+// operands' digits add up to 33 columns.
 SIDI longProduct(SIDI const& a, SIDI const& b) {
   if (a.sign == 0 || b.sign == 0) return SIDI();
   int digitsA[32], digitsB[32];
@@ -45,20 +47,27 @@ SIDI longProduct(SIDI const& a, SIDI const& b) {
     if (digitsB[i] == 0) continue;
     for (int j = na - 1; j >= 0; --j) columns[i + j + 1] += digitsB[i] * digitsA[j];
   }
-
-  u128 product = 0;
   int carry = 0;
   for (int column = na + nb - 1; column >= 0; --column) {
     int sum = columns[column] + carry;
-    product = (product >> 4) | (u128(sum % 10) << kTopShift);
+    columns[column] = sum % 10;
     carry = sum / 10;
   }
-  return makeValue(productSign(a, b), a.exponent + b.exponent + 1, product).normalize();
+
+  // Digit 0 of each operand is non-zero, so only column 0 can be zero.
+  int first = columns[0] == 0 ? 1 : 0;
+  int last = na + nb < first + 32 ? na + nb : first + 32;
+  u128 product = 0;
+  for (int column = first; column < last; ++column)
+    product |= u128(columns[column]) << (kTopShift - 4 * (column - first));
+  return makeValue(productSign(a, b), a.exponent + b.exponent + 1 - first, product).normalize();
 }
 
-// Long division, one quotient digit per step for 32 steps or until the
-// remainder is zero. The remainder keeps a 33rd digit instead of losing a
-// digit of the divisor, so every quotient digit is exact and lies in 0-9.
+// Long division, one quotient digit per step until 32 significant digits
+// stand or the remainder is zero: when a's digits are below the
+// divisor's the first digit is zero and one more step is taken. The
+// remainder keeps a 33rd digit instead of losing a digit of the divisor,
+// so every quotient digit is exact and lies in 0-9.
 SIDI longQuotient(SIDI const& a, SIDI const& b) {
   if (b.sign == 0 || b.mantissa.isZero()) {
     cblException |= cblDivisionByZero;
@@ -82,9 +91,11 @@ SIDI longQuotient(SIDI const& a, SIDI const& b) {
   }
 
   Wide remainder = {0, join(a.mantissa)};
-  u128 quotient = 0;
+  const int leadingZero = remainder.low < divisor ? 1 : 0;
+  const int stepLimit = 32 + leadingZero;
+  u128 quotient = 0;  // a leading zero digit leaves at the top
   int steps = 0;
-  for (; steps < 32 && (remainder.top != 0 || remainder.low != 0); ++steps) {
+  for (; steps < stepLimit && (remainder.top != 0 || remainder.low != 0); ++steps) {
     // With r the remainder's leading three digits and d the divisor's
     // leading two, remainder < (r + 1) x 10^30 and divisor >= d x 10^30:
     // (r + 1) / d bounds the quotient digit from above, rarely by more
@@ -98,7 +109,7 @@ SIDI longQuotient(SIDI const& a, SIDI const& b) {
     remainder.top = topDigit(remainder.low);
     remainder.low <<= 4;
   }
-  quotient = shiftLeft(quotient, 32 - steps);
-  int exponent = a.exponent - b.exponent + divisorShift;
+  quotient = shiftLeft(quotient, stepLimit - steps);
+  int exponent = a.exponent - b.exponent + divisorShift - leadingZero;
   return makeValue(productSign(a, b), exponent, quotient).normalize();
 }

@@ -51,7 +51,8 @@ bool alignDigits(SIDI const& value, Positions target, bool rounded, int sizeErro
 
 namespace {
 
-constexpr int kMaxStoredDigits = 31;
+// A mantissa holds 32 digits: a field of up to 32 digits takes them all.
+constexpr int kMaxStoredDigits = 32;
 
 Positions positionsOf(int word, int digitCap) {
   unsigned int w = static_cast<unsigned int>(word);
@@ -99,13 +100,13 @@ bool storedNegative(SIDI const& value, BCD const& digits) {
   return value.sign < 0 && !digits.isZero();
 }
 
-// Fields of more than 31 digits get zeros in front of the 31 stored ones.
+// Fields of more than 32 digits get zeros in front of the 32 stored ones.
 int leadingZerosOf(int word) {
   int d = digitsFromFlag(static_cast<unsigned int>(word));
   return d > kMaxStoredDigits ? d - kMaxStoredDigits : 0;
 }
 
-// The digits a packed or zoned store writes, at most 31; false when it
+// The digits a packed or zoned store writes, at most 32; false when it
 // writes nothing.
 bool decimalDigits(SIDI const& value, int word, int sizeErrorFlag, BCD& stored) {
   if (cblException != 0) return false;

@@ -41,6 +41,73 @@ SIDI product(SIDI const& base, int factors) {
   return result;
 }
 
+// Digits from digit 0 to the last non-zero one of a non-zero value.
+int significantDigits(SIDI const& value) {
+  int count = 32;
+  while (count > 1 && value.mantissa.getDigit(count - 1) == 0) --count;
+  return count;
+}
+
+// x × y when that product is exact, for x and y powers of one base. The
+// base's digits without their trailing zeros are not a multiple of 10, so
+// neither are their powers: the exact product of na and nb significant
+// digits has na + nb digits, or na + nb - 1 when its first column is
+// zero, which the product shows by an exponent one lower.
+bool exactProduct(SIDI const& x, SIDI const& y, SIDI& product) {
+  const int columns = significantDigits(x) + significantDigits(y);
+  const int shortExponent = x.exponent + y.exponent;  // product may be x or y
+  product = x * y;
+  return columns <= 32 || (columns == 33 && product.exponent == shortExponent);
+}
+
+// base ** n for n >= 1 by repeated squaring, when every product on the
+// way is exact and stays within the exponent range: the powers on the way
+// have no more digits than the result, so they are exact whenever the
+// result fits 32 digits.
+bool exactPower(SIDI const& base, long n, SIDI& result) {
+  const int earlier = cblException;
+  cblException = 0;
+  SIDI square = base;
+  bool started = false;
+  bool exact = true;
+  while (exact && n > 0) {
+    if (n & 1) {
+      if (started) {
+        exact = exactProduct(result, square, result);
+      } else {
+        result = square;
+        started = true;
+      }
+    }
+    n >>= 1;
+    if (exact && n > 0) exact = exactProduct(square, square, square);
+  }
+  exact = exact && cblException == 0;
+  cblException = earlier;
+  return exact;
+}
+
+// 1 / value when that quotient is exact: a quotient cut short times the
+// value stays below 1.
+bool exactReciprocal(SIDI const& value, SIDI& reciprocal) {
+  reciprocal = SIDI(1) / value;
+  return reciprocal * value == SIDI(1);
+}
+
+// base ** exponent for an integer exponent whose result fits 32 digits;
+// false for any other exponent or result. A negative exponent takes the
+// reciprocal of the exact power, or raises an exact reciprocal of the
+// base.
+bool exactIntegerPower(SIDI const& base, SIDI const& exponent, SIDI& result) {
+  SIDI whole = exponent;
+  if (exponent.exponent >= 9 || whole.truncate(0) != exponent) return false;
+  const long n = integer(exponent);
+  if (n > 0) return exactPower(base, n, result);
+  SIDI magnitude, reciprocal;
+  if (exactPower(base, -n, magnitude)) return exactReciprocal(magnitude, result);
+  return exactReciprocal(base, reciprocal) && exactPower(reciprocal, -n, result);
+}
+
 // -4 to 4 when the value is one of those integers, else 0.
 int smallExponent(SIDI const& exponent) {
   for (int k = 1; k <= 4; ++k) {
@@ -59,6 +126,8 @@ SIDI power(SIDI const& base, SIDI const& exponent) {
     return SIDI();
   }
   if (exponent.getSign() == 0) return SIDI(1);
+  SIDI exact;
+  if (exactIntegerPower(base, exponent, exact)) return exact;
   int k = smallExponent(exponent);
   if (k > 0) return product(base, k);
   if (k < 0) return SIDI(1) / product(base, -k);

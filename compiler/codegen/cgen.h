@@ -49,6 +49,8 @@ CCommentLine* unimplemented(Cobol::CobolNode* node, const char* where);
 // counted in generatorErrorCount; such a file gets no output.
 void generatorError(const Cobol::CobolNode* node, const char* text);
 
+// An integer literal, ZERO or an octal literal as value x 10^scale;
+// false when that is no whole 64-bit number (a negative scale divides).
 bool getIntValue(Cobol::CobolNode* node, long long& value, int scale);
 bool isIntValue(Cobol::CobolNode* node);
 bool isRealValue(Cobol::CobolNode* node);

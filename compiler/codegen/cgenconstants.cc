@@ -62,6 +62,12 @@ bool numericLiteralValue(const char* text, long long& value, int scale) {
   for (int i = 0; i < scale; ++i) {
     if (!shiftDecimal(value, 0)) return false;
   }
+  // A negative scale counts the item's P positions after its digits: the
+  // literal is a whole number of them, or it has no integer form there.
+  for (int i = 0; i > scale; --i) {
+    if (value % 10 != 0) return false;
+    value /= 10;
+  }
   if (negative) value = -value;
   return true;
 }

@@ -42,6 +42,22 @@ bool elementaryPair(Cobol::DataLevel* receiving, Cobol::DataLevel* sending) {
   return receiving->getSubRecordsCount() == 0 || sending->getSubRecordsCount() == 0;
 }
 
+// An elementary numeric item: a numeric picture, or a binary or
+// floating-point usage without one; index items are no numbers.
+bool numericElementary(Cobol::DataLevel* item) {
+  constexpr unsigned short numericCategory = 7;
+  constexpr unsigned short indexUsage = 17;
+  Cobol::DataInfo* info = item->getDataInfo();
+  return item->getSubRecordsCount() == 0 && info != nullptr && info->usage != indexUsage &&
+         (info->category == numericCategory || info->isBinary || info->isReal);
+}
+
+// MOVE takes every pair with an elementary item; ADD and SUBTRACT only
+// pairs of two numeric elementary items.
+bool takesPair(char operation, Cobol::DataLevel* receiving, Cobol::DataLevel* sending) {
+  return operation == '=' || (numericElementary(receiving) && numericElementary(sending));
+}
+
 // Walks the pairs in the sending group's order. A pair of two groups is
 // searched again below; afterGroup runs when such a pair is done.
 void walkPairs(Cobol::DataLevel* receiving, Cobol::DataLevel* sending,
@@ -95,6 +111,7 @@ CDummyBody* corr(Cobol::DataLevel* receiving, Cobol::Subscripts* receivingSubscr
   walkPairs(
       receiving, sending,
       [&](Cobol::DataLevel* r, Cobol::DataLevel* s) {
+        if (!takesPair(operation, r, s)) return;
         Descriptor receivingOperand(r, receivingSubscripts, nullptr, rounded);
         Descriptor sendingOperand(s, sendingSubscripts, nullptr, 0);
         code->add(pairCode(operation, receivingOperand, sendingOperand, errorFlag));

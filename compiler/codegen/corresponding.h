@@ -19,7 +19,7 @@ std::vector<CorrespondingPair> correspondingPairs(Cobol::DataLevel* receiving,
                                                   Cobol::DataLevel* sending);
 
 // The code of every pair: a MOVE for '=', an ADD for '+', a SUBTRACT for
-// '-'. With an error flag (ON SIZE ERROR) the exception bits of each pair
+// '-', the last two only for pairs of numeric elementary items. With an error flag (ON SIZE ERROR) the exception bits of each pair
 // are gathered after it. The caller owns the result.
 CDummyBody* corr(Cobol::DataLevel* receiving, Cobol::Subscripts* receivingSubscripts,
                  Cobol::DataLevel* sending, Cobol::Subscripts* sendingSubscripts, char operation,

@@ -12,7 +12,8 @@
 //   * ZARVOC-STATUS: n  zarvoc's exit status expected: 1 when it reports
 //                       constructs it leaves out, whose program still
 //                       builds and runs
-// NAME.in, when present, is the program's standard input. A program of
+// NAME.in, when present, is the program's standard input. COPY members
+// are found in the program's own folder. A program of
 // several source files is a folder NAME/ with main.cbl (multisource.h).
 
 #include <gtest/gtest.h>
@@ -109,6 +110,8 @@ class CobolProgramTest : public ::testing::TestWithParam<const char*> {
       std::string translate = std::string(ZARVOC_PATH) + (source.isMain ? " -M" : "") + " -D " +
                               shellQuoted(dir.path);
       for (const std::string& option : zarvocOptions) translate += " " + option;
+      // COPY members stand beside the program.
+      translate += " -I " + shellQuoted(std::filesystem::path(source.path).parent_path().string());
       translate += " " + shellQuoted(source.path) + " >" + (dir / "zarvoc.out") + " 2>" + (dir / "zarvoc.err");
       ASSERT_EQ(exitStatus(std::system(translate.c_str())), settings.zarvocStatus)
           << "zarvoc on " << source.path << ":\n" << dir.read("zarvoc.out") << dir.read("zarvoc.err");

@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "decimal_text.h"
 
@@ -48,6 +49,7 @@ struct ArithmeticCase {
 TEST_F(SidiTest, OperatorsGiveTruncatedExactResults) {
   const std::string nines32(32, '9');
   const std::string ones32 = "1." + std::string(31, '1');
+  const std::string negativeNines32 = "-" + nines32, fraction32 = "0." + nines32;
   ArithmeticCase cases[] = {
       {"0.1", '+', "0.2", "0.3", 0},
       {"1E31", '+', "1", "10000000000000000000000000000001", 0},
@@ -58,24 +60,39 @@ TEST_F(SidiTest, OperatorsGiveTruncatedExactResults) {
       {"3", '+', "-5", "-2", 0},
       {"-3", '+', "-5", "-8", 0},
       {"0", '+', "-5", "-5", 0},
-      {"1", '-', "1E40", "-1E40", 0},
+      // The smaller operand's lost digits still count: the difference is
+      // exact up to 32 digits and cut toward zero beyond them.
+      {"1", '-', "1E40", "-99999999999999999999999999999999E8", 0},
+      {"1E32", '-', "1", nines32.c_str(), 0},
+      {"-1E32", '-', "-1", negativeNines32.c_str(), 0},
+      {"1", '-', "1E-32", fraction32.c_str(), 0},
+      {"1", '-', "1.5E-32", "0.99999999999999999999999999999998", 0},
+      {"5", '-', "1E-40", "4.9999999999999999999999999999999", 0},
+      {"1", '-', "0.99999999999999999999999999999999", "1E-32", 0},
+      {"99999999999999999999999999999999", '-', "0.5", "99999999999999999999999999999998", 0},
       {"5", '-', "5", "0", 0},
       {"3", '-', "5", "-2", 0},
       {"-3", '-', "-5", "2", 0},
       {"-3", '-', "5", "-8", 0},
       {"0", '-', "5", "-5", 0},
       {"5", '-', "0", "5", 0},
-      {"1E32", '-', "1", "1E32", 0},
       {"1", '-', "1E-31", "0.9999999999999999999999999999999", 0},
       {"123", '*', "0.01", "1.23", 0},
       {"-4", '*', "2.5", "-10", 0},
       {"-4", '*', "-2.5", "10", 0},
       {"0", '*', "-2.5", "0", 0},
-      // Of 33 columns the first 32 stay, whether column 0 is zero or not.
+      // Of 33 columns the first 32 from the first non-zero one stay: a
+      // product of 32 digits is exact.
       {nines32.c_str(), '*', "2", "19999999999999999999999999999999E1", 0},
-      {ones32.c_str(), '*', "2", "2.222222222222222222222222222222", 0},
-      {"1", '/', "3", "0.3333333333333333333333333333333", 0},
-      {"2", '/', "3", "0.6666666666666666666666666666666", 0},
+      {ones32.c_str(), '*', "2", "2.2222222222222222222222222222222", 0},
+      {"40000000000000000000000000000001", '*', "2", "80000000000000000000000000000002", 0},
+      {"1234567890123456.7890123456789012", '*', "1", "1234567890123456.7890123456789012", 0},
+      {"2000000000000000001", '*', "40000000000001", "80000000000002000040000000000001", 0},
+      {"2000000000000003", '*', "40000000000000001", "80000000000000122000000000000003", 0},
+      // Quotients have 32 significant digits, their first digit never 0.
+      {"1", '/', "3", "0.33333333333333333333333333333333", 0},
+      {"2", '/', "3", "0.66666666666666666666666666666666", 0},
+      {"10000000000000000000000000000002", '/', "4", "2500000000000000000000000000000.5", 0},
       {"10", '/', "4", "2.5", 0},
       {"-10", '/', "4", "-2.5", 0},
       {"10", '/', "-4", "-2.5", 0},
@@ -83,10 +100,10 @@ TEST_F(SidiTest, OperatorsGiveTruncatedExactResults) {
       {"0", '/', "4", "0", 0},
       {"7", '/', "0", "0", 0x4},
       {"0", '/', "0", "0", 0x4},
-      {"1", '/', "7", "0.1428571428571428571428571428571", 0},
+      {"1", '/', "7", "0.14285714285714285714285714285714", 0},
       // A remainder and a divisor that differ only in their last digits.
       {"1.0000000000000000000000000000003", '/', "1.0000000000000000000000000000005",
-       "0.9999999999999999999999999999998", 0},
+       "0.99999999999999999999999999999980", 0},
       // Exponent limits.
       {"5E50", '*', "5E49", "2.5E99", 0x1},
       {"2E50", '*', "3E49", "6E99", 0},
@@ -168,8 +185,9 @@ TEST_F(SidiTest, AddSubtractMultiplyAgreeWithIntegerArithmetic) {
   EXPECT_EQ(cblException, 0);
 }
 
-// Long division of the two mantissas in binary: the quotient's 32 digit
-// steps, the first of which is 0 when a's mantissa is the smaller.
+// Long division of the two mantissas in binary: 32 significant quotient
+// digits, after a first step that gives 0 when a's mantissa is the
+// smaller.
 SIDI referenceQuotient(SIDI const& a, SIDI const& b) {
   std::string da = digitsOf(a.mantissa), db = digitsOf(b.mantissa);
   da.erase(da.find_last_not_of('0') + 1);
@@ -181,14 +199,16 @@ SIDI referenceQuotient(SIDI const& a, SIDI const& b) {
     remainder = remainder * 10 + (i < da.size() ? da[i] - '0' : 0);
     divisor = divisor * 10 + (i < db.size() ? db[i] - '0' : 0);
   }
+  const int leadingZero = remainder < divisor ? 1 : 0;
   std::string quotient;
-  for (int k = 0; k < 32; ++k) {
+  for (int k = 0; k < 32 + leadingZero; ++k) {
     quotient += char('0' + int(remainder / divisor));
     remainder = remainder % divisor * 10;
   }
+  quotient.erase(0, leadingZero);
   std::string sign = a.sign == b.sign ? "" : "-";
   return dec(sign + quotient.substr(0, 1) + "." + quotient.substr(1) + "E" +
-             std::to_string(a.exponent - b.exponent));
+             std::to_string(a.exponent - b.exponent - leadingZero));
 }
 
 TEST_F(SidiTest, DivisionAgreesWithLongDivision) {
@@ -198,6 +218,101 @@ TEST_F(SidiTest, DivisionAgreesWithLongDivision) {
     SIDI result = a / b;
     ASSERT_EQ(show(result), show(referenceQuotient(a, b))) << a << " / " << b;
     ASSERT_TRUE(isNormal(result));
+  }
+  EXPECT_EQ(cblException, 0);
+}
+
+// Exact decimal arithmetic on digit strings, for operands of any width:
+// a value is sign x digits x 10^scale.
+struct Exact {
+  int sign;
+  std::string digits;  // the magnitude, most significant first
+  int scale;
+};
+
+Exact exactOf(SIDI const& v) { return Exact{v.sign, digitsOf(v.mantissa), v.exponent - 31}; }
+
+std::string withoutLeadingZeros(std::string digits) {
+  digits.erase(0, digits.find_first_not_of('0'));
+  return digits.empty() ? "0" : digits;
+}
+
+int compareMagnitudes(std::string const& x, std::string const& y) {
+  if (x.size() != y.size()) return x.size() < y.size() ? -1 : 1;
+  return x.compare(y) < 0 ? -1 : x.compare(y) > 0 ? 1 : 0;
+}
+
+// x - y for x >= y, or x + y.
+std::string combineMagnitudes(std::string x, std::string y, bool subtract) {
+  std::string result;
+  int carry = 0;
+  while (y.size() < x.size()) y.insert(y.begin(), '0');
+  while (x.size() < y.size()) x.insert(x.begin(), '0');
+  for (int i = static_cast<int>(x.size()) - 1; i >= 0; --i) {
+    int digit = subtract ? (x[i] - '0') - (y[i] - '0') - carry : (x[i] - '0') + (y[i] - '0') + carry;
+    carry = subtract ? digit < 0 : digit > 9;
+    digit = subtract ? (digit + 10) % 10 : digit % 10;
+    result.insert(result.begin(), char('0' + digit));
+  }
+  if (carry) result.insert(result.begin(), '1');
+  return withoutLeadingZeros(result);
+}
+
+// The exact difference as a text that dec reads, keeping its first 32
+// significant digits: the difference cut toward zero.
+std::string exactDifference(SIDI const& a, SIDI const& b) {
+  Exact x = exactOf(a), y = exactOf(b);
+  y.sign = -y.sign;
+  int scale = x.scale < y.scale ? x.scale : y.scale;
+  x.digits += std::string(x.scale - scale, '0');
+  y.digits += std::string(y.scale - scale, '0');
+  if (x.sign == 0) x = Exact{y.sign, y.digits, scale};
+  if (y.sign == 0 || x.sign == y.sign) {
+    if (y.sign != 0 && y.sign == x.sign) x.digits = combineMagnitudes(x.digits, y.digits, false);
+    return (x.sign < 0 ? "-" : "") + x.digits + "E" + std::to_string(scale);
+  }
+  int order = compareMagnitudes(withoutLeadingZeros(x.digits), withoutLeadingZeros(y.digits));
+  if (order == 0) return "0";
+  std::string magnitude = order > 0 ? combineMagnitudes(x.digits, y.digits, true)
+                                    : combineMagnitudes(y.digits, x.digits, true);
+  int sign = order > 0 ? x.sign : y.sign;
+  return (sign < 0 ? "-" : "") + magnitude + "E" + std::to_string(scale);
+}
+
+std::string exactProduct(SIDI const& a, SIDI const& b) {
+  Exact x = exactOf(a), y = exactOf(b);
+  std::vector<int> columns(64, 0);
+  for (int i = 0; i < 32; ++i)
+    for (int j = 0; j < 32; ++j) columns[i + j + 1] += (x.digits[i] - '0') * (y.digits[j] - '0');
+  std::string digits(64, '0');
+  int carry = 0;
+  for (int k = 63; k >= 0; --k) {
+    int sum = columns[k] + carry;
+    digits[k] = char('0' + sum % 10);
+    carry = sum / 10;
+  }
+  return (a.sign * b.sign < 0 ? "-" : "") + digits + "E" + std::to_string(x.scale + y.scale);
+}
+
+// Operands of every width up to 32 digits and exponents far apart, so
+// that differences lose digits of the smaller operand and products
+// reach 33 columns.
+SIDI randomWide(std::mt19937_64& random) {
+  int count = 1 + static_cast<int>(random() % 32);
+  std::string digits(1, char('1' + random() % 9));
+  int pattern = static_cast<int>(random() % 4);
+  for (int i = 1; i < count; ++i)
+    digits += pattern == 0 ? '9' : pattern == 1 && i + 1 < count ? '0' : char('0' + random() % 10);
+  return raw(random() % 2 ? 1 : -1, static_cast<int>(random() % 41) - 20, digits);
+}
+
+TEST_F(SidiTest, DifferencesAndProductsOfWideOperandsAreCutTowardZero) {
+  std::mt19937_64 random(13);
+  for (int round = 0; round < 50000; ++round) {
+    SIDI a = randomWide(random), b = randomWide(random);
+    if (round % 3 == 0) b.exponent = a.exponent - 30 - static_cast<int>(random() % 6);
+    ASSERT_EQ(show(a - b), show(dec(exactDifference(a, b)))) << a << " - " << b;
+    ASSERT_EQ(show(a * b), show(dec(exactProduct(a, b)))) << a << " * " << b;
   }
   EXPECT_EQ(cblException, 0);
 }

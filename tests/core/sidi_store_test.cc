@@ -220,7 +220,28 @@ TEST_F(SidiStore, ZonedSignForms) {
   for (auto const& c : cases) EXPECT_EQ(zoned(dec(c.value), c.word), c.image) << c.value;
 }
 
-TEST_F(SidiStore, FieldsOfMoreThan31DigitsGetLeadingZeros) {
+std::string alphanumeric(SIDI const& value, int length) {
+  std::string field(length, '?');
+  value.move(reinterpret_cast<CobXchar*>(&field[0]), length, 0);
+  return field;
+}
+
+// A mantissa's 32 digits fill a field of 32 digits, the first included.
+TEST_F(SidiStore, FieldsOf32DigitsHoldEveryDigit) {
+  const std::string nines(32, '9');
+  EXPECT_EQ(zoned(dec(std::string(31, '9') + "8"), cobFlag(32, 0, 0)), std::string(31, '9') + "8");
+  EXPECT_EQ(zoned(dec("-3.1415926535897932384626433832795"), cobFlag(32, 31, cobSigned)),
+            "3141592653589793238462643383279N");
+  Bytes image = packed(dec(nines), cobFlag(32, 0, cobSigned));
+  Bytes expected(17, 0x99);
+  expected[0] = 0x09;
+  expected[16] = 0x9C;
+  EXPECT_EQ(image, expected);
+  EXPECT_EQ(alphanumeric(dec(nines), 32), nines);
+  EXPECT_EQ(cblException, 0);
+}
+
+TEST_F(SidiStore, FieldsOfMoreThan32DigitsGetLeadingZeros) {
   EXPECT_EQ(zoned(dec("-12.5"), cobFlag(34, 2, cobSigned)), std::string(30, '0') + "125}");
   Bytes image = packed(dec("12"), cobFlag(33, 0, cobSigned));
   Bytes expected(17, 0);
@@ -229,20 +250,14 @@ TEST_F(SidiStore, FieldsOfMoreThan31DigitsGetLeadingZeros) {
   EXPECT_EQ(image, expected);
 }
 
-std::string alphanumeric(SIDI const& value, int length) {
-  std::string field(length, '?');
-  value.move(reinterpret_cast<CobXchar*>(&field[0]), length, 0);
-  return field;
-}
-
 TEST_F(SidiStore, AlphanumericTargetsGetUnsignedIntegerDigits) {
   EXPECT_EQ(alphanumeric(dec("-12.75"), 5), "00012");
   EXPECT_EQ(alphanumeric(dec("0"), 3), "000");
   EXPECT_EQ(alphanumeric(dec("123456"), 4), "3456");
   EXPECT_EQ(cblException, cblValueTooLarge);
   cblException = 0;
-  // A field longer than 31 keeps no old bytes after the digits.
-  EXPECT_EQ(alphanumeric(dec("42"), 35), std::string(29, '0') + "42    ");
+  // A field longer than 32 keeps no old bytes after the digits.
+  EXPECT_EQ(alphanumeric(dec("42"), 35), std::string(30, '0') + "42   ");
 }
 
 TEST_F(SidiStore, StringTargetsGetTheText) {

@@ -161,6 +161,32 @@ TEST(Power, ZeroBaseSmallExponentsAndTheDoubleRoute) {
   EXPECT_EQ(cblException, cblExponentOverflow);
 }
 
+// An integer exponent whose result fits 32 digits gives it exactly,
+// where a double holds only some 17 of them.
+TEST(Power, IntegerExponentsWithResultsOf32DigitsAreExact) {
+  BinaryCase const cases[] = {
+      {"power", power, "3", "37", "450283905890997363", 0},
+      {"power", power, "-3", "37", "-450283905890997363", 0},
+      {"power", power, "7", "30", "22539340290692258087863249", 0},
+      {"power", power, "3", "67", "92709463147897837085761925410587", 0},
+      {"power", power, "11", "30", "17449402268886407318558803753801", 0},
+      {"power", power, "1.5", "20", "3325.25673007965087890625", 0},
+      {"power", power, "2", "-10", ".0009765625", 0},
+      // The power of the base does not fit, that of its reciprocal does.
+      {"power", power, "0.2", "-40", "9094947017729282379150390625", 0},
+  };
+  checkAll(cases);
+  cblException = 0;
+  EXPECT_EQ(power(num(".00001"), num("12")).toString(), "." + std::string(59, '0') + "1");
+  // 33 digits, and a quotient that does not end: the double's values, as
+  // before.
+  const std::string inexact = power(num("3"), num("68")).toString();
+  EXPECT_EQ(inexact.substr(0, 16), "2781283894436935");
+  EXPECT_NE(inexact, "278128389443693511257285776231761");
+  EXPECT_EQ(power(num("3"), num("-5")).toString().substr(0, 8), ".0041152");
+  EXPECT_EQ(cblException, 0);
+}
+
 TEST(NumericTextFunctions, NumvalAndNumvalC) {
   cblException = 0;
   EXPECT_EQ(NUMVAL(" -12.5 ", 7).toString(), "-12.5");

@@ -31,6 +31,11 @@ TEST_F(ConstantsTest, IntegerValuesOfNumericLiterals) {
       {"-9223372036854775808", 0, false, 0},  // its last step does not fit either
       {"922337203685477580", 1, true, 9223372036854775800LL},
       {"922337203685477581", 1, false, 0},  // the scale overflows
+      // A negative scale: units of an item's P positions after its digits.
+      {"1500", -2, true, 15},
+      {"-700", -2, true, -7},
+      {"1550", -2, false, 0},  // not a whole number of hundreds
+      {"0", -3, true, 0},
   };
   for (const auto& c : cases) {
     auto* node = keep(literal<Cobol::NumericLiteral>(c.text));

@@ -98,4 +98,35 @@ TEST_F(CorrespondingTest, EachPairGetsItsStatementAndTheErrorGathering) {
   EXPECT_LT(code.find("_A_v_"), code.find("_B_v_")) << code;
 }
 
+// MOVE takes a pair with one elementary item whatever its category; ADD
+// and SUBTRACT only pairs of two numeric elementary items.
+TEST_F(CorrespondingTest, ArithmeticTakesOnlyNumericElementaryPairs) {
+  auto* unit = program("P");
+  workingStorage(unit, {{1, "IN"},
+                        {5, "A", Kind::numeric, 1},
+                        {5, "B", Kind::alphanumeric, 1},
+                        {5, "C", Kind::numeric, 1},
+                        {5, "E"},
+                        {10, "E1", Kind::numeric, 1},
+                        {1, "OUT"},
+                        {5, "A", Kind::numeric, 1},
+                        {5, "B", Kind::numeric, 1},
+                        {5, "C", Kind::alphanumeric, 1},
+                        {5, "E", Kind::numeric, 1}});
+  header(unit);
+  CapturedOutput errors;
+  const std::string add =
+      printedAndFreed(corr(group(unit, "OUT"), nullptr, group(unit, "IN"), nullptr, '+', nullptr, 0));
+  const std::string move =
+      printedAndFreed(corr(group(unit, "OUT"), nullptr, group(unit, "IN"), nullptr, '=', nullptr, 0));
+  EXPECT_EQ(errors.text(), "");
+  for (const char* name : {"_A_v_", "_B_v_", "_C_v_", "_E_v_"}) {
+    EXPECT_NE(move.find(name), std::string::npos) << name << "\n" << move;
+  }
+  EXPECT_NE(add.find("_A_v_"), std::string::npos) << add;
+  for (const char* name : {"_B_v_", "_C_v_", "_E_v_"}) {
+    EXPECT_EQ(add.find(name), std::string::npos) << name << "\n" << add;
+  }
+}
+
 }  // namespace
