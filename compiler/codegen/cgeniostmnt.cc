@@ -416,7 +416,7 @@ Clip* fileRecordSize(Cobol::DataIdentifier* record, Cobol::FileDescription* fd, 
     return srcLength(operand);
   }
   if (clause != nullptr && clause->getToSize() != 0) return srcLength(operand);
-  return length(operand);
+  return wholeLength(operand);
 }
 
 Clip* fileStatement(Cobol::ProcedureStatement* statement) {
