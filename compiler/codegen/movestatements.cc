@@ -64,16 +64,17 @@ Clip* setMnemonic(Cobol::SetMnemonic* statement) {
 }
 
 // SET condition TO TRUE moves the condition's first value (the lower end
-// of a range) into its conditional variable.
+// of a range) into its conditional variable; TO FALSE moves its FALSE
+// value, which the front end has made sure of.
 Clip* setCondition(Cobol::SetCondition* statement) {
-  if (!statement->getToTrue()) return notImplemented(statement);
   auto* body = new CDummyBody;
   for (Cobol::ConditionNameIdentifier* identifier : statement->getCondition()) {
     Cobol::ConditionName* condition = identifier->getRef();
     if (condition == nullptr || condition->getValuesCount() == 0) continue;
     auto* variable = static_cast<Cobol::CobolNode*>(condition->getParent());
     if (variable == nullptr || !variable->isKindOf(Cobol::DataRecord::classNumber)) continue;
-    Cobol::Literal* first = condition->getValues(0)->getFrom();
+    Cobol::Literal* first =
+        statement->getToTrue() ? condition->getValues(0)->getFrom() : condition->getFalseValue();
     if (first == nullptr) continue;
     body->add(genMove(Descriptor(variable, identifier->getSubscripts(), nullptr, 0),
                       Descriptor(first, nullptr, nullptr, 0)));
