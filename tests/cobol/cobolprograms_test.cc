@@ -12,6 +12,7 @@
 //   * ZARVOC-STATUS: n  zarvoc's exit status expected: 1 when it reports
 //                       constructs it leaves out, whose program still
 //                       builds and runs
+//   * OPTIONS: -f x     zarvoc options, split at blanks, for both layouts
 // NAME.in, when present, is the program's standard input. A program of
 // several source files is a folder NAME/ with main.cbl (multisource.h).
 
@@ -58,6 +59,7 @@ struct RunSettings {
   std::vector<std::string> environment;
   int status = 0;
   int zarvocStatus = 0;
+  std::vector<std::string> zarvocOptions;
 };
 
 // The steering comments of the leading comment lines.
@@ -87,6 +89,9 @@ RunSettings readSettings(const std::string& sourcePath) {
       settings.status = std::atoi(value);
     } else if (const char* value = valueOf("ZARVOC-STATUS")) {
       settings.zarvocStatus = std::atoi(value);
+    } else if (const char* value = valueOf("OPTIONS")) {
+      std::istringstream words(value);
+      for (std::string word; words >> word;) settings.zarvocOptions.push_back(word);
     }
   }
   return settings;
@@ -109,6 +114,7 @@ class CobolProgramTest : public ::testing::TestWithParam<const char*> {
       std::string translate = std::string(ZARVOC_PATH) + (source.isMain ? " -M" : "") + " -D " +
                               shellQuoted(dir.path);
       for (const std::string& option : zarvocOptions) translate += " " + option;
+      for (const std::string& option : settings.zarvocOptions) translate += " " + shellQuoted(option);
       translate += " " + shellQuoted(source.path) + " >" + (dir / "zarvoc.out") + " 2>" + (dir / "zarvoc.err");
       ASSERT_EQ(exitStatus(std::system(translate.c_str())), settings.zarvocStatus)
           << "zarvoc on " << source.path << ":\n" << dir.read("zarvoc.out") << dir.read("zarvoc.err");
