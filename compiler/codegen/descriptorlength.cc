@@ -217,6 +217,12 @@ Clip* Descriptor::content() const {
       case Cobol::AlphanumericLiteral::classNumber:
         return new CCharLiteral(text != nullptr ? text[0] : '\0');
       case Cobol::HexadecimalLiteral::classNumber: {
+        // As a native value the literal has 32 bits, like an octal one;
+        // more digits would be lost without a word.
+        if (textLength(text) > 8) {
+          generatorError(node, "Hexadecimal literal exceeds 32 bits");
+          return new CNumericLiteral(0u, 16);
+        }
         unsigned int value = 0;
         for (const char* p = text != nullptr ? text : ""; *p != 0; ++p) {
           value = value * 16 + static_cast<unsigned>(fromHex(*p));

@@ -250,6 +250,15 @@ TEST_F(DescriptorTest, AnOctalLiteralBeyond32BitsIsAnErrorNotCut) {
   EXPECT_NE(errors.text().find("Octal literal exceeds 32 bits"), std::string::npos);
 }
 
+TEST_F(DescriptorTest, AHexadecimalValueBeyond32BitsIsAnErrorNotCut) {
+  CapturedOutput errors;
+  EXPECT_EQ(printedAndFreed(content(literal<Cobol::HexadecimalLiteral>("FFFFFFFF"))), "0xffffffff");
+  EXPECT_EQ(generatorErrorCount, 0);
+  TreeNode::deleteTree(content(literal<Cobol::HexadecimalLiteral>("100000000")));
+  EXPECT_EQ(generatorErrorCount, 1);
+  EXPECT_NE(errors.text().find("Hexadecimal literal exceeds 32 bits"), std::string::npos);
+}
+
 TEST_F(DescriptorTest, ContentOfLiterals) {
   struct Case {
     Cobol::CobolNode* operand;
