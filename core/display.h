@@ -21,7 +21,7 @@ void display(char const* text, int length);  // exactly length bytes
 void display(CobXchar const* field, int length);
 // "0"; else an optional "-", the integer digits, and the fraction up to
 // its last non-zero digit after a "." (no "0" before the point):
-// 12.5, -.5, .05, 1200.
+// 12.5, -.5, .05, 1200; the point is "," under DECIMAL-POINT IS COMMA.
 void display(SIDI const& value);
 
 // A figurative constant or ALL literal: its text, once.

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "cobolenvironment.h"
 #include "screenroute.h"
 
 namespace {
@@ -36,5 +37,8 @@ void display(CobXchar const* field, int length) {
 // same place.
 void display(SIDI const& value) {
   std::string text = value.toString();
+  // Under DECIMAL-POINT IS COMMA the value shows the program's own point.
+  const std::string::size_type point = text.find('.');
+  if (point != std::string::npos) text[point] = CobolEnvironment::getPoint();
   display(text.data(), static_cast<int>(text.size()));
 }

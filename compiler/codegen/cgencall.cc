@@ -353,13 +353,13 @@ Clip* callCode(Cobol::CallStatement* call) {
     declaration->add("char ");
     declaration->add(copy);
     declaration->add("[");
-    declaration->add(length(operand));
+    declaration->add(wholeLength(operand));
     declaration->add("]");
     code->add(declaration);
     auto* fill = new CCallStatement("memcpy");
     fill->addArgument(name(copy.getData()));
     fill->addArgument(address(operand, true));
-    fill->addArgument(length(operand));
+    fill->addArgument(wholeLength(operand));
     code->add(fill);
   }
 

@@ -84,9 +84,11 @@ Clip* characterOf(const Descriptor& operand) {
   return operand.content();
 }
 
+// A compared operand is a sending one: a group of variable size takes its
+// current size.
 void addressAndLength(CFunctionCall* call, const Descriptor& operand) {
   call->addArgument(operand.address(false));
-  call->addArgument(operand.length());
+  call->addArgument(operand.srcLength());
 }
 
 // compare of two byte strings; with a figurative or ALL operand the
@@ -319,32 +321,42 @@ Clip* signTest(Cobol::SignCondition* sign) {
   return genCompare(operand, zero, op);
 }
 
+// The runtime constant of a class word; null for one it has none of.
+Clip* classConstant(const char* word) {
+  struct ClassWord {
+    const char* word;
+    const char* constant;
+  };
+  static const ClassWord classes[] = {{"NUMERIC", "cobolClassNumeric"},
+                                      {"ALPHABETIC", "cobolClassAlphabetic"},
+                                      {"ALPHABETIC-LOWER", "cobolClassAlphabeticLower"},
+                                      {"ALPHABETIC-UPPER", "cobolClassAlphabeticUpper"},
+                                      {"BOOLEAN", "cobolClassBoolean"}};
+  for (const ClassWord& c : classes) {
+    if (std::strcmp(word, c.word) == 0) return new CName(c.constant);
+  }
+  return nullptr;
+}
+
 Clip* classTest(Cobol::ClassCondition* test) {
   Descriptor operand(test->getOperand(), nullptr, nullptr, 0);
   auto* call = new CFunctionCall("testClass");
   if (test->getRef() != nullptr) {
     call->addArgument(new CCast("const char *", operand.address(false)));
-    call->addArgument(operand.length());
+    call->addArgument(operand.srcLength());
     Text table("cl_");
     table.add(test->getRef()->getName() != nullptr ? test->getRef()->getName() : "");
     // The classes of a containing program's SPECIAL-NAMES are its members.
     call->addArgument(memberName(test->getRef(), table.getData()));
   } else {
-    operand.dataPointer(call);
-    struct ClassWord {
-      const char* word;
-      const char* constant;
-    };
-    static const ClassWord classes[] = {{"NUMERIC", "cobolClassNumeric"},
-                                        {"ALPHABETIC", "cobolClassAlphabetic"},
-                                        {"ALPHABETIC-LOWER", "cobolClassAlphabeticLower"},
-                                        {"ALPHABETIC-UPPER", "cobolClassAlphabeticUpper"},
-                                        {"BOOLEAN", "cobolClassBoolean"}};
-    const char* word = test->getClassId() != nullptr ? test->getClassId() : "";
-    Clip* constant = nullptr;
-    for (const ClassWord& c : classes) {
-      if (std::strcmp(word, c.word) == 0) constant = new CName(c.constant);
+    if (operand.isGroup()) {
+      // Tested as sent: a group of variable size at its current size.
+      call->addArgument(operand.address(false));
+      call->addArgument(operand.srcLength());
+    } else {
+      operand.dataPointer(call);
     }
+    Clip* constant = classConstant(test->getClassId() != nullptr ? test->getClassId() : "");
     call->addArgument(constant != nullptr ? constant : unimplemented(test, expressionWhere));
   }
   if (test->getNegate()) return new CUnaryOperator("!", call);

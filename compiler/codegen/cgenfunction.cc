@@ -86,11 +86,12 @@ Clip* characters(Clip* address) {
   return new CCast("const char *", address);
 }
 
-// The address and length of an argument as a runtime call takes them.
+// The address and length of an argument as a runtime call takes them:
+// a group of variable size sends its current size.
 void textArgument(CFunctionCall* call, Cobol::CobolNode* argument) {
   Descriptor operand(argument, nullptr, nullptr, 0);
   call->addArgument(characters(operand.address(false)));
-  call->addArgument(operand.length());
+  call->addArgument(operand.srcLength());
 }
 
 Clip* runtimeCall(Cobol::FunctionCall* call) {

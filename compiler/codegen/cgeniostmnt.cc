@@ -480,7 +480,7 @@ Clip* fileRecordSize(Cobol::DataIdentifier* record, Cobol::FileDescription* fd, 
   Cobol::CobolNode* operand = recordOperand(record, fd);
   if (Cobol::DataIdentifier* depending = dependingItem(clause)) return integerOf(depending);
   if (sendsCurrentLength(clause)) return srcLength(operand);
-  return length(operand);
+  return wholeLength(operand);
 }
 
 int fileRecordSizeValue(Cobol::DataIdentifier* record, Cobol::FileDescription* fd, Cobol::Record* clause) {

@@ -414,10 +414,14 @@ Clip* genMove(const Descriptor& target, const Descriptor& source) {
     return assign(target.content(), integerExpression(source));
   }
   if (rejectedFigurative(target, source)) return new CDummyBody;
-  if (target.refmod != nullptr) {
+  const bool repeated = source.isKindOf(Cobol::All::classNumber) || source.isKindOf(Cobol::FigurativeConstant::classNumber);
+  // A reference-modified target, or a group whose size the run tells:
+  // the runtime fills the length it has now, a figurative constant or
+  // ALL literal repeated over all of it.
+  if (target.refmod != nullptr || (info != nullptr && target.lengthValue() < 0)) {
     auto* statement = call("move", {cast("char *", target.address(false)), target.length(),
                                     cast("const char *", source.address(false)), source.srcLength()});
-    if (source.isKindOf(Cobol::All::classNumber)) static_cast<CCallStatement*>(statement)->addArgument(number(1));
+    if (repeated) static_cast<CCallStatement*>(statement)->addArgument(number(1));
     return statement;
   }
   if (source.refmod != nullptr) return move0(target, source);
@@ -430,7 +434,6 @@ Clip* genMove(const Descriptor& target, const Descriptor& source) {
   if (!target.rounded) {
     if (Clip* code = nativeNumericMove(target, info, source)) return code;
   }
-  const bool repeated = source.isKindOf(Cobol::All::classNumber) || source.isKindOf(Cobol::FigurativeConstant::classNumber);
   if (target.isAlpha()) {
     if (Clip* code = numberIntoEdited(target, source)) return code;
     auto* statement = new CCallStatement("move0");

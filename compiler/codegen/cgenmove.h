@@ -42,5 +42,7 @@ Clip* nestedForLoops(Clip* where, Cobol::DataLevel* item);
 // for (int _s_<position> = 1; _s_<position> <= count; _s_<position>++)
 // added to where; its body.
 Clip* countingLoop(Clip* where, int position, unsigned count);
+// The same up to a count the run gives.
+Clip* countingLoop(Clip* where, int position, Clip* limit);
 
 #endif

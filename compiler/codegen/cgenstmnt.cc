@@ -152,7 +152,8 @@ Clip* stop(Cobol::StopStatement* statement) {
   auto* body = new CDummyBody;
   Cobol::Literal* literal = statement->getStopLiteral();
   if (literal == nullptr) {
-    if (statement->getStatus() != nullptr || statement->getErrorStatus()) return notImplemented(statement);
+    // WITH NORMAL or ERROR STATUS changes nothing: RETURN-CODE stays the
+    // exit status.
     noteJump(statement);
     body->add(call("stopRun", Text("returnCode")));
     return body;

@@ -53,6 +53,14 @@ bool needsAnyAddress(Cobol::CobolNode* item, Cobol::DataInfo* info, bool inStruc
 }
 
 
+// The C++ text of an expression, which is freed.
+Text expressionText(Clip* expression) {
+  Text text;
+  TextOutputBox box(text);
+  expression->serialize(box);
+  TreeNode::deleteTree(expression);
+  return text;
+}
 
 Text typeText(Cobol::CobolNode* item, Cobol::DataInfo* info, bool inStruct) {
   CName* type = cDataType(info, needsAnyAddress(item, info, inStruct));
@@ -257,17 +265,22 @@ CDummyBody* ownWsH(Cobol::DataRecord* record, const char* prefix, bool inUnion) 
   rewriteToMemberPath(record);
 
   for (Cobol::RenamesRecord* renames : record->getRenames()) {
-    if (renames->getThru() != nullptr) {
-      // A range needs the address of its first item inside the structure.
-      result->add(unimplemented(renames, "CDummyBody* ownWsH(Cobol::DataRecord*, const char*, bool)"));
-      continue;
-    }
     Cobol::DataIdentifier* from = renames->getFrom();
     auto* first = from != nullptr ? static_cast<Cobol::CobolNode*>(from->getRef()) : nullptr;
     if (first == nullptr || !first->isKindOf(Cobol::DataDescription::classNumber)) continue;
     Text text(renames->getCName());
     text.add(' ');
-    text.add(static_cast<Cobol::DataDescription*>(first)->getCName());
+    if (renames->getThru() != nullptr) {
+      // A range is the characters from its first item's address on, of
+      // the type the range has.
+      text.add("((");
+      text.add(typeText(renames, renames->getDataInfo(), false));
+      text.add(" *) (");
+      text.add(expressionText(Descriptor(from, nullptr, nullptr, 0).address(true)));
+      text.add("))");
+    } else {
+      text.add(static_cast<Cobol::DataDescription*>(first)->getCName());
+    }
     result->add(defineLine(text));
   }
   return result;

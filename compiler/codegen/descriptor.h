@@ -57,13 +57,18 @@ class Descriptor {
   Clip* subscriptedName(bool firstElement) const;
   Clip* address(bool firstElement) const;
 
-  // The length in bytes when known at compile time, else -1.
+  // The length in bytes when known at compile time, else -1. A group
+  // whose last table has OCCURS DEPENDING ON has its current size, the
+  // entries the count gives; as a receiving item that holds the count
+  // itself it keeps its maximum, since the move may change the count.
   int lengthValue() const;
   Clip* length() const;
-  // The length a sending group has when its last table holds fewer
-  // entries than its maximum; -1 when that varies at run time.
+  // The length as a sending item: the current size of such a group,
+  // wherever its count lies.
   int srcLengthValue() const;
   Clip* srcLength() const;
+  // The bytes the operand occupies: such a group at its maximum size.
+  Clip* wholeLength() const;
   // The native value, for native comparisons, assignments and integers.
   Clip* content() const;
 
@@ -85,10 +90,22 @@ class Descriptor {
   Clip* refmodStart() const;
   // The word or length that follows a data item's address.
   void usageForm(CFunctionCall* call, Cobol::DataInfo* info) const;
-  // The ODO-aware sending length of a data item; null when the item's
-  // last table has no DEPENDING ON.
-  Clip* dependingLength() const;
+  int lengthValueAs(bool receiving) const;
+  Clip* lengthAs(bool receiving) const;
+  // The last table of the item whose DEPENDING ON count sets the item's
+  // current size; null when the item has a fixed size in that role.
+  Cobol::DataLevel* varyingTable(bool receiving) const;
+  bool hasCurrentSize(bool receiving) const;
+  // The item's current size as an expression; null for a fixed size.
+  Clip* currentSize(bool receiving) const;
 };
+
+// The entries a table with OCCURS DEPENDING ON holds now: its count,
+// kept within 0 and the maximum.
+Clip* currentOccurs(Cobol::Occurs* occurs);
+// Whether the DEPENDING ON item of the table lies within item: a move
+// into item may change the count, so item receives at its maximum size.
+bool countWithin(Cobol::CobolNode* item, Cobol::Occurs* occurs);
 
 // The bytes of hexadecimal text: two digits a byte, a lone last digit a
 // byte of its own value.
@@ -110,6 +127,9 @@ inline int lengthValue(Cobol::CobolNode* node) {
 }
 inline Clip* srcLength(Cobol::CobolNode* node) {
   return Descriptor(node, nullptr, nullptr, 0).srcLength();
+}
+inline Clip* wholeLength(Cobol::CobolNode* node) {
+  return Descriptor(node, nullptr, nullptr, 0).wholeLength();
 }
 inline int srcLengthValue(Cobol::CobolNode* node) {
   return Descriptor(node, nullptr, nullptr, 0).srcLengthValue();

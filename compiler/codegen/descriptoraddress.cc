@@ -235,7 +235,7 @@ Clip* Descriptor::address(bool firstElement) const {
       auto* result = new CFunctionCall(cName.getData());
       result->addArgument(nameOf(temporary.getData()));
       result->addArgument(new CCast("const char *", argument.address(false)));
-      result->addArgument(argument.length());
+      result->addArgument(argument.srcLength());
       return result;
     }
     if (isNamed(call, {"MAX", "MIN"})) return nameOf(temporary.getData());

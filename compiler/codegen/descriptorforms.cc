@@ -97,7 +97,8 @@ void Descriptor::usageForm(CFunctionCall* call, Cobol::DataInfo* info) const {
         call->addArgument(new CStringLiteral(program != nullptr ? program : ""));
         call->addArgument(hexWord(word));
       } else {
-        call->addArgument(number(info->size));
+        // A group of variable size: the size its table's count gives.
+        call->addArgument(length());
       }
       return;
     default:

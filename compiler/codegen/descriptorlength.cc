@@ -1,4 +1,4 @@
-// Operand lengths (compile-time and run-time), the sending length of a
+// Operand lengths (compile-time and run-time), the current length of a
 // group whose last table has a variable number of entries, and the
 // native content of an operand.
 
@@ -19,13 +19,14 @@ bool constantOf(Cobol::CobolNode* node, long long& value) {
   return node != nullptr && getIntValue(node, value, 0);
 }
 
-// The level of the item or below it whose OCCURS DEPENDING ON bounds a
-// sending length: the last subordinate item at each level, down to the
-// first that has the clause; null when none has.
+// The level of the item or below it whose OCCURS DEPENDING ON bounds
+// its length: the last subordinate item at each level, down to the first
+// that has the clause; null when none has. Without a TO count the table
+// has a fixed size.
 Cobol::DataLevel* dependingTable(Cobol::DataLevel* item) {
   for (Cobol::DataLevel* level = item;;) {
     Cobol::Occurs* occurs = level->getOccurs();
-    if (occurs != nullptr && occurs->getDepending() != nullptr) return level;
+    if (occurs != nullptr && occurs->getDepending() != nullptr && occurs->getToCount() != 0) return level;
     if (level->getSubRecordsCount() == 0) return nullptr;
     level = level->getSubRecords(level->getSubRecordsCount() - 1);
   }
@@ -33,7 +34,18 @@ Cobol::DataLevel* dependingTable(Cobol::DataLevel* item) {
 
 }  // namespace
 
-int Descriptor::lengthValue() const {
+bool countWithin(Cobol::CobolNode* item, Cobol::Occurs* occurs) {
+  Cobol::DataIdentifier* count = occurs->getDepending();
+  const SyntaxNode* counted = count != nullptr ? count->getRef() : nullptr;
+  for (const SyntaxNode* up = counted; up != nullptr; up = up->getParent()) {
+    if (up == item) return true;
+  }
+  return false;
+}
+
+int Descriptor::lengthValue() const { return lengthValueAs(true); }
+
+int Descriptor::lengthValueAs(bool receiving) const {
   Cobol::CobolNode* operand = node;
   if (operand->isKindOf(Cobol::All::classNumber)) {
     Cobol::Literal* literal = static_cast<Cobol::All*>(operand)->getLiteral();
@@ -53,7 +65,8 @@ int Descriptor::lengthValue() const {
       operand->isKindOf(Cobol::RenamesRecord::classNumber)) {
     Cobol::DataInfo* info = getDataInfo();
     const long long size = info != nullptr ? info->size : 0;
-    if (refmod == nullptr) return static_cast<int>(size);
+    const bool varies = hasCurrentSize(receiving);
+    if (refmod == nullptr) return varies ? -1 : static_cast<int>(size);
     // Known only when the selected characters lie within the item.
     long long start = 0, count = 0;
     const bool startKnown = constantOf(refmod->getStart(), start);
@@ -63,7 +76,7 @@ int Descriptor::lengthValue() const {
       if (startKnown && start - 1 + count > size) return -1;
       return static_cast<int>(count);
     }
-    return startKnown ? static_cast<int>(size - start + 1) : -1;
+    return startKnown && !varies ? static_cast<int>(size - start + 1) : -1;
   }
   if (operand->isKindOf(Cobol::SqlStringLiteral::classNumber)) {
     return textLength(static_cast<Cobol::SqlStringLiteral*>(operand)->getName());
@@ -90,7 +103,7 @@ int Descriptor::lengthValue() const {
     if (isNamed(call, {"CHAR"})) return 1;
     if (isNamed(call, {"REVERSE", "LOWER-CASE", "UPPER-CASE"})) {
       if (call->getParametersCount() == 0) return -1;
-      return Descriptor(call->getParameters(0), nullptr, nullptr, 0).lengthValue();
+      return Descriptor(call->getParameters(0), nullptr, nullptr, 0).srcLengthValue();
     }
     if (isNamed(call, {"WHEN-COMPILED", "CURRENT-DATE"})) return 21;
     return -1;
@@ -104,15 +117,35 @@ int Descriptor::lengthValue() const {
   return -1;
 }
 
-Clip* Descriptor::length() const {
+Clip* Descriptor::length() const { return lengthAs(true); }
+
+Clip* Descriptor::wholeLength() const {
+  Cobol::DataInfo* info = getDataInfo();
+  if (refmod != nullptr || info == nullptr || !hasCurrentSize(false)) return length();
+  return new CNumericLiteral(info->size);
+}
+
+Clip* Descriptor::lengthAs(bool receiving) const {
   if (node->isKindOf(Cobol::DataLevel::classNumber) ||
       node->isKindOf(Cobol::RenamesRecord::classNumber)) {
-    Cobol::DataInfo* info = getDataInfo();
-    const long long size = info != nullptr ? info->size : 0;
-    if (refmod == nullptr) return new CNumericLiteral(size);
-    if (refmod->getLength() != nullptr) return new CCast("int", integerOf(refmod->getLength()));
-    Clip* rest = new CBinaryOperator("-", new CNumericLiteral(size), refmodStart());
+    if (refmod != nullptr && refmod->getLength() != nullptr) {
+      return new CCast("int", integerOf(refmod->getLength()));
+    }
+    Clip* size = currentSize(receiving);
+    if (size == nullptr) {
+      Cobol::DataInfo* info = getDataInfo();
+      size = new CNumericLiteral(info != nullptr ? info->size : 0);
+    }
+    if (refmod == nullptr) return size;
+    Clip* rest = new CBinaryOperator("-", size, refmodStart());
     return new CBinaryOperator("+", rest, new CNumericLiteral(1LL));
+  }
+  // A function that gives its argument's characters back has the
+  // argument's current length.
+  if (node->isKindOf(Cobol::FunctionCall::classNumber) &&
+      isNamed(static_cast<Cobol::FunctionCall*>(node), {"REVERSE", "LOWER-CASE", "UPPER-CASE"}) &&
+      static_cast<Cobol::FunctionCall*>(node)->getParametersCount() > 0) {
+    return Descriptor(static_cast<Cobol::FunctionCall*>(node)->getParameters(0), nullptr, nullptr, 0).srcLength();
   }
   if (node->isKindOf(Cobol::FunctionCall::classNumber) &&
       isNamed(static_cast<Cobol::FunctionCall*>(node), {"MAX", "MIN"})) {
@@ -125,41 +158,44 @@ Clip* Descriptor::length() const {
   return new CNumericLiteral(static_cast<long long>(value));
 }
 
-Clip* Descriptor::dependingLength() const {
-  if (!node->isKindOf(Cobol::DataLevel::classNumber) || refmod != nullptr || subscripts != nullptr) {
-    return nullptr;
-  }
+Cobol::DataLevel* Descriptor::varyingTable(bool receiving) const {
+  if (!node->isKindOf(Cobol::DataLevel::classNumber) || subscripts != nullptr) return nullptr;
   auto* item = static_cast<Cobol::DataLevel*>(node);
   Cobol::DataLevel* table = dependingTable(item);
   // An item that carries the clause itself names one entry.
   if (table == nullptr || table == item) return nullptr;
+  if (receiving && countWithin(item, table->getOccurs())) return nullptr;
+  return table;
+}
+
+bool Descriptor::hasCurrentSize(bool receiving) const { return varyingTable(receiving) != nullptr; }
+
+Clip* Descriptor::currentSize(bool receiving) const {
+  Cobol::DataLevel* table = varyingTable(receiving);
+  if (table == nullptr) return nullptr;
   Cobol::Occurs* occurs = table->getOccurs();
   Cobol::DataInfo* info = getDataInfo();
   Cobol::DataInfo* entry = table->getDataInfo();
   const long long size = info != nullptr ? info->size : 0;
   const long long maximum = occurs->getToCount();
   const long long entrySize = entry != nullptr ? entry->size : 0;
-  // The count is held within 0 to the maximum at run time, so a value
-  // read from a file never gives a length beyond the item or below zero.
-  auto* count = new CFunctionCall("occursDepending");
-  count->addArgument(integerOf(occurs->getDepending()));
-  count->addArgument(new CNumericLiteral(maximum));
-  auto* missing = new CBinaryOperator("-", new CNumericLiteral(maximum), count);
+  auto* missing = new CBinaryOperator("-", new CNumericLiteral(maximum), currentOccurs(occurs));
   auto* missingBytes = new CBinaryOperator("*", missing, new CNumericLiteral(entrySize));
   return new CBinaryOperator("-", new CNumericLiteral(size), missingBytes);
 }
 
-int Descriptor::srcLengthValue() const {
-  Clip* varying = dependingLength();
-  if (varying == nullptr) return lengthValue();
-  TreeNode::deleteTree(varying);
-  return -1;
+Clip* currentOccurs(Cobol::Occurs* occurs) {
+  // The count is held within 0 to the maximum at run time, so a value
+  // read from a file never gives a length beyond the item or below zero.
+  auto* count = new CFunctionCall("occursDepending");
+  count->addArgument(integerOf(occurs->getDepending()));
+  count->addArgument(new CNumericLiteral(static_cast<long long>(occurs->getToCount())));
+  return count;
 }
 
-Clip* Descriptor::srcLength() const {
-  Clip* varying = dependingLength();
-  return varying != nullptr ? varying : length();
-}
+int Descriptor::srcLengthValue() const { return lengthValueAs(false); }
+
+Clip* Descriptor::srcLength() const { return lengthAs(false); }
 
 Clip* Descriptor::content() const {
   if (node->isKindOf(Cobol::DataLevel::classNumber) ||
@@ -181,6 +217,12 @@ Clip* Descriptor::content() const {
       case Cobol::AlphanumericLiteral::classNumber:
         return new CCharLiteral(text != nullptr ? text[0] : '\0');
       case Cobol::HexadecimalLiteral::classNumber: {
+        // As a native value the literal has 32 bits, like an octal one;
+        // more digits would be lost without a word.
+        if (textLength(text) > 8) {
+          generatorError(node, "Hexadecimal literal exceeds 32 bits");
+          return new CNumericLiteral(0u, 16);
+        }
         unsigned int value = 0;
         for (const char* p = text != nullptr ? text : ""; *p != 0; ++p) {
           value = value * 16 + static_cast<unsigned>(fromHex(*p));

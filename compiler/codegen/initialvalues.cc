@@ -29,8 +29,9 @@ Cobol::Literal* valueLiteral(Cobol::DataLevel* item) {
 void addSpaceFill(Clip* body, Cobol::DataRecord* record) {
   if (!wantInitializeWs || record->getValue() != nullptr || record->getRedefinedRecord() != nullptr) return;
   addLineDirective(body, record);
+  // All of it, whatever a table's count holds before the run sets it.
   Descriptor whole(record, nullptr, nullptr, 0);
-  body->add(call("memset", {whole.address(false), character(' '), whole.length()}));
+  body->add(call("memset", {whole.address(false), character(' '), whole.wholeLength()}));
 }
 
 // An EXTERNAL record is shared by every program that names it: only the
@@ -73,6 +74,24 @@ Clip* countingLoop(Clip* where, int position, unsigned count) {
   auto* loop = new CFor;
   loop->setInit(new TextClip(init.getData()));
   loop->setTest(new TextClip(test.getData()));
+  loop->setIncrement(new TextClip(step.getData()));
+  auto* body = new CBody;
+  loop->setStatement(body);
+  where->add(loop);
+  return body;
+}
+
+Clip* countingLoop(Clip* where, int position, Clip* limit) {
+  Text counter("_s_");
+  counter.add(position);
+  Text init("int ");
+  init.add(counter);
+  init.add(" = 1");
+  Text step(counter);
+  step.add("++");
+  auto* loop = new CFor;
+  loop->setInit(new TextClip(init.getData()));
+  loop->setTest(new CBinaryOperator("<=", new CName(counter.getData()), limit));
   loop->setIncrement(new TextClip(step.getData()));
   auto* body = new CBody;
   loop->setStatement(body);

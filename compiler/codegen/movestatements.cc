@@ -64,16 +64,17 @@ Clip* setMnemonic(Cobol::SetMnemonic* statement) {
 }
 
 // SET condition TO TRUE moves the condition's first value (the lower end
-// of a range) into its conditional variable.
+// of a range) into its conditional variable; TO FALSE moves its FALSE
+// value, which the front end has made sure of.
 Clip* setCondition(Cobol::SetCondition* statement) {
-  if (!statement->getToTrue()) return notImplemented(statement);
   auto* body = new CDummyBody;
   for (Cobol::ConditionNameIdentifier* identifier : statement->getCondition()) {
     Cobol::ConditionName* condition = identifier->getRef();
     if (condition == nullptr || condition->getValuesCount() == 0) continue;
     auto* variable = static_cast<Cobol::CobolNode*>(condition->getParent());
     if (variable == nullptr || !variable->isKindOf(Cobol::DataRecord::classNumber)) continue;
-    Cobol::Literal* first = condition->getValues(0)->getFrom();
+    Cobol::Literal* first =
+        statement->getToTrue() ? condition->getValues(0)->getFrom() : condition->getFalseValue();
     if (first == nullptr) continue;
     body->add(genMove(Descriptor(variable, identifier->getSubscripts(), nullptr, 0),
                       Descriptor(first, nullptr, nullptr, 0)));
@@ -127,8 +128,11 @@ Cobol::CobolNode* initialValue(Cobol::InitializeStatement* statement, Cobol::Dat
 }
 
 // Loops over the subscripts the reference leaves out: the innermost
-// table's loop is the outermost one.
-Clip* missingSubscriptLoops(Clip* into, Cobol::DataLevel* item, Cobol::Subscripts* subscripts) {
+// table's loop is the outermost one. A table with OCCURS DEPENDING ON
+// has the entries its count gives now, unless the count lies within the
+// item INITIALIZE names, which then receives at its maximum size.
+Clip* missingSubscriptLoops(Clip* into, Cobol::DataLevel* item, Cobol::Subscripts* subscripts,
+                            Cobol::CobolNode* named) {
   const int given = subscripts != nullptr ? static_cast<int>(subscripts->getSubscriptsCount()) : 0;
   int position = static_cast<int>(occursCounts(item).size()) - 1;
   Clip* place = into;
@@ -136,15 +140,21 @@ Clip* missingSubscriptLoops(Clip* into, Cobol::DataLevel* item, Cobol::Subscript
                                        level->isKindOf(Cobol::DataLevel::classNumber);
        level = static_cast<Cobol::CobolNode*>(level->getParent())) {
     auto* entry = static_cast<Cobol::DataLevel*>(level);
-    if (entry->getOccurs() == nullptr) continue;
-    place = countingLoop(place, position,
-                         entry->getDataInfo() != nullptr ? entry->getDataInfo()->occursCount : 1);
+    Cobol::Occurs* occurs = entry->getOccurs();
+    if (occurs == nullptr) continue;
+    const unsigned most = entry->getDataInfo() != nullptr ? entry->getDataInfo()->occursCount : 1;
+    if (occurs->getDepending() != nullptr && occurs->getToCount() != 0 && !countWithin(named, occurs)) {
+      place = countingLoop(place, position, currentOccurs(occurs));
+    } else {
+      place = countingLoop(place, position, most);
+    }
     --position;
   }
   return place;
 }
 
-void initialize(Clip* into, Cobol::InitializeStatement* statement, const Descriptor& item) {
+void initialize(Clip* into, Cobol::InitializeStatement* statement, const Descriptor& item,
+                Cobol::CobolNode* named) {
   if (!item.isKindOf(Cobol::DataLevel::classNumber)) return;
   auto* entry = static_cast<Cobol::DataLevel*>(item.node);
   if (entry->getSubRecordsCount() > 0) {
@@ -153,7 +163,7 @@ void initialize(Clip* into, Cobol::InitializeStatement* statement, const Descrip
           static_cast<Cobol::DataRecord*>(sub)->getRedefines() != nullptr) {
         continue;
       }
-      initialize(into, statement, Descriptor(sub, item.subscripts, nullptr, 0));
+      initialize(into, statement, Descriptor(sub, item.subscripts, nullptr, 0), named);
     }
     return;
   }
@@ -161,7 +171,7 @@ void initialize(Clip* into, Cobol::InitializeStatement* statement, const Descrip
   Cobol::CobolNode* made = nullptr;
   Cobol::CobolNode* value = initialValue(statement, entry, item, made);
   if (value == nullptr) return;
-  Clip* place = missingSubscriptLoops(into, entry, item.subscripts);
+  Clip* place = missingSubscriptLoops(into, entry, item.subscripts, named);
   place->add(genMove(item, Descriptor(value, nullptr, nullptr, 0)));
   if (made != nullptr) TreeNode::deleteTree(made);
 }
@@ -169,7 +179,8 @@ void initialize(Clip* into, Cobol::InitializeStatement* statement, const Descrip
 Clip* initializeStatement(Cobol::InitializeStatement* statement) {
   auto* body = new CDummyBody;
   for (Cobol::DataIdentifier* receiving : statement->getDst()) {
-    initialize(body, statement, Descriptor(receiving, nullptr, nullptr, 0));
+    Descriptor item(receiving, nullptr, nullptr, 0);
+    initialize(body, statement, item, item.node);
   }
   return body;
 }

@@ -857,6 +857,8 @@ class CobolParser : public AllTokenParser {
   Cobol::Index* parseIndex();      // null when no data name is next
   Cobol::Allow* parseAllow();      // after ALLOW; never null
   Cobol::ConditionName* parseConditionName();  // null unless a level 88 is next
+  bool falseValueFollows();                     // WHEN or FALSE, nothing consumed
+  void parseFalseValue(Cobol::ConditionName* condition);
   Cobol::RenamesRecord* parseRenamesRecord();  // null unless a level 66 is next
   Cobol::Error* parseError();                  // after ERROR; never null
   Cobol::RecordVarying* parseRecordVarying();  // null when no data identifier is next

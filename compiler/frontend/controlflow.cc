@@ -353,7 +353,11 @@ Cobol::StopStatement* CobolParser::parseStopStatement() {
   } else if (with) {
     expected("NORMAL or ERROR");
   }
-  if (status && stop->setStatus(parseIdOrLiteral()) == nullptr) expected("identifier or literal");
+  // WITH NORMAL STATUS and WITH ERROR STATUS need no operand.
+  if (status) {
+    const bool statusWord = reserved(*this, "STATUS");
+    if (stop->setStatus(parseIdOrLiteral()) == nullptr && !statusWord) expected("STATUS, identifier or literal");
+  }
   return stop;
 }
 

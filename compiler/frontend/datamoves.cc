@@ -3,6 +3,7 @@
 // node holds what could be read.
 
 #include <cstring>
+#include <vector>
 
 #include "cobolmodule.h"
 #include "cobolparser.h"
@@ -49,18 +50,34 @@ Cobol::SetMnemonic* setMnemonic(CobolParser& parser, Cobol::SwitchIdentifier* fi
   return set;
 }
 
-// SET condition ... TO TRUE|FALSE, after the first condition name.
-Cobol::SetCondition* setCondition(CobolParser& parser, Cobol::ConditionNameIdentifier* first) {
+// SET condition ... TO TRUE|FALSE, after the first condition name
+// (whose start is given). TO FALSE moves each condition's FALSE value: a
+// condition name without one is reported where it is named.
+Cobol::SetCondition* setCondition(CobolParser& parser, Cobol::ConditionNameIdentifier* first,
+                                  const ParserState& firstStart) {
   Cobol::SetCondition* set = new Cobol::SetCondition;
+  std::vector<ParserState> starts;
+  ParserState start = firstStart;
   for (Cobol::ConditionNameIdentifier* name = first; name != nullptr;
        name = parser.parseConditionNameIdentifier()) {
     set->addCondition(name);
+    starts.push_back(start);
+    start = parser.getParserState();
   }
   parser.requiredReserved("TO");
   if (parser.optionalReserved("TRUE") != nullptr) {
     set->toTrue = 1;
   } else if (parser.optionalReserved("FALSE") == nullptr) {
     parser.expected("TRUE or FALSE");
+  } else {
+    const ParserState after = parser.getParserState();
+    for (size_t i = 0; i < set->condition.size(); ++i) {
+      Cobol::ConditionName* condition = set->condition[i]->getRef();
+      if (condition == nullptr || condition->getFalseValue() != nullptr) continue;
+      parser.setParserState(starts[i]);
+      parser.printError("Condition name %s has no FALSE value", condition->getName());
+    }
+    parser.setParserState(after);
   }
   return set;
 }
@@ -256,8 +273,9 @@ Cobol::SetStatement* CobolParser::parseSetStatement() {
     if (set->setSrc(arithmeticExpression()) == nullptr) expected("expression");
     return set;
   }
+  const ParserState conditionStart = getParserState();
   if (Cobol::ConditionNameIdentifier* first = parseConditionNameIdentifier()) {
-    return setCondition(*this, first);
+    return setCondition(*this, first, conditionStart);
   }
   const ParserState afterSet = getParserState();
   if (Cobol::ScreenIdentifier* screen = parseScreenIdentifier()) {

@@ -131,6 +131,15 @@ Cobol::Subscript* subscript(CobolParser& parser) {
   }
   Cobol::Expression* expression = parser.subscriptExpression();
   if (expression == nullptr) return nullptr;
+  // Under DECIMAL-POINT IS COMMA, A (I,2) reads as A (I ,2): the second
+  // subscript is the fraction 0,2, which no table has.
+  if (hasClass(expression, Cobol::NumericLiteral::classNumber) &&
+      std::strchr(static_cast<Cobol::NumericLiteral*>(expression)->name, '.') != nullptr) {
+    const ParserState after = parser.getParserState();
+    parser.setParserState(start);  // the report points at the literal
+    parser.printError("A subscript must be an integer");
+    parser.setParserState(after);
+  }
   Cobol::ExpressionSubscript* subscript = new Cobol::ExpressionSubscript;
   subscript->setExpr(expression);
   return stamped(parser, subscript, start);

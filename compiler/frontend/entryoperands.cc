@@ -231,10 +231,37 @@ Cobol::ConditionName* CobolParser::parseConditionName() {
   if (optionalReserved("IS") == nullptr) optionalReserved("ARE");
   Cobol::LiteralRange* range = parseLiteralRange();
   if (range == nullptr) expected("literal");
-  for (; range != nullptr; range = parseLiteralRange()) condition->addValues(range);
+  while (range != nullptr) {
+    condition->addValues(range);
+    // FALSE ends the values; read as a literal it would be one more.
+    range = falseValueFollows() ? nullptr : parseLiteralRange();
+  }
+  parseFalseValue(condition);
   requiredDot();
   setCoordinates(condition, start);
   return condition;
+}
+
+bool CobolParser::falseValueFollows() {
+  const ParserState here = getParserState();
+  const bool follows = optionalReserved("WHEN") != nullptr || optionalReserved("FALSE") != nullptr;
+  setParserState(here);
+  return follows;
+}
+
+// WHEN SET TO FALSE IS literal, or FALSE IS literal: the value SET
+// condition-name TO FALSE gives the conditional variable.
+void CobolParser::parseFalseValue(Cobol::ConditionName* condition) {
+  if (optionalReserved("WHEN") != nullptr) {
+    if (requiredReserved("SET") == nullptr || requiredReserved("TO") == nullptr ||
+        requiredReserved("FALSE") == nullptr) {
+      return;
+    }
+  } else if (optionalReserved("FALSE") == nullptr) {
+    return;
+  }
+  optionalReserved("IS");
+  if (condition->setFalseValue(parseLiteral()) == nullptr) expected("literal");
 }
 
 Cobol::RenamesRecord* CobolParser::parseRenamesRecord() {

@@ -102,6 +102,12 @@ int CobolParser::whiteSpace0() {
   for (;;) {
     const inputState before = getInputState();
     const int c = getChar();
+    // Under DECIMAL-POINT IS COMMA a comma directly before a digit is the
+    // decimal point of the literal it begins (",5"), not a separator.
+    if (c == ',' && decimalPoint == ',' && !inSql && isN(byte(peekFormatted()))) {
+      setInputState(before);
+      break;
+    }
     if (c == ' ' || c == '\n' || c == '\r' || (!inSql && (c == ',' || c == ';'))) {
       skipped = 1;
       continue;

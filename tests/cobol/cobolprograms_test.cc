@@ -12,6 +12,7 @@
 //   * ZARVOC-STATUS: n  zarvoc's exit status expected: 1 when it reports
 //                       constructs it leaves out, whose program still
 //                       builds and runs
+//   * OPTIONS: -f x     zarvoc options, split at blanks, for both layouts
 // NAME.in, when present, is the program's standard input. COPY members
 // are found in the program's own folder. A program of
 // several source files is a folder NAME/ with main.cbl (multisource.h).
@@ -59,6 +60,7 @@ struct RunSettings {
   std::vector<std::string> environment;
   int status = 0;
   int zarvocStatus = 0;
+  std::vector<std::string> zarvocOptions;
 };
 
 // The steering comments of the leading comment lines.
@@ -88,6 +90,9 @@ RunSettings readSettings(const std::string& sourcePath) {
       settings.status = std::atoi(value);
     } else if (const char* value = valueOf("ZARVOC-STATUS")) {
       settings.zarvocStatus = std::atoi(value);
+    } else if (const char* value = valueOf("OPTIONS")) {
+      std::istringstream words(value);
+      for (std::string word; words >> word;) settings.zarvocOptions.push_back(word);
     }
   }
   return settings;
@@ -110,6 +115,7 @@ class CobolProgramTest : public ::testing::TestWithParam<const char*> {
       std::string translate = std::string(ZARVOC_PATH) + (source.isMain ? " -M" : "") + " -D " +
                               shellQuoted(dir.path);
       for (const std::string& option : zarvocOptions) translate += " " + option;
+      for (const std::string& option : settings.zarvocOptions) translate += " " + shellQuoted(option);
       // COPY members stand beside the program.
       translate += " -I " + shellQuoted(std::filesystem::path(source.path).parent_path().string());
       translate += " " + shellQuoted(source.path) + " >" + (dir / "zarvoc.out") + " 2>" + (dir / "zarvoc.err");

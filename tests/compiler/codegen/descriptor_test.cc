@@ -250,6 +250,15 @@ TEST_F(DescriptorTest, AnOctalLiteralBeyond32BitsIsAnErrorNotCut) {
   EXPECT_NE(errors.text().find("Octal literal exceeds 32 bits"), std::string::npos);
 }
 
+TEST_F(DescriptorTest, AHexadecimalValueBeyond32BitsIsAnErrorNotCut) {
+  CapturedOutput errors;
+  EXPECT_EQ(printedAndFreed(content(literal<Cobol::HexadecimalLiteral>("FFFFFFFF"))), "0xffffffff");
+  EXPECT_EQ(generatorErrorCount, 0);
+  TreeNode::deleteTree(content(literal<Cobol::HexadecimalLiteral>("100000000")));
+  EXPECT_EQ(generatorErrorCount, 1);
+  EXPECT_NE(errors.text().find("Hexadecimal literal exceeds 32 bits"), std::string::npos);
+}
+
 TEST_F(DescriptorTest, ContentOfLiterals) {
   struct Case {
     Cobol::CobolNode* operand;
@@ -413,21 +422,30 @@ TEST_F(DescriptorTest, ReferenceModificationLengths) {
   EXPECT_EQ(printedAndFreed(length(referenceTo(unit, "X", nullptr, 3))), "(10 - 3) + 1");
 }
 
-class DependingTest : public DescriptorTest {
+class VariableTableTest : public DescriptorTest {
+ protected:
+  // The table becomes OCCURS 1 TO 10 DEPENDING ON the two-digit count,
+  // and the program is laid out.
+  void dependOn(Cobol::ProgramDefinition* unit, const char* table, const char* count) {
+    Cobol::Occurs* occurs = static_cast<Cobol::DataLevel*>(find(unit, table))->getOccurs();
+    occurs->setCount(1);
+    occurs->setToCount(10);
+    occurs->setDepending(reference(unit, count));
+    prepareProgram(unit);
+    info(unit, count)->digits = 2;
+  }
+};
+
+class DependingTest : public VariableTableTest {
  protected:
   void SetUp() override {
-    DescriptorTest::SetUp();
+    VariableTableTest::SetUp();
     unit = program("P");
     workingStorage(unit, {{1, "G"},
                           {5, "H", Kind::alphanumeric, 10},
                           {5, "E", Kind::alphanumeric, 5, 10},
                           {1, "N", Kind::numeric, 2}});
-    Cobol::Occurs* occurs = static_cast<Cobol::DataLevel*>(find(unit, "E"))->getOccurs();
-    occurs->setCount(1);
-    occurs->setToCount(10);
-    occurs->setDepending(reference(unit, "N"));
-    prepareProgram(unit);
-    info(unit, "N")->digits = 2;
+    dependOn(unit, "E", "N");
   }
   Cobol::ProgramDefinition* unit = nullptr;
 };
@@ -437,7 +455,28 @@ TEST_F(DependingTest, TheGroupsSendingLengthCountsTheEntriesInUse) {
   EXPECT_EQ(srcLengthValue(referenceTo(unit, "G")), -1);
   EXPECT_EQ(printedAndFreed(srcLength(referenceTo(unit, "G"))),
             "60 - (10 - occursDepending (integer (SIDI (_N_v_4, 0x2000000)), 10)) * 5");
-  EXPECT_EQ(lengthValue(referenceTo(unit, "G")), 60);
+}
+
+TEST_F(DependingTest, ACountOutsideTheGroupGivesItsReceivingLengthToo) {
+  const std::string current = "60 - (10 - occursDepending (integer (SIDI (_N_v_4, 0x2000000)), 10)) * 5";
+  EXPECT_EQ(lengthValue(referenceTo(unit, "G")), -1);
+  EXPECT_EQ(printedAndFreed(length(referenceTo(unit, "G"))), current);
+  EXPECT_EQ(printedAndFreed(length(referenceTo(unit, "G", nullptr, 3))), "((" + current + ") - 3) + 1");
+  EXPECT_EQ(lengthValue(referenceTo(unit, "G", nullptr, 3)), -1);
+  // The storage the group occupies stays its maximum.
+  EXPECT_EQ(printedAndFreed(Descriptor(referenceTo(unit, "G"), nullptr, nullptr, 0).wholeLength()), "60");
+}
+
+// A record that holds its own count receives at its maximum size, since
+// the move may change the count, and sends what the count gives.
+TEST_F(VariableTableTest, ARecordHoldingItsCountReceivesWhole) {
+  auto* unit = program("P");
+  workingStorage(unit, {{1, "R"}, {5, "RN", Kind::numeric, 2}, {5, "RE", Kind::alphanumeric, 1, 10}});
+  dependOn(unit, "RE", "RN");
+  EXPECT_EQ(lengthValue(referenceTo(unit, "R")), 12);
+  EXPECT_EQ(printedAndFreed(length(referenceTo(unit, "R"))), "12");
+  EXPECT_EQ(srcLengthValue(referenceTo(unit, "R")), -1);
+  EXPECT_EQ(printedAndFreed(srcLength(referenceTo(unit, "R"))).find("12 - (10 - occursDepending"), 0u);
 }
 
 TEST_F(DependingTest, TheTableItselfAndQualifiedReferencesSendTheirFullLength) {

@@ -286,20 +286,31 @@ TEST(MoveDiagnosticsTest, ConstantThatDoesNotFitIsReportedNotCounted) {
   EXPECT_NE(dir.read("bigmove.cc").find("memcpy (_D_v_1, \"20\", 2);"), std::string::npos) << dir.read("bigmove.cc");
 }
 
-// The false state of a condition name has no value of its own: SET TO
-// FALSE is reported, never dropped without a word.
-TEST(MoveDiagnosticsTest, SetConditionToFalseIsReported) {
+// SET TO FALSE moves the FALSE value of the level-88 entry; a condition
+// name without one is an error where it is named, never dropped without
+// a word.
+TEST(MoveDiagnosticsTest, SetConditionToFalseNeedsAFalseValue) {
   TempDir dir;
-  const std::string source = dir.write("setfalse.cbl",
-                                       "       IDENTIFICATION DIVISION.\n       PROGRAM-ID. SETFALSE.\n"
-                                       "       DATA DIVISION.\n       WORKING-STORAGE SECTION.\n"
-                                       "       01 S PIC X.\n           88 S-ON VALUE 'Y'.\n"
-                                       "       PROCEDURE DIVISION.\n"
-                                       "           SET S-ON TO FALSE.\n"
-                                       "           GOBACK.\n");
+  const auto program = [](const char* entry) {
+    return std::string(
+               "       IDENTIFICATION DIVISION.\n       PROGRAM-ID. SETFALSE.\n"
+               "       DATA DIVISION.\n       WORKING-STORAGE SECTION.\n"
+               "       01 S PIC X.\n           88 S-ON VALUE 'Y'") +
+           entry +
+           ".\n"
+           "       PROCEDURE DIVISION.\n"
+           "           SET S-ON TO FALSE.\n"
+           "           GOBACK.\n";
+  };
+  const std::string source = dir.write("setfalse.cbl", program(""));
   const ProcessResult compiled = runProcess(ZARVOC_PATH, {"-D", dir.path, source}, dir.path);
-  EXPECT_EQ(compiled.err, "Cobol::SetCondition not yet implemented in Clip* c(Cobol::ProcedureStatement*)\n");
+  EXPECT_EQ(compiled.err, source + ": Error at 8(16):Condition name S-ON has no FALSE value\n");
   EXPECT_EQ(compiled.status, 1);
+  const std::string withFalse = dir.write("withfalse.cbl", program(" FALSE 'N'"));
+  const ProcessResult generated = runProcess(ZARVOC_PATH, {"-D", dir.path, withFalse}, dir.path);
+  EXPECT_EQ(generated.err, "");
+  EXPECT_EQ(generated.status, 0);
+  EXPECT_NE(dir.read("withfalse.cc").find("_S_v_1 = 'N';"), std::string::npos) << dir.read("withfalse.cc");
 }
 
 }  // namespace

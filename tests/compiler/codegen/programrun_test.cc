@@ -762,4 +762,30 @@ TEST_F(ProgramRunTest, ConditionCodeWithoutIntrinsicCall) {
   runEnvironment.clear();
 }
 
+// A hexadecimal literal read as a native value (a screen item's PROMPT
+// character) holds at most 8 digits: more are an error at the literal,
+// never a value cut to 32 bits.
+TEST_F(ProgramRunTest, HexadecimalPromptBeyond32BitsIsAnError) {
+  const auto program = [](const char* prompt) {
+    return std::string(
+               "       IDENTIFICATION DIVISION.\n"
+               "       PROGRAM-ID. HEXPROMPT.\n"
+               "       DATA DIVISION.\n"
+               "       WORKING-STORAGE SECTION.\n"
+               "       01  NAME-IN     PIC X(8).\n"
+               "       SCREEN SECTION.\n"
+               "       01  FORM.\n"
+               "           05  LINE 1 COLUMN 1 PIC X(8) USING NAME-IN\n"
+               "               PROMPT X\"") +
+           prompt +
+           "\".\n"
+           "       PROCEDURE DIVISION.\n"
+           "           DISPLAY FORM\n"
+           "           STOP RUN.\n";
+  };
+  translatedWith("hexok", program("2A"), {"-M"}, {"setPrompt (0x2a)"});
+  EXPECT_FALSE(translate("hexlong", program("2A2B2C2D2E"), {"-M"}));
+  EXPECT_EQ(messages, dir / "hexlong.cbl" + ": Error at 9(23):Hexadecimal literal exceeds 32 bits\n");
+}
+
 }  // namespace

@@ -104,6 +104,11 @@ TEST_F(DataMovesTest, Set) {
        "  DataIdentifier, name=A\n"
        "  FigurativeTrue, name=TRUE\n",
        ""},
+      // OK has no FALSE value to move.
+      {"ConditionNameToFalseWithoutFalseValue", "SET OK TO FALSE",
+       "SetCondition, toTrue=\\x00\n"
+       "  ConditionNameIdentifier, name=OK\n",
+       "12:Condition name OK has no FALSE value\n"},
       {"ConditionNameWithoutTrueOrFalse", "SET OK TO 1",
        "SetCondition, toTrue=\\x00\n"
        "  ConditionNameIdentifier, name=OK\n",

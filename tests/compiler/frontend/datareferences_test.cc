@@ -368,6 +368,15 @@ INSTANTIATE_TEST_SUITE_P(
                       "      NumericLiteral, name=1\n"
                       "    AllSubscript\n",
                       "Too many sub-scripts", 5},
+        // Under DECIMAL-POINT IS COMMA, CELL (1,5) would be one such.
+        SubscriptCase{"FractionIsNoSubscript", "CELL (1 .5)",
+                      "DataIdentifier, name=CELL\n"
+                      "  Subscripts\n"
+                      "    ExpressionSubscript\n"
+                      "      NumericLiteral, name=1\n"
+                      "    ExpressionSubscript\n"
+                      "      NumericLiteral, name=.5\n",
+                      "A subscript must be an integer", 5, 16},
         SubscriptCase{"IndexWithOffset", "ROW (ROW-IX - 1)",
                       "DataIdentifier, name=ROW\n"
                       "  Subscripts\n"

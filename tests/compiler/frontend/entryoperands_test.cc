@@ -77,6 +77,33 @@ TEST_F(DataFixture, ConditionNamesBelongToTheEntryBeforeThem) {
   EXPECT_EQ(entry("A")->getSubRecordsCount(), 2);
 }
 
+TEST_F(DataFixture, ConditionNamesKeepTheirFalseValue) {
+  // FALSE after the values is the false value, never one more value.
+  workingStorage({"01 A PIC X.", "88 ON-A VALUE 'Y' WHEN SET TO FALSE IS 'N'.",
+                  "88 ON-B VALUES 'B' 'C' FALSE 'D'.", "88 ON-C VALUE 'E' THRU 'G' FALSE IS ZERO.",
+                  "88 ON-D VALUE 'H'.", "88 ON-E VALUE 'I' WHEN SET FALSE 'J'.",
+                  "88 ON-F VALUE 'K' FALSE.", "01 B PIC X."});
+  EXPECT_EQ(messages(), (Messages{"Missing 'TO'", "Expected literal, found '.'"}));
+  Cobol::DataRecord* a = entry("A");
+  ASSERT_EQ(a->getConditionNamesCount(), 6);
+  struct Case {
+    int values;
+    const char* falseValue;  // null: none
+  };
+  const Case cases[] = {{1, "N"}, {2, "D"}, {1, "ZERO"}, {1, nullptr}, {1, nullptr}, {1, nullptr}};
+  for (int i = 0; i < 6; ++i) {
+    const Cobol::ConditionName* condition = a->getConditionNames(i);
+    EXPECT_EQ(condition->getValuesCount(), cases[i].values) << condition->getName();
+    if (cases[i].falseValue == nullptr) {
+      EXPECT_EQ(condition->getFalseValue(), nullptr) << condition->getName();
+    } else {
+      ASSERT_NE(condition->getFalseValue(), nullptr) << condition->getName();
+      EXPECT_EQ(literalText(condition->getFalseValue()), cases[i].falseValue) << condition->getName();
+    }
+  }
+  EXPECT_EQ(entry("B")->getLevel(), 1);
+}
+
 TEST_F(DataFixture, ConditionNameReports) {
   // Without VALUE the entry is left at the period, which the section
   // then reports.

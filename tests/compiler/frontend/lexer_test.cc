@@ -321,6 +321,21 @@ TEST_F(LexerTest, DecimalCommaIsWrittenAsAPoint) {
   EXPECT_STREQ(q.numericLiteral(), "5");
 }
 
+TEST_F(LexerTest, DecimalCommaBeginsALiteral) {
+  // Before a digit the comma is the literal's point, after a blank too;
+  // before anything else it still separates.
+  PipeParser& p = parse(line("1 + ,1 A,25 ,B , 3"));
+  p.decimalPoint = ',';
+  EXPECT_STREQ(p.numericLiteral(), "1");
+  EXPECT_STREQ(p.op(), "+");
+  EXPECT_STREQ(p.numericLiteral(), ".1");
+  EXPECT_STREQ(p.id(), "A");
+  EXPECT_STREQ(p.numericLiteral(), ".25");
+  EXPECT_STREQ(p.id(), "B");
+  EXPECT_STREQ(p.numericLiteral(), "3");
+  EXPECT_EQ(p.getNumErrors(), 0);
+}
+
 TEST_F(LexerTest, TokensSpanContinuationLines) {
   PipeParser& p = parse(line("MOVE ALPHA") + card('*', "note") + card('-', "    BET TO X."));
   p.getAllTokens();
