@@ -122,6 +122,17 @@ class IndexedRecoveryTest : public IndexFixture {
       state[op.keys[0]] = bytesOf(op);
   }
 
+  // The statement of one operation, by prime key.
+  void perform(CobolFile& file, Operation const& op) {
+    std::string bytes = bytesOf(op);
+    if (op.kind == Operation::write)
+      file.write(F::writeNormal, bytes.data(), recordSize_);
+    else if (op.kind == Operation::rewrite)
+      file.rewrite(F::writeNormal, bytes.data(), recordSize_, keyOffset(0), kind_.length);
+    else
+      file.remove(bytes.data(), recordSize_, keyOffset(0), kind_.length);
+  }
+
   // Runs the operations on the pair, open I-O, counting each one that
   // returns "00" in shared memory; false at the first other status.
   bool run(std::vector<Operation> const& ops) {
@@ -129,13 +140,7 @@ class IndexedRecoveryTest : public IndexFixture {
     openFile(file, F::openIO);
     if (status() != "00") return false;
     for (Operation const& op : ops) {
-      std::string bytes = bytesOf(op);
-      if (op.kind == Operation::write)
-        file.write(F::writeNormal, bytes.data(), recordSize_);
-      else if (op.kind == Operation::rewrite)
-        file.rewrite(F::writeNormal, bytes.data(), recordSize_, keyOffset(0), kind_.length);
-      else
-        file.remove(bytes.data(), recordSize_, keyOffset(0), kind_.length);
+      perform(file, op);
       if (status() != "00") return false;
       ++mProgress->acknowledged;
     }
@@ -267,13 +272,7 @@ TEST_F(IndexedRecoveryTest, AWriterKilledBetweenAnyTwoWritesLosesNoAcknowledgedR
     for (Operation const& op : ops) {
       size_t before = indexBytes().size();
       firstWrite.push_back(writesSoFar + 1);
-      std::string bytes = bytesOf(op);
-      if (op.kind == Operation::write)
-        file.write(F::writeNormal, bytes.data(), recordSize_);
-      else if (op.kind == Operation::rewrite)
-        file.rewrite(F::writeNormal, bytes.data(), recordSize_, keyOffset(0), kind_.length);
-      else
-        file.remove(bytes.data(), recordSize_, keyOffset(0), kind_.length);
+      perform(file, op);
       ASSERT_EQ(outcome(), "00/0");
       grows.push_back(indexBytes().size() > before);
     }
