@@ -1,9 +1,9 @@
-// Writer locks as flock() locks, which belong to an open file
-// description and so die with the process that holds them. The process
-// keeps one description per locked file, a duplicate of the first
-// writer's descriptor, in a table by device and inode: closing any
-// handle's own descriptor releases nothing, and the last share releases
-// the lock explicitly.
+// Writer locks as flock() locks, which belong to an open file description
+// and so die with the process that holds them. The process keeps one
+// description per locked file, a duplicate of the first writer's
+// descriptor, in a table by device and inode: closing any handle's own
+// descriptor releases nothing, and the last share releases the lock
+// explicitly.
 #include "filelock.h"
 
 #include <errno.h>
@@ -12,39 +12,35 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <vector>
+#include <list>
 
-namespace {
-
-struct HeldFile {
+struct WriterLock::HeldFile {
   dev_t device;
   ino_t inode;
+  pid_t owner;  // a child made by fork alone holds nothing of its parent's
   int fd;       // the description that holds the lock
   int shares;
   unsigned flags;
 };
 
-// The table belongs to the process that made it: a child made by fork
-// alone is another process, whose copies of the entries hold nothing.
-std::vector<HeldFile> heldFiles;
-pid_t tableOwner = 0;
+namespace {
 
-std::vector<HeldFile>& table() {
+// Entries never move, so that a handle keeps its own; one whose shares
+// are all given back stays unused.
+std::list<WriterLock::HeldFile> heldFiles;
+
+WriterLock::HeldFile* find(dev_t device, ino_t inode) {
   pid_t self = getpid();
-  if (tableOwner != self) {
-    // Closing the inherited duplicates leaves the parent's locks alone.
-    for (HeldFile const& file : heldFiles) ::close(file.fd);
-    heldFiles.clear();
-    tableOwner = self;
-  }
-  return heldFiles;
+  for (WriterLock::HeldFile& file : heldFiles)
+    if (file.shares > 0 && file.owner == self && file.device == device && file.inode == inode) return &file;
+  return nullptr;
 }
 
-HeldFile* find(dev_t device, ino_t inode) {
-  for (HeldFile& file : table())
-    if (file.device == device && file.inode == inode) return &file;
-  return nullptr;
+WriterLock::HeldFile* unusedEntry() {
+  for (WriterLock::HeldFile& file : heldFiles)
+    if (file.shares == 0) return &file;
+  heldFiles.emplace_back();
+  return &heldFiles.back();
 }
 
 // Without waiting, repeated when a signal interrupts it; false only when
@@ -65,45 +61,39 @@ WriterLock::Outcome WriterLock::take(int fd) {
   if (fstat(fd, &info) != 0) return busy;
   if (HeldFile* file = find(info.st_dev, info.st_ino)) {
     ++file->shares;
-  } else {
-    int own = fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (own < 0) return busy;
-    if (!lockFile(own, LOCK_EX)) {
-      ::close(own);
-      return busy;
-    }
-    table().push_back(HeldFile{info.st_dev, info.st_ino, own, 1, 0});
+    mFile = file;
+    return shared;
   }
-  mDevice = info.st_dev;
-  mInode = info.st_ino;
-  mHeld = true;
-  return find(mDevice, mInode)->shares == 1 ? taken : shared;
+  int own = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (own < 0) return busy;
+  if (!lockFile(own, LOCK_EX)) {
+    ::close(own);
+    return busy;
+  }
+  mFile = unusedEntry();
+  *mFile = HeldFile{info.st_dev, info.st_ino, getpid(), own, 1, 0};
+  return taken;
 }
 
 bool WriterLock::release() {
-  if (!mHeld) return false;
-  mHeld = false;
-  HeldFile* file = find(mDevice, mInode);
+  HeldFile* file = mFile;
   if (!file) return false;
-  if (--file->shares > 0) return false;
+  mFile = nullptr;
+  // The parent's lock, seen from a child made by fork alone, is not the
+  // child's to give back.
+  if (file->owner != getpid() || --file->shares > 0) return false;
   flock(file->fd, LOCK_UN);
   ::close(file->fd);
-  std::vector<HeldFile>& files = table();
-  files.erase(files.begin() + (file - files.data()));
   return true;
 }
 
-bool WriterLock::lastShare() const {
-  HeldFile const* file = mHeld ? find(mDevice, mInode) : nullptr;
-  return file && file->shares == 1;
-}
+bool WriterLock::lastShare() const { return mFile && mFile->shares == 1; }
 
 unsigned& WriterLock::sharedFlags() {
-  // A handle without a share has flags of its own, always 0 when asked.
-  static unsigned none;
-  none = 0;
-  HeldFile* file = mHeld ? find(mDevice, mInode) : nullptr;
-  return file ? file->flags : none;
+  // A handle without a share has flags of its own, 0 whenever asked.
+  if (mFile) return mFile->flags;
+  mNoFlags = 0;
+  return mNoFlags;
 }
 
 bool WriterLock::writerIsActive(int fd) {

@@ -10,8 +10,6 @@
 #ifndef FILELOCK_H
 #define FILELOCK_H
 
-#include <sys/types.h>
-
 class WriterLock {
  public:
   enum Outcome {
@@ -31,7 +29,6 @@ class WriterLock {
   // Gives the share back; true when it was the last one of the process,
   // which releases the lock at once.
   bool release();
-  bool held() const { return mHeld; }
   // Whether this handle holds the process's only share.
   bool lastShare() const;
   // Flags that the handles sharing the lock keep together, 0 when it is
@@ -42,10 +39,12 @@ class WriterLock {
   // file open on fd now.
   static bool writerIsActive(int fd);
 
+  // The process's entry for one locked file.
+  struct HeldFile;
+
  private:
-  dev_t mDevice = 0;
-  ino_t mInode = 0;
-  bool mHeld = false;
+  HeldFile* mFile = nullptr;
+  unsigned mNoFlags = 0;
 };
 
 #endif

@@ -588,12 +588,12 @@ void IndexedFile::erase() {
   // Every page of the old index is written anew.
   mIndexEnd = 0;
   resetIndex(IndexHeader(mProgramKeys));
-  // The new page 0, with the update mark set, goes first, in one write:
-  // a writer stopped before it leaves the old pair as it was, one
-  // stopped after it a pair that the next OPEN builds anew from the data
-  // file, whatever that has come to hold. The operation's end writes the
-  // page again with the change counter moved on.
-  // Until the new pair is whole, the mark must stay.
+  // The new page 0, with the update mark set, goes first, in one write,
+  // before the data file is emptied: a writer stopped before it leaves
+  // the old pair as it was, one stopped after it a pair that the next
+  // OPEN builds anew from whatever the data file has come to hold. Until
+  // the new pair is whole, the mark must stay. The operation's end
+  // writes the page again with the change counter moved on.
   markFlags() |= markIsSet | markMustStay;
   if (!writeAt(mIndexFd, getPage(0, false), indexPageSize, 0)) ioError();
   if (!truncateTo(mDataFd, 0)) ioError();

@@ -216,8 +216,6 @@ void IndexedFile::rebuildIndex() {
   // its slots out of place.
   uint32_t writtenSize = load32(getPage(0, false) + recordSizeOffset);
   if (writtenSize != 0 && writtenSize != static_cast<uint32_t>(mRecordSize)) fail(8, '3', '9');
-  for (int k = 0; k < mHeader.keyCount; ++k)
-    if (mHeader.keys[k].offset + mHeader.keys[k].length > mRecordSize) fail(8, '3', '9');
 
   DataScan scan = scanData(mDataFd, mHeader, mRecordSize);
   std::vector<std::vector<uint32_t>> orders;

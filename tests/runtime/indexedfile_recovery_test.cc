@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -328,6 +329,119 @@ TEST_F(IndexedRecoveryTest, AWriterKilledFromOutsideLosesNoAcknowledgedRecord) {
     expectOneOf({before, after}, round % 2 == 1, -1, "killed after " + std::to_string(delay) + " us");
     if (HasFailure()) return;
   }
+}
+
+// ---------------------------------------------------------------------
+// When the index is not built anew.
+
+// A pair left with its mark set, as a killed writer leaves it, whose
+// data file is then changed by test.
+class MarkedPairTest : public IndexedRecoveryTest {
+ protected:
+  void SetUp() override {
+    IndexedRecoveryTest::SetUp();
+    makeBase();
+    std::string index = indexBytes();
+    store32(reinterpret_cast<unsigned char*>(index.data()) + updateMarkOffset, 1);
+    dir_.write("master.index", index);
+  }
+
+  uint32_t slotWord(std::string const& data, unsigned n) const {
+    return load32(reinterpret_cast<unsigned char const*>(data.data()) + n * (recordSize_ + 4));
+  }
+  void setSlotWord(std::string& data, unsigned n, uint32_t word) const {
+    store32(reinterpret_cast<unsigned char*>(data.data()) + n * (recordSize_ + 4), word);
+  }
+
+  // OPEN in every mode but OUTPUT gives the outcome and changes no byte.
+  void expectRefused(std::string const& expected, std::string const& what) {
+    std::string index = indexBytes(), data = dataBytes();
+    for (int mode : {F::openInput, F::openIO, F::openExtend}) {
+      CobolFile file;
+      testing::internal::CaptureStderr();
+      openFile(file, mode);
+      std::string said = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(outcome(), expected) << what << ", mode " << mode;
+      EXPECT_EQ(said.find("rebuilt"), std::string::npos) << what;
+      EXPECT_TRUE(indexBytes() == index && dataBytes() == data) << what << ", mode " << mode;
+    }
+  }
+};
+
+TEST_F(MarkedPairTest, ADataFileNoWriterCanHaveLeftGivesThirtyAndStaysAsItIs) {
+  std::string data = dataBytes();
+  struct Case {
+    char const* what;
+    std::function<void(std::string&)> damage;
+  };
+  std::vector<Case> cases = {
+      {"a slot longer than the record", [&](std::string& d) { setSlotWord(d, 7, (recordSize_ + 1) << 1 | 1); }},
+      {"a unique key's value twice",
+       [&](std::string& d) {
+         size_t slot = static_cast<size_t>(recordSize_) + 4;
+         std::copy_n(d.begin() + 3 * slot + 4, 2 * 255, d.begin() + 9 * slot + 4);
+       }},
+      {"fewer slots than the header has handed out", [&](std::string& d) { d.resize(d.size() - 2 * (recordSize_ + 4)); }},
+  };
+  for (Case const& c : cases) {
+    std::string damaged = data;
+    c.damage(damaged);
+    dir_.write("master.data", damaged);
+    expectRefused("30/8", c.what);
+  }
+}
+
+TEST_F(MarkedPairTest, AProgramOfAnotherRecordSizeGetsThirtyNineAndChangesNothing) {
+  recordSize_ += 4;
+  expectRefused("39/8", "record size " + std::to_string(recordSize_));
+}
+
+// A writer at work has the mark set: readers, of this process or of
+// another, come in without a rebuild and read what it wrote.
+TEST_F(MarkedPairTest, AWriterAtWorkKeepsItsMarkAndReadersComeIn) {
+  std::string index = indexBytes();
+  store32(reinterpret_cast<unsigned char*>(index.data()) + updateMarkOffset, 0);
+  dir_.write("master.index", index);
+  CobolFile writer;
+  openFile(writer, F::openIO);
+  ASSERT_EQ(outcome(), "00/0");
+  Operation op{Operation::write, {3000000, 6000000, 1}, "WHILE OPEN"};
+  perform(writer, op);
+  ASSERT_EQ(outcome(), "00/0");
+  ASSERT_TRUE(checkIndexedPair(name_, recordSize_).updateMarkSet);
+  State expected = mBase;
+  apply(expected, op);
+
+  // True when a reader opens without a rebuild and finds the record.
+  auto readerComesIn = [&] {
+    testing::internal::CaptureStderr();
+    CobolFile reader;
+    openFile(reader, F::openInput);
+    bool fine = status() == "00";
+    std::vector<std::string> records;
+    std::vector<long long> primes = readAlong(reader, 0, records);
+    reader.close(F::closeNormal);
+    std::string said = testing::internal::GetCapturedStderr();
+    return fine && said.empty() && primes.size() == expected.size() &&
+           std::count(primes.begin(), primes.end(), op.keys[0]) == 1;
+  };
+  EXPECT_TRUE(readerComesIn()) << "a reader of the same process";
+  std::fflush(nullptr);
+  pid_t child = fork();
+  if (child == 0) _exit(readerComesIn() ? 0 : 1);
+  int waited = 0;
+  ASSERT_EQ(waitpid(child, &waited, 0), child);
+  EXPECT_TRUE(WIFEXITED(waited) && WEXITSTATUS(waited) == 0) << "a reader of another process";
+  EXPECT_TRUE(checkIndexedPair(name_, recordSize_).updateMarkSet);
+  writer.close(F::closeNormal);
+  EXPECT_FALSE(checkIndexedPair(name_, recordSize_).updateMarkSet);
+}
+
+TEST_F(MarkedPairTest, OpenInputThatMayNotWriteTheFilesGivesThirtySeven) {
+  if (geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
+  chmod((name_ + ".index").c_str(), 0444);
+  chmod((name_ + ".data").c_str(), 0444);
+  expectRefused("37/8", "read-only files");
 }
 
 }  // namespace
