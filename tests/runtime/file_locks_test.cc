@@ -45,9 +45,9 @@ class FileLockTest : public ::testing::TestWithParam<Locking> {
   }
 
   static std::string record(int n) {
-    char text[recordSize + 1];
-    std::snprintf(text, sizeof text, "%06d record   ", n);
-    return std::string(text, recordSize);
+    std::string text = std::to_string(1000000 + n).substr(1) + " record";
+    text.resize(recordSize, ' ');
+    return text;
   }
 
   // Record n: by its key, or at relative record number n.
