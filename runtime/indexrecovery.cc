@@ -6,7 +6,7 @@
 // A writer killed between them leaves an index that may lack a record or
 // name one twice, but a data file that holds every record whose
 // operation returned, and perhaps the one under way. So the writer sets
-// the mark before its first change and clears it at CLOSE, and an OPEN
+// the mark before its first write and clears it at CLOSE, and an OPEN
 // that finds the mark set while no writer holds the lock builds every
 // tree and chain again from the live slots.
 //

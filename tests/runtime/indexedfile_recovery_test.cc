@@ -315,7 +315,8 @@ TEST_F(IndexedRecoveryTest, AWriterKilledBetweenAnyTwoWritesLosesNoAcknowledgedR
 // during a long run of WRITEs.
 TEST_F(IndexedRecoveryTest, AWriterKilledFromOutsideLosesNoAcknowledgedRecord) {
   makeBase();
-  std::vector<Operation> ops = workload(4000, true);
+  // Far more than the writer reaches before the kill.
+  std::vector<Operation> ops = workload(20000, true);
   std::mt19937 random(17);
   for (int round = 0; round < 8; ++round) {
     restoreBase();
