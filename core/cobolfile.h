@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class WriterLock;
+
 // The SELECT entry of a file, as the generated program declares it.
 class CobolSelect {
  public:
@@ -80,17 +82,21 @@ class ImplCobolFile {
   // Opens mName by the open mode with permissions 0666; the descriptor,
   // or -1 with status "35". An absent file that may be created reports
   // "05". EXTEND opens write-only at the end, without appending, so that
-  // a file kind may place its records itself.
-  int openRegularFile(bool createIfMissing, bool readWrite);
+  // a file kind may place its records itself. Given a lock, OUTPUT, I-O
+  // and EXTEND take it (filelock.h) first, and a file that another
+  // process writes gives "61" untouched.
+  int openRegularFile(bool createIfMissing, bool readWrite, WriterLock* lock = nullptr);
   // Exactly count bytes, or -1: "10" at the end of the file, "30" after
   // an error of the system.
   static int secureRead(int fd, void* buffer, int count);
-  // All count bytes: 0, or the error number with status "30".
+  // All count bytes: 0, or the error number with status "30". A write
+  // that fails after part of the bytes leaves the position where it
+  // began, and a file it lengthened as long as it was.
   static int secureWrite(int fd, void const* buffer, int count);
 
   std::string mName;  // the file name in use (assigned or overridden)
   int mOpenMode;
-  int mSharing;  // kept, never consulted: no locks are taken
+  int mSharing;  // kept, never consulted: writers lock whatever it says
   int mAccess;
   int mRecordSize;
   int mLastRecordSize;
@@ -100,6 +106,10 @@ class ImplCobolFile {
   int mCurrentRecordNumber;
   int mNextRecordNumber;
   int mLastWrittenRecord;  // the indexed file's last WRITE
+
+ private:
+  // After a write that failed once written bytes into the file.
+  static void undoPartialWrite(int fd, int written);
 };
 
 // The handle of one file of a generated program.
@@ -154,9 +164,11 @@ class CobolFile {
   static constexpr int invalidKey = 2;
   static constexpr int atEop = 4;
 
-  // The runtime takes no locks: sharing, lock and close words are
-  // accepted and never tested. The lock words are 0 so that a mode word
-  // such as readPrevious | readLock still reads backwards.
+  // Sharing, lock and close words are accepted and never tested: no
+  // record is locked, and a relative or indexed file opened OUTPUT, I-O
+  // or EXTEND takes its writer's lock whatever the sharing word says
+  // (another writer's OPEN gives "61"). The lock words are 0 so that a
+  // mode word such as readPrevious | readLock still reads backwards.
   static constexpr int sharingAll = 0;
   static constexpr int sharingNone = 1;
   static constexpr int readOnly = 2;

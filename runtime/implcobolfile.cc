@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "cobolfile.h"
+#include "filelock.h"
 #include "recordbuffer.h"
 
 namespace {
@@ -81,7 +82,7 @@ void ImplCobolFile::setLinage(int lines, int footing, int top, int bottom) {
   mBottom = bottom;
 }
 
-int ImplCobolFile::openRegularFile(bool createIfMissing, bool readWrite) {
+int ImplCobolFile::openRegularFile(bool createIfMissing, bool readWrite, WriterLock* lock) {
   struct stat info;
   if (stat(mName.c_str(), &info) != 0) {
     if (createIfMissing) CobolFile::setStatus(0, '0', '5');
@@ -93,10 +94,14 @@ int ImplCobolFile::openRegularFile(bool createIfMissing, bool readWrite) {
   int flags;
   int create = createIfMissing ? O_CREAT : 0;
   bool extending = false;
+  bool truncating = false;
   if (mOpenMode & CobolFile::openIO) {
     flags = O_RDWR | create;
   } else if (mOpenMode & CobolFile::openOutput) {
-    flags = O_CREAT | O_TRUNC | (readWrite ? O_RDWR : O_WRONLY);
+    // A file that another writer holds must be left as it is: it is cut
+    // to nothing only once the lock is taken.
+    flags = O_CREAT | (lock ? 0 : O_TRUNC) | (readWrite ? O_RDWR : O_WRONLY);
+    truncating = lock;
   } else if (mOpenMode & CobolFile::openExtend) {
     // Positioned at the end below rather than appending: a file kind
     // with fixed-length records puts the first new one after the last
@@ -105,17 +110,33 @@ int ImplCobolFile::openRegularFile(bool createIfMissing, bool readWrite) {
     extending = true;
   } else {
     flags = O_RDONLY;
+    lock = nullptr;
   }
 
-  int fd = ::open(mName.c_str(), flags, 0666);
+  int fd = ::open(mName.c_str(), flags | O_CLOEXEC, 0666);
   if (fd >= 0 && (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode))) {
     ::close(fd);
     fd = -1;
   }
-  if (fd < 0) CobolFile::setStatus(8, '3', '5');
+  if (fd < 0) {
+    CobolFile::setStatus(8, '3', '5');
+    return -1;
+  }
+  if (lock && lock->take(fd) == WriterLock::busy) {
+    ::close(fd);
+    CobolFile::setStatus(8, '6', '1');
+    return -1;
+  }
+  // A FIFO or a device has nothing to cut.
+  if (truncating && S_ISREG(info.st_mode) && ftruncate(fd, 0) != 0) {
+    lock->release();
+    ::close(fd);
+    CobolFile::setStatus(8, '3', '0');
+    return -1;
+  }
   // EXTEND starts at the end. A FIFO or a device cannot be positioned:
   // it takes the records in order anyway.
-  if (fd >= 0 && extending) lseek(fd, 0, SEEK_END);
+  if (extending) lseek(fd, 0, SEEK_END);
   return fd;
 }
 
@@ -152,6 +173,7 @@ int ImplCobolFile::secureWrite(int fd, void const* buffer, int count) {
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) {
       int error = put < 0 ? errno : ENOSPC;
+      undoPartialWrite(fd, count - remaining);
       systemError();
       return error;
     }
@@ -159,6 +181,22 @@ int ImplCobolFile::secureWrite(int fd, void const* buffer, int count) {
     remaining -= static_cast<int>(put);
   }
   return 0;
+}
+
+void ImplCobolFile::undoPartialWrite(int fd, int written) {
+  // A record cut short at the end of the file is cut off, and the next
+  // write starts where this one did: records stay on their grid once
+  // there is room again. A part written over older bytes cannot be
+  // taken back. A FIFO or a device cannot be positioned.
+  if (written <= 0) return;
+  off_t end = lseek(fd, 0, SEEK_CUR);
+  if (end < written) return;
+  off_t start = end - written;
+  struct stat info;
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size == end && ftruncate(fd, start) != 0) {
+    // The status reports the failed write already.
+  }
+  lseek(fd, start, SEEK_SET);
 }
 
 bool allocateRecordBuffer(std::vector<unsigned char>& buffer, long long size) {

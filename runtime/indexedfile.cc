@@ -46,12 +46,27 @@ Entry lookUp(std::string const& name) {
   return S_ISDIR(info.st_mode) ? Entry::directory : Entry::present;
 }
 
+off_t sizeOf(std::string const& name) {
+  struct stat info;
+  return stat(name.c_str(), &info) == 0 ? info.st_size : -1;
+}
+
+// A pair is created data file first, then its index, whose first page
+// comes in one write: an empty data file beside no index, or one shorter
+// than a page, is a creation that stopped before it ended. It holds no
+// record, and counts as absent.
+bool creationStopped(std::string const& dataName, std::string const& indexName) {
+  off_t index = sizeOf(indexName);
+  return sizeOf(dataName) == 0 && index < indexPageSize;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------
 // OPEN and CLOSE.
 
 size_t IndexedFile::mCachePages = indexCachePages;
+void (*IndexedFile::mBeforeEachWrite)() = nullptr;
 
 IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, IndexedKeys const* keys)
     : ImplCobolFile(select, mode, sharing),
@@ -60,7 +75,7 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
       mCache(mCachePages),
       mIndexEnd(0),
       mIndexGrown(false),
-      mOldPagesWritten(false),
+      mOldBytesWritten(false),
       mSlotSize(std::max(select.recordSize, 0) + 4),
       mProgramKeys(),
       mStartOfFile(true),
@@ -86,6 +101,7 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
   Entry data = lookUp(dataName);
   Entry index = lookUp(indexName);
   if (data == Entry::directory || index == Entry::directory) { CobolFile::setStatus(8, '3', '5'); return; }
+  if (data == Entry::present && creationStopped(dataName, indexName)) data = index = Entry::absent;
   bool bothAbsent = data == Entry::absent && index == Entry::absent;
   if (!bothAbsent && (data == Entry::absent || index == Entry::absent)) { CobolFile::setStatus(8, '3', '5'); return; }
 
@@ -98,16 +114,17 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
   } else {
     flags = O_RDONLY;
   }
+  bool writer = mode & (CobolFile::openOutput | CobolFile::openIO | CobolFile::openExtend);
 
   try {
-    if (bothAbsent) {
-      buildEmptyFile(dataName, indexName, flags);
+    bool firstWriter = openFiles(dataName, indexName, flags, writer);
+    bool erased = bothAbsent || (mode & CobolFile::openOutput);
+    if (!bothAbsent) checkMagic();
+    if (erased) {
+      erase();
     } else {
-      openExistingFile(dataName, indexName, flags);
-      if (mode & CobolFile::openOutput) {
-        erase();
-      } else {
-        readHeader();
+      readHeader();
+      if (!recoverInterruptedUpdate(writer, firstWriter)) {
         if (!indexLengthFits()) fail(8, '3', '0');
         // The header holds no record size: slots of another size would
         // be misplaced.
@@ -115,9 +132,15 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
       }
     }
     doAll();
+    if (erased) {
+      // The old index may have been longer.
+      trimIndex();
+      markFlags() &= ~markMustStay;
+    }
   } catch (IndexedException const& e) {
     undoAll();
-    { CobolFile::setStatus(e.exceptionClass, e.status[0], e.status[1]); return; }
+    CobolFile::setStatus(e.exceptionClass, e.status[0], e.status[1]);
+    return;
   }
   mRecord.assign(mSlotSize, 0);
   mSecondRecord.assign(mSlotSize, 0);
@@ -129,6 +152,12 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
 IndexedFile::~IndexedFile() { IndexedFile::close(CobolFile::closeNormal); }
 
 bool IndexedFile::close(int) {
+  // The last writer of the process clears the mark while it still holds
+  // the lock. A pair that a failed operation may have left half changed
+  // keeps its mark, so that the next OPEN builds its index anew.
+  if (mDataLock.lastShare() && markFlags() == markIsSet && !clearUpdateMark()) CobolFile::setStatus(8, '3', '0');
+  mIndexLock.release();
+  mDataLock.release();
   if (mDataFd >= 0) ::close(mDataFd);
   if (mIndexFd >= 0) ::close(mIndexFd);
   mDataFd = mIndexFd = -1;

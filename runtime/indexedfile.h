@@ -11,8 +11,11 @@
 // Index file: pages of 4096 bytes. Page 0 starts with the IndexHeader,
 // followed by the change counter: a word that every operation changing
 // the index adds one to (wrapping), written in the same write as the
-// header. The rest of page 0 is zeros; files from before the counter
-// hold 0 there, from which it simply counts on.
+// header. Then the update mark, 1 while a writer has the pair open and
+// has begun to change it, 0 once it closed it; then the record size the
+// data file was written with, 0 when not known yet. The rest of page 0
+// is zeros; files from before these words hold 0 there, from which the
+// counter simply counts on.
 // Every other page is a B-tree node of one key, a page of 341 record tags
 // of 12 bytes, or a free page whose first word links the next free page.
 // Each key has a B-tree of its distinct values, and a chain of tags that
@@ -28,6 +31,14 @@
 // handle, in this process or another, changed the index. What is read
 // from the files is checked before it is used: a damaged pair gives
 // status "30", never a read outside a buffer or an endless walk.
+//
+// One writer at a time: OPEN OUTPUT, I-O and EXTEND lock both files
+// (filelock.h), and another writer's OPEN gives "61". The data file
+// alone holds every record whose WRITE, REWRITE or DELETE returned: a
+// writer stopped between the writes of one operation (killed, or after
+// an error of the system) leaves the update mark set, and the next OPEN
+// that finds it with no writer at work builds the index anew from the
+// data file (indexrecovery.cc).
 #ifndef INDEXEDFILE_H
 #define INDEXEDFILE_H
 
@@ -39,6 +50,7 @@
 #include <vector>
 
 #include "cobolfile.h"
+#include "filelock.h"
 #include "indexpagecache.h"
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the index formats are those of the host");
@@ -86,6 +98,23 @@ static_assert(sizeof(IndexHeader) == 480, "the index header is 480 bytes");
 // operation reads to tell whether its cached pages are current.
 constexpr int changeCounterOffset = sizeof(IndexHeader);
 constexpr int headerCheckBytes = changeCounterOffset + 4;
+// The update mark and the record size after them.
+constexpr int updateMarkOffset = headerCheckBytes;
+constexpr int recordSizeOffset = updateMarkOffset + 4;
+
+// Flags of the update mark among the writers of one process: it is set
+// in the file, and it must stay set, as an operation that failed may
+// have left the pair half changed.
+constexpr unsigned markIsSet = 1;
+constexpr unsigned markMustStay = 2;
+
+// Reads or writes count bytes at an offset, going on after an
+// interrupted or partial transfer. A read stops early at the end of the
+// file and returns the bytes it got, -1 after an error.
+ssize_t readAt(int fd, unsigned char* buffer, size_t count, off_t offset);
+bool writeAt(int fd, unsigned char const* buffer, size_t count, off_t offset);
+// Cuts a file to length.
+bool truncateTo(int fd, off_t length);
 
 // The one error of the indexed file; every operation turns it into its
 // status.
@@ -188,6 +217,9 @@ class IndexedFile : public ImplCobolFile {
   // The pages each file opened from now on keeps in memory; tests lower
   // it so that pages leave the cache all the time.
   static size_t mCachePages;
+  // Called before every write and every cut of either file of a pair;
+  // tests stop a process there, between two writes, as a kill would.
+  static void (*mBeforeEachWrite)();
 
  private:
   // ---- Operations (indexedfile.cc).
@@ -196,7 +228,6 @@ class IndexedFile : public ImplCobolFile {
   // IndexedException nothing is written and the status tells why.
   template <typename Work>
   bool operation(bool changesHeader, Work const& work);
-  void openPair(int mode, bool dataExists, bool indexExists, bool optional);
   void startFirstRecord();
   void startLastRecord();
   void readSequential(bool previous, void* area, int length);
@@ -246,9 +277,20 @@ class IndexedFile : public ImplCobolFile {
   // Where slot n of the data file starts.
   off_t slotOffset(unsigned n) const;
   unsigned getRecordNumber();
+  // OPEN OUTPUT: both files emptied, an empty index for the program's
+  // keys, the update mark set before anything else changes.
   void erase();
-  void buildEmptyFile(std::string const& dataName, std::string const& indexName, int flags);
-  void openExistingFile(std::string const& dataName, std::string const& indexName, int flags);
+  // The pages of an empty index with header's keys and counters, built
+  // in the cache.
+  void resetIndex(IndexHeader const& header);
+  // Cuts the index file to the pages the header counts.
+  void trimIndex();
+  // Opens both files; a writer (OUTPUT, I-O or EXTEND) takes the
+  // writer's lock on both before anything is read or written. True when
+  // no other handle of the process writes the pair.
+  bool openFiles(std::string const& dataName, std::string const& indexName, int flags, bool writer);
+  // The index file starts with the magic, else "35".
+  void checkMagic();
   int getKeyNumber(unsigned keyOffset, unsigned keyLength) const;
   // The header's own checks: key rows, counters, list heads and roots.
   void checkHeader() const;
@@ -266,6 +308,24 @@ class IndexedFile : public ImplCobolFile {
   uint32_t readSlotWord(unsigned n);
   bool isPageOffset(uint32_t offset) const;
   bool isTagOffset(uint32_t offset) const;
+
+  // ---- The update mark and the rebuilding of the index (indexrecovery.cc).
+  // Sets the mark before this handle's first write.
+  void markForUpdate();
+  // Clears the mark at CLOSE; false when it cannot be written.
+  bool clearUpdateMark();
+  bool updateMarkSet();
+  // At OPEN, after the header is read: the index is built anew when the
+  // mark is set and no writer is at work. firstWriter: OUTPUT, I-O or
+  // EXTEND that no other handle of the process writes; false for INPUT.
+  // True when the index was built.
+  bool recoverInterruptedUpdate(bool writer, bool firstWriter);
+  unsigned& markFlags() { return mDataLock.sharedFlags(); }
+  // Builds every key's tree and chain anew from the data file, under the
+  // writer's lock; a damaged data file gives "30" before anything changes.
+  void rebuildIndex();
+  // Writes the pages of a long piece of work so far and goes on with it.
+  void commitPart();
 
   // ---- B-tree and record chains (indextree.cc).
   // A node of key keyNumber, checked; level is the level its parent
@@ -310,7 +370,12 @@ class IndexedFile : public ImplCobolFile {
   IndexPageCache mCache;
   uint32_t mIndexEnd;  // the end of the index when the operation began
   bool mIndexGrown;    // the operation has written pages beyond that end
-  bool mOldPagesWritten;  // the operation has written pages within that end
+  bool mOldBytesWritten;  // the operation has written over bytes in use
+  // Writers: the lock of each file. The writers of this process share,
+  // in the data file's lock, whether the update mark is set and whether
+  // it must stay set at the last CLOSE (markIsSet, markMustStay).
+  WriterLock mDataLock;
+  WriterLock mIndexLock;
   std::vector<unsigned char> mRecord;        // slot image for reading and writing
   std::vector<unsigned char> mSecondRecord;  // the duplicate check of a deletion
   std::vector<unsigned char> mOldRecord;     // the record before a REWRITE or DELETE

@@ -11,6 +11,7 @@
 #include <cstddef>
 
 #include "fieldlayout.h"
+#include "filelock.h"
 #include "indexedfile.h"
 #include "sidi.h"
 
@@ -21,8 +22,10 @@ namespace {
 }
 // A pair whose contents contradict themselves.
 [[noreturn]] void damaged() { fail(8, '3', '0'); }
-// The index file cannot be read or written.
-[[noreturn]] void pageError() { fail(8, '3', '5'); }
+// A file of the pair cannot be opened, or is no index.
+[[noreturn]] void openError() { fail(8, '3', '5'); }
+// The system refuses a read or a write: a permanent error.
+[[noreturn]] void ioError() { fail(8, '3', '0'); }
 
 // Offset of the duplicates byte in a key row.
 constexpr int duplicatesByte = 16;
@@ -209,9 +212,11 @@ bool validKey(IndexedKey const& key, int recordSize) {
          numberFits(key);
 }
 
-// Reads or writes count bytes at an offset in one call where the system
-// allows, going on after an interrupted or partial transfer. A read stops
-// early at the end of the file and returns the bytes it got.
+ssize_t readPage(int fd, unsigned char* page, off_t offset) { return readAt(fd, page, indexPageSize, offset); }
+
+}  // namespace
+
+// In one call where the system allows.
 ssize_t readAt(int fd, unsigned char* buffer, size_t count, off_t offset) {
   size_t done = 0;
   while (done < count) {
@@ -225,6 +230,7 @@ ssize_t readAt(int fd, unsigned char* buffer, size_t count, off_t offset) {
 }
 
 bool writeAt(int fd, unsigned char const* buffer, size_t count, off_t offset) {
+  if (IndexedFile::mBeforeEachWrite) IndexedFile::mBeforeEachWrite();
   size_t done = 0;
   while (done < count) {
     ssize_t put = pwrite(fd, buffer + done, count - done, offset + static_cast<off_t>(done));
@@ -235,9 +241,10 @@ bool writeAt(int fd, unsigned char const* buffer, size_t count, off_t offset) {
   return true;
 }
 
-ssize_t readPage(int fd, unsigned char* page, off_t offset) { return readAt(fd, page, indexPageSize, offset); }
-
-}  // namespace
+bool truncateTo(int fd, off_t length) {
+  if (IndexedFile::mBeforeEachWrite) IndexedFile::mBeforeEachWrite();
+  return ftruncate(fd, length) == 0;
+}
 
 constexpr char const IndexHeader::MAGIC[9];
 
@@ -296,7 +303,7 @@ IndexPageCache::Buffer* IndexedFile::pageBuffer(unsigned offset) {
     ssize_t got = readPage(mIndexFd, buffer->page, offset);
     if (got < 0) {
       mCache.drop(buffer);
-      pageError();
+      ioError();
     }
     // Past the end of the file a page reads as zeros.
     std::memset(buffer->page + got, 0, IndexPageCache::bufferBytes - static_cast<size_t>(got));
@@ -329,10 +336,11 @@ unsigned char* IndexedFile::getCachePointer(unsigned offset, bool changed) {
 // first round fails before anything the header leads to has changed, so
 // the index stays as it was.
 void IndexedFile::writeCachedPage(IndexPageCache::Buffer* buffer, bool whole) {
-  if (buffer->offset < mIndexEnd) mOldPagesWritten = true;
+  markForUpdate();
+  if (buffer->offset < mIndexEnd) mOldBytesWritten = true;
   size_t from = whole ? 0 : buffer->changedFrom;
   size_t to = whole ? indexPageSize : buffer->changedTo;
-  if (!writeAt(mIndexFd, buffer->page + from, to - from, static_cast<off_t>(buffer->offset + from))) pageError();
+  if (!writeAt(mIndexFd, buffer->page + from, to - from, static_cast<off_t>(buffer->offset + from))) ioError();
   buffer->written = true;
 }
 
@@ -371,15 +379,19 @@ void IndexedFile::doAll() {
   }
   if (header) writeCachedPage(header, false);
   mCache.endOperation(true);
-  mOldPagesWritten = false;
+  mOldBytesWritten = false;
 }
 
 void IndexedFile::undoAll() {
   mCache.endOperation(false);
-  // Pages this operation wrote before it failed may lie in the caches of
-  // other handles, here or in another process, when they were pages they
-  // can read: moving the change counter on makes them read them again.
-  if (mOldPagesWritten) {
+  if (mOldBytesWritten) {
+    // The pair may now be half old, half new: the update mark stays set
+    // at CLOSE, so the next OPEN builds the index anew.
+    markFlags() |= markMustStay;
+    // Pages this operation wrote before it failed may lie in the caches
+    // of other handles, here or in another process, when they were pages
+    // they can read: moving the change counter on makes them read them
+    // again.
     unsigned char counter[4];
     if (readAt(mIndexFd, counter, sizeof counter, changeCounterOffset) == sizeof counter) {
       store32(counter, load32(counter) + 1);
@@ -388,10 +400,10 @@ void IndexedFile::undoAll() {
       }
     }
   }
-  mOldPagesWritten = false;
+  mOldBytesWritten = false;
   // Pages already added at the end are cut off again, so the index is
   // byte for byte what it was.
-  if (mIndexGrown && mIndexEnd != 0 && ftruncate(mIndexFd, mIndexEnd) != 0) {
+  if (mIndexGrown && mIndexEnd != 0 && !truncateTo(mIndexFd, mIndexEnd)) {
     // The pages beyond the header's end are never read; nothing is lost.
   }
   mIndexGrown = false;
@@ -530,23 +542,27 @@ uint32_t IndexedFile::readSlotWord(unsigned n) {
 }
 
 void IndexedFile::writeSlot(unsigned n, bool appended) {
+  markForUpdate();
+  if (!appended) mOldBytesWritten = true;
   if (writeAt(mDataFd, mRecord.data(), static_cast<size_t>(mSlotSize), slotOffset(n))) return;
   // A slot added at the end that could not be written whole is cut off
   // again, so the data file keeps the length its index expects.
   if (appended) {
     off_t before = n == 1 ? 0 : slotOffset(n);
     struct stat info;
-    if (fstat(mDataFd, &info) == 0 && info.st_size > before && ftruncate(mDataFd, before) != 0) {
+    if (fstat(mDataFd, &info) == 0 && info.st_size > before && !truncateTo(mDataFd, before)) {
       // Nothing more can be done; the status reports the failure.
     }
   }
-  damaged();
+  ioError();
 }
 
 void IndexedFile::writeSlotWord(unsigned n, uint32_t word) {
   unsigned char bytes[4];
   store32(bytes, word);
-  if (!writeAt(mDataFd, bytes, sizeof bytes, slotOffset(n))) damaged();
+  markForUpdate();
+  mOldBytesWritten = true;
+  if (!writeAt(mDataFd, bytes, sizeof bytes, slotOffset(n))) ioError();
 }
 
 bool IndexedFile::indexLengthFits() const {
@@ -566,21 +582,39 @@ bool IndexedFile::dataLengthFits() const {
 // Making and opening a pair.
 
 void IndexedFile::erase() {
-  mHeader = IndexHeader(mProgramKeys);
   if (mProgramKeys.count < 0 || mProgramKeys.count > maxNumberOfIndexedKeys) damaged();
   for (int k = 0; k < mProgramKeys.count; ++k)
     if (!validKey(mProgramKeys.keys[k], mRecordSize)) damaged();
-  // The change counter goes on from the old file's, so that a process
-  // still holding pages of the old index does not take the new one for it.
-  uint32_t changes = load32(getPage(0, false) + changeCounterOffset);
-  if (ftruncate(mDataFd, 0) != 0 || ftruncate(mIndexFd, 0) != 0) pageError();
+  // Every page of the old index is written anew.
   mIndexEnd = 0;
-  mHeader.nextPageOffset = indexPageSize;
-  // Page 0 may still be cached from the check of the old magic: nothing
-  // else of the old file may survive behind the new header.
+  resetIndex(IndexHeader(mProgramKeys));
+  // The new page 0, with the update mark set, goes first, in one write,
+  // before the data file is emptied: a writer stopped before it leaves
+  // the old pair as it was, one stopped after it a pair that the next
+  // OPEN builds anew from whatever the data file has come to hold. Until
+  // the new pair is whole, the mark must stay. The operation's end
+  // writes the page again with the change counter moved on.
+  markFlags() |= markIsSet | markMustStay;
+  if (!writeAt(mIndexFd, getPage(0, false), indexPageSize, 0)) ioError();
+  if (!truncateTo(mDataFd, 0)) ioError();
+}
+
+void IndexedFile::resetIndex(IndexHeader const& header) {
+  // Page 0 keeps its change counter, so that a process still holding
+  // pages of the old index does not take the new one for it. Nothing
+  // else of the old index may survive behind the new header.
   unsigned char* first = getPage(0, true);
+  uint32_t changes = load32(first + changeCounterOffset);
   std::memset(first, 0, indexPageSize);
   store32(first + changeCounterOffset, changes);
+  store32(first + updateMarkOffset, 1);
+  store32(first + recordSizeOffset, static_cast<uint32_t>(mRecordSize));
+  mHeader = header;
+  std::memset(mHeader.roots, 0, sizeof mHeader.roots);
+  std::memset(mHeader.anchors, 0, sizeof mHeader.anchors);
+  mHeader.freePageHead = 0;
+  mHeader.freeTagHead = 0;
+  mHeader.nextPageOffset = indexPageSize;
   for (int k = 0; k < maxNumberOfIndexedKeys; ++k) {
     mHeader.roots[k] = static_cast<uint32_t>(mHeader.nextPageOffset);
     mHeader.nextPageOffset += indexPageSize;
@@ -593,21 +627,29 @@ void IndexedFile::erase() {
   writeHeader();
 }
 
-void IndexedFile::buildEmptyFile(std::string const& dataName, std::string const& indexName, int flags) {
-  mDataFd = ::open(dataName.c_str(), flags | O_CLOEXEC, 0666);
-  if (mDataFd < 0) pageError();
-  mIndexFd = ::open(indexName.c_str(), flags | O_CLOEXEC, 0666);
-  if (mIndexFd < 0) pageError();
-  erase();
+void IndexedFile::trimIndex() {
+  struct stat info;
+  if (fstat(mIndexFd, &info) == 0 && info.st_size > mHeader.nextPageOffset &&
+      !truncateTo(mIndexFd, mHeader.nextPageOffset))
+    ioError();
 }
 
-void IndexedFile::openExistingFile(std::string const& dataName, std::string const& indexName, int flags) {
+bool IndexedFile::openFiles(std::string const& dataName, std::string const& indexName, int flags, bool writer) {
   mDataFd = ::open(dataName.c_str(), flags | O_CLOEXEC, 0666);
-  if (mDataFd < 0) pageError();
+  if (mDataFd < 0) openError();
   mIndexFd = ::open(indexName.c_str(), flags | O_CLOEXEC, 0666);
-  if (mIndexFd < 0) pageError();
+  if (mIndexFd < 0) openError();
+  if (!writer) return false;
+  // Before anything is read: a pair that another process writes is left
+  // as it is.
+  WriterLock::Outcome data = mDataLock.take(mDataFd);
+  if (data == WriterLock::busy || mIndexLock.take(mIndexFd) == WriterLock::busy) fail(8, '6', '1');
+  return data == WriterLock::taken;
+}
+
+void IndexedFile::checkMagic() {
   unsigned char const* page = getPage(0, false);
-  if (std::memcmp(page, IndexHeader::MAGIC, 8) != 0) pageError();
+  if (std::memcmp(page, IndexHeader::MAGIC, 8) != 0) openError();
 }
 
 int IndexedFile::getKeyNumber(unsigned keyOffset, unsigned keyLength) const {

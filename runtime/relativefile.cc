@@ -71,14 +71,17 @@ unsigned startNumber(int relation, unsigned number) {
 // ---------------------------------------------------------------------
 // What both organisations share.
 
-NumberedFile::NumberedFile(CobolSelect const& select, int mode, int sharing, bool readWrite, long long bufferSize)
+NumberedFile::NumberedFile(CobolSelect const& select, int mode, int sharing, bool readWrite, bool oneWriter,
+                           long long bufferSize)
     : ImplCobolFile(select, mode, sharing), mFd(-1), mFirstOperation(true), mStartReported(false) {
-  if (allocateRecordBuffer(mBuffer, bufferSize)) mFd = openRegularFile(select.optional, readWrite);
+  if (allocateRecordBuffer(mBuffer, bufferSize))
+    mFd = openRegularFile(select.optional, readWrite, oneWriter ? &mLock : nullptr);
 }
 
 NumberedFile::~NumberedFile() { NumberedFile::close(CobolFile::closeNormal); }
 
 bool NumberedFile::close(int) {
+  mLock.release();
   if (mFd >= 0) ::close(mFd);
   mFd = -1;
   std::vector<unsigned char>().swap(mBuffer);
@@ -106,7 +109,7 @@ void NumberedFile::reportStart() {
 
 // Read-write even for OUTPUT: WRITE by number looks at the slot first.
 RelativeFile::RelativeFile(CobolSelect const& select, int mode, int sharing)
-    : NumberedFile(select, mode, sharing, true, slotSizeOf(select.recordSize)),
+    : NumberedFile(select, mode, sharing, true, true, slotSizeOf(select.recordSize)),
       mSlotSize(static_cast<int>(mBuffer.size())) {
   if (mFd >= 0 && isExtend(mode)) {
     // The records added report their real slot numbers. They start after
@@ -325,7 +328,7 @@ void RelativeFile::start(int relation, unsigned number) {
 // RandomFile.
 
 RandomFile::RandomFile(CobolSelect const& select, int mode, int sharing)
-    : NumberedFile(select, mode, sharing, false, select.recordSize) {
+    : NumberedFile(select, mode, sharing, false, false, select.recordSize) {
   if (mFd >= 0 && isExtend(mode)) {
     // The current record is the last one (-1: none), so each WRITE
     // reports the number of the record it adds. Records are added after

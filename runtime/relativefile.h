@@ -1,6 +1,7 @@
 // Files whose records are addressed by number.
 //
-// RelativeFile (ORGANIZATION RELATIVE): slot n, from 1, lies at
+// RelativeFile (ORGANIZATION RELATIVE): one writer at a time (filelock.h);
+// slot n, from 1, lies at
 // (n - 1) * (record size + 4). Its first 4 bytes are a little-endian word
 // whose bit 0 says the slot is in use and whose bits 1 to 31 hold the
 // length of the record written into it; the record follows, zero-filled
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "cobolfile.h"
+#include "filelock.h"
 
 // What both organisations share: the descriptor, a buffer of one record
 // or slot, and where sequential reading starts.
@@ -31,8 +33,10 @@ class NumberedFile : public ImplCobolFile {
   bool close(int mode) override;
 
  protected:
-  // A buffer that cannot be had fails the open with "35".
-  NumberedFile(CobolSelect const& select, int mode, int sharing, bool readWrite, long long bufferSize);
+  // A buffer that cannot be had fails the open with "35". oneWriter:
+  // writing opens take the writer's lock.
+  NumberedFile(CobolSelect const& select, int mode, int sharing, bool readWrite, bool oneWriter,
+               long long bufferSize);
   // True for the first operation after OPEN; clears the flag.
   bool firstOperation();
   // READ NEXT or PREVIOUS has nothing more. Going backwards the start of
@@ -51,6 +55,7 @@ class NumberedFile : public ImplCobolFile {
   std::vector<unsigned char> mBuffer;
 
  private:
+  WriterLock mLock;  // held by writing opens of a relative file
   bool mFirstOperation;
   bool mStartReported;
 };

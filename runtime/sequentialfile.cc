@@ -135,24 +135,27 @@ LineSequentialFile::LineSequentialFile(CobolSelect const& select, int mode, int 
     return;
   }
 
-  std::ios::openmode streamMode = std::ios::binary;
-  if (mode & CobolFile::openOutput)
-    streamMode |= std::ios::out | std::ios::trunc;
-  else if (mode & CobolFile::openExtend)
-    streamMode |= std::ios::out | std::ios::app;
-  else
-    streamMode |= std::ios::in;
-  // An absent file opened INPUT fails here; the handle turns that into
-  // "05" for an optional file.
-  mStream.open(mName, streamMode);
-  if (!mStream.is_open()) otherError('3', access(mName.c_str(), F_OK) != 0 ? '5' : '7');
+  bool opened;
+  if (mode & (CobolFile::openOutput | CobolFile::openExtend)) {
+    opened = mOut.open(mName, !(mode & CobolFile::openOutput));
+  } else {
+    // An absent file opened INPUT fails here; the handle turns that into
+    // "05" for an optional file.
+    mStream.open(mName, std::ios::binary | std::ios::in);
+    opened = mStream.is_open();
+  }
+  if (!opened) otherError('3', access(mName.c_str(), F_OK) != 0 ? '5' : '7');
 }
 
 bool LineSequentialFile::close(int) {
+  // Lines still held must not be reported as a clean CLOSE when they
+  // cannot be written.
+  if (mOut.isOpen()) {
+    if (!mOut.close()) systemError();
+    return true;
+  }
   // Reading leaves the stream failed at the end of the file (with or
-  // without a last line feed): that says nothing about the CLOSE. Output
-  // is buffered: a write error may only show on the final flush, and
-  // must not be reported as a clean CLOSE.
+  // without a last line feed): that says nothing about the CLOSE.
   mStream.clear();
   mStream.close();
   if (mStream.fail()) systemError();
@@ -160,9 +163,9 @@ bool LineSequentialFile::close(int) {
 }
 
 void LineSequentialFile::lineFeeds(long long count) {
-  // A failed stream takes nothing more: a huge count must not go on for
-  // ever once the device is full.
-  for (long long i = 0; i < count && mStream.good(); ++i) mStream.put('\n');
+  // Output that failed takes nothing more: a huge count must not go on
+  // for ever once the device is full.
+  for (long long i = 0; i < count && mOut.good(); ++i) mOut.put('\n');
   if (count > 0) mLineOpen = false;
 }
 
@@ -171,7 +174,7 @@ void LineSequentialFile::nextPage() {
     // Without LINAGE a page is a form feed, on a line of its own: a
     // record must never run on into the line before it.
     if (mLineOpen) lineFeeds(1);
-    if (mStream.good()) mStream.put('\f');
+    mOut.put('\f');
     return;
   }
   if (mLines > mLinageCounter) lineFeeds(mLines - mLinageCounter);
@@ -198,6 +201,15 @@ void LineSequentialFile::advanceLines(int count) {
 void LineSequentialFile::write(int, void const* area, int length) {
   if (!(mOpenMode & writableModes)) return otherError('4', '8');
   CobolFile::resetStatus();
+  // Lines that an earlier write could not place go first; while they
+  // cannot, nothing is added after them.
+  if (!mOut.good() && !mOut.flush()) {
+    mAdvancingMode = 0;
+    return systemError();
+  }
+  long long start = mOut.position();
+  int counterBefore = mLinageCounter;
+  bool lineOpenBefore = mLineOpen;
   char const* text = static_cast<char const*>(area);
   if (mStrip)
     while (length > 0 && text[length - 1] == ' ') --length;
@@ -215,14 +227,22 @@ void LineSequentialFile::write(int, void const* area, int length) {
     advanceLines(count);
   else if (mode == CobolFile::advancePageAfter)
     nextPage();
-  if (length > 0) mStream.write(text, length);
+  if (length > 0) mOut.write(text, static_cast<size_t>(length));
   mLineOpen = true;
   if (mode == CobolFile::advanceLinesBefore)
     advanceLines(count);
   else if (mode == CobolFile::advancePageBefore)
     nextPage();
 
-  if (!mStream.good()) atEnd();
+  // A block that could not be written fails this WRITE, which adds
+  // nothing: its line and page layout are taken back.
+  if (!mOut.good()) {
+    mOut.rollBack(start);
+    mLinageCounter = counterBefore;
+    mLineOpen = lineOpenBefore;
+    mAdvancingMode = 0;
+    return systemError();
+  }
   ++mCurrentRecordNumber;
   ++mNextRecordNumber;
   if (mFooting > 0 && mLinageCounter >= mFooting) endOfPage();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cobolfile.h"
+#include "outputbuffer.h"
 
 // Records of exactly the record size, one after the other, with no
 // header, length or separator: record n (from 1) starts at (n-1) * size.
@@ -41,7 +42,10 @@ class SequentialFile : public ImplCobolFile {
 
 // Text lines ended by a line feed. WRITE places line feeds by ADVANCING
 // and keeps the LINAGE page layout; trailing blanks are dropped unless
-// the organisation keeps them.
+// the organisation keeps them. Output is written in blocks
+// (outputbuffer.h): a WRITE that meets a failed write reports "30" and
+// adds nothing, and the lines of earlier WRITEs stay held for the next
+// WRITE or the CLOSE to write.
 class LineSequentialFile : public ImplCobolFile {
  public:
   // Opens the stream; OPEN I-O is refused ("37").
@@ -66,7 +70,8 @@ class LineSequentialFile : public ImplCobolFile {
   void advanceLines(int count);
   void lineFeeds(long long count);
 
-  std::fstream mStream;
+  std::fstream mStream;  // input
+  OutputBuffer mOut;     // output
   bool mStrip;     // trailing blanks are not written
   bool mLineOpen;  // the last record written has no line feed yet
 };

@@ -80,10 +80,16 @@ class Checker {
       if (bytes(160 + 20 * k + 16)[0] > 1) problem("key ", k, ": duplicates byte not 0 or 1");
     if (!mOut.problems.empty()) return false;
     std::memcpy(static_cast<void*>(&mHeader), mIndex.data(), sizeof mHeader);
-    // The change counter may hold anything.
-    for (size_t i = headerCheckBytes; i < static_cast<size_t>(indexPageSize); ++i)
+    // The change counter may hold anything. The update mark is 0 or 1,
+    // and the record size known or not yet.
+    if (word(updateMarkOffset) > 1) problem("update mark ", word(updateMarkOffset));
+    mOut.updateMarkSet = word(updateMarkOffset) == 1;
+    uint32_t writtenSize = word(recordSizeOffset);
+    if (writtenSize != 0 && writtenSize != static_cast<uint32_t>(mRecordSize))
+      problem("record size ", writtenSize, " in page 0, not ", mRecordSize);
+    for (size_t i = recordSizeOffset + 4; i < static_cast<size_t>(indexPageSize); ++i)
       if (mIndex[i] != 0) {
-        problem("page 0 not zero after the change counter at ", i);
+        problem("page 0 not zero after the record size at ", i);
         break;
       }
     if (mHeader.keyCount < 0 || mHeader.keyCount > maxNumberOfIndexedKeys) {

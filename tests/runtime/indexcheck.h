@@ -14,6 +14,8 @@ struct IndexCheck {
   std::vector<std::vector<unsigned>> chains;
   // The live records by number, each as long as it was written.
   std::map<unsigned, std::string> records;
+  // A writer has the pair open, or stopped before its CLOSE.
+  bool updateMarkSet = false;
 
   bool sound() const { return problems.empty(); }
   // The problems on one line each, for a test failure.

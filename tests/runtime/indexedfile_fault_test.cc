@@ -145,7 +145,7 @@ class IndexedFaultTest : public IndexFixture {
 // ---------------------------------------------------------------------
 // A device that is full.
 
-TEST_F(IndexedFaultTest, APageThatCannotBeWrittenGivesThirtyFiveAndChangesNothing) {
+TEST_F(IndexedFaultTest, APageThatCannotBeWrittenGivesThirtyAndChangesNothing) {
   CobolFile file;
   openFile(file, F::openOutput);
   ASSERT_EQ(outcome(), "00/0");
@@ -161,7 +161,7 @@ TEST_F(IndexedFaultTest, APageThatCannotBeWrittenGivesThirtyFiveAndChangesNothin
       last = outcome();
     }
   }
-  EXPECT_EQ(last, "35/8") << "a new tag page lies beyond the limit";
+  EXPECT_EQ(last, "30/8") << "a new tag page lies beyond the limit";
   EXPECT_TRUE(indexBytes() == indexBefore);
   EXPECT_TRUE(dataBytes() == dataBefore);
   file.write(F::writeNormal, r.data(), recordSize_);

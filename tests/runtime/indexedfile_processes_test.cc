@@ -73,7 +73,7 @@ enum ChildOutcome { childDone = 0, childOpenFailed, childDeleteFailed, childWrit
 TEST_F(IndexedProcessesTest, AReaderSeesADeleteAndAWriteOfAnotherProcessThatLeaveTheHeaderAsItWas) {
   makePair({1, 2, 3});
   CobolFile reader;
-  openFile(reader, F::openIO);
+  openFile(reader, F::openInput);
   ASSERT_EQ(outcome(), "00/0");
   // Reading by key brings the tree and tag pages into the reader's cache.
   std::string area;

@@ -123,7 +123,11 @@ TEST_F(IndexedFileTest, ChangesReachTheFilesBeforeTheStatementReturns) {
       ASSERT_TRUE(WIFSIGNALED(wait) && WTERMSIG(wait) == SIGABRT);
     else
       ASSERT_TRUE(WIFEXITED(wait) && WEXITSTATUS(wait) == 0) << "the exit closed the open file cleanly";
-    expectSound();
+    IndexCheck check = checkIndexedPair(name_, recordSize_);
+    EXPECT_TRUE(check.sound()) << check.report();
+    // Only the exit closed the file; after the abort the next OPEN builds
+    // the index anew, to the same records.
+    EXPECT_EQ(check.updateMarkSet, aborts);
     CobolFile file;
     openFile(file, F::openInput);
     ASSERT_EQ(outcome(), "00/0");
@@ -173,7 +177,9 @@ TEST_F(IndexedFileTest, NewPairIsEighteenPagesOfIndexAndNoData) {
     EXPECT_EQ(wordAt(index, row + 16), key.duplicates ? 1u : 0u) << "flag and zero padding";
   }
   EXPECT_EQ(wordAt(index, 480), 1u) << "change counter: one change, the making";
-  EXPECT_EQ(index.substr(484, 0x11000 - 484), std::string(0x11000 - 484, '\0'));
+  EXPECT_EQ(wordAt(index, 484), 0u) << "update mark: closed";
+  EXPECT_EQ(wordAt(index, 488), static_cast<uint32_t>(recordSize_)) << "the record size";
+  EXPECT_EQ(index.substr(492, 0x11000 - 492), std::string(0x11000 - 492, '\0'));
   // Anchors are zero; the other tags of the page form the free list in
   // ascending order.
   EXPECT_EQ(index.substr(0x11000, 16 * 12), std::string(16 * 12, '\0'));

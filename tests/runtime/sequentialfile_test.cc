@@ -428,15 +428,18 @@ TEST_F(FileTest, LineSequentialReadsBackWhatItWrote) {
   EXPECT_EQ(read(file, 6).first, "10");
 }
 
-TEST_F(FileTest, LineSequentialWriteFailureReportsTheEnd) {
+// A device that refuses the bytes is a permanent error, never the end
+// of the file.
+TEST_F(FileTest, LineSequentialWriteFailureIsAPermanentError) {
   CobolFile file;
   file.open(CobolSelect("/dev/full", lineSequential, 0, 1 << 16, false), CobolFile::openOutput, 0, nullptr);
   if (status() != "00") GTEST_SKIP() << "no /dev/full";
-  // Larger than the stream's buffer, so the device is written at once.
+  // A whole block, so the device is written at once.
   write(file, std::string(1 << 16, 'x'));
-  EXPECT_EQ(status(), "10");
-  EXPECT_EQ(CobolFile::getException(), CobolFile::atEnd);
+  EXPECT_EQ(status(), "30");
+  EXPECT_EQ(CobolFile::getException(), 8);
   file.close(CobolFile::closeNormal);
+  EXPECT_EQ(status(), "00") << "the failed WRITE left nothing to write";
 }
 
 TEST_F(FileTest, LineSequentialWriteFailingOnTheFinalFlushFailsTheClose) {

@@ -1,0 +1,109 @@
+// Writer locks as flock() locks, which belong to an open file description
+// and so die with the process that holds them. The process keeps one
+// description per locked file, a duplicate of the first writer's
+// descriptor, in a table by device and inode: closing any handle's own
+// descriptor releases nothing, and the last share releases the lock
+// explicitly.
+#include "filelock.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <list>
+
+struct WriterLock::HeldFile {
+  dev_t device;
+  ino_t inode;
+  pid_t owner;  // a child made by fork alone holds nothing of its parent's
+  int fd;       // the description that holds the lock
+  int shares;
+  unsigned flags;
+};
+
+namespace {
+
+// Entries never move, so that a handle keeps its own; one whose shares
+// are all given back stays unused.
+std::list<WriterLock::HeldFile> heldFiles;
+
+WriterLock::HeldFile* find(dev_t device, ino_t inode) {
+  pid_t self = getpid();
+  for (WriterLock::HeldFile& file : heldFiles)
+    if (file.shares > 0 && file.owner == self && file.device == device && file.inode == inode) return &file;
+  return nullptr;
+}
+
+WriterLock::HeldFile* unusedEntry() {
+  for (WriterLock::HeldFile& file : heldFiles)
+    if (file.shares == 0) return &file;
+  heldFiles.emplace_back();
+  return &heldFiles.back();
+}
+
+// Without waiting, repeated when a signal interrupts it; false only when
+// another holder stands in the way.
+bool lockFile(int fd, int operation) {
+  for (;;) {
+    if (flock(fd, operation | LOCK_NB) == 0) return true;
+    if (errno == EINTR) continue;
+    return errno != EWOULDBLOCK;
+  }
+}
+
+}  // namespace
+
+WriterLock::Outcome WriterLock::take(int fd) {
+  release();
+  struct stat info;
+  if (fstat(fd, &info) != 0) return busy;
+  if (HeldFile* file = find(info.st_dev, info.st_ino)) {
+    ++file->shares;
+    mFile = file;
+    return shared;
+  }
+  int own = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (own < 0) return busy;
+  if (!lockFile(own, LOCK_EX)) {
+    ::close(own);
+    return busy;
+  }
+  mFile = unusedEntry();
+  *mFile = HeldFile{info.st_dev, info.st_ino, getpid(), own, 1, 0};
+  return taken;
+}
+
+bool WriterLock::release() {
+  HeldFile* file = mFile;
+  if (!file) return false;
+  mFile = nullptr;
+  // The parent's lock, seen from a child made by fork alone, is not the
+  // child's to give back.
+  if (file->owner != getpid() || --file->shares > 0) return false;
+  flock(file->fd, LOCK_UN);
+  ::close(file->fd);
+  return true;
+}
+
+bool WriterLock::lastShare() const { return mFile && mFile->shares == 1; }
+
+unsigned& WriterLock::sharedFlags() {
+  // A handle without a share has flags of its own, 0 whenever asked.
+  if (mFile) return mFile->flags;
+  mNoFlags = 0;
+  return mNoFlags;
+}
+
+bool WriterLock::writerIsActive(int fd) {
+  struct stat info;
+  if (fstat(fd, &info) != 0) return false;
+  if (find(info.st_dev, info.st_ino)) return true;
+  // A shared lock is refused only while someone holds the exclusive one;
+  // it is given back at once, so it keeps no writer out for longer than
+  // the two calls.
+  if (!lockFile(fd, LOCK_SH)) return true;
+  flock(fd, LOCK_UN);
+  return false;
+}

@@ -1,0 +1,50 @@
+// The lock that lets one process at a time write a file.
+//
+// OPEN OUTPUT, I-O or EXTEND of a relative or indexed file takes an
+// exclusive advisory lock on each file it writes; a file that another
+// process holds so is not opened ("61"). OPEN INPUT takes none. The
+// handles of one process share the lock: they take turns, and see each
+// other's changes. The lock lasts until the last of them gives its share
+// back, or the process ends, however it ends. Files opened by other
+// programs that take no such lock are not kept out.
+#ifndef FILELOCK_H
+#define FILELOCK_H
+
+class WriterLock {
+ public:
+  enum Outcome {
+    taken,   // no writer had the file: this handle is its first
+    shared,  // another handle of this process writes it too
+    busy     // another process writes it
+  };
+
+  WriterLock() = default;
+  ~WriterLock() { release(); }
+  WriterLock(WriterLock const&) = delete;
+  WriterLock& operator=(WriterLock const&) = delete;
+
+  // Takes a share of the lock of the file open on fd, without waiting.
+  // A file system without such locks lets every writer in.
+  Outcome take(int fd);
+  // Gives the share back; true when it was the last one of the process,
+  // which releases the lock at once.
+  bool release();
+  // Whether this handle holds the process's only share.
+  bool lastShare() const;
+  // Flags that the handles sharing the lock keep together, 0 when it is
+  // taken; what they mean is the file kind's affair.
+  unsigned& sharedFlags();
+
+  // Whether a writer, in this process or another, holds the lock of the
+  // file open on fd now.
+  static bool writerIsActive(int fd);
+
+  // The process's entry for one locked file.
+  struct HeldFile;
+
+ private:
+  HeldFile* mFile = nullptr;
+  unsigned mNoFlags = 0;
+};
+
+#endif

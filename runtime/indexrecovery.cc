@@ -1,0 +1,267 @@
+// The update mark of an indexed pair, and the index built anew from the
+// data file after a writer stopped in the middle of its work.
+//
+// Every operation writes its data slot, the one place a record lives,
+// before it returns; the index pages around it come in several writes.
+// A writer killed between them leaves an index that may lack a record or
+// name one twice, but a data file that holds every record whose
+// operation returned, and perhaps the one under way. So the writer sets
+// the mark before its first write and clears it at CLOSE, and an OPEN
+// that finds the mark set while no writer holds the lock builds every
+// tree and chain again from the live slots.
+//
+// The rebuild reads the data file and sorts each key's values before it
+// changes a byte: a data file that cannot be what a writer left (a slot
+// longer than the record, two records with one value of a key without
+// duplicates, fewer slots than the header has handed out) gives "30"
+// and stays as it is. Equal values of a key with duplicates come back in
+// the order of their slots, which is the order written unless records
+// were deleted and their slots reused. A writer stopped during the
+// rebuild leaves the mark set, and the next OPEN starts it again.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+
+#include "filelock.h"
+#include "indexedfile.h"
+
+namespace {
+
+[[noreturn]] void fail(int exceptionClass, char first, char second) {
+  throw IndexedException{exceptionClass, {first, second}};
+}
+[[noreturn]] void damaged() { fail(8, '3', '0'); }
+[[noreturn]] void ioError() { fail(8, '3', '0'); }
+
+// Pages written at a time while the index is built: enough that each is
+// written about once, few enough to stay in memory.
+constexpr size_t rebuildPagesAtOnce = 1024;
+// Slots read at a time.
+constexpr size_t rebuildReadBytes = 1 << 20;
+
+// The live records of the data file and each key's values, in slot order.
+struct DataScan {
+  uint32_t slots = 0;                    // slots 1 to this many lie in the file
+  std::vector<uint32_t> live;            // record numbers of the live slots
+  std::vector<uint32_t> freeSlots;       // the other slots, ascending
+  std::vector<uint32_t> freeWords;       // their words as found
+  std::vector<uint32_t> untidy;          // live slots with bytes after the record
+  std::vector<std::vector<unsigned char>> values;  // per key, one value per live slot
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------
+// The mark.
+
+void IndexedFile::markForUpdate() {
+  // Before the first write of a writer: from here on, one that stops
+  // between two writes leaves the mark for the next OPEN to find.
+  if (markFlags() & markIsSet) return;
+  // The record size goes with it, so that a rebuild can tell a program
+  // whose records do not fit these slots.
+  unsigned char words[8];
+  store32(words, 1);
+  store32(words + 4, static_cast<uint32_t>(mRecordSize));
+  if (!writeAt(mIndexFd, words, sizeof words, updateMarkOffset)) ioError();
+  // The cache holds the page as the file does.
+  if (IndexPageCache::Buffer const* first = mCache.peek(0))
+    std::memcpy(first->page + updateMarkOffset, words, sizeof words);
+  markFlags() |= markIsSet;
+}
+
+bool IndexedFile::clearUpdateMark() {
+  unsigned char word[4] = {0, 0, 0, 0};
+  if (!writeAt(mIndexFd, word, sizeof word, updateMarkOffset)) return false;
+  if (IndexPageCache::Buffer const* first = mCache.peek(0))
+    std::memcpy(first->page + updateMarkOffset, word, sizeof word);
+  return true;
+}
+
+bool IndexedFile::updateMarkSet() { return load32(getPage(0, false) + updateMarkOffset) != 0; }
+
+// ---------------------------------------------------------------------
+// Recovery at OPEN.
+
+bool IndexedFile::recoverInterruptedUpdate(bool writer, bool firstWriter) {
+  if (!updateMarkSet()) return false;
+  // A writer at work has set the mark itself: its operations leave the
+  // index whole between them, and a reader follows them.
+  if (writer && !firstWriter) return false;
+  if (!writer) {
+    if (WriterLock::writerIsActive(mDataFd)) return false;
+    // The files are opened again for writing, and the rebuild is done
+    // under the writer's lock, which is given back afterwards: OPEN INPUT
+    // keeps no lock.
+    int dataFd = ::open((mName + ".data").c_str(), O_RDWR | O_CLOEXEC);
+    int indexFd = dataFd < 0 ? -1 : ::open((mName + ".index").c_str(), O_RDWR | O_CLOEXEC);
+    if (indexFd < 0) {
+      if (dataFd >= 0) ::close(dataFd);
+      // Only a writer may build the index, and this program may not.
+      fail(8, '3', '7');
+    }
+    ::close(mDataFd);
+    ::close(mIndexFd);
+    mDataFd = dataFd;
+    mIndexFd = indexFd;
+    // Another process began to write or to rebuild in between.
+    if (mDataLock.take(mDataFd) != WriterLock::taken || mIndexLock.take(mIndexFd) == WriterLock::busy) {
+      mIndexLock.release();
+      mDataLock.release();
+      return false;
+    }
+    mCache.clear();
+    readHeader();
+    if (!updateMarkSet()) {
+      mIndexLock.release();
+      mDataLock.release();
+      return false;
+    }
+  }
+  // The mark must stay set until the rebuild has ended.
+  markFlags() |= markIsSet | markMustStay;
+  rebuildIndex();
+  markFlags() &= ~markMustStay;
+  if (!writer) {
+    if (!clearUpdateMark()) ioError();
+    markFlags() = 0;
+    mIndexLock.release();
+    mDataLock.release();
+  }
+  return true;
+}
+
+void IndexedFile::commitPart() {
+  writeHeader();
+  doAll();
+  readHeader();
+}
+
+// ---------------------------------------------------------------------
+// The rebuild.
+
+namespace {
+
+// Reads every slot of the data file and checks what a writer cannot
+// have left; nothing is changed.
+DataScan scanData(int fd, IndexHeader const& header, int recordSize) {
+  size_t slotSize = static_cast<size_t>(recordSize) + 4;
+  struct stat info;
+  if (fstat(fd, &info) != 0) ioError();
+  // A slot cut short at the end is a WRITE that never returned.
+  off_t whole = info.st_size / static_cast<off_t>(slotSize);
+  if (whole - 1 > INT32_MAX - 1) damaged();
+  DataScan scan;
+  scan.slots = whole > 1 ? static_cast<uint32_t>(whole - 1) : 0;
+  // The header is written after the slots it counts.
+  if (scan.slots < static_cast<uint32_t>(header.recordCounter)) damaged();
+  scan.values.resize(static_cast<size_t>(header.keyCount));
+
+  size_t perRead = std::max<size_t>(1, rebuildReadBytes / slotSize);
+  std::vector<unsigned char> buffer(perRead * slotSize);
+  for (uint32_t first = 1; first <= scan.slots; first += static_cast<uint32_t>(perRead)) {
+    size_t count = std::min<size_t>(perRead, scan.slots - first + 1);
+    if (readAt(fd, buffer.data(), count * slotSize, static_cast<off_t>(first) * static_cast<off_t>(slotSize)) !=
+        static_cast<ssize_t>(count * slotSize))
+      ioError();
+    for (size_t i = 0; i < count; ++i) {
+      uint32_t n = first + static_cast<uint32_t>(i);
+      unsigned char const* slot = buffer.data() + i * slotSize;
+      uint32_t word = load32(slot);
+      if (!(word & 1)) {
+        scan.freeSlots.push_back(n);
+        scan.freeWords.push_back(word);
+        continue;
+      }
+      uint32_t length = word >> 1;
+      if (length > static_cast<uint32_t>(recordSize)) damaged();
+      unsigned char const* record = slot + 4;
+      if (std::any_of(record + length, record + recordSize, [](unsigned char c) { return c != 0; }))
+        scan.untidy.push_back(n);
+      scan.live.push_back(n);
+      for (int k = 0; k < header.keyCount; ++k) {
+        IndexedKey const& key = header.keys[k];
+        auto& values = scan.values[static_cast<size_t>(k)];
+        values.insert(values.end(), record + key.offset, record + key.offset + key.length);
+      }
+    }
+  }
+  return scan;
+}
+
+// The live records in the order of key k: equal values in slot order. A
+// key without duplicates must not hold one value twice.
+std::vector<uint32_t> keyOrder(DataScan const& scan, IndexedKey const& key, int k) {
+  std::vector<uint32_t> order(scan.live.size());
+  std::iota(order.begin(), order.end(), 0u);
+  unsigned char const* values = scan.values[static_cast<size_t>(k)].data();
+  size_t length = static_cast<size_t>(key.length);
+  auto value = [&](uint32_t i) { return values + i * length; };
+  std::stable_sort(order.begin(), order.end(),
+                   [&](uint32_t a, uint32_t b) { return compare(key, value(a), value(b)) < 0; });
+  if (!key.duplicates)
+    for (size_t i = 1; i < order.size(); ++i)
+      if (compare(key, value(order[i - 1]), value(order[i])) == 0) damaged();
+  return order;
+}
+
+}  // namespace
+
+void IndexedFile::rebuildIndex() {
+  // A program whose records differ in size from the pair's would read
+  // its slots out of place.
+  uint32_t writtenSize = load32(getPage(0, false) + recordSizeOffset);
+  if (writtenSize != 0 && writtenSize != static_cast<uint32_t>(mRecordSize)) fail(8, '3', '9');
+
+  DataScan scan = scanData(mDataFd, mHeader, mRecordSize);
+  std::vector<std::vector<uint32_t>> orders;
+  for (int k = 0; k < mHeader.keyCount; ++k) orders.push_back(keyOrder(scan, mHeader.keys[k], k));
+
+  // The data file: a slot cut short at the end goes, the bytes after a
+  // record are zeros, and the free slots are linked in ascending order.
+  off_t dataLength = scan.slots == 0 ? 0 : static_cast<off_t>(scan.slots + 1) * mSlotSize;
+  struct stat info;
+  if (fstat(mDataFd, &info) != 0) ioError();
+  if (info.st_size != dataLength && !truncateTo(mDataFd, dataLength)) ioError();
+  for (uint32_t n : scan.untidy) {
+    if (readAt(mDataFd, mRecord.data(), static_cast<size_t>(mSlotSize), slotOffset(n)) != mSlotSize) ioError();
+    uint32_t length = load32(mRecord.data()) >> 1;
+    std::memset(mRecord.data() + 4 + length, 0, static_cast<size_t>(mRecordSize) - length);
+    if (!writeAt(mDataFd, mRecord.data(), static_cast<size_t>(mSlotSize), slotOffset(n))) ioError();
+  }
+  for (size_t i = 0; i < scan.freeSlots.size(); ++i) {
+    uint32_t link = i + 1 < scan.freeSlots.size() ? scan.freeSlots[i + 1] << 1 : 0;
+    if (scan.freeWords[i] == link) continue;
+    unsigned char word[4];
+    store32(word, link);
+    if (!writeAt(mDataFd, word, sizeof word, slotOffset(scan.freeSlots[i]))) ioError();
+  }
+
+  // The index: empty trees, then each key's records in key order, so
+  // that every insertion lands at the right end of its tree and the pages
+  // behind it are finished.
+  IndexHeader header = mHeader;
+  header.recordCounter = static_cast<int32_t>(scan.slots);
+  header.freeRecordHead = scan.freeSlots.empty() ? 0 : static_cast<int32_t>(scan.freeSlots.front());
+  resetIndex(header);
+  std::vector<unsigned char> image(static_cast<size_t>(mRecordSize), 0);
+  for (int k = 0; k < mHeader.keyCount; ++k) {
+    IndexedKey const key = mHeader.keys[k];
+    unsigned char const* values = scan.values[static_cast<size_t>(k)].data();
+    for (uint32_t i : orders[static_cast<size_t>(k)]) {
+      std::memcpy(image.data() + key.offset, values + static_cast<size_t>(i) * key.length,
+                  static_cast<size_t>(key.length));
+      addRecordKey(k, scan.live[i], image.data());
+      if (mCache.taken().size() >= rebuildPagesAtOnce) commitPart();
+    }
+  }
+  commitPart();
+  trimIndex();
+  std::fprintf(stderr, "Indexed file %s: the index was rebuilt from the data file (%zu records), as the last "
+               "program to update it stopped before CLOSE.\n",
+               mName.c_str(), scan.live.size());
+}

@@ -1,0 +1,184 @@
+// Writes that the system refuses, here beyond a file size limit: the
+// first statement that fails reports "30" with class 8 in every file
+// organisation, never "10" or "00", and no record whose WRITE returned
+// "00" is lost.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cobolfile.h"
+#include "temp_dir.h"
+
+namespace {
+
+using F = CobolFile;
+
+std::string status() { return std::string(F::mLastStatus, 2); }
+
+constexpr int recordSize = 100;
+// Far enough into every organisation's files that OPEN and the first
+// records fit, near enough that a few thousand records do not; within a
+// record, so that the last one is cut short.
+constexpr rlim_t sizeLimit = 100050;
+
+struct Organisation {
+  char const* name;
+  int code;
+  int slotSize;  // the bytes of a record in the file; 0 for lines
+};
+
+void PrintTo(Organisation const& organisation, std::ostream* out) { *out << organisation.name; }
+
+// What the writer saw.
+struct Outcome {
+  int acknowledged;
+  char failed[2];
+  int failedClass;
+  char closed[2];
+  int closedClass;
+};
+
+class FileFailureTest : public ::testing::TestWithParam<std::tuple<Organisation, bool>> {
+ protected:
+  Organisation const& organisation() const { return std::get<0>(GetParam()); }
+  // Whether the limit is lifted before CLOSE.
+  bool roomAtClose() const { return std::get<1>(GetParam()); }
+
+  void SetUp() override {
+    name_ = dir_ / "full";
+    keys_.count = 1;
+    keys_.keys[0] = IndexedKey{0, 6, keyChar, 0, false};
+  }
+
+  void open(CobolFile& file, int mode) {
+    file.open(CobolSelect(name_.c_str(), organisation().code, F::accessSequential, recordSize, false), mode,
+              F::sharingAll, &keys_);
+  }
+
+  static std::string record(int n) {
+    std::string text = std::to_string(1000000 + n).substr(1) + " record";
+    text.resize(recordSize, 'r');
+    return text;
+  }
+
+  // In a child under the limit: WRITEs until one fails, then CLOSE, with
+  // or without room again.
+  Outcome writeUntilFull() {
+    int report[2];
+    EXPECT_EQ(pipe(report), 0);
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child == 0) {
+      Outcome outcome{};
+      signal(SIGXFSZ, SIG_IGN);
+      CobolFile file;
+      open(file, F::openOutput);
+      rlimit saved;
+      getrlimit(RLIMIT_FSIZE, &saved);
+      rlimit lowered = saved;
+      lowered.rlim_cur = sizeLimit;
+      setrlimit(RLIMIT_FSIZE, &lowered);
+      for (int n = 1; status() == "00" && n <= 10000; ++n) {
+        std::string bytes = record(n);
+        file.write(F::writeNormal, bytes.data(), recordSize);
+        if (status() == "00") ++outcome.acknowledged;
+      }
+      outcome.failed[0] = F::mLastStatus[0];
+      outcome.failed[1] = F::mLastStatus[1];
+      outcome.failedClass = F::getException();
+      if (roomAtClose()) setrlimit(RLIMIT_FSIZE, &saved);
+      file.close(F::closeNormal);
+      outcome.closed[0] = F::mLastStatus[0];
+      outcome.closed[1] = F::mLastStatus[1];
+      outcome.closedClass = F::getException();
+      _exit(::write(report[1], &outcome, sizeof outcome) == sizeof outcome ? 0 : 1);
+    }
+    ::close(report[1]);
+    Outcome outcome{};
+    EXPECT_EQ(::read(report[0], &outcome, sizeof outcome), static_cast<ssize_t>(sizeof outcome));
+    ::close(report[0]);
+    int waited = 0;
+    EXPECT_EQ(waitpid(child, &waited, 0), child);
+    EXPECT_TRUE(WIFEXITED(waited) && WEXITSTATUS(waited) == 0);
+    return outcome;
+  }
+
+  // The records of the file, read from the first to the end.
+  std::vector<std::string> readAll() {
+    CobolFile file;
+    open(file, F::openInput);
+    EXPECT_EQ(status(), "00");
+    std::vector<std::string> records;
+    std::string area(recordSize, ' ');
+    for (;;) {
+      file.read(F::readNormal, area.data(), recordSize);
+      if (status() != "00") break;
+      records.push_back(area);
+    }
+    EXPECT_EQ(status(), "10");
+    file.close(F::closeNormal);
+    return records;
+  }
+
+  TempDir dir_;
+  std::string name_;
+  IndexedKeys keys_{};
+};
+
+TEST_P(FileFailureTest, TheFirstFailingStatementReportsThirtyAndNoAcknowledgedRecordIsLost) {
+  Outcome outcome = writeUntilFull();
+  ASSERT_GT(outcome.acknowledged, 10);
+  EXPECT_EQ(std::string(outcome.failed, 2), "30");
+  EXPECT_EQ(outcome.failedClass, 8);
+
+  std::vector<std::string> records = readAll();
+  bool buffered = organisation().slotSize == 0;
+  if (buffered && !roomAtClose()) {
+    // Lines that were held when the device refused them are lost: the
+    // CLOSE says so. The file ends where the device stopped taking bytes.
+    EXPECT_EQ(std::string(outcome.closed, 2), "30");
+    EXPECT_EQ(outcome.closedClass, 8);
+    ASSERT_LT(records.size(), static_cast<size_t>(outcome.acknowledged));
+    ASSERT_FALSE(records.empty());
+    std::string last = records.back();
+    records.pop_back();
+    last.erase(last.find_last_not_of(' ') + 1);
+    EXPECT_EQ(record(static_cast<int>(records.size()) + 1).substr(0, last.size()), last);
+  } else {
+    // Every record acknowledged, in order, and nothing of the one that
+    // failed.
+    EXPECT_EQ(std::string(outcome.closed, 2), "00");
+    ASSERT_EQ(records.size(), static_cast<size_t>(outcome.acknowledged));
+  }
+  for (size_t i = 0; i < records.size(); ++i) ASSERT_EQ(records[i], record(static_cast<int>(i) + 1)) << i;
+
+  // A record cut short is cut off, so the next one would start on the
+  // grid.
+  struct stat info;
+  std::string file = organisation().code == F::organizationIndexed ? name_ + ".data" : name_;
+  ASSERT_EQ(stat(file.c_str(), &info), 0);
+  if (organisation().slotSize > 0) {
+    EXPECT_EQ(info.st_size % organisation().slotSize, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryOrganisation, FileFailureTest,
+    ::testing::Combine(::testing::Values(Organisation{"sequential", F::organizationSequential, recordSize},
+                                         Organisation{"lineSequential", F::organizationLineSequential, 0},
+                                         Organisation{"relative", F::organizationRelative, recordSize + 4},
+                                         Organisation{"random", F::organizationRandom, recordSize},
+                                         Organisation{"indexed", F::organizationIndexed, recordSize + 4}),
+                       ::testing::Bool()),
+    [](::testing::TestParamInfo<std::tuple<Organisation, bool>> const& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_roomAtClose" : "_fullAtClose");
+    });
+
+}  // namespace

@@ -1,0 +1,448 @@
+// Writers of an indexed pair stopped by SIGKILL between any two of their
+// writes, inside page splits too: the next OPEN finds the update mark,
+// builds the index anew from the data file, and every record whose
+// operation returned "00" is there and reachable along every key, with
+// nothing else but the effect of the one operation under way.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cobolfile.h"
+#include "indexcheck.h"
+#include "indexedfile.h"
+#include "indexfixture.h"
+
+namespace {
+
+using F = CobolFile;
+
+// Long keys: 15 values to a node, so that splits and merges come every
+// few operations, at every level.
+KeyKind const char255{"char255", keyChar, 255, 0, 0, 399};
+
+struct Operation {
+  enum Kind { write, rewrite, remove } kind;
+  long long keys[3];  // prime, unique alternate, alternate with duplicates
+  std::string payload;
+};
+
+// The records by prime key, as bytes.
+using State = std::map<long long, std::string>;
+
+// Where a writer stands, in memory that outlives it.
+struct Progress {
+  int acknowledged;  // operations that returned "00"
+};
+
+// The writes made since the hook was set; the process kills itself at
+// the one numbered stopAt.
+long writesSoFar = 0;
+long stopAt = 0;
+
+void countWrite() {
+  if (++writesSoFar == stopAt) kill(getpid(), SIGKILL);
+}
+
+class IndexedRecoveryTest : public IndexFixture {
+ protected:
+  void SetUp() override {
+    IndexFixture::SetUp();
+    useThreeKeys(char255);
+    mProgress = static_cast<Progress*>(
+        mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(mProgress, MAP_FAILED);
+  }
+  void TearDown() override {
+    IndexedFile::mBeforeEachWrite = nullptr;
+    munmap(mProgress, sizeof(Progress));
+  }
+
+  std::string bytesOf(Operation const& op) const { return recordBytes(kind_, op.keys, op.payload, recordSize_); }
+
+  // A pair of 120 records, closed; its bytes are the start of every round.
+  void makeBase() {
+    std::mt19937 random(11);
+    CobolFile file;
+    openFile(file, F::openOutput);
+    for (int i = 0; i < 120; ++i) {
+      Operation op{Operation::write, {nextPrime(random), mNextAlternate++, i % 5}, "BASE " + std::to_string(i)};
+      file.write(F::writeNormal, bytesOf(op).data(), recordSize_);
+      ASSERT_EQ(outcome(), "00/0");
+      mBase[op.keys[0]] = bytesOf(op);
+    }
+    file.close(F::closeNormal);
+    mBaseIndex = indexBytes();
+    mBaseData = dataBytes();
+  }
+
+  long long nextPrime(std::mt19937& random) {
+    for (;;) {
+      long long prime = std::uniform_int_distribution<long long>(1, 1000000)(random);
+      if (mUsedPrimes.insert(prime).second) return prime;
+    }
+  }
+
+  // WRITEs of new records, REWRITEs that change both alternate keys and
+  // DELETEs, each of which succeeds on the state before it.
+  std::vector<Operation> workload(int count, bool writesOnly) {
+    std::mt19937 random(29);
+    State state = mBase;
+    std::vector<Operation> ops;
+    for (int i = 0; i < count; ++i) {
+      int choice = writesOnly ? 0 : std::uniform_int_distribution<int>(0, 9)(random);
+      Operation op;
+      if (choice < 6 || state.size() < 50) {
+        op = {Operation::write, {nextPrime(random), mNextAlternate++, i % 7}, "NEW " + std::to_string(i)};
+      } else {
+        auto it = state.begin();
+        std::advance(it, std::uniform_int_distribution<size_t>(0, state.size() - 1)(random));
+        Operation::Kind kind = choice < 8 ? Operation::rewrite : Operation::remove;
+        op = {kind, {it->first, mNextAlternate++, (i + 3) % 7}, "CHANGED " + std::to_string(i)};
+      }
+      apply(state, op);
+      ops.push_back(op);
+    }
+    return ops;
+  }
+
+  void apply(State& state, Operation const& op) const {
+    if (op.kind == Operation::remove)
+      state.erase(op.keys[0]);
+    else
+      state[op.keys[0]] = bytesOf(op);
+  }
+
+  // The statement of one operation, by prime key.
+  void perform(CobolFile& file, Operation const& op) {
+    std::string bytes = bytesOf(op);
+    if (op.kind == Operation::write)
+      file.write(F::writeNormal, bytes.data(), recordSize_);
+    else if (op.kind == Operation::rewrite)
+      file.rewrite(F::writeNormal, bytes.data(), recordSize_, keyOffset(0), kind_.length);
+    else
+      file.remove(bytes.data(), recordSize_, keyOffset(0), kind_.length);
+  }
+
+  // Runs the operations on the pair, open I-O, counting each one that
+  // returns "00" in shared memory; false at the first other status.
+  bool run(std::vector<Operation> const& ops) {
+    CobolFile file;
+    openFile(file, F::openIO);
+    if (status() != "00") return false;
+    for (Operation const& op : ops) {
+      perform(file, op);
+      if (status() != "00") return false;
+      ++mProgress->acknowledged;
+    }
+    file.close(F::closeNormal);
+    return status() == "00";
+  }
+
+  void restoreBase() {
+    dir_.write("master.index", mBaseIndex);
+    dir_.write("master.data", mBaseData);
+  }
+
+  // The operations in a child that is killed at its write number stopAt
+  // (0: never), or by the parent after delay microseconds (0: never).
+  // Returns how many returned "00".
+  int runKilled(std::vector<Operation> const& ops, long killAtWrite, useconds_t delay) {
+    mProgress->acknowledged = 0;
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child == 0) {
+      writesSoFar = 0;
+      stopAt = killAtWrite;
+      IndexedFile::mBeforeEachWrite = countWrite;
+      _exit(run(ops) ? 0 : 1);
+    }
+    EXPECT_GT(child, 0);
+    if (delay > 0) {
+      usleep(delay);
+      kill(child, SIGKILL);
+    }
+    int waited = 0;
+    EXPECT_EQ(waitpid(child, &waited, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(waited) && WTERMSIG(waited) == SIGKILL) << "the writer ran to its end";
+    return mProgress->acknowledged;
+  }
+
+  // The primes along key k from its first value to the end.
+  std::vector<long long> readAlong(CobolFile& file, int k, std::vector<std::string>& records) {
+    std::vector<long long> primes;
+    std::string area(static_cast<size_t>(recordSize_), '\0');
+    file.start(area.data(), recordSize_, F::isFirst, keyOffset(k), kind_.length);
+    if (status() == "23") return primes;
+    EXPECT_EQ(outcome(), "00/0") << "START FIRST of key " << k;
+    for (;;) {
+      file.read(F::readNormal, area.data(), recordSize_);
+      if (status() != "00") break;
+      primes.push_back(primeOf(kind_, area));
+      records.push_back(area);
+    }
+    EXPECT_EQ(outcome(), "10/1") << "reading along key " << k << " stopped";
+    return primes;
+  }
+
+  // The pair holds exactly one of the states, every record reachable
+  // along every key in key order; then it takes a WRITE. The OPEN reports
+  // a rebuild once when the writer had begun to write (rebuilt 1), not
+  // at all when it had not (0), or either way (-1).
+  void expectOneOf(std::vector<State> const& states, bool openForInput, int rebuilt, std::string const& what) {
+    CobolFile file;
+    testing::internal::CaptureStderr();
+    openFile(file, openForInput ? F::openInput : F::openIO);
+    std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(outcome(), "00/0") << what;
+    size_t reports = 0;
+    std::string const report = "the index was rebuilt";
+    for (size_t at = said.find(report); at != std::string::npos; at = said.find(report, at + 1)) ++reports;
+    EXPECT_LE(reports, 1u) << what;
+    if (rebuilt >= 0) {
+      EXPECT_EQ(reports, static_cast<size_t>(rebuilt)) << what << ": " << said;
+    }
+    std::vector<State> seen(3);
+    for (int k = 0; k < 3; ++k) {
+      std::vector<std::string> records;
+      std::vector<long long> primes = readAlong(file, k, records);
+      for (size_t i = 0; i < primes.size(); ++i) {
+        EXPECT_TRUE(seen[k].emplace(primes[i], records[i]).second) << what << ": record twice along key " << k;
+        if (i > 0) {
+          int order = std::memcmp(records[i - 1].data() + keyOffset(k), records[i].data() + keyOffset(k), 255);
+          EXPECT_TRUE(k == 2 ? order <= 0 : order < 0) << what << ": key " << k << " out of order";
+        }
+      }
+    }
+    EXPECT_EQ(seen[1], seen[0]) << what;
+    EXPECT_EQ(seen[2], seen[0]) << what;
+    EXPECT_TRUE(std::find(states.begin(), states.end(), seen[0]) != states.end())
+        << what << ": " << seen[0].size() << " records, expected " << states.front().size() << " or "
+        << states.back().size();
+    file.close(F::closeNormal);
+    if (!openForInput) {
+      openFile(file, F::openIO);
+      Operation op{Operation::write, {2000000, 5000000, 0}, "AFTER"};
+      file.write(F::writeNormal, bytesOf(op).data(), recordSize_);
+      EXPECT_EQ(outcome(), "00/0") << what << ": WRITE after the recovery";
+      file.close(F::closeNormal);
+    }
+    IndexCheck check = checkIndexedPair(name_, recordSize_);
+    EXPECT_TRUE(check.sound()) << what << "\n" << check.report();
+    EXPECT_FALSE(check.updateMarkSet) << what;
+  }
+
+  Progress* mProgress = nullptr;
+  State mBase;
+  std::string mBaseIndex, mBaseData;
+  std::set<long long> mUsedPrimes;
+  long long mNextAlternate = 1;
+};
+
+TEST_F(IndexedRecoveryTest, AWriterKilledBetweenAnyTwoWritesLosesNoAcknowledgedRecord) {
+  makeBase();
+  std::vector<Operation> ops = workload(150, false);
+  std::vector<State> states{mBase};
+  for (Operation const& op : ops) {
+    states.push_back(states.back());
+    apply(states.back(), op);
+  }
+
+  // A run without a kill numbers the writes of each operation, and shows
+  // which operations add pages to the index: splits, and new tag pages.
+  restoreBase();
+  writesSoFar = 0;
+  stopAt = 0;
+  IndexedFile::mBeforeEachWrite = countWrite;
+  std::vector<long> firstWrite;
+  std::vector<bool> grows;
+  {
+    CobolFile file;
+    openFile(file, F::openIO);
+    ASSERT_EQ(outcome(), "00/0");
+    for (Operation const& op : ops) {
+      size_t before = indexBytes().size();
+      firstWrite.push_back(writesSoFar + 1);
+      perform(file, op);
+      ASSERT_EQ(outcome(), "00/0");
+      grows.push_back(indexBytes().size() > before);
+    }
+    file.close(F::closeNormal);
+  }
+  IndexedFile::mBeforeEachWrite = nullptr;
+  long totalWrites = writesSoFar;
+  firstWrite.push_back(totalWrites + 1);
+  ASSERT_EQ(checkIndexedPair(name_, recordSize_).records.size(), states.back().size());
+
+  // Kill points: every write of three operations that grow the index,
+  // and writes drawn at random from the whole run.
+  std::vector<long> killPoints;
+  int growing = 0;
+  for (size_t i = 0; i < ops.size() && growing < 3; ++i) {
+    if (!grows[i] || firstWrite[i + 1] - firstWrite[i] < 4) continue;
+    ++growing;
+    for (long w = firstWrite[i]; w < firstWrite[i + 1]; ++w) killPoints.push_back(w);
+  }
+  ASSERT_EQ(growing, 3) << "the run holds operations that split pages";
+  std::mt19937 random(5);
+  while (killPoints.size() < 60) killPoints.push_back(std::uniform_int_distribution<long>(1, totalWrites)(random));
+
+  for (size_t round = 0; round < killPoints.size(); ++round) {
+    long at = killPoints[round];
+    std::string what = "killed at write " + std::to_string(at) + " of " + std::to_string(totalWrites);
+    restoreBase();
+    int acknowledged = runKilled(ops, at, 0);
+    // The operation under way is the one whose writes hold number at.
+    int underWay = static_cast<int>(std::upper_bound(firstWrite.begin(), firstWrite.end(), at) - firstWrite.begin()) - 1;
+    ASSERT_EQ(acknowledged, underWay) << what;
+    // The first write is the mark's.
+    expectOneOf({states[acknowledged], states[acknowledged + 1]}, round % 2 == 0, at > 1 ? 1 : 0, what);
+    if (HasFailure()) return;
+  }
+}
+
+// The kill comes from outside at any moment, as an operator's would,
+// during a long run of WRITEs.
+TEST_F(IndexedRecoveryTest, AWriterKilledFromOutsideLosesNoAcknowledgedRecord) {
+  makeBase();
+  // Far more than the writer reaches before the kill.
+  std::vector<Operation> ops = workload(20000, true);
+  std::mt19937 random(17);
+  for (int round = 0; round < 8; ++round) {
+    restoreBase();
+    useconds_t delay = std::uniform_int_distribution<useconds_t>(2000, 40000)(random);
+    int acknowledged = runKilled(ops, 0, delay);
+    ASSERT_LT(acknowledged, static_cast<int>(ops.size())) << "the writer ran to its end";
+    State before = mBase;
+    for (int i = 0; i < acknowledged; ++i) apply(before, ops[static_cast<size_t>(i)]);
+    State after = before;
+    apply(after, ops[static_cast<size_t>(acknowledged)]);
+    expectOneOf({before, after}, round % 2 == 1, -1, "killed after " + std::to_string(delay) + " us");
+    if (HasFailure()) return;
+  }
+}
+
+// ---------------------------------------------------------------------
+// When the index is not built anew.
+
+// A pair left with its mark set, as a killed writer leaves it, whose
+// data file is then changed by test.
+class MarkedPairTest : public IndexedRecoveryTest {
+ protected:
+  void SetUp() override {
+    IndexedRecoveryTest::SetUp();
+    makeBase();
+    std::string index = indexBytes();
+    store32(reinterpret_cast<unsigned char*>(index.data()) + updateMarkOffset, 1);
+    dir_.write("master.index", index);
+  }
+
+  uint32_t slotWord(std::string const& data, unsigned n) const {
+    return load32(reinterpret_cast<unsigned char const*>(data.data()) + n * (recordSize_ + 4));
+  }
+  void setSlotWord(std::string& data, unsigned n, uint32_t word) const {
+    store32(reinterpret_cast<unsigned char*>(data.data()) + n * (recordSize_ + 4), word);
+  }
+
+  // OPEN in every mode but OUTPUT gives the outcome and changes no byte.
+  void expectRefused(std::string const& expected, std::string const& what) {
+    std::string index = indexBytes(), data = dataBytes();
+    for (int mode : {F::openInput, F::openIO, F::openExtend}) {
+      CobolFile file;
+      testing::internal::CaptureStderr();
+      openFile(file, mode);
+      std::string said = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(outcome(), expected) << what << ", mode " << mode;
+      EXPECT_EQ(said.find("rebuilt"), std::string::npos) << what;
+      EXPECT_TRUE(indexBytes() == index && dataBytes() == data) << what << ", mode " << mode;
+    }
+  }
+};
+
+TEST_F(MarkedPairTest, ADataFileNoWriterCanHaveLeftGivesThirtyAndStaysAsItIs) {
+  std::string data = dataBytes();
+  struct Case {
+    char const* what;
+    std::function<void(std::string&)> damage;
+  };
+  std::vector<Case> cases = {
+      {"a slot longer than the record", [&](std::string& d) { setSlotWord(d, 7, (recordSize_ + 1) << 1 | 1); }},
+      {"a unique key's value twice",
+       [&](std::string& d) {
+         size_t slot = static_cast<size_t>(recordSize_) + 4;
+         std::copy_n(d.begin() + 3 * slot + 4, 2 * 255, d.begin() + 9 * slot + 4);
+       }},
+      {"fewer slots than the header has handed out", [&](std::string& d) { d.resize(d.size() - 2 * (recordSize_ + 4)); }},
+  };
+  for (Case const& c : cases) {
+    std::string damaged = data;
+    c.damage(damaged);
+    dir_.write("master.data", damaged);
+    expectRefused("30/8", c.what);
+  }
+}
+
+TEST_F(MarkedPairTest, AProgramOfAnotherRecordSizeGetsThirtyNineAndChangesNothing) {
+  recordSize_ += 4;
+  expectRefused("39/8", "record size " + std::to_string(recordSize_));
+}
+
+// A writer at work has the mark set: readers, of this process or of
+// another, come in without a rebuild and read what it wrote.
+TEST_F(MarkedPairTest, AWriterAtWorkKeepsItsMarkAndReadersComeIn) {
+  std::string index = indexBytes();
+  store32(reinterpret_cast<unsigned char*>(index.data()) + updateMarkOffset, 0);
+  dir_.write("master.index", index);
+  CobolFile writer;
+  openFile(writer, F::openIO);
+  ASSERT_EQ(outcome(), "00/0");
+  Operation op{Operation::write, {3000000, 6000000, 1}, "WHILE OPEN"};
+  perform(writer, op);
+  ASSERT_EQ(outcome(), "00/0");
+  ASSERT_TRUE(checkIndexedPair(name_, recordSize_).updateMarkSet);
+  State expected = mBase;
+  apply(expected, op);
+
+  // True when a reader opens without a rebuild and finds the record.
+  auto readerComesIn = [&] {
+    testing::internal::CaptureStderr();
+    CobolFile reader;
+    openFile(reader, F::openInput);
+    bool fine = status() == "00";
+    std::vector<std::string> records;
+    std::vector<long long> primes = readAlong(reader, 0, records);
+    reader.close(F::closeNormal);
+    std::string said = testing::internal::GetCapturedStderr();
+    return fine && said.empty() && primes.size() == expected.size() &&
+           std::count(primes.begin(), primes.end(), op.keys[0]) == 1;
+  };
+  EXPECT_TRUE(readerComesIn()) << "a reader of the same process";
+  std::fflush(nullptr);
+  pid_t child = fork();
+  if (child == 0) _exit(readerComesIn() ? 0 : 1);
+  int waited = 0;
+  ASSERT_EQ(waitpid(child, &waited, 0), child);
+  EXPECT_TRUE(WIFEXITED(waited) && WEXITSTATUS(waited) == 0) << "a reader of another process";
+  EXPECT_TRUE(checkIndexedPair(name_, recordSize_).updateMarkSet);
+  writer.close(F::closeNormal);
+  EXPECT_FALSE(checkIndexedPair(name_, recordSize_).updateMarkSet);
+}
+
+TEST_F(MarkedPairTest, OpenInputThatMayNotWriteTheFilesGivesThirtySeven) {
+  if (geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
+  chmod((name_ + ".index").c_str(), 0444);
+  chmod((name_ + ".data").c_str(), 0444);
+  expectRefused("37/8", "read-only files");
+}
+
+}  // namespace
