@@ -18,7 +18,7 @@ namespace {
 
 const std::string zarvoc = ZARVOC_PATH;
 
-std::string banner() { return std::string("\nTrandle version 2004.1.0 (") + Cobol::version + ")\n\n"; }
+std::string banner() { return std::string("\nzarvoc COBOL compiler version 2004.1.0 (") + Cobol::version + ")\n\n"; }
 
 std::string usage() {
   return "Usage: " + zarvoc +
@@ -28,7 +28,16 @@ std::string usage() {
          "  -c <proto_type_file>\n"
          "         (specify the prototype file for called subprograms)\n"
          "  -enn   (abort after nn errors)\n"
+         "  -f [no-]<feature>\n"
+         "         (switch a code generation feature on, or off with no-:\n"
+         "          perform-call (on by default; no-perform-call reaches\n"
+         "          sections and paragraphs through one dispatcher),\n"
+         "          camel-case, optimize-next-sentence, propagate-unary-not,\n"
+         "          split-working-storage, omit-unused-labels,\n"
+         "          nice-code (the six before), ascii-sign)\n"
          "  -g     (enable debugging (requires debug plugin))\n"
+         "  -h, --help\n"
+         "         (print this text and exit)\n"
          "  -i     (generate code to move spaces to uninitialised data)\n"
          "  -I <directory>\n"
          "         (specify include directories for the parser)\n"
@@ -46,7 +55,9 @@ std::string usage() {
          "  -W     (give all warnings)\n"
          "  -x <extension>\n"
          "         (specify extension for copy files)\n"
-         "  -X     (generate cross reference (requires debug plugin))\n";
+         "  -X     (generate cross reference (requires debug plugin))\n"
+         "  --version\n"
+         "         (print the version and exit)\n";
 }
 
 const char* const clean = "NO ERRORS; NO WARNINGS; \n";
