@@ -298,7 +298,8 @@ TEST(MoveDiagnosticsTest, SetConditionToFalseIsReported) {
                                        "           SET S-ON TO FALSE.\n"
                                        "           GOBACK.\n");
   const ProcessResult compiled = runProcess(ZARVOC_PATH, {"-D", dir.path, source}, dir.path);
-  EXPECT_EQ(compiled.err, "Cobol::SetCondition not yet implemented in Clip* c(Cobol::ProcedureStatement*)\n");
+  EXPECT_EQ(compiled.err, source + ": Not translated at 8(12):Cobol::SetCondition not yet implemented in "
+                          "Clip* c(Cobol::ProcedureStatement*)\n");
   EXPECT_EQ(compiled.status, 1);
 }
 
