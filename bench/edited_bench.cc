@@ -2,6 +2,7 @@
 // move runs for every value a report line shows.
 #include <benchmark/benchmark.h>
 
+#include "picture.h"
 #include "trandle.h"
 
 namespace {

@@ -7,15 +7,24 @@
 #include "comp_ibox.h"
 #include "settings.h"
 
-void Usage(const char* name) {
-  std::fprintf(stderr,
+void Usage(const char* name, std::FILE* stream) {
+  std::fprintf(stream,
                "Usage: %s [options] inputfiles...\n"
                "Options:\n"
                "  -3     (parse Cobol 3000)\n"
                "  -c <proto_type_file>\n"
                "         (specify the prototype file for called subprograms)\n"
                "  -enn   (abort after nn errors)\n"
+               "  -f [no-]<feature>\n"
+               "         (switch a code generation feature on, or off with no-:\n"
+               "          perform-call (on by default; no-perform-call reaches\n"
+               "          sections and paragraphs through one dispatcher),\n"
+               "          camel-case, optimize-next-sentence, propagate-unary-not,\n"
+               "          split-working-storage, omit-unused-labels,\n"
+               "          nice-code (the six before), ascii-sign)\n"
                "  -g     (enable debugging (requires debug plugin))\n"
+               "  -h, --help\n"
+               "         (print this text and exit)\n"
                "  -i     (generate code to move spaces to uninitialised data)\n"
                "  -I <directory>\n"
                "         (specify include directories for the parser)\n"
@@ -33,7 +42,9 @@ void Usage(const char* name) {
                "  -W     (give all warnings)\n"
                "  -x <extension>\n"
                "         (specify extension for copy files)\n"
-               "  -X     (generate cross reference (requires debug plugin))\n",
+               "  -X     (generate cross reference (requires debug plugin))\n"
+               "  --version\n"
+               "         (print the version and exit)\n",
                name);
 }
 
@@ -89,6 +100,14 @@ bool readOptions(int argc, char** argv, DriverOptions& options) {
     char* const argument = argv[i];
     if (argument == nullptr || argument[0] != '-') continue;
     argv[i] = nullptr;
+    if (std::strcmp(argument, "-h") == 0 || std::strcmp(argument, "--help") == 0) {
+      options.wantHelp = true;
+      continue;
+    }
+    if (std::strcmp(argument, "--version") == 0) {
+      options.wantVersion = true;
+      continue;
+    }
     const char letter = argument[1];
     const char* value = nullptr;
     if (letter != 0 && takesValue(letter)) {

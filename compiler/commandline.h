@@ -1,6 +1,8 @@
 #ifndef COMMANDLINE_H
 #define COMMANDLINE_H
 
+#include <cstdio>
+
 // The command line of zarvoc: options and input files in any order. An
 // option's value is the rest of its argument or, when that is empty, the
 // next argument, whatever it looks like.
@@ -14,6 +16,8 @@ struct DriverOptions {
   const char* outputDirectory = nullptr;  // -D; null: the current directory
   const char* pluginDirectory = "/usr/lib/";  // -p
   int errorLimit = 0;  // -e; 0 or less: report every error
+  bool wantHelp = false;     // -h, --help: the usage text on standard output
+  bool wantVersion = false;  // --version: the banner alone
 };
 
 // Reads every option of argv[1 .. argc - 1], in order, into the settings
@@ -22,7 +26,8 @@ struct DriverOptions {
 // the message and the usage text to standard error and returns false.
 bool readOptions(int argc, char** argv, DriverOptions& options);
 
-// The usage text on standard error; name is the program as invoked.
-void Usage(const char* name);
+// The usage text, on standard error unless another stream is given;
+// name is the program as invoked.
+void Usage(const char* name, std::FILE* stream = stderr);
 
 #endif

@@ -25,9 +25,14 @@ void printCount(int count, const char* singular, const char* plural) {
   }
 }
 
-void printSummary(int errors, int warnings) {
+// The constructs that could not be translated follow when there are
+// any: they fail the run as errors do.
+void printSummary(int errors, int warnings, int untranslated) {
   printCount(errors, "ERROR", "ERRORS");
   printCount(warnings, "WARNING", "WARNINGS");
+  if (untranslated > 0) {
+    printCount(untranslated, "CONSTRUCT NOT TRANSLATED", "CONSTRUCTS NOT TRANSLATED");
+  }
   std::printf("\n");
 }
 
@@ -69,18 +74,20 @@ bool compileFile(const char* name, const DriverOptions& options) {
   const int warnings = parser.getNumWarnings();
 
   bool succeeded = errors == 0;
+  int untranslated = 0;
   if (errors == 0 && options.generate) {
     startGeneratorFile();
     if (!generateCode(group, name, options.outputDirectory)) succeeded = false;
     // Errors only generation finds count like the parser's; constructs
     // the generator cannot translate fail the run.
     errors += generatorErrorCount;
+    untranslated = unimplementedCount;
     if (generatorErrorCount > 0 || unimplementedCount > 0) succeeded = false;
   }
   if (errors == 0 && wantXref && !generateCrossReference(group, name, options.outputDirectory)) {
     succeeded = false;
   }
-  printSummary(errors, warnings);
+  printSummary(errors, warnings, untranslated);
   TreeNode::deleteTree(group);
   return succeeded;
 }

@@ -2,11 +2,16 @@
 // tests the plug-ins, then compiles each input file in the order given
 // and prints a summary line for it.
 //
-// Exit status: 255 for a usage error; 1 when a file could not be opened,
-// had errors or could not be translated; 0 otherwise.
+// Exit status: 255 for a usage error; 1 when the output directory is
+// missing, or a file could not be opened, had errors or could not be
+// translated; 0 otherwise, and after -h, --help or --version.
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "cobolmodule.h"
@@ -18,8 +23,24 @@
 namespace {
 
 void printBanner() {
-  std::printf("\nTrandle version %d.%d.%d (%s)\n\n", 2004, 1, 0, Cobol::version);
+  std::printf("\nzarvoc COBOL compiler version %d.%d.%d (%s)\n\n", 2004, 1, 0, Cobol::version);
   std::fflush(stdout);
+}
+
+// A -D folder that is not there is said once, before any file is
+// compiled, rather than as a failed write after each.
+bool outputDirectoryExists(const char* directory) {
+  if (directory == nullptr || *directory == 0) return true;
+  struct stat status;
+  if (stat(directory, &status) != 0) {
+    std::fprintf(stderr, "Output directory '%s' cannot be used: %s\n", directory, std::strerror(errno));
+    return false;
+  }
+  if (!S_ISDIR(status.st_mode)) {
+    std::fprintf(stderr, "Output directory '%s' is not a directory\n", directory);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -29,6 +50,13 @@ int main(int argc, char** argv) {
 
   DriverOptions options;
   if (!readOptions(argc, argv, options)) return 255;
+  // The banner above is the version.
+  if (options.wantVersion) return 0;
+  if (options.wantHelp) {
+    Usage(argv[0], stdout);
+    return 0;
+  }
+  if (!outputDirectoryExists(options.outputDirectory)) return 1;
   const char* intrinsics = std::getenv("COBINTR");
   intrinsicFile = intrinsics != nullptr ? intrinsics : "COBINTR";
   testPlugins(options.pluginDirectory);

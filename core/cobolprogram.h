@@ -7,9 +7,7 @@
 #ifndef COBOLPROGRAM_H
 #define COBOLPROGRAM_H
 
-#include <map>
 #include <string>
-#include <utility>
 
 // TALLY and RETURN-CODE; the generated main returns returnCode.
 extern int tally;
@@ -42,11 +40,8 @@ class CobolProgram {
   // its files. The base has nothing to reset.
   virtual void cancel();
 
-  // Registries by program name; entries live until the process ends.
-  static std::map<std::string, Function> functions;
-  static std::map<std::string, CobolProgram*> programs;
-  // EXTERNAL blocks by name, with the size of their first allocation.
-  static std::map<std::string, std::pair<void*, int>> externals;
+  // The registries by program name and of EXTERNAL blocks are the
+  // runtime's own (programregistry.h).
 
   static std::string commandLine;
   static int argc;

@@ -34,12 +34,10 @@
 #include "inspecter.h"
 #include "movefamily.h"
 #include "performstack.h"
-#include "picture.h"
 #include "sidi.h"
 #include "scaledcompute.h"
 #include "statistics.h"
 #include "textscan.h"
-#include "toint.h"
 #include "tostring.h"
 #include "unstringer.h"
 

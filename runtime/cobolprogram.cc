@@ -9,6 +9,7 @@
 
 #include "fatal.h"
 #include "programinitializer.h"
+#include "programregistry.h"
 
 int tally;
 int returnCode;
@@ -18,21 +19,17 @@ int switch_8, switch_9, switch_10, switch_11, switch_12, switch_13, switch_14, s
 // No intrinsic sets the condition code yet: it reads as equal (0).
 int CCODE() { return 0; }
 
+ProgramRegistry::~ProgramRegistry() {
+  for (auto& external : externals) std::free(external.second.first);
+}
+
+ProgramRegistry& programRegistry() {
+  static ProgramRegistry registry;
+  return registry;
+}
+
 // The definitions below are built in this order when the runtime is
-// loaded, before any program object registers, and the initializer comes
-// last because it fills cobFlags.
-std::map<std::string, CobolProgram::Function> CobolProgram::functions;
-std::map<std::string, CobolProgram*> CobolProgram::programs;
-std::map<std::string, std::pair<void*, int>> CobolProgram::externals;
-namespace {
-// EXTERNAL blocks live as long as the process: they are given back only
-// when their registry goes away at exit.
-struct ExternalBlocksRelease {
-  ~ExternalBlocksRelease() {
-    for (auto& external : CobolProgram::externals) std::free(external.second.first);
-  }
-} externalBlocksRelease;
-}  // namespace
+// loaded, and the initializer comes last because it fills cobFlags.
 std::string CobolProgram::commandLine;
 std::string CobolProgram::envName;
 std::string cobFlags;
@@ -66,8 +63,9 @@ CobolProgramInitializer cobolProgramInitializer;
 CobolProgram::CobolProgram() : is_initialized(false) {}
 
 CobolProgram::CobolProgram(char const* name, Function entry) : is_initialized(false) {
-  functions[name] = entry;
-  programs[name] = this;
+  ProgramRegistry& registry = programRegistry();
+  registry.functions[name] = entry;
+  registry.programs[name] = this;
 }
 
 CobolProgram::~CobolProgram() {}
@@ -161,6 +159,7 @@ void CobolProgram::setEnvValue(void const* text, int length) {
 // EXTERNAL data.
 
 void* CobolProgram::getExternal(std::string const& name, int size, bool* created) {
+  auto& externals = programRegistry().externals;
   auto found = externals.find(name);
   if (found != externals.end()) {
     if (found->second.second < size) abortWith("Incompatible size for external ", name);

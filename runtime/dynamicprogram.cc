@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "cobolprogram.h"
+#include "programregistry.h"
 #include "programnames.h"
 #include "fatal.h"
 
@@ -50,7 +51,7 @@ bool isProgramCode(void* own, void const* symbol) {
   if (!object) return false;
   struct link_map* executable = nullptr;
   if (dlinfo(own, RTLD_DI_LINKMAP, &executable) == 0 && object == executable) return true;
-  for (auto const& registered : CobolProgram::functions)
+  for (auto const& registered : programRegistry().functions)
     if (registered.second && objectHolding(reinterpret_cast<void const*>(registered.second)) == object)
       return true;
   return false;
@@ -75,7 +76,7 @@ namespace {
 CobolProgram::Function lookUp(std::string const& key, CobolProgram::CallableProgram const* callable,
                               bool reportFailure) {
   if (CobolProgram::CallableProgram const* program = callableNamed(callable, key)) return program->entry;
-  auto const& functions = CobolProgram::functions;
+  auto const& functions = programRegistry().functions;
   auto registered = functions.find(key);
   // The main program registers without an entry: calling it by name
   // would jump to address 0, so it counts as not found.
@@ -112,7 +113,10 @@ void CobolProgram::cancelFunction(void const* name, int length, CallableProgram 
     if (nested->cancel) nested->cancel();
     return;
   }
-  auto program = programs.find(key);
-  if (functions.find(key) == functions.end() || program == programs.end()) abortWith(notFound, key);
+  ProgramRegistry& registry = programRegistry();
+  auto program = registry.programs.find(key);
+  if (registry.functions.find(key) == registry.functions.end() || program == registry.programs.end()) {
+    abortWith(notFound, key);
+  }
   program->second->cancel();
 }

@@ -28,13 +28,14 @@ bench_start() {
   table_header
 }
 
-# Builds zarvoc, the runtime and the core library (the release build, as
-# run.sh makes it) unless they are up to date.
+# Builds zarvoc, the runtime, the core library and the precompiled
+# runtime header (the release build, as run.sh makes it) unless they are
+# up to date.
 bench_build_tools() {
   if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null || exit 1
   fi
-  cmake --build "$build" --target zarvoc zarvort core >/dev/null || {
+  cmake --build "$build" --target zarvoc zarvort core trandle_pch >/dev/null || {
     echo "bench: building zarvoc and the runtime failed" >&2
     exit 1
   }
@@ -53,11 +54,13 @@ zarvo_translate() {
 }
 
 # zarvo_build SOURCE DIR: translates and compiles; the program is DIR/NAME.
+# The build line is the README's, at -O2, with the precompiled runtime
+# header as run.sh and a user's build take it.
 zarvo_build() {
   name=$(basename "$1")
   name=${name%%.*}
   zarvo_translate "$1" "$2" || return 1
-  g++ -std=c++17 -O2 -fno-strict-aliasing -I "$root/core" -I "$2" "$2/$name.cc" -o "$2/$name" \
+  g++ -std=c++17 -O2 -fno-strict-aliasing -I "$build/pch" -I "$root/core" -I "$2" "$2/$name.cc" -o "$2/$name" \
     -L"$build/runtime" -lzarvort "$build/core/libcore.a" -Wl,-rpath,"$build/runtime" -rdynamic
 }
 

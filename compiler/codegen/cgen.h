@@ -40,10 +40,26 @@ void startGeneratorFile();
 // ---------------------------------------------------------------------
 // Constants, not-implemented reports and generator errors
 
-// Reports a construct the generator cannot translate on standard error
-// and counts it; the comment line marks the place in the output.
+// Reports a construct the generator cannot translate on standard error,
+// at its source position, and counts it; the comment line marks the
+// place in the output. A node without a position of its own, and the
+// form without a node, are reported at the construct at hand.
 CCommentLine* unimplemented(const char* what, const char* where);
 CCommentLine* unimplemented(Cobol::CobolNode* node, const char* where);
+
+// While one lives, the node (when it has a source position) is the
+// construct at hand that reports of unplaced parts point to: the
+// statement, or the unit, being generated.
+class ConstructAtHand {
+ public:
+  explicit ConstructAtHand(const Cobol::CobolNode* node);
+  ~ConstructAtHand();
+  ConstructAtHand(const ConstructAtHand&) = delete;
+  ConstructAtHand& operator=(const ConstructAtHand&) = delete;
+
+ private:
+  const Cobol::CobolNode* previous;
+};
 
 // A generator error in the parser's format, "<file>: Error at L(C):text",
 // counted in generatorErrorCount; such a file gets no output.

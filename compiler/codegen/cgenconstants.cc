@@ -8,33 +8,64 @@
 
 #include "cgen.h"
 
-CCommentLine* unimplemented(const char* what, const char* where) {
-  ++unimplementedCount;
+namespace {
+
+// The construct being translated, for reports about parts of it that
+// carry no source position of their own.
+const Cobol::CobolNode* constructAtHand = nullptr;
+
+bool hasPosition(const Cobol::CobolNode* node) {
+  return node != nullptr && node->sourceFile != nullptr && node->line != 0;
+}
+
+// One report line on standard error: "<file>: <kind> at L(C):text" as
+// the parser writes its own, or "<kind> at L(C):text" when the node
+// comes from no file, or the text alone when it has no position at all.
+void reportAt(const Cobol::CobolNode* node, const char* kind, const char* text) {
   std::fflush(stdout);
-  std::fprintf(stderr, "%s not yet implemented in %s\n", what, where);
+  const char* file = node != nullptr && node->sourceFile != nullptr ? node->sourceFile->getName() : nullptr;
+  const unsigned line = node != nullptr ? node->line : 0;
+  const unsigned column = node != nullptr ? node->column : 0;
+  if (file != nullptr && *file != 0) {
+    std::fprintf(stderr, "%s: %s at %u(%u):%s\n", file, kind, line, column, text);
+  } else if (node != nullptr) {
+    std::fprintf(stderr, "%s at %u(%u):%s\n", kind, line, column, text);
+  } else {
+    std::fprintf(stderr, "%s\n", text);
+  }
   std::fflush(stderr);
+}
+
+CCommentLine* reportUnimplemented(const Cobol::CobolNode* node, const char* what, const char* where) {
+  ++unimplementedCount;
+  Text text(what);
+  text.add(" not yet implemented in ");
+  text.add(where);
+  reportAt(hasPosition(node) ? node : constructAtHand, "Not translated", text.getData());
   Text comment(" not implemented ");
   comment.add(what);
   return new CCommentLine(comment.getData());
 }
 
+}  // namespace
+
+ConstructAtHand::ConstructAtHand(const Cobol::CobolNode* node) : previous(constructAtHand) {
+  if (hasPosition(node)) constructAtHand = node;
+}
+
+ConstructAtHand::~ConstructAtHand() { constructAtHand = previous; }
+
+CCommentLine* unimplemented(const char* what, const char* where) {
+  return reportUnimplemented(nullptr, what, where);
+}
+
 CCommentLine* unimplemented(Cobol::CobolNode* node, const char* where) {
-  return unimplemented(node != nullptr ? node->getClassName() : "(null)", where);
+  return reportUnimplemented(node, node != nullptr ? node->getClassName() : "(null)", where);
 }
 
 void generatorError(const Cobol::CobolNode* node, const char* text) {
   ++generatorErrorCount;
-  std::fflush(stdout);
-  const char* file = node != nullptr && node->sourceFile != nullptr ? node->sourceFile->getName()
-                                                                     : nullptr;
-  const unsigned line = node != nullptr ? node->line : 0;
-  const unsigned column = node != nullptr ? node->column : 0;
-  if (file != nullptr && *file != 0) {
-    std::fprintf(stderr, "%s: Error at %u(%u):%s\n", file, line, column, text);
-  } else {
-    std::fprintf(stderr, "Error at %u(%u):%s\n", line, column, text);
-  }
-  std::fflush(stderr);
+  reportAt(node, "Error", text);
 }
 
 namespace {

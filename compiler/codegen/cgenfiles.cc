@@ -65,6 +65,17 @@ bool callsAnIntrinsic(Cobol::CompilationGroup* group) {
   return false;
 }
 
+// The base name upper-cased, as a C++ identifier, and "_INCLUDED". A
+// macro name cannot begin with a digit, which a file name can.
+Text includeGuard(const std::string& base) {
+  Text guard;
+  if (!base.empty() && std::isdigit(static_cast<unsigned char>(base[0]))) guard.add("H_");
+  guard.add(base.c_str());
+  guard.add("_INCLUDED");
+  for (char* p = guard.getData(); p != nullptr && *p != '\0'; ++p) *p = static_cast<char>(std::toupper(*p));
+  return makeCName(guard, keepCase);
+}
+
 void resetFileState() {
   startGeneratorFile();
   labelCount = 0;
@@ -83,8 +94,11 @@ void generateUnit(Cobol::CompilationUnit* unit, Clip* header, Clip* source) {
                       ? static_cast<Cobol::ProgramDefinition*>(unit)
                       : nullptr;
   generatedProgram = program;
-  header->add(h(unit));
-  source->add(c(unit));
+  {
+    const ConstructAtHand atHand(unit);
+    header->add(h(unit));
+    source->add(c(unit));
+  }
   generatedProgram = nullptr;
   ++programCount;
   if (program == nullptr) return;
@@ -132,14 +146,14 @@ bool generateC(Cobol::CompilationGroup* group, const char* sourceName, const cha
   const std::string prefix = directoryPrefix(directory);
   const std::string sourcePath = prefix + base + ".cc";
   const std::string headerPath = prefix + base + ".h";
-  Text guard(base.c_str());
-  guard.add("_INCLUDED");
-  for (char* p = guard.getData(); p != nullptr && *p != '\0'; ++p) *p = static_cast<char>(std::toupper(*p));
-  makeCName(guard, keepCase);
+  const Text guard = includeGuard(base);
 
   auto* source = new CDummyBody;
   source->newlinesAfter = 1;
   source->add(new CCommentLine((sourcePath + " generated from COBOL.").c_str()))->newlinesBefore = 0;
+  // The runtime header first: only a header that the source file itself
+  // includes before anything else can come from a precompiled header.
+  source->add(new CPrepro("include \"trandle.h\""));
   source->add(new CPrepro(("include \"" + base + ".h\"").c_str()));
   if (wantDebug) source->add(new CDebugLocation(sourceName, 1));
   if ((dialect & dialectHp3000) != 0 && callsAnIntrinsic(group)) source->add(new CPrepro("include \"intrinsics.h\""));
@@ -176,6 +190,6 @@ bool generateC(Cobol::CompilationGroup* group, const char* sourceName, const cha
   if (failed == nullptr) return true;
   std::remove(sourceTemporary.c_str());
   std::remove(headerTemporary.c_str());
-  std::fprintf(stderr, "Unable to open output file '%s\n", failed->c_str());
+  std::fprintf(stderr, "Unable to open output file '%s'\n", failed->c_str());
   return false;
 }

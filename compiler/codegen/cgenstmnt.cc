@@ -251,6 +251,7 @@ Clip* statementCode(Cobol::ProcedureStatement* statement) {
 }  // namespace
 
 Clip* c(Cobol::ProcedureStatement* statement) {
+  const ConstructAtHand atHand(statement);
   lastSentenceJumped = false;
   // The temporaries of the statement's function calls come first.
   Clip* temporaries = functionTemporaries(statement);

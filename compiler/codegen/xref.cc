@@ -173,7 +173,7 @@ bool generateXref(Cobol::CompilationGroup* group, const char* sourceName, const 
   const std::string path = listingPath(sourceName, outputDirectory);
   BufferedFileOutputBox box(path.c_str());
   if (!box) {
-    std::fprintf(stderr, "Unable to open output file '%s\n", path.c_str());
+    std::fprintf(stderr, "Unable to open output file '%s'\n", path.c_str());
     return false;
   }
   auto* root = new CDummyBody;

@@ -10,6 +10,7 @@
 
 #include <iosfwd>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "cobolmodule.h"
@@ -274,6 +275,10 @@ class CobolParser : public AllTokenParser {
   // Reports "Expected %s, found '%s'" with what and the next token's
   // text, at that token.
   void expected(const char* what);
+  // A construct that is read and accepted but whose effect the program
+  // will not have: a warning, given and counted without -W, "<construct>
+  // is accepted but not honoured: <consequence>".
+  void notHonoured(const char* construct, const char* consequence);
 
   // ---- Operands: literals, data references, expressions, procedure names
   // Each returns its node, or null with nothing consumed unless a message
@@ -463,6 +468,15 @@ class CobolParser : public AllTokenParser {
   // environment, with a source file of its own, and is returned; null
   // when none opens.
   CobolFileInputBox* openFile(const char* name);
+  // A COPY or INCLUDE member as the lookup forms it (a word upper-cased,
+  // a literal's content) and as the statement wrote it, with its library
+  // (empty without IN or OF).
+  struct MemberReference {
+    Text library;
+    Text name;
+    Text writtenLibrary;
+    Text writtenName;
+  };
   // One operand of COPY ... REPLACING or REPLACE: LEADING or TRAILING
   // ==word== BY ==word==, or an identifier, a literal or pseudo-text BY
   // another. Null, with the input left as it was, when none starts here.
@@ -493,19 +507,26 @@ class CobolParser : public AllTokenParser {
   bool wordCanFollow(const char* word);
   // The "==" around pseudo-text.
   bool pseudoTextDelimiter();
-  // A COPY or INCLUDE name: a word, or an alphanumeric literal's content.
-  bool memberName(Text& name);
+  // A COPY or INCLUDE name: a word (upper-cased in name, as written in
+  // written), or an alphanumeric literal's content (in both).
+  bool memberName(Text& name, Text& written);
   // The statement's member name with the separators around it; reports
   // "Expected file name" when there is none.
-  bool requiredMemberName(Text& name);
-  // A member by the COPY path rules, as COPY and INCLUDE open it; the
-  // name reported when none opens is left in tried.
-  CobolFileInputBox* openMember(const Text& library, const Text& name, const char* extension,
-                                Text& tried);
+  bool requiredMemberName(Text& name, Text& written);
+  // A member by the COPY path rules, as COPY and INCLUDE open it, then
+  // by the name as written and that in lower case. The name reported
+  // when none opens is left in reported, the paths tried in tried.
+  CobolFileInputBox* openMember(const MemberReference& member, const char* extension,
+                                Text& reported, Text& tried);
   // Gives the environment just opened its records when opened, or frees
-  // them and reports the member as missing.
+  // them and reports the member as missing, with the paths tried.
   void adoptRecordsOrReport(CobolFileInputBox* opened, Cobol::Copy* copy,
-                            Cobol::Replace* replace, const Text& tried);
+                            Cobol::Replace* replace, const Text& reported, const Text& tried);
+  // openFile, adding each name tried to tried when it is given.
+  CobolFileInputBox* openCandidatesOf(const char* name, Text* tried);
+  // The first of candidates that opens, pushed as the current input
+  // environment; each tried is added to tried, when given.
+  CobolFileInputBox* openFirst(const Text* candidates, int count, Text* tried);
   // New, empty records chained to the current environment's.
   void newChainedRecords(Cobol::Copy*& copy, Cobol::Replace*& replace);
   // The hook's walk over the operand lists in force. True when it only
@@ -546,6 +567,9 @@ class CobolParser : public AllTokenParser {
   // head and tail marks, the ALTERed GO TOs and the ranges that may
   // become functions, in order, in potentialFunctions.
   void resolveProcedureDivision(Cobol::ProcedureDivision* division);
+  // The sections numbered 50 to 99: independent segments, whose ALTERed
+  // GO TO statements would be reset each time the segment is entered.
+  std::set<const Cobol::ProcedureSection*> independentSegments;
   Cobol::Declaratives* parseDeclaratives();  // always a node after DECLARATIVES
   Cobol::ProcedureSection* parseProcedureSection();
   Cobol::ProcedureParagraph* parseProcedureParagraph();

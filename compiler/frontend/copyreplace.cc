@@ -33,15 +33,35 @@ Text inCase(const char* name, bool upper) {
   return changed;
 }
 
-// "library/name" without a library, or "name" alone.
-Text memberPath(const Text& library, const Text& name) {
+// "library/name" without a library, or "name" alone, and ".extension"
+// when there is one.
+Text memberPath(const Text& library, const Text& name, const char* extension) {
   Text path;
   if (library.size() > 0) {
     path.add(library);
     path.add('/');
   }
   path.add(name);
+  if (extension != nullptr) {
+    path.add('.');
+    path.add(extension);
+  }
   return path;
+}
+
+// Adds path to the list of paths tried, "A, B, C", once.
+void noteTried(Text& tried, const Text& path) {
+  const char* start = tried.getData() != nullptr ? tried.getData() : "";
+  const size_t length = static_cast<size_t>(path.size());
+  for (const char* at = start; *at != 0;) {
+    const char* end = std::strstr(at, ", ");
+    const size_t size = end != nullptr ? static_cast<size_t>(end - at) : std::strlen(at);
+    if (size == length && std::strncmp(at, path.getData(), length) == 0) return;
+    if (end == nullptr) break;
+    at = end + 2;
+  }
+  if (tried.size() > 0) tried.add(", ");
+  tried.add(path);
 }
 
 void removeLastOperand(Cobol::CopyReplace* list) {
@@ -94,11 +114,26 @@ bool CobolParser::pseudoTextDelimiter() {
   return false;
 }
 
-bool CobolParser::memberName(Text& name) { return id0(name) || alphanumericLiteral0(name); }
+bool CobolParser::memberName(Text& name, Text& written) {
+  const inputState start = getInputState();
+  if (id0(name)) {
+    // The word's characters read again as they stand: id0 reads one
+    // character for each it gives.
+    const inputState end = getInputState();
+    setInputState(start);
+    written.clear();
+    for (int i = 0; i < name.size(); ++i) written.add(static_cast<char>(getChar()));
+    setInputState(end);
+    return true;
+  }
+  if (!alphanumericLiteral0(name)) return false;
+  written = name;
+  return true;
+}
 
-bool CobolParser::requiredMemberName(Text& name) {
+bool CobolParser::requiredMemberName(Text& name, Text& written) {
   whiteSpace0();
-  if (!memberName(name)) {
+  if (!memberName(name, written)) {
     printError("Expected file name");
     return false;
   }
@@ -144,7 +179,9 @@ bool CobolParser::mayOpenMember(CobolFileInputBox* box) {
   return members < maximumMemberNesting;
 }
 
-CobolFileInputBox* CobolParser::openFile(const char* name) {
+CobolFileInputBox* CobolParser::openFile(const char* name) { return openCandidatesOf(name, nullptr); }
+
+CobolFileInputBox* CobolParser::openCandidatesOf(const char* name, Text* tried) {
   Text candidates[6] = {Text(name), inCase(name, false), inCase(name, true)};
   int count = 3;
   if (dialect & dialectHp3000) {
@@ -157,8 +194,13 @@ CobolFileInputBox* CobolParser::openFile(const char* name) {
       candidates[count++] = inCase(stem, true);
     }
   }
+  return openFirst(candidates, count, tried);
+}
+
+CobolFileInputBox* CobolParser::openFirst(const Text* candidates, int count, Text* tried) {
   memberRefused = false;
   for (int i = 0; i < count; ++i) {
+    if (tried != nullptr) noteTried(*tried, candidates[i]);
     auto* box = new CobolFileInputBox(candidates[i]);
     if (!*box) {
       delete box;
@@ -176,28 +218,36 @@ CobolFileInputBox* CobolParser::openFile(const char* name) {
   return nullptr;
 }
 
-CobolFileInputBox* CobolParser::openMember(const Text& library, const Text& name,
-                                           const char* extension, Text& tried) {
-  Text path = memberPath(library, name);
-  if (extension != nullptr) {
-    path.add('.');
-    path.add(extension);
+CobolFileInputBox* CobolParser::openMember(const MemberReference& member, const char* extension,
+                                           Text& reported, Text& tried) {
+  tried.clear();
+  reported = member.name;
+  if (CobolFileInputBox* opened = openCandidatesOf(memberPath(member.library, member.name, extension), &tried)) {
+    return opened;
   }
-  tried = name;
-  if (CobolFileInputBox* opened = openFile(path)) return opened;
+  if (memberRefused) return nullptr;
   // HP-3000 member names have at most 8 characters.
-  if (memberRefused || (dialect & dialectHp3000) == 0 || name.size() <= 8) return nullptr;
-  tried = Text(name, 8);
-  return openFile(memberPath(library, tried));
+  if ((dialect & dialectHp3000) != 0 && member.name.size() > 8) {
+    reported = Text(member.name, 8);
+    if (CobolFileInputBox* opened = openCandidatesOf(memberPath(member.library, reported, nullptr), &tried)) {
+      return opened;
+    }
+    if (memberRefused) return nullptr;
+  }
+  // On a file system that tells cases apart, a member is often named
+  // as the statement writes it, or in lower case.
+  const Text asWritten[] = {memberPath(member.writtenLibrary, member.writtenName, extension),
+                            memberPath(member.writtenLibrary, inCase(member.writtenName, false), extension)};
+  return openFirst(asWritten, 2, &tried);
 }
 
 void CobolParser::adoptRecordsOrReport(CobolFileInputBox* opened, Cobol::Copy* copy,
-                                       Cobol::Replace* replace, const Text& tried) {
+                                       Cobol::Replace* replace, const Text& reported, const Text& tried) {
   if (opened == nullptr) {
     if (memberRefused) {
-      printError("Copy member '%s' nested too deeply", tried.getData());
+      printError("Copy member '%s' nested too deeply", reported.getData());
     } else {
-      printError("Unable to open copy member '%s'", tried.getData());
+      printError("Unable to open copy member '%s' (tried %s)", reported.getData(), tried.getData());
     }
     TreeNode::deleteTree(copy);
     TreeNode::deleteTree(replace);
@@ -211,12 +261,11 @@ void CobolParser::adoptRecordsOrReport(CobolFileInputBox* opened, Cobol::Copy* c
 // COPY name [IN|OF library] [NOLIST] [REPLACING operands] [.]
 
 bool CobolParser::copyStatement() {
-  Text name;
-  if (!requiredMemberName(name)) return false;
-  Text library;
+  MemberReference member;
+  if (!requiredMemberName(member.name, member.writtenName)) return false;
   if (optionalTextWord("IN") || optionalTextWord("OF")) {
     whiteSpace0();
-    if (!memberName(library)) {
+    if (!memberName(member.library, member.writtenLibrary)) {
       printError("Expected library name");
       return false;
     }
@@ -236,9 +285,10 @@ bool CobolParser::copyStatement() {
   }
   Text period;
   dot0(period);
+  Text reported;
   Text tried;
-  CobolFileInputBox* opened = openMember(library, name, copyExtension, tried);
-  adoptRecordsOrReport(opened, copy, replace, tried);
+  CobolFileInputBox* opened = openMember(member, copyExtension, reported, tried);
+  adoptRecordsOrReport(opened, copy, replace, reported, tried);
   return true;
 }
 
@@ -247,8 +297,8 @@ bool CobolParser::copyStatement() {
 // is enabled.
 
 bool CobolParser::execSqlInclude() {
-  Text name;
-  if (!requiredMemberName(name)) return false;
+  MemberReference member;
+  if (!requiredMemberName(member.name, member.writtenName)) return false;
   Cobol::Copy* copy;
   Cobol::Replace* replace;
   newChainedRecords(copy, replace);
@@ -260,9 +310,10 @@ bool CobolParser::execSqlInclude() {
   }
   Text period;
   dot0(period);
+  Text reported;
   Text tried;
-  CobolFileInputBox* opened = openMember(Text(), name, nullptr, tried);
-  adoptRecordsOrReport(opened, copy, replace, tried);
+  CobolFileInputBox* opened = openMember(member, nullptr, reported, tried);
+  adoptRecordsOrReport(opened, copy, replace, reported, tried);
   return true;
 }
 

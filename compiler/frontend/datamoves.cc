@@ -261,6 +261,8 @@ Cobol::SetStatement* CobolParser::parseSetStatement() {
       set->setKind(word);
       if (set->setCollatingSequence(parseCollatingSequence()) == nullptr) {
         expected("COLLATING SEQUENCE");
+      } else {
+        notHonoured("SET COLLATING SEQUENCE", "the native character order stays in force");
       }
       return set;
     }

@@ -113,6 +113,7 @@ ObjectComputer* CobolParser::parseObjectComputer() {
   const bool program = optionalReserved("PROGRAM") != nullptr;
   if (CollatingSequence* sequence = parseCollatingSequence()) {
     node->setCollatingSequence(sequence);
+    notHonoured("PROGRAM COLLATING SEQUENCE", "comparisons, SORT and MERGE use the native character order");
   } else if (program) {
     expected("COLLATING SEQUENCE");
   }

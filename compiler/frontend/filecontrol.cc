@@ -178,6 +178,7 @@ bool CobolParser::selectClause(Select* select) {
     return recordKey();
   }
   if (optionalReserved("LOCK") != nullptr) {
+    notHonoured("LOCK MODE", "files and records are never locked");
     optionalReserved("MODE");
     optionalReserved("IS");
     if (SelectLock* lock = parseSelectLock()) {

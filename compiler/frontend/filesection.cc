@@ -93,6 +93,7 @@ bool CobolParser::fileDescriptionClause(FileDescription* node) {
   }
   if (optionalReserved("EXTERNAL") != nullptr) {
     node->external = 1;
+    notHonoured("EXTERNAL on a file", "each program has a file connector of its own");
     if (optionalReserved("AS") != nullptr) {
       if (const char* name = alphanumericLiteral()) {
         node->setExternalName(name);

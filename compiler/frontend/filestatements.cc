@@ -69,6 +69,7 @@ bool lockPhrase(CobolParser& parser, Statement* statement) {
     statement->setNoLock(1);
   } else if (parser.optionalReserved("LOCK") != nullptr) {
     statement->setLock(1);
+    parser.notHonoured("WITH LOCK", "records are never locked");
   } else if (with) {
     parser.expected("LOCK or NO LOCK");
   }
@@ -190,6 +191,7 @@ Cobol::CloseFile* CobolParser::parseCloseFile() {
   if (what == nullptr) what = optionalReserved("UNIT");
   if (what != nullptr) {
     close->setWhat(what);
+    notHonoured("CLOSE REEL or UNIT", "the file stays open where it is");
     const bool forWord = optionalReserved("FOR") != nullptr;
     if (optionalReserved("REMOVAL") != nullptr) {
       close->setRemoval(1);
@@ -201,6 +203,7 @@ Cobol::CloseFile* CobolParser::parseCloseFile() {
   const bool with = optionalReserved("WITH") != nullptr;
   if (optionalReserved("LOCK") != nullptr) {
     close->setLock(1);
+    notHonoured("CLOSE WITH LOCK", "the file may be opened again in this run");
   } else if (optionalReserved("NO") != nullptr && requiredReserved("REWIND") != nullptr) {
     close->setNoRewind(1);
   } else if (with) {
@@ -381,7 +384,9 @@ Cobol::SortStatement* CobolParser::parseSortStatement() {
   } else if (with) {
     expected("DUPLICATES");
   }
-  statement->setCollatingSequence(parseCollatingSequence());
+  if (statement->setCollatingSequence(parseCollatingSequence()) != nullptr) {
+    notHonoured("COLLATING SEQUENCE", "records are ordered by the native character order");
+  }
   if (sortFile == nullptr) return statement;
 
   if (optionalReserved("INPUT") != nullptr) {
@@ -429,7 +434,9 @@ Cobol::MergeStatement* CobolParser::parseMergeStatement() {
   if (file->ref->isSd == 0) printError("MERGE statement is only allowed on a Sort-Merge file");
   while (Cobol::SortKey* key = sortKey(file->ref)) statement->addKeys(key);
   if (statement->keys.empty()) expected("key");
-  statement->setCollatingSequence(parseCollatingSequence());
+  if (statement->setCollatingSequence(parseCollatingSequence()) != nullptr) {
+    notHonoured("COLLATING SEQUENCE", "records are ordered by the native character order");
+  }
   if (requiredReserved("USING") == nullptr) return statement;
   fileList(*this, statement, &Cobol::MergeStatement::addUsingFiles);
   if (optionalReserved("GIVING") != nullptr) {

@@ -80,3 +80,9 @@ void CobolParser::expected(const char* what) {
   const char* found = lastToken();
   printError("Expected %s, found '%s'", what, found != nullptr ? found : "");
 }
+
+void CobolParser::notHonoured(const char* construct, const char* consequence) {
+  // Without -W too: a program must not be built silently to do less than
+  // its source says.
+  printWarning("%s is accepted but not honoured: %s", construct, consequence);
+}

@@ -9,6 +9,7 @@
 // the symbol table, duplicates included; a reference that matches two of
 // them is reported when the names are resolved after the division.
 
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -225,9 +226,12 @@ Cobol::ProcedureSection* CobolParser::parseProcedureSection() {
   if (name != nullptr && optionalReserved("SECTION") != nullptr) {
     section->setName(name);
     addSymbol(name, section);
-    // The segment number of overlays is read and dropped.
-    if (unsignedIntegerLiteral() != nullptr && wantWarnings) {
-      printWarning("Section segment number is obsolete");
+    // The segment number of overlays is read and dropped, but for the
+    // independent segments, whose ALTERs the passes look at.
+    if (const char* segment = unsignedIntegerLiteral()) {
+      if (wantWarnings) printWarning("Section segment number is obsolete");
+      const int number = std::atoi(segment);
+      if (number >= 50 && number <= 99) independentSegments.insert(section);
     }
     if (requiredDot() == nullptr) return stamped(*this, section, start);
   } else {

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -324,6 +325,21 @@ class ProcedurePasses {
     }
   }
 
+  // An independent segment is to be in its initial state each time it
+  // is entered from another segment, its ALTERed GO TOs reset; they are
+  // not. Said once per altered paragraph.
+  void warnIfInIndependentSegment(const ProcedureParagraph* paragraph) {
+    const auto* section = static_cast<const ProcedureSection*>(paragraph->getParent(ProcedureSection::classNumber));
+    if (section == nullptr || parser.independentSegments.count(section) == 0) return;
+    if (!warnedSegmentParagraphs.insert(paragraph).second) return;
+    Text construct("Independent segment ");
+    construct.add(textOf(section->name));
+    Text consequence("the ALTER of ");
+    consequence.add(textOf(paragraph->name));
+    consequence.add(" is not undone when the segment is entered again");
+    parser.notHonoured(construct.getData(), consequence.getData());
+  }
+
   // Pass 7: a paragraph named by ALTER holds one sentence of one GO TO.
   void alterTargets() {
     for (auto* alter : nodesBelow<Cobol::AlterProcedure>(division)) {
@@ -345,6 +361,7 @@ class ProcedurePasses {
       auto* goTo = static_cast<Cobol::GoToStatement*>(only);
       goTo->altered = 1;
       alter->alteredGoTo = goTo;
+      warnIfInIndependentSegment(paragraph);
     }
   }
 
@@ -468,6 +485,7 @@ class ProcedurePasses {
 
   CobolParser& parser;
   Cobol::ProcedureDivision* division;
+  std::set<const ProcedureParagraph*> warnedSegmentParagraphs;
   HeadRanges heads;
   std::unordered_map<const ProcedureSection*, ParagraphsByName> paragraphIndex;
 };

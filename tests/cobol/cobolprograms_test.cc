@@ -126,7 +126,8 @@ class CobolProgramTest : public ::testing::TestWithParam<const char*> {
 
     const std::string program = dir / base;
     const std::string build = std::string(ZARVO_CXX_COMPILER) + " " + ZARVO_PROGRAM_FLAGS +
-                              " -std=c++17 -Wall -Werror -fno-strict-aliasing -I" + ZARVO_CORE_DIR +
+                              " -std=c++17 -Wall -Werror -fno-strict-aliasing -I" + ZARVO_PCH_DIR +
+                              " -I" + ZARVO_CORE_DIR +
                               " -I" + dir.path + translations + " -o " + program + " " +
                               ZARVO_RUNTIME_LIB + " -Wl,-rpath," + ZARVO_RUNTIME_DIR + " -rdynamic 2>" +
                               (dir / "build.err");

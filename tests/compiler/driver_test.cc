@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ namespace {
 
 const std::string zarvoc = ZARVOC_PATH;
 
-std::string banner() { return std::string("\nTrandle version 2004.1.0 (") + Cobol::version + ")\n\n"; }
+std::string banner() { return std::string("\nzarvoc COBOL compiler version 2004.1.0 (") + Cobol::version + ")\n\n"; }
 
 std::string usage() {
   return "Usage: " + zarvoc +
@@ -28,7 +29,16 @@ std::string usage() {
          "  -c <proto_type_file>\n"
          "         (specify the prototype file for called subprograms)\n"
          "  -enn   (abort after nn errors)\n"
+         "  -f [no-]<feature>\n"
+         "         (switch a code generation feature on, or off with no-:\n"
+         "          perform-call (on by default; no-perform-call reaches\n"
+         "          sections and paragraphs through one dispatcher),\n"
+         "          camel-case, optimize-next-sentence, propagate-unary-not,\n"
+         "          split-working-storage, omit-unused-labels,\n"
+         "          nice-code (the six before), ascii-sign)\n"
          "  -g     (enable debugging (requires debug plugin))\n"
+         "  -h, --help\n"
+         "         (print this text and exit)\n"
          "  -i     (generate code to move spaces to uninitialised data)\n"
          "  -I <directory>\n"
          "         (specify include directories for the parser)\n"
@@ -46,7 +56,9 @@ std::string usage() {
          "  -W     (give all warnings)\n"
          "  -x <extension>\n"
          "         (specify extension for copy files)\n"
-         "  -X     (generate cross reference (requires debug plugin))\n";
+         "  -X     (generate cross reference (requires debug plugin))\n"
+         "  --version\n"
+         "         (print the version and exit)\n";
 }
 
 const char* const clean = "NO ERRORS; NO WARNINGS; \n";
@@ -128,6 +140,86 @@ TEST_F(DriverTest, UsageErrorsStopBeforeAnyFile) {
     EXPECT_EQ(r.err, c.message + usage());
     EXPECT_EQ(r.status, 255) << c.message;
   }
+}
+
+// Asked for, the usage text and the version are the output, on standard
+// output, and no file is compiled.
+TEST_F(DriverTest, HelpAndVersionAreAnswersNotErrors) {
+  for (const char* option : {"-h", "--help"}) {
+    const ProcessResult r = run({option, "good.cbl"});
+    EXPECT_EQ(r.out, banner() + usage()) << option;
+    EXPECT_EQ(r.err, "") << option;
+    EXPECT_EQ(r.status, 0) << option;
+  }
+  const ProcessResult r = run({"--version"});
+  EXPECT_EQ(r.out, banner());
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(run({"--verbose", "good.cbl"}).err, "Unknown option '-verbose'\n" + usage());
+}
+
+// Said once, before any file; nothing is compiled.
+TEST_F(DriverTest, OutputDirectoryThatIsNotThere) {
+  ProcessResult r = run({"-D", "absent", "good.cbl"});
+  EXPECT_EQ(r.out, banner());
+  EXPECT_EQ(r.err, "Output directory 'absent' cannot be used: No such file or directory\n");
+  EXPECT_EQ(r.status, 1);
+  r = run({"-D", "good.cbl", "good.cbl"});
+  EXPECT_EQ(r.err, "Output directory 'good.cbl' is not a directory\n");
+  EXPECT_EQ(r.status, 1);
+}
+
+// A construct the generator cannot translate is reported at its place,
+// and the summary line counts it: the run fails although no error was
+// found.
+TEST_F(DriverTest, ConstructsNotTranslatedAreCountedInTheSummary) {
+  dir.write("random.cbl",
+            "       PROGRAM-ID. RANDOM3.\n"
+            "       DATA DIVISION.\n"
+            "       WORKING-STORAGE SECTION.\n"
+            "       01 N PIC 9.\n"
+            "       PROCEDURE DIVISION.\n"
+            "           COMPUTE N = FUNCTION RANDOM (1 2 3).\n"
+            "           COMPUTE N = FUNCTION RANDOM (1 2 3 4).\n");
+  const ProcessResult r = run({"random.cbl"});
+  const std::string report = ":Cobol::FunctionCall not yet implemented in Clip* genFunction(const Descriptor&)\n";
+  EXPECT_EQ(r.err, "random.cbl: Not translated at 6(24)" + report + "random.cbl: Not translated at 7(24)" + report);
+  EXPECT_EQ(r.out, banner() + "NO ERRORS; NO WARNINGS; 2 CONSTRUCTS NOT TRANSLATED; \n");
+  EXPECT_EQ(r.status, 1);
+}
+
+// What a program accepts but will not do is said without -W, at the
+// construct, and counted; the program is still generated.
+TEST_F(DriverTest, ConstructsNotHonouredAreWarnedAbout) {
+  dir.write("segments.cbl",
+            "       PROGRAM-ID. SEGMENTS.\n"
+            "       PROCEDURE DIVISION.\n"
+            "       FIXED-PART SECTION.\n"
+            "       START-UP.\n"
+            "           ALTER SWITCH TO PROCEED TO SECOND-WAY.\n"
+            "           PERFORM OVERLAY-PART.\n"
+            "           STOP RUN.\n"
+            "       OVERLAY-PART SECTION 60.\n"
+            "       SWITCH.\n"
+            "           GO TO FIRST-WAY.\n"
+            "       FIRST-WAY.\n"
+            "           EXIT.\n"
+            "       SECOND-WAY.\n"
+            "           EXIT.\n"
+            "       PLAIN-PART SECTION 40.\n"
+            "       OTHER-SWITCH.\n"
+            "           GO TO FIRST-WAY.\n"
+            "       LAST-ONE.\n"
+            "           ALTER OTHER-SWITCH TO SECOND-WAY.\n");
+  const ProcessResult r = run({"-D", dir.makeDir("out"), "segments.cbl"});
+  // Known once the whole division is read: it names the section and the
+  // paragraph, the place is the division's end.
+  EXPECT_EQ(r.err,
+            "segments.cbl: warning at 20(1):Independent segment OVERLAY-PART is accepted but not honoured: "
+            "the ALTER of SWITCH is not undone when the segment is entered again\n");
+  EXPECT_EQ(r.out, banner() + "NO ERRORS; 1 WARNING; \n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(std::filesystem::exists(dir / "out/segments.cc"));
 }
 
 TEST_F(DriverTest, MissingPluginDirectoryValue) {

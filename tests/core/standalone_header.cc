@@ -1,6 +1,11 @@
 // Compiled alone against core/ only: the runtime header must stand on its
 // own and accept the idioms that generated code writes, without warnings.
 #include "trandle.h"
+// The picture compiler and the integer of a text, which the compiler
+// uses and generated code does not, have their own headers outside the
+// runtime header.
+#include "picture.h"
+#include "toint.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 #include "cobolprogram.h"
 #include "programinitializer.h"
+#include "programregistry.h"
 
 extern char** environ;
 
@@ -165,8 +166,8 @@ class CountingProgram : public CobolProgram {
 CountingProgram registered("regprog", reinterpret_cast<CobolProgram::Function>(countingEntry));
 
 TEST(Registry, RecordsEntryAndObjectUnderTheNameAsGiven) {
-  EXPECT_EQ(CobolProgram::functions["regprog"], reinterpret_cast<CobolProgram::Function>(countingEntry));
-  EXPECT_EQ(CobolProgram::programs["regprog"], &registered);
+  EXPECT_EQ(programRegistry().functions["regprog"], reinterpret_cast<CobolProgram::Function>(countingEntry));
+  EXPECT_EQ(programRegistry().programs["regprog"], &registered);
   EXPECT_FALSE(registered.is_initialized);
 }
 
@@ -190,10 +191,10 @@ TEST(Registry, ALaterRegistrationReplacesTheEarlier) {
 }
 
 TEST(Registry, ARecursiveProgramRegistersNothing) {
-  size_t before = CobolProgram::functions.size();
+  size_t before = programRegistry().functions.size();
   CobolProgram recursive;
   EXPECT_FALSE(recursive.is_initialized);
-  EXPECT_EQ(CobolProgram::functions.size(), before);
+  EXPECT_EQ(programRegistry().functions.size(), before);
 }
 
 TEST(CallByName, FallsBackToTheProgramsOwnSymbols) {
@@ -202,7 +203,7 @@ TEST(CallByName, FallsBackToTheProgramsOwnSymbols) {
   ASSERT_NE(entry, nullptr);
   (*entry)(&value);
   EXPECT_EQ(value, 42);
-  EXPECT_EQ(CobolProgram::functions.count("dyncall_target"), 0u);
+  EXPECT_EQ(programRegistry().functions.count("dyncall_target"), 0u);
 }
 
 // Entries of a library that holds a registered program are the

@@ -203,9 +203,9 @@ TEST_F(CallSearchTest, EntryFunctionTakesValuesAndReturnsItsItem) {
 TEST_F(CallSearchTest, FunctionsTheRuntimeLacksAreReported) {
   Translation t = translate({"01 X PIC X(5)."}, {"CALL 'F' USING BY VALUE FUNCTION NUMVAL-F (X)",
                                                  "    FUNCTION SQRT (1 2).", "STOP RUN."});
-  EXPECT_EQ(t.err,
-            "Cobol::FunctionCall not yet implemented in Clip* genFunction(const Descriptor&)\n"
-            "Cobol::FunctionCall not yet implemented in Clip* genFunction(const Descriptor&)\n");
+  const std::string report = ":Cobol::FunctionCall not yet implemented in Clip* genFunction(const Descriptor&)\n";
+  EXPECT_EQ(t.err, dir / "prog.cbl: Not translated at 7(36)" + report + dir / "prog.cbl: Not translated at 8(16)" +
+                       report);
   EXPECT_EQ(t.status, 1);
 }
 

@@ -205,7 +205,10 @@ TEST_F(ProgramRunTest, NotImplementedStatementStopsTheBuiltProgram) {
     RunResult result = runMain({"PROCEDURE DIVISION.", "P0.", "    STOP 'BEFORE'.", "    SUPPRESS PRINTING.",
                                 "    STOP 'AFTER'."},
                                layoutWithCalls);
-    EXPECT_EQ(messages, "Cobol::SuppressStatement not yet implemented in Clip* c(Cobol::ProcedureStatement*)\n");
+    // The report names the source file and the statement's place.
+    EXPECT_EQ(messages, dir / "source" + std::to_string(layoutWithCalls ? 1 : 2) +
+                            ".cbl: Not translated at 4(12):Cobol::SuppressStatement not yet implemented in "
+                            "Clip* c(Cobol::ProcedureStatement*)\n");
     ASSERT_EQ(result.build, "");
     EXPECT_EQ(result.out, "BEFORE\n");
     EXPECT_EQ(result.err, "Unimplemented construct at line 4\n");
@@ -290,7 +293,7 @@ TEST_F(ProgramRunTest, UnwritableHeaderLeavesTheOldSourceFile) {
   dir.makeDir("prog.h");
   wantMainProgram = true;
   EXPECT_FALSE(generate({"PROCEDURE DIVISION.", "P0.", "    STOP RUN."}, "prog"));
-  EXPECT_EQ(messages, "Unable to open output file '" + (dir / "prog.h") + "\n");
+  EXPECT_EQ(messages, "Unable to open output file '" + (dir / "prog.h") + "'\n");
   EXPECT_EQ(dir.read("prog.cc"), "old source\n");
   EXPECT_FALSE(std::filesystem::exists(dir / "prog.cc.tmp"));
   EXPECT_FALSE(std::filesystem::exists(dir / "prog.h.tmp"));
@@ -306,7 +309,7 @@ TEST_F(ProgramRunTest, MissingOutputDirectoryFails) {
   CapturedOutput output;
   const std::string missing = dir / "missing";
   EXPECT_FALSE(generateC(group, "src/pay.roll.cbl", (missing + "//").c_str()));
-  EXPECT_EQ(output.text(), "Unable to open output file '" + missing + "/pay.cc\n");
+  EXPECT_EQ(output.text(), "Unable to open output file '" + missing + "/pay.cc'\n");
   TreeNode::deleteTree(group);
 }
 
@@ -702,7 +705,8 @@ TEST_F(ProgramRunTest, SqlCursorIsReported) {
                          "       P0.\n"
                          "           EXEC SQL OPEN C1 END-EXEC.\n",
                          {"-p", std::string(ZARVO_PLUGIN_DIR) + "/"}));
-  EXPECT_EQ(messages, "OPEN C1 not yet implemented in Clip* c(Cobol::ExecSqlStatement*)\n");
+  EXPECT_EQ(messages, dir / "curs.cbl: Not translated at 5(12):OPEN C1 not yet implemented in "
+                            "Clip* c(Cobol::ExecSqlStatement*)\n");
   EXPECT_NE(dir.read("curs.cc").find("unimplemented (5);"), std::string::npos);
 }
 

@@ -298,9 +298,10 @@ TEST_F(ScreenCodeTest, ItemsWithoutCharactersAreNotShown) {
                  {"WORKING-STORAGE SECTION.", "01 N PIC S9(4) COMP.", "01 G.", "   05 G1 PIC X.",
                   "   05 G2 PIC 9(3) COMP-3."},
                  {"DISPLAY 'N' N AT LINE 1 COLUMN 1.", "ACCEPT G WITH HIGHLIGHT.", "STOP RUN."}}));
-  EXPECT_EQ(messages,
-            "Cobol::DisplayCrt not yet implemented in Clip* c(Cobol::ProcedureStatement*)\n"
-            "Cobol::AcceptCrt not yet implemented in Clip* c(Cobol::ProcedureStatement*)\n");
+  EXPECT_EQ(messages, dir / "BINS.cbl: Not translated at 11(12):Cobol::DisplayCrt not yet implemented in "
+                            "Clip* c(Cobol::ProcedureStatement*)\n" +
+                            dir / "BINS.cbl: Not translated at 12(12):Cobol::AcceptCrt not yet implemented in "
+                                  "Clip* c(Cobol::ProcedureStatement*)\n");
   EXPECT_TRUE(contains(code, "  unimplemented (11);\n")) << code;
   EXPECT_FALSE(contains(code, "scr_0")) << code;
 }

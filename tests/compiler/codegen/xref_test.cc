@@ -103,9 +103,11 @@ TEST_F(XrefTest, ListingIntoTheOutputDirectoryAlsoWithoutCode) {
   EXPECT_EQ(dir.read("pay.xrf"), expectedListing);
 }
 
+// A folder holds the listing's name.
 TEST_F(XrefTest, UnopenableListingFailsTheRun) {
-  const ProcessResult result = zarvoc({"-N", "-D", "missing/"});
-  EXPECT_EQ(result.err, "Unable to open output file 'missing/pay.xrf\n");
+  dir.makeDir("blocked/pay.xrf");
+  const ProcessResult result = zarvoc({"-N", "-D", "blocked/"});
+  EXPECT_EQ(result.err, "Unable to open output file 'blocked/pay.xrf'\n");
   EXPECT_EQ(result.status, 1);
 }
 

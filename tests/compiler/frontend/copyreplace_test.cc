@@ -145,7 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"EXTENSION", "EXTM.cpy", "COPY EXTM.", "cpy"},
         LookupCase{"EXTENSIONLOWER", "extlow.cpy", "COPY EXTLOW.", "cpy"},
         LookupCase{"EXTENSIONUPPER", "EXTUP.CPY", "COPY extup.", "cpy"},
-        LookupCase{"NOPERIOD", "NOPER", "COPY NOPER", nullptr}),
+        LookupCase{"NOPERIOD", "NOPER", "COPY NOPER", nullptr},
+        // A member named as the statement writes it, in mixed case, as
+        // files are on a system that tells cases apart.
+        LookupCase{"ASWRITTEN", "SampleDataRow.cpy", "COPY SampleDataRow.", "cpy"},
+        LookupCase{"ASWRITTENHYPHEN", "Sample-Row", "COPY Sample-Row.", nullptr},
+        LookupCase{"ASWRITTENLIBRARY", "MixedLib/MixRow.cpy", "COPY MixRow OF MixedLib.", "cpy"},
+        LookupCase{"LOWERKEEPSEXTENSION", "lowrow.CBL", "COPY LowRow.", "CBL"}),
     [](const ::testing::TestParamInfo<LookupCase>& info) { return info.param.name; });
 
 // Words that begin as COPY, REPLACE or EXEC do, or stop short of them,
@@ -171,7 +177,7 @@ TEST_F(CopyTest, ExtensionIsNotTriedAwayWhenItIsSet) {
   member("NOEXT", {"DISPLAY 1."});
   copyExtension = "cpy";
   EXPECT_EQ(lex({"COPY NOEXT.", "STOP RUN."}), "STOP RUN .");
-  EXPECT_EQ(errors, error(path, 1, 19, "Unable to open copy member 'NOEXT'"));
+  EXPECT_EQ(errors, error(path, 1, 19, "Unable to open copy member 'NOEXT' (tried NOEXT.cpy, noext.cpy, NOEXT.CPY)"));
 }
 
 TEST_F(CopyTest, FixtureLibraryIsFoundThroughIncludeDirectory) {
@@ -218,14 +224,14 @@ TEST_F(CopyTest, EmptyMemberAddsNothing) {
 TEST_F(CopyTest, MissingMemberIsReportedAndReadingGoesOn) {
   EXPECT_EQ(lex({"MOVE A TO B.", "    COPY NOSUCH REPLACING ==A== BY ==C==.", "MOVE A TO B."}),
             "MOVE A TO B . MOVE A TO B .");
-  EXPECT_EQ(errors, error(path, 2, 49, "Unable to open copy member 'NOSUCH'"));
+  EXPECT_EQ(errors, error(path, 2, 49, "Unable to open copy member 'NOSUCH' (tried NOSUCH, nosuch)"));
   EXPECT_EQ(parser->getNumErrors(), 1);
 }
 
 TEST_F(CopyTest, MissingMemberInsideMemberIsReportedAtItsPlace) {
   const std::string file = member("HASBAD", {"DISPLAY 1.", "COPY BADINNER.", "DISPLAY 2."});
   EXPECT_EQ(lex({"COPY HASBAD.", "DISPLAY 3."}), "DISPLAY 1 . DISPLAY 2 . DISPLAY 3 .");
-  EXPECT_EQ(errors, error(file, 2, 22, "Unable to open copy member 'BADINNER'"));
+  EXPECT_EQ(errors, error(file, 2, 22, "Unable to open copy member 'BADINNER' (tried BADINNER, badinner)"));
 }
 
 // The HP-3000 dialect tries a long name cut to 8 characters, without
@@ -238,12 +244,16 @@ TEST_F(CopyTest, Hp3000NamesAreShortenedWhenNotFound) {
             "DISPLAY 8 . DISPLAY 9 .");
   EXPECT_EQ(errors, "");
   EXPECT_EQ(lex({"COPY LONGMEMBERNAME NOLIST."}, dialectStandard), "NOLIST .");
-  EXPECT_EQ(errors, error(path, 1, 28, "Unable to open copy member 'LONGMEMBERNAME'"));
+  EXPECT_EQ(errors, error(path, 1, 28,
+                         "Unable to open copy member 'LONGMEMBERNAME' (tried LONGMEMBERNAME.cpy, "
+                         "longmembername.cpy, LONGMEMBERNAME.CPY)"));
 }
 
 TEST_F(CopyTest, Hp3000ReportsTheCutName) {
   EXPECT_EQ(lex({"COPY ABSENTLONGNAME."}, dialectHp3000), "");
-  EXPECT_EQ(errors, error(path, 1, 28, "Unable to open copy member 'ABSENTLO'"));
+  EXPECT_EQ(errors, error(path, 1, 28,
+                         "Unable to open copy member 'ABSENTLO' (tried ABSENTLONGNAME, absentlongname, "
+                         "ABSENTLO, absentlo)"));
 }
 
 TEST_F(CopyTest, ExecSqlIncludeOpensItsMember) {
@@ -476,7 +486,7 @@ TEST_F(CopyTest, CopyStatementCanBeProducedByReplacement) {
 // ---------------------------------------------------------------------
 // zarvoc on a program with COPY
 
-std::string banner() { return std::string("\nTrandle version 2004.1.0 (") + Cobol::version + ")\n\n"; }
+std::string banner() { return std::string("\nzarvoc COBOL compiler version 2004.1.0 (") + Cobol::version + ")\n\n"; }
 
 TEST(CopyDriverTest, ListsCopiedLinesWhereTheyAreRead) {
   TempDir work;
@@ -516,7 +526,7 @@ TEST(CopyDriverTest, MissingMemberFailsTheFile) {
   const ProcessResult result =
       runProcess(zarvoc, {"-p", work.makeDir("no-plugins"), "-N", "-I", copyData + "/lib", "prog.cbl"},
                  work.path);
-  EXPECT_EQ(result.err, "prog.cbl: Error at 5(21):Unable to open copy member 'CUSTREC'\n");
+  EXPECT_EQ(result.err, "prog.cbl: Error at 5(21):Unable to open copy member 'CUSTREC' (tried CUSTREC, custrec)\n");
   EXPECT_EQ(result.out, banner() + "1 ERROR; NO WARNINGS; \n");
   EXPECT_EQ(result.status, 1);
 }

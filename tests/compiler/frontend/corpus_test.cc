@@ -25,7 +25,7 @@ TEST(CorpusTest, ValidProgramsParseWithoutMessages) {
                  corpus + "/" + program},
         work.path);
     EXPECT_EQ(result.err, "") << program;
-    EXPECT_EQ(result.out, std::string("\nTrandle version 2004.1.0 (") + Cobol::version + ")\n\n" +
+    EXPECT_EQ(result.out, std::string("\nzarvoc COBOL compiler version 2004.1.0 (") + Cobol::version + ")\n\n" +
                               "NO ERRORS; NO WARNINGS; \n")
         << program;
     EXPECT_EQ(result.status, 0) << program;

@@ -160,7 +160,7 @@ TEST_F(DataMovesTest, Set) {
       {"SortCollatingSequence", "SET SORT COLLATING SEQUENCE IS ASCII",
        "SetCollating, kind=SORT\n"
        "  CollatingSequence, alphanumericAlphabet=ASCII, nationalAlphabet=<null>\n",
-       ""},
+       "W45:SET COLLATING SEQUENCE is accepted but not honoured: the native character order stays in force\n"},
       {"ProgramWithoutCollatingSequence", "SET PROGRAM A",
        "SetCollating, kind=PROGRAM\n",
        "20:Expected COLLATING SEQUENCE, found 'A'\n", "A"},

@@ -48,7 +48,8 @@ TEST_F(ConfigurationTest, ReadsTheParagraphsOfTheSection) {
                            "    PROGRAM COLLATING SEQUENCE IS EBCDIC-SET.",
                            "SPECIAL-NAMES. CONSOLE IS OPERATOR.", "DATA DIVISION."});
   Cobol::EnvironmentDivision* division = kept(run([&] { return p.parseEnvironmentDivision(); }));
-  EXPECT_TRUE(printed.empty()) << printed[0];
+  EXPECT_EQ(printed, Strings{"W:PROGRAM COLLATING SEQUENCE is accepted but not honoured: comparisons, SORT and "
+                             "MERGE use the native character order"});
   ASSERT_NE(division->configuration, nullptr);
   Cobol::ConfigurationSection* section = division->configuration;
   ASSERT_NE(section->sourceComputer, nullptr);

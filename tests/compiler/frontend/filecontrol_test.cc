@@ -178,9 +178,10 @@ TEST_F(InputOutputTest, ASplitKey) {
 }
 
 TEST_F(InputOutputTest, LockModes) {
+  const std::string notHonoured = "W:LOCK MODE is accepted but not honoured: files and records are never locked";
   Cobol::Select* entry = select({"LOCK MODE IS MANUAL WITH LOCK ON RECORDS"});
   ASSERT_NE(entry, nullptr);
-  EXPECT_TRUE(printed.empty()) << printed[0];
+  EXPECT_EQ(printed, Strings{notHonoured});
   ASSERT_NE(entry->lock, nullptr);
   EXPECT_STREQ(entry->lock->getMode(), "MANUAL");
   EXPECT_EQ(entry->lock->withLock, 1);
@@ -191,10 +192,11 @@ TEST_F(InputOutputTest, LockModes) {
   // looks for RECORD up to the next division, and the entry's period is
   // passed over on the way.
   select({"LOCK MODE IS AUTOMATIC WITH LOCK ON MULTIPLE RECORDS"});
-  EXPECT_EQ(printed, (Strings{"E:Missing 'RECORD'", "E:Expected file control clause, found 'DATA'"}));
+  EXPECT_EQ(printed,
+            (Strings{notHonoured, "E:Missing 'RECORD'", "E:Expected file control clause, found 'DATA'"}));
 
   select({"LOCK MODE IS SOMETIMES"});
-  EXPECT_EQ(printed, (Strings{"E:Expected lock option, found 'SOMETIMES'",
+  EXPECT_EQ(printed, (Strings{notHonoured, "E:Expected lock option, found 'SOMETIMES'",
                               "E:Expected file control clause, found 'SOMETIMES'"}));
 }
 

@@ -253,7 +253,9 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(f->external, 1);
                      EXPECT_STREQ(f->getExternalName(), "master");
                    },
-                   {}},
+                   // Said without -W: the program would do less than it says.
+                   {"W:EXTERNAL on a file is accepted but not honoured: each program has a file connector "
+                    "of its own"}},
         // The clause after IS is read all the same.
         ClauseCase{"IsWithoutGlobal",
                    {"IS RECORD 80"},

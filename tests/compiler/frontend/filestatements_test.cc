@@ -91,7 +91,9 @@ TEST_F(FileStatementsTest, OpenAndClose) {
        "    FileIdentifier, name=SRT\n"
        "  CloseFile, what=UNIT, removal=\\x00, noRewind=\\x00, lock=\\x00\n"
        "    FileIdentifier, name=NOSEL\n",
-       ""},
+       "W23:CLOSE REEL or UNIT is accepted but not honoured: the file stays open where it is\n"
+       "W2(10):CLOSE WITH LOCK is accepted but not honoured: the file may be opened again in this run\n"
+       "W2(35):CLOSE REEL or UNIT is accepted but not honoured: the file stays open where it is\n"},
       {"CloseWithAlone", "CLOSE SEQ WITH",
        "CloseStatement\n"
        "  CloseFile, what=<null>, removal=\\x00, noRewind=\\x00, lock=\\x00\n"
@@ -101,6 +103,7 @@ TEST_F(FileStatementsTest, OpenAndClose) {
        "CloseStatement\n"
        "  CloseFile, what=UNIT, removal=\\x00, noRewind=\\x00, lock=\\x00\n"
        "    FileIdentifier, name=SEQ\n",
+       "W23:CLOSE REEL or UNIT is accepted but not honoured: the file stays open where it is\n"
        "27:Expected REMOVAL, found '.'\n"},
       {"CloseNothing", "CLOSE A", "CloseStatement\n", "14:Expected file name, found 'A'\n", "A"},
   };
@@ -271,7 +274,7 @@ TEST_F(FileStatementsTest, WriteAndRewrite) {
        "  InvalidKey\n"
        "    ImperativeStatement\n"
        "      ContinueStatement\n",
-       ""},
+       "W41:WITH LOCK is accepted but not honoured: records are never locked\n"},
       {"RewriteNoLockWithoutLock", "REWRITE IDX-REC NO",
        "RewriteStatement, noLock=\\x00, lock=\\x00\n"
        "  DataIdentifier, name=IDX-REC\n",
@@ -350,7 +353,7 @@ TEST_F(FileStatementsTest, Sort) {
        "  FileIdentifier, name=SEQ\n"
        "  FileIdentifier, name=IDX\n"
        "  FileIdentifier, name=SEQ\n",
-       ""},
+       "W3(10):COLLATING SEQUENCE is accepted but not honoured: records are ordered by the native character order\n"},
       {"Procedures",
        "SORT SRT ASCENDING SK1 INPUT PROCEDURE IS P1 THRU P2\n"
        "  OUTPUT PROCEDURE P3",

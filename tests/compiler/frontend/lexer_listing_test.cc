@@ -21,7 +21,7 @@ const std::string zarvoc = ZARVOC_PATH;
 const std::string dataDir = LEXER_DATA_DIR;
 
 std::string banner() {
-  return std::string("\nTrandle version 2004.1.0 (") + Cobol::version + ")\n\n";
+  return std::string("\nzarvoc COBOL compiler version 2004.1.0 (") + Cobol::version + ")\n\n";
 }
 
 // What -L lists for the lines of a file without TABs: "%5d: " and each

@@ -17,7 +17,7 @@ const std::string zarvoc = ZARVOC_PATH;
 const std::string corpus = STATEMENTS_DATA_DIR;
 
 std::string banner() {
-  return std::string("\nTrandle version 2004.1.0 (") + Cobol::version + ")\n\n";
+  return std::string("\nzarvoc COBOL compiler version 2004.1.0 (") + Cobol::version + ")\n\n";
 }
 
 TEST(StatementProgramsTest, CorpusCompilesWithoutMessages) {

@@ -1,7 +1,8 @@
 // Whole programs that read and write sequential, line sequential,
 // relative and indexed files, sort and merge, work on strings and show
 // screens, compute and move data, print through the report writer and
-// exchange messages: each parses without a message, division by
+// exchange messages: each parses without a message, but for the
+// warnings of constructs accepted and not honoured, division by
 // division in the process and through zarvoc -N. The programs are plain
 // COBOL that other compilers accept as well, except the one with the
 // communication section, which few compilers still support. Invalid
@@ -37,6 +38,32 @@ const char* const programs[] = {"seqfiles.cbl",    "keyedfiles.cbl",  "sortmerge
 
 // The reference compiler does not know the communication section.
 const char* const onlyForUs[] = {"messages.cbl"};
+
+// The warnings of constructs that are accepted but not honoured, which
+// some programs use: "line(column):text" one a line.
+std::string notHonouredIn(const std::string& program) {
+  if (program == "seqfiles.cbl" || program == "inventory.cbl") {
+    const char* place = program == "seqfiles.cbl" ? "53(12)" : "97(37)";
+    return std::string(place) + ":CLOSE WITH LOCK is accepted but not honoured: the file may be opened again in this run\n";
+  }
+  if (program == "salesreport.cbl") {
+    return "15(52):PROGRAM COLLATING SEQUENCE is accepted but not honoured: comparisons, SORT and MERGE use the "
+           "native character order\n";
+  }
+  return "";
+}
+
+// Those warnings as the parser prints them for the file at path.
+std::string warningsOf(const std::string& path, const std::string& program) {
+  std::string all;
+  const std::string lines = notHonouredIn(program);
+  for (size_t at = 0; at < lines.size();) {
+    const size_t end = lines.find('\n', at);
+    all += path + ": warning at " + lines.substr(at, end + 1 - at);
+    at = end + 1;
+  }
+  return all;
+}
 
 std::string contentsOf(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -98,16 +125,17 @@ class CorpusTest : public ::testing::TestWithParam<const char*> {
 
 TEST_P(CorpusTest, DivisionsParseWithoutMessages) {
   const DivisionsRun run = parseDivisions(path());
-  EXPECT_EQ(run.messages, "");
+  EXPECT_EQ(run.messages, warningsOf(path(), GetParam()));
   EXPECT_TRUE(run.allRead);
 }
 
 TEST_P(CorpusTest, ZarvocFindsNoErrors) {
   const ProcessResult result =
       runProcess(zarvoc, {"-p", dir.makeDir("no-plugins"), "-N", path()}, dir.path);
-  EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.out, std::string("\nTrandle version 2004.1.0 (") + Cobol::version +
-                            ")\n\nNO ERRORS; NO WARNINGS; \n");
+  const std::string warnings = warningsOf(path(), GetParam());
+  EXPECT_EQ(result.err, warnings);
+  EXPECT_EQ(result.out, std::string("\nzarvoc COBOL compiler version 2004.1.0 (") + Cobol::version + ")\n\nNO ERRORS; " +
+                            (warnings.empty() ? "NO WARNINGS" : "1 WARNING") + "; \n");
   EXPECT_EQ(result.status, 0);
 }
 
