@@ -237,7 +237,7 @@ TEST(CallByName, TheCallersTableComesBeforeTheRegistry) {
   // A program without state to reset cancels as nothing.
   CobolProgram::cancelFunction("NORESTART", 9, table);
   EXPECT_EQ(nestedCancels, 1);
-  EXPECT_EQ(CobolProgram::functions.count("norestart"), 0u);
+  EXPECT_EQ(programRegistry().functions.count("norestart"), 0u);
 }
 
 // A CALL with ON EXCEPTION handles the missing program itself: nothing
