@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "cobolfile.h"
-#include "fieldlayout.h"
+#include "decimalunits.h"
 #include "sidi.h"
 
 namespace {
@@ -38,13 +38,13 @@ constexpr uint64_t signBit = 1ULL << 63;
 bool isBinary(int type) { return type == keySignedBinary || type == keyUnsignedBinary; }
 bool isDecimal(int type) { return type == keyPacked || type == keyZoned; }
 
-// A decimal key has a byte form when its integer fits and its values
-// never reach the bounds of the decimal exponent, where the value
-// comparison would find different values equal.
+// A decimal key has a byte form when it has digits, its integer fits
+// and its values never reach the bounds of the decimal exponent, where
+// the value comparison would find different values equal.
 bool hasDecimalForm(unsigned attributes) {
   int digits = digitsFromFlag(attributes);
   int decimals = decimalsFromFlag(attributes);
-  return digits <= maxFormDigits && decimals <= maxDecimalExponent &&
+  return digits >= 1 && digits <= maxFormDigits && decimals <= maxDecimalExponent &&
          digits - 1 - decimals <= maxDecimalExponent;
 }
 
@@ -55,14 +55,6 @@ int formSize(SortKeyField const& key) {
     return taken ? key.length : 0;
   }
   return 8;
-}
-
-// Sixteen BCD digits, the first in the top half-byte, as one integer.
-uint64_t binaryOfSixteenDigits(uint64_t x) {
-  x = (x >> 4 & 0x0F0F0F0F0F0F0F0FULL) * 10 + (x & 0x0F0F0F0F0F0F0F0FULL);
-  x = (x >> 8 & 0x00FF00FF00FF00FFULL) * 100 + (x & 0x00FF00FF00FF00FFULL);
-  x = (x >> 16 & 0x0000FFFF0000FFFFULL) * 10000 + (x & 0x0000FFFF0000FFFFULL);
-  return (x >> 32) * 100000000ULL + (x & 0xFFFFFFFFULL);
 }
 
 void storeBigEndian(unsigned char* form, uint64_t value, int size) {
@@ -94,16 +86,13 @@ uint64_t loadNative(unsigned char const* bytes, int size) {
   }
 }
 
-// The item's first 18 digits as an integer, negative for a negative
-// item: digits beyond the item's own are zeros, so every record of the
-// key is scaled alike. A zero is zero whatever its sign.
+// The integer the item's digits make (decimalUnits), negative for a
+// negative item, with the sign bit inverted so that it orders as
+// unsigned bytes. Every record of the key has the same scale.
 uint64_t decimalForm(SortKeyField const& key, unsigned char const* field) {
-  BCD digits;
-  int sign = key.type == keyPacked ? loadPacked(reinterpret_cast<CobPchar const*>(field), key.attributes, digits)
-                                   : loadZoned(reinterpret_cast<CobZchar const*>(field), key.attributes, digits);
-  uint64_t magnitude = binaryOfSixteenDigits(digits.high) * 100 + (digits.low >> 60) * 10 + (digits.low >> 56 & 0xF);
-  uint64_t value = sign < 0 ? 0 - magnitude : magnitude;
-  return value ^ signBit;
+  long long units = key.type == keyPacked ? decimalUnits(reinterpret_cast<CobPchar const*>(field), key.attributes)
+                                          : decimalUnits(reinterpret_cast<CobZchar const*>(field), key.attributes);
+  return static_cast<uint64_t>(units) ^ signBit;
 }
 
 }  // namespace
