@@ -5,13 +5,14 @@
 #   bench/compare.sh [--quick] [RUNS]
 #
 # Rows: building and translating tests/cobol programs and a generated
-# source of 50,000 lines; a decimal loop of 10,000,000 passes; copying
-# 1,000,000 lines through line sequential and sequential files (against
-# cat); SORT of 1,000,000 records (against sort -s); 1,000,000 random
-# indexed operations. Every pair does the same work in the same scratch
-# directory: the same COBOL source through both compilers at -O2, the same
-# input files, one untimed warm-up run, then the best of RUNS runs (3) of
-# the whole program. Both sides' outputs (standard output and files) must
+# source of 50,000 lines; a decimal loop and a loop of numeric
+# comparisons of 10,000,000 passes each; copying 1,000,000 lines through
+# line sequential and sequential files (against cat); SORT of 1,000,000
+# records (against sort -s); 1,000,000 random indexed operations. Every
+# pair does the same work in the same scratch directory: the same COBOL
+# source through both compilers at -O2, the same input files, one
+# untimed warm-up run, then the best of RUNS runs (3) of the whole
+# program. Both sides' outputs (standard output and files) must
 # be equal before a speed-up is shown. Goals are reported, not enforced.
 # --quick: one run and a tenth of every size, to check the script works.
 # Needs the release build's tools (built here when missing), g++, awk and

@@ -10,6 +10,7 @@
 #ifndef COBOLFILE_H
 #define COBOLFILE_H
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -295,12 +296,14 @@ static_assert(sizeof(IndexedKeys) == 4 + 16 * 20, "a key table is a count and 16
 
 
 
+class SortKeyForm;
+
 // The work file of SORT, MERGE, RELEASE and RETURN, and of the SORT of a
 // table. Released records are appended to an anonymous temporary file
 // and never move: sorting permutes an array of their record numbers
-// (from 0, in release order) with a stable merge sort, and RETURN and
-// GIVING fetch each record in that order. Records with equal keys come
-// out in release order; those of a MERGE in the order of the inputs.
+// (from 0, in release order), and RETURN and GIVING fetch each record in
+// that order. Records with equal keys come out in release order; those
+// of a MERGE in the order of the inputs.
 //
 // Generated code creates one per statement with new, gives it the keys
 // and the USING files, sorts or merges, reads or gives the result and
@@ -323,7 +326,8 @@ class SortMergeFile : public ImplCobolFile {
   using ImplCobolFile::read;
   using ImplCobolFile::write;
   // RELEASE: at most the record size is kept, zero-filled beyond the
-  // length, which RETURN reports as the last record size.
+  // length, which RETURN reports as the last record size. Once the
+  // records are ordered a RELEASE has no place among them: status "30".
   void write(int mode, void const* area, int length) override;
   // RETURN: the next record in sorted order, or "10" at the end and
   // before any SORT or MERGE.
@@ -333,9 +337,16 @@ class SortMergeFile : public ImplCobolFile {
   // all. Equal keys always keep their release order, so the flag for
   // WITH DUPLICATES IN ORDER changes nothing.
   void sort(bool duplicatesInOrder = false);
-  // Appends each input in turn and merges it into the order so far; the
-  // records of each input must already be in key order.
+  // Appends each input in turn and merges them all, in one pass, into
+  // the order of the records so far; the records of each input must
+  // already be in key order.
   void merge();
+  // After SORT or MERGE: true when reading file, one of the inputs,
+  // failed. The statement then stopped reading at that record and gives
+  // no records at all, and the file's failure (its status and exception
+  // class) becomes the last status again, for its FILE STATUS and USE
+  // procedure.
+  bool inputFailed(CobolFile* file);
   // GIVING: every record in sorted order, to a file open for output.
   void getResult(CobolFile* file);
   // The next RETURN starts again at the first record.
@@ -343,11 +354,23 @@ class SortMergeFile : public ImplCobolFile {
   // Frees the work file and everything else; always true.
   bool close(int mode) override;
 
+  // RELEASE or RETURN while no SORT or MERGE of the file runs (the work
+  // file does not exist): status "30", class 8.
+  static void notRunning();
+  // Ends the program when the RELEASE or RETURN (verb) just done on the
+  // sort file name failed (class 8), for a file with neither FILE STATUS
+  // nor USE procedure.
+  static void stopOnFailure(char const* name, char const* verb);
+  // Ends the program after a failed read of a USING file or MERGE input
+  // that has neither FILE STATUS nor USE procedure.
+  [[noreturn]] static void stopOnInputError(CobolSelect const& select);
+
   // The slot of a record (its 4-byte length word, then the record)
   // through the cache of recently used records.
   unsigned char const* getBuffer(unsigned record);
   // True when record a belongs before record b. Virtual so that a test
-  // can count the comparisons.
+  // can count the comparisons; records whose keys have a byte form
+  // (SortKeyForm) are ordered through that form instead.
   virtual bool lt(unsigned a, unsigned b);
 
  private:
@@ -370,19 +393,35 @@ class SortMergeFile : public ImplCobolFile {
 
   void initialise();
   void release();
-  // Appends the slot in the working buffer as the next record.
-  void appendSlot();
+  // The slot the next record is assembled in, at the end of the write
+  // buffer; commitSlot makes it the next record.
+  unsigned char* nextSlot();
+  void commitSlot(unsigned char const* slot);
+  // Writes the buffered slots to the work file.
+  void flushSlots();
   // Reads the slot of record into buffer.
   void readSlot(unsigned record, unsigned char* buffer);
-  // Appends the records of one USING file or MERGE input.
-  void readInput(CobolFile* file);
+  // The slot of record from the map, else read into the working buffer.
+  unsigned char const* slotOf(unsigned record);
+  // Appends the records of one USING file or MERGE input; false when a
+  // read failed, which is then recorded.
+  bool readInput(CobolFile* file);
   // Maps the slots written so far for reading, so that ordering and
   // RETURN read records without a system call each; without a map every
   // record goes through the cache and the file.
   void mapSlots();
   void unmapSlots();
-  // -1, 0 or 1: how the key compares in the records of slots a and b.
-  static int compareKey(SortKey const& key, unsigned char const* a, unsigned char const* b);
+  // The byte forms of the keys: from the first record on, when every
+  // key has one; dropped (the records then compare key by key) when
+  // memory runs short.
+  void prepareForms();
+  void dropForms();
+  bool formsComplete() const;
+  // The order of all records by their byte forms; false when memory for
+  // it runs short.
+  bool sortByForms();
+  // The order of the runs [runStarts[i], runStarts[i + 1]) merged.
+  void mergeRuns(std::vector<unsigned> const& runStarts);
 
   int mFd;
   int mSlotSize;
@@ -398,6 +437,16 @@ class SortMergeFile : public ImplCobolFile {
   std::vector<CobolFile*> mInputs;
   unsigned char const* mMappedSlots;  // null when not mapped
   unsigned mMappedCount;              // slots covered by the map
+  std::vector<unsigned char> mWriteBuffer;  // slots not yet written
+  unsigned mBufferedSlots;
+  unsigned mBufferCapacity;  // slots
+  std::unique_ptr<SortKeyForm> mKeyForm;
+  bool mFormsPrepared;
+  std::vector<unsigned char> mForms;  // per record: the key form, then its number
+  bool mOrdered;  // SORT or MERGE has run: no more RELEASEs
+  CobolFile* mFailedInput;
+  int mFailureClass;
+  char mFailureStatus[2];
 };
 
 #endif

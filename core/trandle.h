@@ -26,6 +26,7 @@
 #include "console.h"
 #include "dates.h"
 #include "decimaladd.h"
+#include "decimalunits.h"
 #include "display.h"
 #include "editedmove.h"
 #include "examine.h"

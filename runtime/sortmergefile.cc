@@ -15,8 +15,9 @@
 #include <new>
 #include <stdexcept>
 
-#include "fieldtypes.h"
-#include "sidi.h"
+#include "fileerror.h"
+#include "radixsort.h"
+#include "sortkeyform.h"
 
 namespace {
 
@@ -41,16 +42,22 @@ void setSlotLength(unsigned char* slot, unsigned length) {
   sortFailure(message);
 }
 
+// Grows a vector; false when memory runs short.
+template <typename T>
+bool tryResize(std::vector<T>& array, size_t size) {
+  try {
+    array.resize(size);
+    return true;
+  } catch (std::bad_alloc const&) {
+  } catch (std::length_error const&) {
+  }
+  return false;
+}
+
 // Grows a vector; running out of memory ends the program.
 template <typename T>
 void resizeOrFail(std::vector<T>& array, size_t size, char const* message) {
-  try {
-    array.resize(size);
-  } catch (std::bad_alloc const&) {
-    sortFailure(message);
-  } catch (std::length_error const&) {
-    sortFailure(message);
-  }
+  if (!tryResize(array, size)) sortFailure(message);
 }
 
 char const* const outOfMemory = "Out of memory for sort";
@@ -62,27 +69,12 @@ std::string temporaryDirectory() {
   return directory;
 }
 
-// -1, 0 or 1 for two binary keys of the given length, of the type of
-// that size; keys of other lengths take no part.
-template <typename Binary1, typename Binary2, typename Binary4, typename Binary8>
-int binarySign(int length, unsigned char const* a, unsigned char const* b) {
-  switch (length) {
-    case 1: return getSign<Binary1>(a, b);
-    case 2: return getSign<Binary2>(a, b);
-    case 4: return getSign<Binary4>(a, b);
-    case 8: return getSign<Binary8>(a, b);
-    default: return 0;
-  }
-}
+// Slots are written to the work file this many bytes at a time, at
+// least one slot.
+constexpr size_t writeBufferBytes = 256 * 1024;
 
-// -1, 0 or 1 for two packed or zoned keys, by the values they hold.
-template <typename Field>
-int decimalSign(unsigned char const* a, unsigned char const* b, unsigned attributes) {
-  SIDI first(reinterpret_cast<Field const*>(a), static_cast<int>(attributes));
-  SIDI second(reinterpret_cast<Field const*>(b), static_cast<int>(attributes));
-  if (first < second) return -1;
-  return first > second ? 1 : 0;
-}
+// Bytes of a record number after its key form.
+constexpr int recordNumberSize = sizeof(unsigned);
 
 }  // namespace
 
@@ -109,7 +101,14 @@ SortMergeFile::SortMergeFile(std::string const& name, int recordSize)
       mCache(),
       mCacheHead(nullptr),
       mMappedSlots(nullptr),
-      mMappedCount(0) {
+      mMappedCount(0),
+      mBufferedSlots(0),
+      mBufferCapacity(0),
+      mFormsPrepared(false),
+      mOrdered(false),
+      mFailedInput(nullptr),
+      mFailureClass(0),
+      mFailureStatus{'0', '0'} {
   mName = name;
   mRecordSize = std::max(recordSize, 0);
   initialise();
@@ -130,6 +129,8 @@ void SortMergeFile::initialise() {
     mCache[i].next = i + 1 < cacheSize ? &mCache[i + 1] : nullptr;
   }
   mCacheHead = &mCache[0];
+  mBufferCapacity = static_cast<unsigned>(std::max<size_t>(1, writeBufferBytes / mSlotSize));
+  resizeOrFail(mWriteBuffer, static_cast<size_t>(mBufferCapacity) * mSlotSize, outOfMemory);
 
   // A name of its own that nobody can guess, readable by its owner only,
   // and gone from the directory at once: the file disappears with its
@@ -150,6 +151,8 @@ void SortMergeFile::release() {
   if (mFd >= 0) ::close(mFd);
   mFd = -1;
   std::vector<unsigned char>().swap(mStorage);
+  std::vector<unsigned char>().swap(mWriteBuffer);
+  mBufferedSlots = 0;
   mWorkingBuffer = nullptr;
   for (CacheEntry& entry : mCache) {
     entry.buffer = nullptr;
@@ -159,6 +162,7 @@ void SortMergeFile::release() {
   std::vector<SortKey>().swap(mKeys);
   std::vector<unsigned>().swap(mOrder);
   std::vector<CobolFile*>().swap(mInputs);
+  dropForms();
   mRecordCount = 0;
   mReturnPosition = 0;
 }
@@ -174,6 +178,8 @@ void SortMergeFile::addKey(int offset, int length, int type, unsigned attributes
   } catch (std::bad_alloc const&) {
     sortFailure(outOfMemory);
   }
+  // Forms made before this key would leave it out.
+  if (mRecordCount > 0) dropForms();
 }
 
 void SortMergeFile::addFile(CobolFile* file) {
@@ -185,17 +191,68 @@ void SortMergeFile::addFile(CobolFile* file) {
 }
 
 // ---------------------------------------------------------------------
+// Key forms.
+
+void SortMergeFile::prepareForms() {
+  mFormsPrepared = true;
+  std::vector<SortKeyField> fields;
+  for (SortKey const& key : mKeys)
+    fields.push_back(SortKeyField{key.offset, key.length, key.type, key.attributes, key.descending});
+  mKeyForm.reset(new SortKeyForm);
+  if (!mKeyForm->prepare(fields)) mKeyForm.reset();
+}
+
+void SortMergeFile::dropForms() {
+  mKeyForm.reset();
+  std::vector<unsigned char>().swap(mForms);
+  mFormsPrepared = true;
+}
+
+bool SortMergeFile::formsComplete() const {
+  return mKeyForm != nullptr &&
+         mForms.size() == static_cast<size_t>(mRecordCount) * (mKeyForm->size() + recordNumberSize);
+}
+
+// ---------------------------------------------------------------------
 // Slots of the work file.
 
-void SortMergeFile::appendSlot() {
+unsigned char* SortMergeFile::nextSlot() {
+  if (mBufferedSlots == mBufferCapacity) flushSlots();
+  return mWriteBuffer.data() + static_cast<size_t>(mBufferedSlots) * mSlotSize;
+}
+
+void SortMergeFile::commitSlot(unsigned char const* slot) {
+  if (!mFormsPrepared) prepareForms();
+  if (mKeyForm != nullptr) {
+    size_t stride = mKeyForm->size() + recordNumberSize;
+    size_t at = mForms.size();
+    if (tryResize(mForms, at + stride)) {
+      mKeyForm->write(slot + lengthWordSize, &mForms[at]);
+      std::memcpy(&mForms[at + mKeyForm->size()], &mRecordCount, recordNumberSize);
+    } else {
+      dropForms();
+    }
+  }
+  ++mBufferedSlots;
+  ++mRecordCount;
+}
+
+void SortMergeFile::flushSlots() {
+  if (mBufferedSlots == 0) return;
   // A new slot lies beyond the map.
   unmapSlots();
+  unsigned first = mRecordCount - mBufferedSlots;
   // Reading records for comparisons moves the file position.
-  off_t end = static_cast<off_t>(mRecordCount) * mSlotSize;
-  if (!mAtEnd && lseek(mFd, end, SEEK_SET) != end) workFileFailure("writing", mRecordCount);
+  off_t end = static_cast<off_t>(first) * mSlotSize;
+  if (!mAtEnd && lseek(mFd, end, SEEK_SET) != end) workFileFailure("writing", first);
   mAtEnd = true;
-  if (secureWrite(mFd, mWorkingBuffer, mSlotSize) != 0) workFileFailure("writing", mRecordCount);
-  ++mRecordCount;
+  if (secureWrite(mFd, mWriteBuffer.data(), static_cast<int>(mBufferedSlots) * mSlotSize) != 0) {
+    // The first record that did not reach the file whole.
+    off_t reached = lseek(mFd, 0, SEEK_CUR);
+    unsigned record = reached >= end ? static_cast<unsigned>(reached / mSlotSize) : first;
+    workFileFailure("writing", record);
+  }
+  mBufferedSlots = 0;
 }
 
 void SortMergeFile::readSlot(unsigned record, unsigned char* buffer) {
@@ -203,10 +260,21 @@ void SortMergeFile::readSlot(unsigned record, unsigned char* buffer) {
     std::memcpy(buffer, mMappedSlots + static_cast<size_t>(record) * mSlotSize, mSlotSize);
     return;
   }
+  unsigned firstBuffered = mRecordCount - mBufferedSlots;
+  if (record >= firstBuffered && record < mRecordCount) {
+    std::memcpy(buffer, mWriteBuffer.data() + static_cast<size_t>(record - firstBuffered) * mSlotSize, mSlotSize);
+    return;
+  }
   off_t position = static_cast<off_t>(record) * mSlotSize;
   mAtEnd = false;
   if (lseek(mFd, position, SEEK_SET) != position || secureRead(mFd, buffer, mSlotSize) != 0)
     workFileFailure("reading", record);
+}
+
+unsigned char const* SortMergeFile::slotOf(unsigned record) {
+  if (record < mMappedCount) return mMappedSlots + static_cast<size_t>(record) * mSlotSize;
+  readSlot(record, mWorkingBuffer);
+  return mWorkingBuffer;
 }
 
 unsigned char const* SortMergeFile::getBuffer(unsigned record) {
@@ -231,17 +299,19 @@ unsigned char const* SortMergeFile::getBuffer(unsigned record) {
   return entry->buffer;
 }
 
-// Ordering reads records in no particular order: through the cache
-// alone nearly every comparison costs a seek and a read. A map of the
+// Ordering and RETURN read records in no particular order: through the
+// cache alone nearly every one costs a seek and a read. A map of the
 // finished slots serves them from memory; when the system gives none the
 // cache does the work as before.
 void SortMergeFile::mapSlots() {
+  flushSlots();
   unmapSlots();
   size_t length = static_cast<size_t>(mRecordCount) * mSlotSize;
   if (mFd < 0 || length == 0) return;
-  void* map = mmap(nullptr, length, PROT_READ, MAP_SHARED, mFd, 0);
+  // The records are read in any order: all their pages at once cost
+  // less than a fault each.
+  void* map = mmap(nullptr, length, PROT_READ, MAP_SHARED | MAP_POPULATE, mFd, 0);
   if (map == MAP_FAILED) return;
-  madvise(map, length, MADV_WILLNEED);
   mMappedSlots = static_cast<unsigned char const*>(map);
   mMappedCount = mRecordCount;
 }
@@ -260,11 +330,14 @@ void SortMergeFile::write(int, void const* area, int length) {
   CobolFile::resetStatus();
   // After close nothing is kept: the file is no longer open for output.
   if (mFd < 0) return CobolFile::setStatus(8, '4', '8');
+  // A record released after the sort would silently miss the result.
+  if (mOrdered) return notRunning();
   unsigned size = static_cast<unsigned>(std::min(std::max(length, 0), mRecordSize));
-  setSlotLength(mWorkingBuffer, size);
-  if (size > 0) std::memcpy(mWorkingBuffer + lengthWordSize, area, size);
-  std::memset(mWorkingBuffer + lengthWordSize + size, 0, mRecordSize - size);
-  appendSlot();
+  unsigned char* slot = nextSlot();
+  setSlotLength(slot, size);
+  if (size > 0) std::memcpy(slot + lengthWordSize, area, size);
+  std::memset(slot + lengthWordSize + size, 0, mRecordSize - size);
+  commitSlot(slot);
 }
 
 void SortMergeFile::read(int, void* area, int length) {
@@ -272,75 +345,177 @@ void SortMergeFile::read(int, void* area, int length) {
   // Only records that a SORT or MERGE has ordered are returned; one
   // released after it has no place in the order.
   if (mReturnPosition >= mOrder.size()) return CobolFile::setStatus(CobolFile::atEnd, '1', '0');
-  readSlot(mOrder[mReturnPosition], mWorkingBuffer);
+  unsigned char const* slot = slotOf(mOrder[mReturnPosition]);
   ++mReturnPosition;
-  unsigned size = std::min(slotLength(mWorkingBuffer), static_cast<unsigned>(mRecordSize));
-  std::memcpy(area, mWorkingBuffer + lengthWordSize,
-              std::min(static_cast<unsigned>(std::max(length, 0)), size));
+  unsigned size = std::min(slotLength(slot), static_cast<unsigned>(mRecordSize));
+  std::memcpy(area, slot + lengthWordSize, std::min(static_cast<unsigned>(std::max(length, 0)), size));
   mLastRecordSize = static_cast<int>(size);
+}
+
+void SortMergeFile::notRunning() { CobolFile::setStatus(8, '3', '0'); }
+
+void SortMergeFile::stopOnFailure(char const* name, char const* verb) {
+  if (CobolFile::getException() != 8) return;
+  std::cout.flush();
+  std::fflush(stdout);
+  bool releases = std::strcmp(verb, "RELEASE") == 0;
+  std::fprintf(stderr,
+               "%s on the sort file %s while no %s of it %s (status 30), and no FILE STATUS or DECLARATIVES for "
+               "the file.\nProgram terminated!\n",
+               verb, name, releases ? "SORT" : "SORT or MERGE", releases ? "takes records" : "gives records");
+  std::exit(1);
+}
+
+void SortMergeFile::stopOnInputError(CobolSelect const& select) {
+  std::cout.flush();
+  std::fflush(stdout);
+  char message[160];
+  std::snprintf(message, sizeof message,
+                "Error (status %c%c) reading the file for SORT or MERGE and no FILE STATUS or DECLARATIVES "
+                "for the file.",
+                CobolFile::mLastStatus[0], CobolFile::mLastStatus[1]);
+  printFileError(select, CobolFile::openInput, message);
+  std::fputs("Program terminated!\n", stderr);
+  std::exit(1);
 }
 
 // ---------------------------------------------------------------------
 // SORT, MERGE and GIVING.
 
-void SortMergeFile::readInput(CobolFile* file) {
+bool SortMergeFile::readInput(CobolFile* file) {
   for (;;) {
-    file->read(CobolFile::readNormal, mWorkingBuffer + lengthWordSize, mRecordSize);
-    if (CobolFile::getException() != 0) return;
+    unsigned char* slot = nextSlot();
+    file->read(CobolFile::readNormal, slot + lengthWordSize, mRecordSize);
+    int exception = CobolFile::getException();
+    if (exception == CobolFile::atEnd) return true;
+    if (exception != 0) {
+      // Going on without the rest of the file would give a shorter
+      // result as if nothing had happened.
+      mFailedInput = file;
+      mFailureClass = exception;
+      mFailureStatus[0] = CobolFile::mLastStatus[0];
+      mFailureStatus[1] = CobolFile::mLastStatus[1];
+      return false;
+    }
     int size = std::min(std::max(file->getLastRecordSize(), 0), mRecordSize);
-    setSlotLength(mWorkingBuffer, static_cast<unsigned>(size));
+    setSlotLength(slot, static_cast<unsigned>(size));
     // A short record must not carry the bytes of the one before.
-    std::memset(mWorkingBuffer + lengthWordSize + size, 0, mRecordSize - size);
-    appendSlot();
+    std::memset(slot + lengthWordSize + size, 0, mRecordSize - size);
+    commitSlot(slot);
   }
 }
 
+bool SortMergeFile::inputFailed(CobolFile* file) {
+  if (mFailedInput == nullptr || mFailedInput != file) return false;
+  CobolFile::setStatus(mFailureClass, mFailureStatus[0], mFailureStatus[1]);
+  return true;
+}
+
 void SortMergeFile::sort(bool) {
-  for (CobolFile* file : mInputs) readInput(file);
+  for (CobolFile* file : mInputs) {
+    if (!readInput(file)) break;
+  }
+  mOrdered = true;
   mapSlots();
   mReturnPosition = 0;
+  // A failed input leaves nothing to give.
+  if (mFailedInput != nullptr) return std::vector<unsigned>().swap(mOrder);
+  if (formsComplete() && sortByForms()) return;
+  dropForms();
   resizeOrFail(mOrder, mRecordCount, outOfMemory);
   for (unsigned i = 0; i < mRecordCount; ++i) mOrder[i] = i;
   SortMerger(this).sort(mOrder.data(), mRecordCount);
 }
 
+bool SortMergeFile::sortByForms() {
+  size_t stride = mKeyForm->size() + recordNumberSize;
+  std::vector<unsigned char> scratch;
+  if (!tryResize(scratch, mForms.size()) || !tryResize(mOrder, mRecordCount)) return false;
+  stableRadixSort(mForms.data(), scratch.data(), mRecordCount, static_cast<int>(stride), mKeyForm->size());
+  unsigned char const* number = mForms.data() + mKeyForm->size();
+  for (unsigned i = 0; i < mRecordCount; ++i, number += stride) std::memcpy(&mOrder[i], number, recordNumberSize);
+  dropForms();
+  return true;
+}
+
 void SortMergeFile::merge() {
+  // Records released before count as the first run.
+  std::vector<unsigned> runStarts;
+  if (mRecordCount > 0) runStarts.push_back(0);
   for (CobolFile* file : mInputs) {
-    unsigned prefix = mRecordCount;
-    readInput(file);
-    if (mRecordCount == prefix) continue;
-    mapSlots();
-    resizeOrFail(mOrder, mRecordCount, outOfMemory);
-    for (unsigned i = prefix; i < mRecordCount; ++i) mOrder[i] = i;
-    SortMerger(this).merge(mOrder.data(), prefix, mRecordCount);
+    runStarts.push_back(mRecordCount);
+    if (!readInput(file)) break;
+  }
+  runStarts.push_back(mRecordCount);
+  mOrdered = true;
+  mapSlots();
+  if (mFailedInput != nullptr) return std::vector<unsigned>().swap(mOrder);
+  mergeRuns(runStarts);
+  dropForms();
+}
+
+void SortMergeFile::mergeRuns(std::vector<unsigned> const& runStarts) {
+  resizeOrFail(mOrder, mRecordCount, outOfMemory);
+  size_t runs = runStarts.size() - 1;
+  std::vector<unsigned> next(runStarts.begin(), runStarts.end() - 1);
+  bool byForms = formsComplete();
+  size_t stride = byForms ? mKeyForm->size() + recordNumberSize : 0;
+  int formSize = byForms ? mKeyForm->size() : 0;
+  // Run a goes before run b when its next record belongs first; among
+  // equal records the earlier run's comes first, as a merge of the runs
+  // one after the other would have it.
+  auto before = [&](unsigned a, unsigned b) {
+    if (byForms) {
+      int c = std::memcmp(&mForms[next[a] * stride], &mForms[next[b] * stride], formSize);
+      return c != 0 ? c < 0 : a < b;
+    }
+    return lt(next[a], next[b]);
+  };
+  // A heap of the runs that still have records, the first to give on top.
+  std::vector<unsigned> heap;
+  for (unsigned run = 0; run < runs; ++run) {
+    if (next[run] < runStarts[run + 1]) heap.push_back(run);
+  }
+  auto siftDown = [&](size_t at) {
+    for (;;) {
+      size_t first = at;
+      for (size_t child = 2 * at + 1; child <= 2 * at + 2 && child < heap.size(); ++child) {
+        if (before(heap[child], heap[first])) first = child;
+      }
+      if (first == at) return;
+      std::swap(heap[at], heap[first]);
+      at = first;
+    }
+  };
+  for (size_t at = heap.size() / 2; at-- > 0;) siftDown(at);
+  unsigned position = 0;
+  while (!heap.empty()) {
+    unsigned run = heap[0];
+    mOrder[position++] = next[run]++;
+    if (next[run] == runStarts[run + 1]) {
+      heap[0] = heap.back();
+      heap.pop_back();
+    }
+    if (!heap.empty()) siftDown(0);
   }
 }
 
 void SortMergeFile::getResult(CobolFile* file) {
   mReturnPosition = 0;
-  for (unsigned record : mOrder) {
-    readSlot(record, mWorkingBuffer);
-    int size = static_cast<int>(std::min(slotLength(mWorkingBuffer), static_cast<unsigned>(mRecordSize)));
-    file->write(CobolFile::writeNormal, mWorkingBuffer + lengthWordSize, size);
+  // The records lie anywhere in the map: each is fetched a few records
+  // ahead of its turn.
+  constexpr size_t ahead = 8;
+  for (size_t i = 0; i < mOrder.size(); ++i) {
+    if (i + ahead < mOrder.size() && mOrder[i + ahead] < mMappedCount)
+      __builtin_prefetch(mMappedSlots + static_cast<size_t>(mOrder[i + ahead]) * mSlotSize);
+    unsigned char const* slot = slotOf(mOrder[i]);
+    int size = static_cast<int>(std::min(slotLength(slot), static_cast<unsigned>(mRecordSize)));
+    file->write(CobolFile::writeNormal, slot + lengthWordSize, size);
   }
 }
 
 // ---------------------------------------------------------------------
-// Comparison.
-
-int SortMergeFile::compareKey(SortKey const& key, unsigned char const* a, unsigned char const* b) {
-  switch (key.type) {
-    case keyChar: {
-      int c = std::memcmp(a, b, key.length);
-      return c < 0 ? -1 : c > 0;
-    }
-    case keySignedBinary: return binarySign<CobInt8, CobInt16, CobInt32, CobInt64>(key.length, a, b);
-    case keyUnsignedBinary: return binarySign<CobUnt8, CobUnt16, CobUnt32, CobUnt64>(key.length, a, b);
-    case keyPacked: return decimalSign<CobPchar>(a, b, key.attributes);
-    case keyZoned: return decimalSign<CobZchar>(a, b, key.attributes);
-    default: return 0;
-  }
-}
+// Comparison of records whose keys have no byte form.
 
 bool SortMergeFile::lt(unsigned a, unsigned b) {
   // Record a stays cached while b is fetched: only the least recently
@@ -348,7 +523,7 @@ bool SortMergeFile::lt(unsigned a, unsigned b) {
   unsigned char const* first = getBuffer(a) + lengthWordSize;
   unsigned char const* second = getBuffer(b) + lengthWordSize;
   for (SortKey const& key : mKeys) {
-    int c = compareKey(key, first + key.offset, second + key.offset);
+    int c = compareSortKey(key.type, key.length, key.attributes, first + key.offset, second + key.offset);
     if (c != 0) return key.descending ? c > 0 : c < 0;
   }
   return a < b;
@@ -373,14 +548,6 @@ void SortMerger::sort1(unsigned* order, unsigned* scratch, unsigned count) {
   if (!mFile->lt(order[half], order[half - 1])) return;
   std::copy(order, order + count, scratch);
   merge1(order, scratch, half, scratch + half, count - half);
-}
-
-void SortMerger::merge(unsigned* order, unsigned prefix, unsigned count) {
-  if (prefix == 0 || count <= 1 || prefix >= count) return;
-  std::vector<unsigned> scratch;
-  resizeOrFail(scratch, count, outOfMemory);
-  std::copy(order, order + count, scratch.data());
-  merge1(order, scratch.data(), prefix, scratch.data() + prefix, count - prefix);
 }
 
 void SortMerger::merge1(unsigned* destination, unsigned const* left, unsigned leftCount,

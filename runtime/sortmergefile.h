@@ -1,5 +1,6 @@
-// The ordering behind SortMergeFile: a stable merge sort over arrays of
-// record numbers, comparing records through the work file's lt.
+// The ordering behind SortMergeFile when the keys have no byte form: a
+// stable merge sort over arrays of record numbers, comparing records
+// through the work file's lt.
 #ifndef SORTMERGEFILE_H
 #define SORTMERGEFILE_H
 
@@ -12,10 +13,6 @@ class SortMerger {
   // Orders count record numbers. A run that is already in order costs one
   // comparison per merge step and no copying.
   void sort(unsigned* order, unsigned count);
-  // order holds an ordered prefix followed by ordered new entries up to
-  // count: merges them in one pass, the prefix first among equals.
-  void merge(unsigned* order, unsigned prefix, unsigned count);
-
   // Top-down merge sort of count entries; scratch has as many.
   void sort1(unsigned* order, unsigned* scratch, unsigned count);
   // Merges two ordered runs into destination, the left run first among

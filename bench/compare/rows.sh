@@ -103,14 +103,23 @@ build_pair() {
   [ -z "$cobc" ] || cobc -x -O2 -o "$name.cobc" "$1"
 }
 
-# rows_decimal PASSES: the decimal loop; both print its final values.
+# rows_decimal PASSES: the decimal loop, then the loop of numeric
+# comparisons; both sides print their final values.
 rows_decimal() {
-  label="decimal loop: $1 passes (vs cobc)"
-  without_cobc "$label" && return
-  build_pair "$here/decimal.cbl" || { row_note "$label" "failed (build)"; return; }
-  ours=$(best_time run_into out.zarvo ./decimal.zarvo "$1")
-  other=$(best_time run_into out.cobc ./decimal.cobc "$1")
-  compare_row "$label" "$ours" "$other" 2 out.zarvo out.cobc
+  for program in decimal compareloop; do
+    if [ "$program" = decimal ]; then
+      label="decimal loop: $1 passes (vs cobc)"
+      goal=4
+    else
+      label="comparison loop: $1 passes (vs cobc)"
+      goal=
+    fi
+    without_cobc "$label" && continue
+    build_pair "$here/$program.cbl" || { row_note "$label" "failed (build)"; continue; }
+    ours=$(best_time run_into out.zarvo "./$program.zarvo" "$1")
+    other=$(best_time run_into out.cobc "./$program.cobc" "$1")
+    compare_row "$label" "$ours" "$other" "$goal" out.zarvo out.cobc
+  done
 }
 
 remove_copy() { rm -f bench-out.txt bench-out.dat; }
@@ -173,7 +182,7 @@ rows_sort() {
     ours=$(best_time run_into stdout.zarvo "./$program.zarvo") && mv bench-out.txt out.zarvo
     # shellcheck disable=SC2086
     other=$(best_time env LC_ALL=C sort -s $keys -o out.sort bench-in.txt)
-    compare_row "$label (vs sort -s)" "$ours" "$other" "" out.zarvo out.sort
+    compare_row "$label (vs sort -s)" "$ours" "$other" 0.7 out.zarvo out.sort
     without_cobc "$label (vs cobc)" || {
       other=$(best_time run_into stdout.cobc "./$program.cobc") && mv bench-out.txt out.cobc
       compare_row "$label (vs cobc)" "$ours" "$other" "" out.zarvo out.cobc stdout.zarvo stdout.cobc

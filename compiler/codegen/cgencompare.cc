@@ -10,6 +10,7 @@
 #include "descriptor.h"
 #include "nestedprograms.h"
 #include "sidi.h"
+#include "unitscompare.h"
 
 namespace {
 
@@ -22,6 +23,15 @@ const char* printedOperator(const char* op) {
 }
 
 bool isEquality(const char* op) { return std::strcmp(op, "==") == 0 || std::strcmp(op, "!=") == 0; }
+
+// The operator of the same relation with its operands swapped.
+const char* mirroredOperator(const char* op) {
+  if (std::strcmp(op, "<") == 0) return ">";
+  if (std::strcmp(op, ">") == 0) return "<";
+  if (std::strcmp(op, "<=") == 0) return ">=";
+  if (std::strcmp(op, ">=") == 0) return "<=";
+  return op;
+}
 
 Clip* relation(Clip* left, const char* op, Clip* right) {
   return new CBinaryOperator(op, left, right);
@@ -237,8 +247,11 @@ Clip* nativeCompare(const Descriptor& left, const Descriptor& right, const char*
     if (l->size == 1 && l->decimals == 0 && l->flags == 0 && value <= 9) {
       return relation(left.content(), op, new CCharLiteral(static_cast<char>('0' + value)));
     }
+    // Unsigned digits of one length order as their bytes do, and a
+    // relation by bytes agrees with the equality by bytes whatever the
+    // item holds. Digits cut off by P scaling could never be compared.
     std::string digits;
-    if (isEquality(op) && value >= 0 &&
+    if (value >= 0 && l->decimals >= 0 &&
         displayDigits(l, value, static_cast<int>(right.node->line), digits)) {
       auto* call = new CFunctionCall("memcmp");
       call->addArgument(left.address(false));
@@ -382,6 +395,11 @@ Clip* genCompare(const Descriptor& left, const Descriptor& right, const char* co
   if (left.isAlpha() || right.isAlpha()) return alphanumericCompare(left, right, op);
   if (left.refmod == nullptr && right.refmod == nullptr) {
     if (Clip* native = nativeCompare(left, right, op)) return native;
+    // A constant on the left compares as it would on the right.
+    if (left.getDataInfo() == nullptr && right.getDataInfo() != nullptr) {
+      if (Clip* native = nativeCompare(right, left, mirroredOperator(op))) return native;
+    }
+    if (Clip* units = unitsCompare(left, right, op)) return units;
   }
   if (left.getClassNumber() == Cobol::ConditionCodeIdentifier::classNumber && isZero(right.node)) {
     return comparedWithZero(new CFunctionCall("CCODE"), op);

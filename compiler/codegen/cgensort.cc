@@ -89,12 +89,19 @@ void closeFile(Clip* code, Cobol::FileIdentifier* file) {
   code->add(getIoStatus(selectOf(file)));
 }
 
+// A file with neither FILE STATUS nor USE procedure: an error on it
+// ends the program.
+bool unhandled(Cobol::Select* select, Cobol::CobolNode* statement) {
+  return select != nullptr && select->getStatus() == nullptr && !hasDeclaratives(select, statement);
+}
+
 // The OUTPUT PROCEDURE, or each GIVING file opened, filled and closed.
-void addOutput(Clip* code, const Text& object, Cobol::CodeRange* output,
-               const std::vector<Cobol::FileIdentifier*>& giving, Cobol::ProcedureStatement* statement) {
-  if (output != nullptr) {
-    code->add(performProcedure(output, statement));
-    return;
+Clip* output(const Text& object, Cobol::CodeRange* procedure, const std::vector<Cobol::FileIdentifier*>& giving,
+             Cobol::ProcedureStatement* statement) {
+  auto* code = new CDummyBody;
+  if (procedure != nullptr) {
+    code->add(performProcedure(procedure, statement));
+    return code;
   }
   for (Cobol::FileIdentifier* file : giving) {
     code->add(genOpenFile(file, 2, nullptr, statement));
@@ -103,6 +110,42 @@ void addOutput(Clip* code, const Text& object, Cobol::CodeRange* output,
     code->add(result);
     closeFile(code, file);
   }
+  return code;
+}
+
+// The output phase, unless reading an input failed: then that file's
+// status and USE procedure report it, or without them the program ends,
+// and nothing is given. Each input is asked in turn:
+//   if (S->inputFailed (&IN)) { status; USE } else { ... output }
+void addOutputUnlessInputFailed(Clip* code, const Text& object, const std::vector<Cobol::FileIdentifier*>& inputs,
+                                Clip* outputCode, Cobol::ProcedureStatement* statement) {
+  Clip* rest = outputCode;
+  for (auto input = inputs.rbegin(); input != inputs.rend(); ++input) {
+    Cobol::Select* select = selectOf(*input);
+    auto* failed = new CFunctionCall(member(object, "->inputFailed").getData());
+    failed->addArgument(new CUnaryOperator("&", new TextClip(CFileName(*input))));
+    auto* report = new CBody;
+    report->add(getIoStatus(select));
+    if (unhandled(select, statement)) {
+      Text selectName("_");
+      selectName.add(select->getFileName());
+      makeCName(selectName, keepCase);
+      selectName.add("_select");
+      auto* stop = new CCallStatement("SortMergeFile::stopOnInputError");
+      stop->addArgument(new TextClip(selectName));
+      report->add(stop);
+    } else {
+      report->add(doDeclaratives(select, statement));
+    }
+    auto* test = new CIf;
+    test->setCondition(failed);
+    test->setThenBranch(report);
+    auto* otherwise = new CBody;
+    otherwise->add(rest);
+    test->setElseBranch(otherwise);
+    rest = test;
+  }
+  code->add(rest);
 }
 
 void deleteWorkFile(Clip* code, const Text& object) {
@@ -124,10 +167,13 @@ Clip* sortFile(Cobol::SortFile* statement) {
   auto* sort = call(object, "->sort");
   if (statement->getDuplicatesInOrder()) sort->addArgument(word("true"));
   code->add(sort);
+  Clip* outputCode = output(object, statement->getOutputProcedure(), statement->getGivingFiles(), statement);
   if (statement->getInputProcedure() == nullptr) {
     for (Cobol::FileIdentifier* file : statement->getUsingFiles()) closeFile(code, file);
+    addOutputUnlessInputFailed(code, object, statement->getUsingFiles(), outputCode, statement);
+  } else {
+    code->add(outputCode);
   }
-  addOutput(code, object, statement->getOutputProcedure(), statement->getGivingFiles(), statement);
   deleteWorkFile(code, object);
   return code;
 }
@@ -140,7 +186,9 @@ Clip* merge(Cobol::MergeStatement* statement) {
   code->add(call(object, "->merge"));
   // The inputs are closed before the output phase begins.
   for (Cobol::FileIdentifier* file : statement->getUsingFiles()) closeFile(code, file);
-  addOutput(code, object, statement->getOutputProcedure(), statement->getGivingFiles(), statement);
+  addOutputUnlessInputFailed(code, object, statement->getUsingFiles(),
+                             output(object, statement->getOutputProcedure(), statement->getGivingFiles(), statement),
+                             statement);
   deleteWorkFile(code, object);
   return code;
 }
@@ -231,6 +279,41 @@ Clip* sortTable(Cobol::SortTable* statement) {
   return block;
 }
 
+// The RELEASE or RETURN call when the work file exists, that is while
+// its SORT or MERGE runs; otherwise the statement fails:
+//   if (S != 0) { operation } else { SortMergeFile::notRunning (); }
+Clip* whileRunning(const Text& object, Clip* operation) {
+  auto* test = new CIf;
+  Text running(object);
+  running.add(" != 0");
+  test->setCondition(new TextClip(running));
+  auto* then = new CBody;
+  then->add(operation);
+  test->setThenBranch(then);
+  auto* otherwise = new CBody;
+  otherwise->add(new CCallStatement("SortMergeFile::notRunning"));
+  test->setElseBranch(otherwise);
+  return test;
+}
+
+// After a RELEASE or RETURN (verb), the status copy, the AT END phrase of
+// a RETURN, and for a failure the USE procedure of the sort file, or
+// without FILE STATUS and USE procedure the end of the program.
+void addSortFileTail(Clip* code, Cobol::FileDescription* fd, Cobol::ProcedureStatement* statement, const char* verb,
+                     Cobol::ExceptionHandler* atEnd, int exceptionsTaken) {
+  Cobol::Select* select = selectOf(fd);
+  code->add(getIoStatus(select));
+  if (atEnd != nullptr) code->add(handleExc(atEnd, "atEnd"));
+  if (unhandled(select, statement)) {
+    auto* stop = new CCallStatement("SortMergeFile::stopOnFailure");
+    stop->addArgument(new CStringLiteral(select->getFileName() != nullptr ? select->getFileName() : ""));
+    stop->addArgument(new CStringLiteral(verb));
+    code->add(stop);
+  } else {
+    code->add(doDeclaratives(select, statement, exceptionsTaken));
+  }
+}
+
 Clip* release(Cobol::ReleaseStatement* statement) {
   auto* code = new CDummyBody;
   Cobol::DataIdentifier* record = statement->getRecord();
@@ -244,11 +327,13 @@ Clip* release(Cobol::ReleaseStatement* statement) {
   if (statement->getFrom() != nullptr) {
     code->add(fileRecordMove(record, statement->getFrom()));
   }
-  auto* write = call(CFileName(fd), "->write");
+  const Text object = CFileName(fd);
+  auto* write = call(object, "->write");
   write->addArgument(word("CobolFile::writeNormal"));
   write->addArgument(address(record, false));
   write->addArgument(fileRecordSize(record, fd, fd->getRecord()));
-  code->add(write);
+  code->add(whileRunning(object, write));
+  addSortFileTail(code, fd, statement, "RELEASE", nullptr, 0);
   return code;
 }
 
@@ -261,9 +346,10 @@ Clip* returnRecord(Cobol::ReturnStatement* statement) {
   auto* read = call(object, "->read");
   read->addArgument(word("CobolFile::readNormal"));
   addressNLength(read, file);
-  code->add(read);
+  code->add(whileRunning(object, read));
   addReadMoves(code, member(object, "->getLastRecordSize"), fd, statement->getInto());
-  code->add(handleExc(statement->getAtEnd(), "atEnd"));
+  // The end of the records is the AT END phrase's, never an error.
+  addSortFileTail(code, fd, statement, "RETURN", statement->getAtEnd(), 1);
   return code;
 }
 

@@ -310,6 +310,22 @@ TEST(ReleaseAndReturn, NothingIsReturnedBeforeTheSort) {
   EXPECT_EQ(returnAll(file, 4), std::vector<std::string>{"ABCD"});
 }
 
+TEST(ReleaseAndReturn, ReleaseAfterTheSortOrWithoutOneFailsWithStatus30) {
+  SortMergeFile file("SD", 4);
+  release(file, "ABCD");
+  EXPECT_EQ(status(), "00");
+  file.sort();
+  release(file, "EFGH");
+  EXPECT_EQ(status(), "30");
+  EXPECT_EQ(CobolFile::getException(), 8);
+  // No work file at all: what generated code reports for a RELEASE or
+  // RETURN outside its SORT or MERGE.
+  CobolFile::setStatus(0, '0', '0');
+  SortMergeFile::notRunning();
+  EXPECT_EQ(status(), "30");
+  EXPECT_EQ(CobolFile::getException(), 8);
+}
+
 TEST(ReleaseAndReturn, CloseFreesEverything) {
   SortMergeFile file("SD", 4);
   release(file, "ABCD");
@@ -432,6 +448,77 @@ TEST_F(SortFiles, MergeOfFourInterleavedFilesIsFullyOrdered) {
   std::stable_sort(expected.begin(), expected.end(),
                    [](std::string const& a, std::string const& b) { return a.compare(0, 6, b, 0, 6) < 0; });
   EXPECT_EQ(returnAll(file, size), expected);
+}
+
+// A read that fails (a file that opens but cannot be read) stops the
+// input: nothing is given, and the failure is reported for that file.
+TEST_F(SortFiles, AFailedReadOfAnInputFailsTheStatementAndNamesTheFile) {
+  CobolSelect const memory("/proc/self/mem", CobolFile::organizationSequential, CobolFile::accessSequential, 2,
+                           false);
+  for (bool merging : {false, true}) {
+    SCOPED_TRACE(merging ? "MERGE" : "SORT");
+    SortMergeFile file("SD", 2);
+    file.addKey(0, 2, keyChar, 0);
+    CobolFile* good = input(merging ? "good-merge" : "good-sort", {"b1", "a1"});
+    files_.emplace_back(new CobolFile);
+    CobolFile* bad = files_.back().get();
+    bad->open(memory, CobolFile::openInput, CobolFile::sharingAll, nullptr);
+    ASSERT_EQ(status(), "00");
+    file.addFile(good);
+    file.addFile(bad);
+    if (merging)
+      file.merge();
+    else
+      file.sort();
+    CobolFile::setStatus(0, '0', '0');
+    EXPECT_FALSE(file.inputFailed(good));
+    EXPECT_EQ(status(), "00");
+    EXPECT_TRUE(file.inputFailed(bad));
+    EXPECT_EQ(status(), "30");
+    EXPECT_EQ(CobolFile::getException(), 8);
+    EXPECT_EQ(returnAll(file, 2), std::vector<std::string>{});
+  }
+  closeAll();
+}
+
+// Keys without a byte form (a zoned key of 20 digits) are compared key by
+// key through lt; SORT and MERGE give the same order as with a form.
+TEST_F(SortFiles, KeysWithoutAByteFormOrderAlike) {
+  unsigned const wide = cobFlag(20, 0, cobSigned);
+  auto record = [&](long long value, char tag) {
+    std::string text(21, ' ');
+    SIDI(value).move(reinterpret_cast<CobZchar*>(&text[0]), static_cast<int>(wide), 0);
+    text[20] = tag;
+    return text;
+  };
+  auto valueOf = [&](std::string const& text) {
+    return integer(SIDI(reinterpret_cast<CobZchar const*>(text.data()), static_cast<int>(wide)) / SIDI(1000));
+  };
+  std::vector<long long> const values = {5000, -3000, 5000, 0, -3000, 7000, 1000};
+  std::vector<std::string> released;
+  CountingSortFile file("SD", 21);
+  file.addKey(0, 20, keyZoned, wide, true);
+  for (size_t i = 0; i < values.size(); ++i) {
+    released.push_back(record(values[i], static_cast<char>('a' + i)));
+    release(file, released.back());
+  }
+  file.sort();
+  EXPECT_GT(file.comparisons, 0);
+  std::vector<std::string> expected = released;
+  std::stable_sort(expected.begin(), expected.end(),
+                   [&](std::string const& a, std::string const& b) { return valueOf(a) > valueOf(b); });
+  EXPECT_EQ(returnAll(file, 21), expected);
+
+  // MERGE of two inputs in that key order: equal keys, first input first.
+  CountingSortFile merged("SD", 21);
+  merged.addKey(0, 20, keyZoned, wide, true);
+  merged.addFile(input("wide1", {record(9000, 'p'), record(1000, 'q'), record(-5000, 'r')}));
+  merged.addFile(input("wide2", {record(9000, 's'), record(2000, 't')}));
+  merged.merge();
+  EXPECT_GT(merged.comparisons, 0);
+  std::string tags;
+  for (std::string const& text : returnAll(merged, 21)) tags += text[20];
+  EXPECT_EQ(tags, "pstqr");
 }
 
 // ---------------------------------------------------------------------

@@ -42,19 +42,21 @@ TEST_F(CompareTest, EachPairOfOperandsTakesItsCheapestForm) {
   EXPECT_EQ(compare("D3", literal<Cobol::NumericLiteral>("42"), "="),
             "memcmp (" + d3 + ", \"042\", 3) == 0");
   EXPECT_EQ(compare("D1", literal<Cobol::NumericLiteral>("5"), "="), contentOf("D1") + " == '5'");
+  // Unsigned digits against a literal: bytes order them as values.
   EXPECT_EQ(compare("D3", literal<Cobol::NumericLiteral>("42"), "<"),
-            "SIDI (" + d3 + ", 0x3000000) < SIDI (42)");
+            "memcmp (" + d3 + ", \"042\", 3) < 0");
+  EXPECT_EQ(compare(literal<Cobol::NumericLiteral>("42"), referenceTo(unit, "D3"), "<"),
+            "memcmp (" + d3 + ", \"042\", 3) > 0");
   EXPECT_EQ(compare("C3", literal<Cobol::NumericLiteral>("100"), ">"), contentOf("C3") + " > 100");
-  EXPECT_EQ(compare("C3", literal<Cobol::NumericLiteral>("1000"), ">"),
-            "SIDI (&" + contentOf("C3") + ", 0x3000000) > SIDI (1000)");
+  // A literal beyond the picture: the stored value, a whole number.
+  EXPECT_EQ(compare("C3", literal<Cobol::NumericLiteral>("1000"), ">"), "(long long)" + contentOf("C3") + " > 1000");
   EXPECT_EQ(compare("C32", literal<Cobol::NumericLiteral>("1"), "="), contentOf("C32") + " == 100");
   EXPECT_EQ(compare("IX", literal<Cobol::NumericLiteral>("3"), "<"), contentOf("IX") + " < 3");
   EXPECT_EQ(compare("B", referenceTo(unit, "B"), ">="), contentOf("B") + " >= " + contentOf("B"));
   // Signed against unsigned: values, not C++'s unsigned conversion.
   EXPECT_EQ(compare("BL", referenceTo(unit, "UL"), "<"),
             "(long long)" + contentOf("BL") + " < (long long)" + contentOf("UL"));
-  EXPECT_EQ(compare("UL", literal<Cobol::NumericLiteral>("-1"), ">"),
-            "SIDI (" + contentOf("UL") + ") > SIDI (-1)");
+  EXPECT_EQ(compare("UL", literal<Cobol::NumericLiteral>("-1"), ">"), "(long long)" + contentOf("UL") + " > -1");
   // Groups compare as byte strings of their sending lengths.
   EXPECT_EQ(compare(node<Cobol::ConditionCodeIdentifier>(), node<Cobol::FigurativeZero>(), "<>"),
             "CCODE () != 0");
@@ -82,9 +84,9 @@ TEST_F(CompareTest, ConditionsJoinAndNegateTheirTests) {
   low->addValues(nine);
   auto* lowTest = keep(new Cobol::ConditionNameIdentifier);
   lowTest->ref = low;
-  const std::string gn = "SIDI (" + nameOf("GN") + ", 0x2000000)";
-  EXPECT_EQ(text(condition(lowTest)), "(" + gn + " >= SIDI (1) && " + gn + " <= SIDI (5)) || memcmp (" +
-                                            nameOf("GN") + ", \"09\", 2) == 0");
+  const std::string gn = "memcmp (" + nameOf("GN") + ", ";
+  EXPECT_EQ(text(condition(lowTest)),
+            "(" + gn + "\"01\", 2) >= 0 && " + gn + "\"05\", 2) <= 0) || " + gn + "\"09\", 2) == 0");
 
   auto* sign = keep(new Cobol::SignCondition);
   sign->setOperand(reference(unit, "B"));
