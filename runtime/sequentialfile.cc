@@ -27,6 +27,17 @@ void otherError(char first, char second) { CobolFile::setStatus(8, first, second
 void systemError() { otherError('3', '0'); }
 void endOfPage() { CobolFile::setException(CobolFile::atEop); }
 
+// COBFLAGS starting with "a" puts the line feed before each record.
+bool feedFirst() { return !cobFlags.empty() && (cobFlags[0] == 'a' || cobFlags[0] == 'A'); }
+
+// Whether the file has a last line without its line feed.
+bool endsInOpenLine(std::string const& name) {
+  std::ifstream in(name, std::ios::binary);
+  char last = '\n';
+  in.seekg(-1, std::ios::end);
+  return in.get(last) && last != '\n';
+}
+
 ImplCobolFile* makeSequential(CobolSelect const& select, int mode, int sharing, void const*) {
   return new SequentialFile(select, mode, sharing);
 }
@@ -124,7 +135,7 @@ void SequentialFile::rewrite(int, void const* area, int length) {
 
 LineSequentialFile::LineSequentialFile(CobolSelect const& select, int mode, int sharing)
     : ImplCobolFile(select, mode, sharing), mStrip(select.organization != CobolFile::organizationLineSequentialUnstripped),
-      mLineOpen(false) {
+      mLineOpen(false), mEndLastLine(false) {
   struct stat info;
   if (stat(mName.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
     otherError('3', '5');
@@ -146,6 +157,11 @@ LineSequentialFile::LineSequentialFile(CobolSelect const& select, int mode, int 
   // "05" for an optional file.
   mStream.open(mName, streamMode);
   if (!mStream.is_open()) otherError('3', access(mName.c_str(), F_OK) != 0 ? '5' : '7');
+  // The first record added must not join a last line that has no line
+  // feed (written by an editor, or by a program that was stopped). When
+  // each record starts with its line feed, such a last line is the
+  // file's usual end and is left as it is.
+  mEndLastLine = mStream.is_open() && (mode & CobolFile::openExtend) && !feedFirst() && endsInOpenLine(mName);
 }
 
 bool LineSequentialFile::close(int) {
@@ -205,10 +221,13 @@ void LineSequentialFile::write(int, void const* area, int length) {
   int mode = mAdvancingMode;
   int count = mAdvancingCount;
   if (mode == 0) {
-    // COBFLAGS starting with "a" puts the line feed before each record.
-    bool feedFirst = !cobFlags.empty() && (cobFlags[0] == 'a' || cobFlags[0] == 'A');
-    mode = feedFirst ? CobolFile::advanceLinesAfter : CobolFile::advanceLinesBefore;
+    mode = feedFirst() ? CobolFile::advanceLinesAfter : CobolFile::advanceLinesBefore;
     count = 1;
+  }
+  if (mEndLastLine) {
+    // The line was there before this OPEN: it counts on no page.
+    mStream.put('\n');
+    mEndLastLine = false;
   }
 
   if (mode == CobolFile::advanceLinesAfter)

@@ -69,6 +69,7 @@ class LineSequentialFile : public ImplCobolFile {
   std::fstream mStream;
   bool mStrip;     // trailing blanks are not written
   bool mLineOpen;  // the last record written has no line feed yet
+  bool mEndLastLine;  // EXTEND found a last line without its line feed
 };
 
 #endif

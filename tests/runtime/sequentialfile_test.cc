@@ -428,6 +428,34 @@ TEST_F(FileTest, LineSequentialReadsBackWhatItWrote) {
   EXPECT_EQ(read(file, 6).first, "10");
 }
 
+// A last line without its line feed gets one before the first record
+// added, unless each record starts with its own line feed.
+TEST_F(FileTest, LineSequentialExtendEndsAnOpenLastLine) {
+  struct Case {
+    std::string before;
+    char const* flags;
+    std::vector<std::string> records;
+    std::string after;
+  };
+  for (Case const& c : {
+           Case{"old", "", {"new"}, "old\nnew\n"},
+           Case{"old", "", {}, "old"},  // nothing written, nothing changed
+           Case{"old\n", "", {"new"}, "old\nnew\n"},
+           Case{"", "", {"new"}, "new\n"},
+           Case{"a\n\nold", "", {"new", "two"}, "a\n\nold\nnew\ntwo\n"},
+           Case{"\nold", "a", {"new"}, "\nold\nnew"},
+       }) {
+    SCOPED_TRACE(c.before + "|" + c.flags);
+    createFile("f.dat", c.before);
+    cobFlags = c.flags;
+    CobolFile file;
+    open(file, lineSequential, CobolFile::openExtend, 6, "00");
+    for (std::string const& record : c.records) write(file, record);
+    file.close(CobolFile::closeNormal);
+    EXPECT_EQ(contentOf("f.dat"), c.after);
+  }
+}
+
 TEST_F(FileTest, LineSequentialWriteFailureReportsTheEnd) {
   CobolFile file;
   file.open(CobolSelect("/dev/full", lineSequential, 0, 1 << 16, false), CobolFile::openOutput, 0, nullptr);
