@@ -94,15 +94,33 @@ void SequentialFile::putRecord(void const* area, int length) {
   if (secureWrite(mFd, mBuffer.data(), static_cast<int>(mBuffer.size())) != 0) return;
   ++mCurrentRecordNumber;
   ++mNextRecordNumber;
+  followLinage();
+}
 
-  // LINAGE counts records here: ADVANCING has no meaning without lines.
-  if (mLines > 0 && mLinageCounter >= mLines) {
-    mLinageCounter = 0;
-    endOfPage();
-  } else if (mFooting > 0 && mLinageCounter >= mFooting) {
-    endOfPage();
+// The file holds only its records, but LINAGE-COUNTER follows the lines
+// that ADVANCING moves on the page, as on a printed report: a WRITE
+// without ADVANCING moves one line after its record, PAGE starts a new
+// page, and lines beyond the page body start a new page at its first
+// line (END-OF-PAGE).
+void SequentialFile::followLinage() {
+  int mode = mAdvancingMode;
+  long long count = std::max(mAdvancingCount, 0);
+  // ADVANCING applies to one WRITE only.
+  mAdvancingMode = 0;
+  if (mLines <= 0) return;
+  if (mode == 0) {
+    mode = CobolFile::advanceLinesBefore;
+    count = 1;
   }
-  ++mLinageCounter;
+  if (mode == CobolFile::advancePageBefore || mode == CobolFile::advancePageAfter) {
+    mLinageCounter = 1;
+  } else if (mLinageCounter + count > mLines) {
+    mLinageCounter = 1;
+    endOfPage();
+  } else {
+    mLinageCounter += static_cast<int>(count);
+  }
+  if (mFooting > 0 && mLinageCounter >= mFooting) endOfPage();
 }
 
 void SequentialFile::read(int, void* area, int length) {
@@ -135,7 +153,7 @@ void SequentialFile::rewrite(int, void const* area, int length) {
 
 LineSequentialFile::LineSequentialFile(CobolSelect const& select, int mode, int sharing)
     : ImplCobolFile(select, mode, sharing), mStrip(select.organization != CobolFile::organizationLineSequentialUnstripped),
-      mLineOpen(false), mEndLastLine(false) {
+      mLineOpen(false), mEndLastLine(false), mTopPending(mode & CobolFile::openOutput) {
   struct stat info;
   if (stat(mName.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
     otherError('3', '5');
@@ -190,10 +208,12 @@ void LineSequentialFile::nextPage() {
     if (mStream.good()) mStream.put('\f');
     return;
   }
-  if (mLines > mLinageCounter) lineFeeds(mLines - mLinageCounter);
-  // A record that ends the page has not got its line feed yet: without
-  // one it would join the first line of the next page.
-  if (mLines > 0 && mLineOpen) lineFeeds(1);
+  // Every line left in the page body ends with its line feed, the
+  // counter's own line too, whether a record stands on it or not.
+  if (mLines >= mLinageCounter)
+    lineFeeds(static_cast<long long>(mLines) - mLinageCounter + 1);
+  else if (mLineOpen)
+    lineFeeds(1);  // never join the first line of the next page
   mLinageCounter = 1;
   lineFeeds(static_cast<long long>(mTop) + mBottom);
 }
@@ -228,6 +248,12 @@ void LineSequentialFile::write(int, void const* area, int length) {
     // The line was there before this OPEN: it counts on no page.
     mStream.put('\n');
     mEndLastLine = false;
+  }
+  if (mTopPending) {
+    // OUTPUT starts at the first line of the first page's body, below
+    // its top margin.
+    lineFeeds(mTop);
+    mTopPending = false;
   }
 
   if (mode == CobolFile::advanceLinesAfter)

@@ -176,7 +176,6 @@ TEST_F(FileTest, SequentialLinageCountsRecords) {
   file.setLinage(3, 0, 0, 0);
   std::vector<int> counters, classes;
   for (int i = 0; i < 6; ++i) {
-    file.advance(CobolFile::advanceLinesAfter, 5);  // no meaning here
     write(file, "ab");
     classes.push_back(CobolFile::getException());
     counters.push_back(file.getLinageCounter());
@@ -185,6 +184,52 @@ TEST_F(FileTest, SequentialLinageCountsRecords) {
   EXPECT_EQ(classes, (std::vector<int>{0, 0, 4, 0, 0, 4}));
   file.close(CobolFile::closeNormal);
   EXPECT_EQ(contentOf("f.dat"), "abababababab");
+}
+
+// The counter follows the lines advanced, the same in both organisations;
+// the sequential file holds only its records.
+TEST_F(FileTest, LinageFollowsTheLinesAdvanced) {
+  struct Step {
+    int advancing;  // 0: none given
+    int count;
+    int counter;
+    int exception;
+  };
+  constexpr int after = CobolFile::advanceLinesAfter, before = CobolFile::advanceLinesBefore;
+  constexpr int eop = CobolFile::atEop;
+  std::vector<Step> const steps = {
+      {after, 2, 3, 0},
+      {after, 2, 5, eop},  // the footing
+      {after, 2, 1, eop},  // beyond the page body: a new page
+      {after, 2, 3, 0},
+      {before, 0, 3, 0},
+      {before, -4, 3, 0},
+      {0, 0, 4, 0},
+      {before, 3, 1, eop},
+      {after, INT_MAX, 1, eop},
+      {after, 1, 2, 0},
+      {CobolFile::advancePageAfter, 0, 1, 0},
+      {after, 1, 2, 0},
+      {CobolFile::advancePageBefore, 0, 1, 0},
+  };
+  for (int organization : {sequential, lineSequential}) {
+    CobolFile file;
+    open(file, organization, CobolFile::openOutput, 2, "00");
+    file.setLinage(6, 5, 1, 2);
+    for (size_t i = 0; i < steps.size(); ++i) {
+      SCOPED_TRACE("organization " + std::to_string(organization) + " step " + std::to_string(i));
+      if (steps[i].advancing != 0) file.advance(steps[i].advancing, steps[i].count);
+      write(file, "ab");
+      EXPECT_EQ(file.getLinageCounter(), steps[i].counter);
+      EXPECT_EQ(CobolFile::getException(), steps[i].exception);
+    }
+    file.close(CobolFile::closeNormal);
+    std::string records;
+    for (size_t i = 0; i < steps.size(); ++i) records += "ab";
+    if (organization == sequential) {
+      EXPECT_EQ(contentOf("f.dat"), records);
+    }
+  }
 }
 
 // ---------------------------------------------------------------------
@@ -272,7 +317,9 @@ TEST_F(Linage, AFullPageStartsTheNextAfterItsMargins) {
   put(after, 2, "E");  // the two lines do not fit: a new page instead
   EXPECT_EQ(classes_, (std::vector<int>{0, 0, 0, 0, 4}));
   EXPECT_EQ(counters_, (std::vector<int>{2, 3, 4, 5, 1}));
-  EXPECT_EQ(finish(), "A\nB\nC\nD\n\n\n\nE");
+  // The top margin, the body with its empty fifth line, the bottom and
+  // the next top margin.
+  EXPECT_EQ(finish(), "\nA\nB\nC\nD\n\n\n\n\nE");
 }
 
 TEST_F(Linage, PagesArePaddedWithLineFeeds) {
@@ -282,7 +329,8 @@ TEST_F(Linage, PagesArePaddedWithLineFeeds) {
   put(pageAfter, 0, "C");
   EXPECT_EQ(classes_, (std::vector<int>{0, 0, 0}));
   EXPECT_EQ(counters_, (std::vector<int>{1, 2, 1}));
-  EXPECT_EQ(finish(), "A\n\n\n\n\nB\n\n\n\n\nC");
+  // Six lines a page: five of body, one of bottom margin.
+  EXPECT_EQ(finish(), "A\n\n\n\n\n\nB\n\n\n\n\n\nC");
 }
 
 TEST_F(Linage, TheFootingReportsEndOfPage) {
@@ -316,7 +364,7 @@ TEST_F(Linage, AHugeLineCountStartsANewPage) {
   put(0, 0, "D");
   EXPECT_EQ(classes_, (std::vector<int>{0, 4, 4, 0}));
   EXPECT_EQ(counters_, (std::vector<int>{2, 1, 1, 2}));
-  EXPECT_EQ(finish(), "A\n\n\n\nBC\n\n\n\nD\n");
+  EXPECT_EQ(finish(), "A\n\n\n\n\nBC\n\n\n\n\nD\n");
 }
 
 // Margins too large for an int together: on a full device the writing
