@@ -183,7 +183,8 @@ void IndexedFile::findDescend(KeyHolder& holder, unsigned root, int relation) {
   // record just before the first record above the bound, or the last
   // record when none lies above it.
   bool backward = relation == CobolFile::isLessThan || relation == CobolFile::isLessEqual;
-  if (backward) relation = relation == CobolFile::isLessThan ? CobolFile::isGreaterEqual : CobolFile::isGreaterThan;
+  if (backward)
+    relation = relation == CobolFile::isLessThan ? CobolFile::isGreaterEqual : CobolFile::isGreaterThan;
   bool upward = relation == CobolFile::isGreaterThan;
   auto search = [&](IndexNode const& n) {
     return upward ? n.searchGtKeySlot(holder) : n.searchLtKeySlot(holder);

@@ -318,7 +318,8 @@ void RelativeFile::start(int relation, unsigned number) {
   // EQUAL needs a record in the slot. For the other relations an empty
   // slot does not matter: READ NEXT or PREVIOUS skips empty slots from
   // there.
-  bool found = target > 0 && (relation != CobolFile::isEqual || (readWord(number) && inUse()));
+  bool found = target > 0;
+  if (found && relation == CobolFile::isEqual) found = readWord(static_cast<unsigned>(target)) && inUse();
   if (!found) {
     reposition();
     return notFound();

@@ -69,8 +69,8 @@ class LineSequentialFile : public ImplCobolFile {
   void lineFeeds(long long count);
 
   std::fstream mStream;
-  bool mStrip;     // trailing blanks are not written
-  bool mLineOpen;  // the last record written has no line feed yet
+  bool mStrip;        // trailing blanks are not written
+  bool mLineOpen;     // the last record written has no line feed yet
   bool mEndLastLine;  // EXTEND found a last line without its line feed
   bool mTopPending;   // the first page's top margin is not written yet
 };
