@@ -27,6 +27,17 @@ void otherError(char first, char second) { CobolFile::setStatus(8, first, second
 void systemError() { otherError('3', '0'); }
 void endOfPage() { CobolFile::setException(CobolFile::atEop); }
 
+// COBFLAGS starting with "a" puts the line feed before each record.
+bool feedFirst() { return !cobFlags.empty() && (cobFlags[0] == 'a' || cobFlags[0] == 'A'); }
+
+// Whether the file has a last line without its line feed.
+bool endsInOpenLine(std::string const& name) {
+  std::ifstream in(name, std::ios::binary);
+  char last = '\n';
+  in.seekg(-1, std::ios::end);
+  return in.get(last) && last != '\n';
+}
+
 ImplCobolFile* makeSequential(CobolSelect const& select, int mode, int sharing, void const*) {
   return new SequentialFile(select, mode, sharing);
 }
@@ -83,15 +94,33 @@ void SequentialFile::putRecord(void const* area, int length) {
   if (secureWrite(mFd, mBuffer.data(), static_cast<int>(mBuffer.size())) != 0) return;
   ++mCurrentRecordNumber;
   ++mNextRecordNumber;
+  followLinage();
+}
 
-  // LINAGE counts records here: ADVANCING has no meaning without lines.
-  if (mLines > 0 && mLinageCounter >= mLines) {
-    mLinageCounter = 0;
-    endOfPage();
-  } else if (mFooting > 0 && mLinageCounter >= mFooting) {
-    endOfPage();
+// The file holds only its records, but LINAGE-COUNTER follows the lines
+// that ADVANCING moves on the page, as on a printed report: a WRITE
+// without ADVANCING moves one line after its record, PAGE starts a new
+// page, and lines beyond the page body start a new page at its first
+// line (END-OF-PAGE).
+void SequentialFile::followLinage() {
+  int mode = mAdvancingMode;
+  long long count = std::max(mAdvancingCount, 0);
+  // ADVANCING applies to one WRITE only.
+  mAdvancingMode = 0;
+  if (mLines <= 0) return;
+  if (mode == 0) {
+    mode = CobolFile::advanceLinesBefore;
+    count = 1;
   }
-  ++mLinageCounter;
+  if (mode == CobolFile::advancePageBefore || mode == CobolFile::advancePageAfter) {
+    mLinageCounter = 1;
+  } else if (mLinageCounter + count > mLines) {
+    mLinageCounter = 1;
+    endOfPage();
+  } else {
+    mLinageCounter += static_cast<int>(count);
+  }
+  if (mFooting > 0 && mLinageCounter >= mFooting) endOfPage();
 }
 
 void SequentialFile::read(int, void* area, int length) {
@@ -124,7 +153,7 @@ void SequentialFile::rewrite(int, void const* area, int length) {
 
 LineSequentialFile::LineSequentialFile(CobolSelect const& select, int mode, int sharing)
     : ImplCobolFile(select, mode, sharing), mStrip(select.organization != CobolFile::organizationLineSequentialUnstripped),
-      mLineOpen(false) {
+      mLineOpen(false), mEndLastLine(false), mTopPending(mode & CobolFile::openOutput) {
   struct stat info;
   if (stat(mName.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
     otherError('3', '5');
@@ -145,6 +174,11 @@ LineSequentialFile::LineSequentialFile(CobolSelect const& select, int mode, int 
     opened = mStream.is_open();
   }
   if (!opened) otherError('3', access(mName.c_str(), F_OK) != 0 ? '5' : '7');
+  // The first record added must not join a last line that has no line
+  // feed (written by an editor, or by a program that was stopped). When
+  // each record starts with its line feed, such a last line is the
+  // file's usual end and is left as it is.
+  mEndLastLine = opened && (mode & CobolFile::openExtend) && !feedFirst() && endsInOpenLine(mName);
 }
 
 bool LineSequentialFile::close(int) {
@@ -177,10 +211,12 @@ void LineSequentialFile::nextPage() {
     mOut.put('\f');
     return;
   }
-  if (mLines > mLinageCounter) lineFeeds(mLines - mLinageCounter);
-  // A record that ends the page has not got its line feed yet: without
-  // one it would join the first line of the next page.
-  if (mLines > 0 && mLineOpen) lineFeeds(1);
+  // Every line left in the page body ends with its line feed, the
+  // counter's own line too, whether a record stands on it or not.
+  if (mLines >= mLinageCounter)
+    lineFeeds(static_cast<long long>(mLines) - mLinageCounter + 1);
+  else if (mLineOpen)
+    lineFeeds(1);  // never join the first line of the next page
   mLinageCounter = 1;
   lineFeeds(static_cast<long long>(mTop) + mBottom);
 }
@@ -210,6 +246,8 @@ void LineSequentialFile::write(int, void const* area, int length) {
   long long start = mOut.position();
   int counterBefore = mLinageCounter;
   bool lineOpenBefore = mLineOpen;
+  bool endLastLineBefore = mEndLastLine;
+  bool topPendingBefore = mTopPending;
   char const* text = static_cast<char const*>(area);
   if (mStrip)
     while (length > 0 && text[length - 1] == ' ') --length;
@@ -217,10 +255,19 @@ void LineSequentialFile::write(int, void const* area, int length) {
   int mode = mAdvancingMode;
   int count = mAdvancingCount;
   if (mode == 0) {
-    // COBFLAGS starting with "a" puts the line feed before each record.
-    bool feedFirst = !cobFlags.empty() && (cobFlags[0] == 'a' || cobFlags[0] == 'A');
-    mode = feedFirst ? CobolFile::advanceLinesAfter : CobolFile::advanceLinesBefore;
+    mode = feedFirst() ? CobolFile::advanceLinesAfter : CobolFile::advanceLinesBefore;
     count = 1;
+  }
+  if (mEndLastLine) {
+    // The line was there before this OPEN: it counts on no page.
+    mOut.put('\n');
+    mEndLastLine = false;
+  }
+  if (mTopPending) {
+    // OUTPUT starts at the first line of the first page's body, below
+    // its top margin.
+    lineFeeds(mTop);
+    mTopPending = false;
   }
 
   if (mode == CobolFile::advanceLinesAfter)
@@ -240,6 +287,8 @@ void LineSequentialFile::write(int, void const* area, int length) {
     mOut.rollBack(start);
     mLinageCounter = counterBefore;
     mLineOpen = lineOpenBefore;
+    mEndLastLine = endLastLineBefore;
+    mTopPending = topPendingBefore;
     mAdvancingMode = 0;
     return systemError();
   }

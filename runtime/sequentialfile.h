@@ -35,6 +35,8 @@ class SequentialFile : public ImplCobolFile {
   void release();
   // WRITE's record placement, which REWRITE reuses in I-O.
   void putRecord(void const* area, int length);
+  // LINAGE-COUNTER and END-OF-PAGE after a record is stored.
+  void followLinage();
 
   int mFd;
   std::vector<unsigned char> mBuffer;  // one record, padded with zero bytes
@@ -72,8 +74,10 @@ class LineSequentialFile : public ImplCobolFile {
 
   std::fstream mStream;  // input
   OutputBuffer mOut;     // output
-  bool mStrip;     // trailing blanks are not written
-  bool mLineOpen;  // the last record written has no line feed yet
+  bool mStrip;           // trailing blanks are not written
+  bool mLineOpen;        // the last record written has no line feed yet
+  bool mEndLastLine;     // EXTEND found a last line without its line feed
+  bool mTopPending;      // the first page's top margin is not written yet
 };
 
 #endif

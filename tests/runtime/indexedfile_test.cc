@@ -596,9 +596,12 @@ TEST_F(IndexedFileTest, StartRelations) {
   Case cases[] = {
       {0, 20, F::isEqual, 20},       {0, 25, F::isEqual, -1},      {0, 30, F::isGreaterThan, -1},
       {0, 20, F::isGreaterThan, 21}, {0, 22, F::isGreaterEqual, 30}, {0, 10, F::isLessEqual, 10},
-      {0, 9, F::isLessEqual, -1},    {0, 10, F::isLessThan, -1},   {2, 3, F::isLessThan, 20},
-      {2, 9, F::isLessEqual, 30},    {2, 2, F::isFirst, 10},       {2, 0, F::isLast, 30},
-      {1, 1021, F::isEqual, 21},
+      {0, 9, F::isLessEqual, -1},    {0, 10, F::isLessThan, -1},   {2, 9, F::isLessEqual, 30},
+      {2, 2, F::isFirst, 10},        {2, 0, F::isLast, 30},        {1, 1021, F::isEqual, 21},
+      // Backwards: the last of the duplicates, so that READ PREVIOUS
+      // delivers them all.
+      {2, 3, F::isLessThan, 21},     {2, 2, F::isLessEqual, 21},   {2, 1, F::isLessThan, -1},
+      {2, 2, F::isGreaterEqual, 20}, {2, 1, F::isGreaterThan, 20},
   };
   for (Case const& c : cases) {
     start(file, c.key, c.value, c.relation);
@@ -609,6 +612,8 @@ TEST_F(IndexedFileTest, StartRelations) {
     else
       EXPECT_EQ(outcome(), "46/8") << "a failed START leaves nothing to read";
   }
+  start(file, 2, 2, F::isLessEqual);
+  for (long long expected : {21, 20, 10}) EXPECT_EQ(readPrime(file, F::readPrevious), expected);
   start(file, 0, 10, 7);
   EXPECT_EQ(outcome(), "30/8");
   start(file, 0, 10, F::isEqual);
@@ -638,6 +643,13 @@ TEST_F(IndexedFileTest, StartWithAShorterKeyComparesLeadingBytes) {
   file.start(area.data(), 10, F::isGreaterThan, 0, 1);
   file.read(F::readNormal, area.data(), 10);
   EXPECT_EQ(area, "B000000000");
+  // NOT GREATER over one byte: the last key that starts with A.
+  area = "AZZZZZZZZZ";
+  file.start(area.data(), 10, F::isLessEqual, 0, 1);
+  file.read(F::readPrevious, area.data(), 10);
+  EXPECT_EQ(area, "AC00000001");
+  file.start(area.data(), 10, F::isLessThan, 0, 1);
+  EXPECT_EQ(outcome(), "23/2");
 }
 
 TEST_F(IndexedFileTest, EmptyFileStartFirstAndLast) {
