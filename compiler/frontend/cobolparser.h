@@ -444,6 +444,9 @@ class CobolParser : public AllTokenParser {
   // Reports a lexical error at the place where, showing the character c
   // (none when c is -1).
   void lexicalError(const inputState& where, const char* format, int c = -1);
+  // True, after reporting it at where, when c is a NUL byte inside a
+  // literal, which the literal then leaves out.
+  bool nulInLiteral(const inputState& where, int c);
   // The characters of a picture string and of a comment entry.
   bool pictureString0(Text& text);
   bool commentEntry0(Text& text);
