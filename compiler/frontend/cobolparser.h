@@ -34,9 +34,15 @@ class Sign;
 // removed, short lines padded with blanks, long ones cut. With the
 // listing switch on, each line is listed once on standard output as it
 // is first read.
+//
+// A physical line longer than maxLineLength, or a line that starts past
+// maxFileSize bytes, ends the input where it starts (nothing of it is
+// read beyond the limit), and takeFault gives the reason once.
 class CobolFileInputBox : public BufferedFileInputBox {
  public:
   static const int lineWidth = 72;
+  static const int maxLineLength = 65535;
+  static const unsigned maxFileSize = 256u << 20;
 
   explicit CobolFileInputBox(const char* path);
 
@@ -45,9 +51,20 @@ class CobolFileInputBox : public BufferedFileInputBox {
   void setListingSwitch(const bool* wantList) { listingSwitch = wantList; }
 
   // Reads the next physical line into line, TABs expanded; returns the
-  // '\n' that ended it (not stored), or -1 at the end of the file.
+  // '\n' that ended it (not stored), or -1 at the end of the file. A line
+  // longer than maxLineLength stops the reading there and returns -2.
   int readPhysicalLine(Text& line);
   void readLine() override;
+
+  // Why the input ended before the end of the file, the first time it is
+  // asked after that end was reached; null otherwise.
+  const char* takeFault();
+
+  // The limits, lowered by tests.
+  void setLimits(int lineLength, unsigned fileSize) {
+    lineLimit = lineLength;
+    fileSizeLimit = fileSize;
+  }
 
  private:
   // "%5d: %s\n" with the line's trailing blanks removed.
@@ -55,6 +72,14 @@ class CobolFileInputBox : public BufferedFileInputBox {
 
   int lastListedLine = 0;  // a line re-read after backtracking is not listed again
   const bool* listingSwitch = nullptr;
+  int lineLimit = maxLineLength;
+  unsigned fileSizeLimit = maxFileSize;
+  // The refused line: where it starts in the file and why; the input
+  // ends there.
+  const char* fault = nullptr;
+  unsigned faultPosition = 0;
+  bool faultReached = false;  // the input has ended at the fault
+  bool faultTaken = false;
 };
 
 // The one parser of a source file. Its parse routines read characters
@@ -88,6 +113,7 @@ class CobolParser : public AllTokenParser {
     // replacement never expands again through its own operands.
     Cobol::CopyReplace* producer = nullptr;
     Text expandedMacro;  // for a macro expansion: the macro's name
+    CobolFileInputBox* sourceBox = nullptr;  // the box when it reads a source file
   };
 
   // Reads box, which it owns from now on.
@@ -127,6 +153,11 @@ class CobolParser : public AllTokenParser {
   // Handles an HP-3000 card after its "$" and returns the character to
   // deliver in its place.
   int cobol3000DollarCard();
+  // Makes box, a source file or COPY member, the current input.
+  void pushSourceEnvironment(CobolFileInputBox* box);
+  // At the end of the current environment's input: reports a source file
+  // whose reading stopped at a line or size limit.
+  void reportReaderFault();
 
   // Back to the lexical settings a program starts with: the decimal
   // point, grouping character and currency symbol, debugging mode, the

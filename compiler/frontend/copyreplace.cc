@@ -169,8 +169,7 @@ CobolFileInputBox* CobolParser::openFile(const char* name) {
       memberRefused = true;
       return nullptr;
     }
-    box->setListingSwitch(&wantList);
-    pushEnvironment(box, 1);
+    pushSourceEnvironment(box);
     return box;
   }
   return nullptr;

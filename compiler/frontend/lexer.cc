@@ -121,6 +121,7 @@ void CobolParser::handleDirectivesBetweenTokens() {
   for (;;) {
     if (whiteSpace0()) replacementsTried = false;
     if (matchEof()) {
+      reportReaderFault();
       if (getEnvironmentCount() <= 1) return;
       delete popEnvironment();
       replacementsTried = false;
