@@ -305,6 +305,51 @@ class CobolParser : public AllTokenParser {
   // Reports "Expected %s, found '%s'" with what and the next token's
   // text, at that token.
   void expected(const char* what);
+  // Passes over the tokens before the next period, which it leaves, or
+  // to the end of the input.
+  void skipToPeriod();
+
+  // ---- Nesting depth
+  // Statements inside statements, parentheses, unary signs and NOT nest;
+  // past maxNesting open levels the parser, the generator or the C++
+  // compiler would run out of stack. A level past the limit is reported
+  // once at its start ("Nested more than 1000 levels deep"); from then
+  // on every level fails at once, "Expected" and "Missing" reports are
+  // left out while the open levels unwind, and when the last one closes
+  // the rest of the sentence is skipped.
+  //
+  // A chain of operators nests too: A + B + C is (A + B) + C. So the
+  // tokens of an expression count, two for a level, on top of the open
+  // levels ("Expression nested more than 1000 levels deep").
+  static const int maxNesting = 1000;
+  class NestingLevel {
+   public:
+    // Opens a level for the construct that starts at start.
+    NestingLevel(CobolParser& parser, const ParserState& start);
+    ~NestingLevel();
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+    // False past the limit: the construct gives up at once.
+    bool ok() const { return !parser.nestingOverflow; }
+
+   private:
+    CobolParser& parser;
+  };
+  // The outermost expression being read, whose tokens count.
+  class ExpressionSpan {
+   public:
+    explicit ExpressionSpan(CobolParser& parser);
+    ~ExpressionSpan();
+    ExpressionSpan(const ExpressionSpan&) = delete;
+    ExpressionSpan& operator=(const ExpressionSpan&) = delete;
+
+   private:
+    CobolParser& parser;
+    bool outermost;
+  };
+  // After an operator of an expression: false, reported at start, when
+  // the expression has grown past the limit.
+  bool expressionDepthFits(const ParserState& start);
 
   // ---- Operands: literals, data references, expressions, procedure names
   // Each returns its node, or null with nothing consumed unless a message
@@ -447,6 +492,14 @@ class CobolParser : public AllTokenParser {
   // The parse helpers' common steps.
   const char* optionalToken(Recogniser recognise, const char* wanted);
   const char* requiredToken(OptionalForm optional, const char* wanted);
+  // Reports a level past the limit at start, once; later levels fail.
+  void nestingTooDeep(const ParserState& start, const char* message);
+  // When the last level has closed after an overflow: skips the rest of
+  // the sentence and ends the unwinding.
+  void nestingClosed();
+  int nesting = 0;  // open NestingLevels
+  bool nestingOverflow = false;  // a level passed maxNesting; unwinding
+  std::uint32_t expressionStart = 0;  // first token of the outermost expression; 0 outside
 
   // The current box's next character, without the reference format.
   int rawChar() { return ibox()->getChar(); }
