@@ -1,8 +1,6 @@
 // Generated identifiers: C names, camel case and its escapes, unique
 // names, program names and symbols, data, index and procedure names.
 
-#include <regex>
-
 #include "codegen_fixture.h"
 #include "runtime_header_names.h"
 
@@ -50,10 +48,9 @@ TEST_F(NamesTest, CamelCaseNames) {
 TEST_F(NamesTest, EveryNameOfTheRuntimeHeaderIsReserved) {
   const std::set<std::string> names = runtimeHeaderNames(ZARVO_CORE_DIR);
   ASSERT_GT(names.size(), 500u);
-  const std::regex camel("[a-z][A-Za-z0-9_]+");
   std::string free;
   for (const std::string& name : names) {
-    if (std::regex_match(name, camel) && !isReservedCName(name.c_str())) free += name + " ";
+    if (isCamelForm(name, 2) && !isReservedCName(name.c_str())) free += name + " ";
   }
   EXPECT_EQ(free, "");
 }

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -150,18 +149,24 @@ const char* const expectedOutput =
     "DONE     7\n"
     "LAST\n";
 
+// The words of the lines: runs of capitals, digits and hyphens.
+void addWords(const std::string& line, std::set<std::string>& words) {
+  std::string word;
+  for (char c : line + " ") {
+    if (std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '-') {
+      word += c;
+    } else if (!word.empty()) {
+      words.insert(word);
+      word.clear();
+    }
+  }
+}
+
 // The words of the feature part, which the generated names must avoid.
 std::set<std::string> featureWords() {
   std::set<std::string> words = {"NAMES", "MAIN-PARAGRAPH", "LAST-PARAGRAPH"};
-  const std::regex word("[A-Z][A-Z0-9-]*");
-  for (const char* line : features) {
-    const std::string text(line);
-    for (std::sregex_iterator it(text.begin(), text.end(), word), end; it != end; ++it) words.insert(it->str());
-  }
-  for (const char* line : statements) {
-    const std::string text(line);
-    for (std::sregex_iterator it(text.begin(), text.end(), word), end; it != end; ++it) words.insert(it->str());
-  }
+  for (const char* line : features) addWords(line, words);
+  for (const char* line : statements) addWords(line, words);
   return words;
 }
 
@@ -173,11 +178,10 @@ std::vector<std::string> namedWords() {
   // The generated families: temporaries, class tables, the program's own
   // entry point.
   names.insert({"sidi_0", "sidi_1", "sidi_12", "cl_DIGITS", "cobprog_names", "switch_1"});
-  const std::regex camel("[a-z][A-Za-z0-9_]*");
   const std::set<std::string> avoided = featureWords();
   std::set<std::string> words;
   for (const std::string& name : names) {
-    if (!std::regex_match(name, camel)) continue;
+    if (!isCamelForm(name)) continue;
     const std::string word = cobolWord(name);
     if (checkReservedWord(word.c_str(), 1) != nullptr || avoided.count(word) != 0) continue;
     words.insert(word);
