@@ -206,25 +206,31 @@ std::string programText(const std::vector<std::string>& words) {
   return text;
 }
 
-class NamesProgramTest : public FileStatementTest {};
+// One naming option: its name and its arguments.
+struct Naming {
+  const char* name;
+  std::vector<std::string> options;
+};
 
-TEST_F(NamesProgramTest, EveryNameOfTheRuntimeBuildsUnderEveryNamingOption) {
+class NamesProgramTest : public FileStatementTest, public ::testing::WithParamInterface<Naming> {};
+
+TEST_P(NamesProgramTest, EveryNameOfTheRuntimeBuildsAndRuns) {
   const std::vector<std::string> words = namedWords();
   ASSERT_GT(words.size(), 500u);
   for (const char* known : {"ARGC", "OPEN-OUTPUT", "WRITE-NORMAL", "BINARY-ADD", "SIDI_1", "MEMCPY"}) {
     EXPECT_TRUE(std::binary_search(words.begin(), words.end(), known)) << known;
   }
-  const std::string source = programText(words);
-  const std::vector<std::vector<std::string>> namings = {{}, {"-f", "camel-case"}, {"-f", "nice-code"}};
-  for (const auto& naming : namings) {
-    const std::string option = naming.empty() ? "default" : naming[1];
-    const Translation translation = translate(source, true, naming);
-    ASSERT_EQ(translation.status, 0) << option << "\n" << translation.messages;
-    const RunOutcome run = buildAndRun();
-    ASSERT_EQ(run.build, "") << option;
-    EXPECT_EQ(run.status, 0) << option << "\n" << run.err;
-    EXPECT_EQ(run.out, expectedOutput) << option;
-  }
+  const Translation translation = translate(programText(words), true, GetParam().options);
+  ASSERT_EQ(translation.status, 0) << translation.messages;
+  const RunOutcome run = buildAndRun();
+  ASSERT_EQ(run.build, "");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, expectedOutput);
 }
+
+INSTANTIATE_TEST_SUITE_P(Namings, NamesProgramTest,
+                         ::testing::Values(Naming{"Default", {}}, Naming{"CamelCase", {"-f", "camel-case"}},
+                                           Naming{"NiceCode", {"-f", "nice-code"}}),
+                         [](const ::testing::TestParamInfo<Naming>& info) { return std::string(info.param.name); });
 
 }  // namespace
