@@ -139,10 +139,11 @@ TEST_P(FileFailureTest, TheFirstFailingStatementReportsThirtyAndNoAcknowledgedRe
   EXPECT_EQ(outcome.failedClass, 8);
 
   std::vector<std::string> records = readAll();
-  bool buffered = organisation().slotSize == 0;
+  bool buffered = organisation().code == F::organizationSequential || organisation().slotSize == 0;
   if (buffered && !roomAtClose()) {
-    // Lines that were held when the device refused them are lost: the
-    // CLOSE says so. The file ends where the device stopped taking bytes.
+    // Records that were held when the device refused them are lost: the
+    // CLOSE says so. The file ends where the device stopped taking bytes,
+    // at the last whole record.
     EXPECT_EQ(std::string(outcome.closed, 2), "30");
     EXPECT_EQ(outcome.closedClass, 8);
     ASSERT_LT(records.size(), static_cast<size_t>(outcome.acknowledged));
