@@ -154,8 +154,10 @@ TEST_P(FileFailureTest, TheFirstFailingStatementReportsThirtyAndNoAcknowledgedRe
     EXPECT_EQ(record(static_cast<int>(records.size()) + 1).substr(0, last.size()), last);
   } else {
     // Every record acknowledged, in order, and nothing of the one that
-    // failed.
-    EXPECT_EQ(std::string(outcome.closed, 2), "00");
+    // failed. An indexed writer that cannot write the index pages it held
+    // says so at CLOSE; the next OPEN builds the index from the data file.
+    bool pagesHeld = organisation().code == F::organizationIndexed && !roomAtClose();
+    EXPECT_EQ(std::string(outcome.closed, 2), pagesHeld ? "30" : "00");
     ASSERT_EQ(records.size(), static_cast<size_t>(outcome.acknowledged));
   }
   for (size_t i = 0; i < records.size(); ++i) ASSERT_EQ(records[i], record(static_cast<int>(i) + 1)) << i;
