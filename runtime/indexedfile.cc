@@ -77,6 +77,7 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
       mIndexEnd(0),
       mIndexGrown(false),
       mOldBytesWritten(false),
+      mKnownSlot(0),
       mSlotSize(std::max(select.recordSize, 0) + 4),
       mProgramKeys(),
       mStartOfFile(true),
@@ -147,6 +148,7 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
   mSecondRecord.assign(mSlotSize, 0);
   mOldRecord.assign(mSlotSize, 0);
   mKeyImage.assign(mSlotSize, 0);
+  mKnownSlotBytes.assign(mSlotSize, 0);
   joinFile(mDataFd);
   if (select.optional && data == Entry::absent) CobolFile::setStatus(0, '0', '5');
 }
@@ -171,6 +173,8 @@ bool IndexedFile::close(int) {
   std::vector<unsigned char>().swap(mSecondRecord);
   std::vector<unsigned char>().swap(mOldRecord);
   std::vector<unsigned char>().swap(mKeyImage);
+  std::vector<unsigned char>().swap(mKnownSlotBytes);
+  mKnownSlot = 0;
   return true;
 }
 
@@ -180,6 +184,8 @@ bool IndexedFile::operation(bool changesHeader, Work const& work) {
   ++mOperations;
   CobolFile::resetStatus();
   mHolding = mayHoldPages();
+  // Another handle may change slots while pages are not held.
+  if (!mHolding) mKnownSlot = 0;
   try {
     readHeader();
     work();
@@ -187,6 +193,7 @@ bool IndexedFile::operation(bool changesHeader, Work const& work) {
     doAll();
   } catch (IndexedException const& e) {
     undoAll();
+    mKnownSlot = 0;
     mNextTag = savedNext;
     CobolFile::setStatus(e.exceptionClass, e.status[0], e.status[1]);
     return false;

@@ -136,6 +136,12 @@ int compare(IndexedKey const& key, void const* a, void const* b);
 // The same over the whole key; over fewer bytes, the leading bytes as
 // unsigned bytes (START with a shorter key).
 int compare(IndexedKey const& key, void const* a, void const* b, int length);
+// Whether a value of the key orders as its bytes: any value of an
+// alphanumeric key, and plain digits of a zoned key without a separate
+// sign. A search that compares one such value with many takes the check
+// once and compares with compareFromPlain.
+bool isPlainValue(IndexedKey const& key, void const* value);
+int compareFromPlain(IndexedKey const& key, void const* plain, void const* b);
 
 // The bytes of one key slot: child, tag, key padded to 4 bytes.
 inline int keySlotSize(IndexedKey const& key) { return ((key.length + 3) & ~3) + 8; }
@@ -193,6 +199,9 @@ class IndexNode {
 
  private:
   int compareSlot(KeyHolder const& holder, int i) const;
+  int compareSlot(KeyHolder const& holder, bool plain, int i) const {
+    return plain ? compareFromPlain(mKey, holder.bytes, key(i)) : compareSlot(holder, i);
+  }
   int compareSlotOverLength(KeyHolder const& holder, int i) const;
 
   unsigned char* mPage;
@@ -405,6 +414,11 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   // it must stay set at the last CLOSE (markIsSet, markMustStay).
   WriterLock mDataLock;
   WriterLock mIndexLock;
+  // The slot last read or written while pages are held, which nothing
+  // else changes meanwhile: a REWRITE or DELETE after a READ of the same
+  // record reads it from here. 0 for none.
+  unsigned mKnownSlot;
+  std::vector<unsigned char> mKnownSlotBytes;
   std::vector<unsigned char> mRecord;        // slot image for reading and writing
   std::vector<unsigned char> mSecondRecord;  // the duplicate check of a deletion
   std::vector<unsigned char> mOldRecord;     // the record before a REWRITE or DELETE

@@ -277,6 +277,23 @@ int compare(IndexedKey const& key, void const* a, void const* b) {
   return first < second ? -1 : first > second ? 1 : 0;
 }
 
+bool isPlainValue(IndexedKey const& key, void const* value) {
+  if (key.type == keyChar) return true;
+  if (key.type != keyZoned || (key.attributes & cobSignSeparate)) return false;
+  int digits = digitsFromFlag(key.attributes);
+  return digits >= 1 && digits <= std::min(key.length, 31) && allDigits(static_cast<unsigned char const*>(value), digits);
+}
+
+int compareFromPlain(IndexedKey const& key, void const* plain, void const* b) {
+  if (key.type == keyChar) return byteCompare(plain, b, key.length);
+  // As in compareDirectly: the same characters are the same number, and
+  // two values of plain digits order as their bytes.
+  int digits = digitsFromFlag(key.attributes);
+  int result = byteCompare(plain, b, digits);
+  if (result == 0 || allDigits(static_cast<unsigned char const*>(b), digits)) return result;
+  return compare(key, plain, b);
+}
+
 int compare(IndexedKey const& key, void const* a, void const* b, int length) {
   if (length == key.length) return compare(key, a, b);
   return byteCompare(a, b, length);
@@ -614,7 +631,15 @@ unsigned IndexedFile::getRecordNumber() {
 
 void IndexedFile::readSlot(unsigned n, unsigned char* buffer) {
   if (n == 0 || n > static_cast<unsigned>(mHeader.recordCounter)) damaged();
-  if (readAt(mDataFd, buffer, static_cast<size_t>(mSlotSize), slotOffset(n)) != mSlotSize) damaged();
+  if (mHolding && n == mKnownSlot) {
+    std::memcpy(buffer, mKnownSlotBytes.data(), static_cast<size_t>(mSlotSize));
+  } else {
+    if (readAt(mDataFd, buffer, static_cast<size_t>(mSlotSize), slotOffset(n)) != mSlotSize) damaged();
+    if (mHolding) {
+      std::memcpy(mKnownSlotBytes.data(), buffer, static_cast<size_t>(mSlotSize));
+      mKnownSlot = n;
+    }
+  }
   uint32_t word = load32(buffer);
   if (!(word & 1) || (word >> 1) > static_cast<uint32_t>(mRecordSize)) damaged();
 }
@@ -628,7 +653,14 @@ uint32_t IndexedFile::readSlotWord(unsigned n) {
 void IndexedFile::writeSlot(unsigned n, bool appended) {
   markForUpdate();
   if (!appended) mOldBytesWritten = true;
-  if (writeAt(mDataFd, mRecord.data(), static_cast<size_t>(mSlotSize), slotOffset(n))) return;
+  if (n == mKnownSlot) mKnownSlot = 0;
+  if (writeAt(mDataFd, mRecord.data(), static_cast<size_t>(mSlotSize), slotOffset(n))) {
+    if (mHolding) {
+      std::memcpy(mKnownSlotBytes.data(), mRecord.data(), static_cast<size_t>(mSlotSize));
+      mKnownSlot = n;
+    }
+    return;
+  }
   // A slot added at the end that could not be written whole is cut off
   // again, so the data file keeps the length its index expects.
   if (appended) {
@@ -646,6 +678,7 @@ void IndexedFile::writeSlotWord(unsigned n, uint32_t word) {
   store32(bytes, word);
   markForUpdate();
   mOldBytesWritten = true;
+  if (n == mKnownSlot) mKnownSlot = 0;
   if (!writeAt(mDataFd, bytes, sizeof bytes, slotOffset(n))) ioError();
 }
 
