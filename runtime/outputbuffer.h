@@ -95,6 +95,14 @@ class InputBuffer {
   char const* begin() const { return mBytes.data() + mNext; }
   char const* end() const { return mBytes.data() + mEnd; }
   void consume(size_t count) { mNext += count; }
+  // The next count bytes when they were read ahead already, consumed;
+  // null otherwise.
+  char const* take(size_t count) {
+    if (mEnd - mNext < count) return nullptr;
+    char const* bytes = mBytes.data() + mNext;
+    mNext += count;
+    return bytes;
+  }
   // Up to count bytes into buffer, fewer at the end, -1 after an error.
   long read(void* buffer, size_t count);
   // The offset of the next byte to deliver.

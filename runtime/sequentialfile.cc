@@ -111,8 +111,12 @@ void SequentialFile::write(int, void const* area, int length) {
   // stay on their grid.
   long long start = mOut.beginStatement();
   if (start < 0) return systemError();
-  padRecord(area, length);
-  mOut.write(reinterpret_cast<char const*>(mBuffer.data()), mBuffer.size());
+  if (length >= mRecordSize) {
+    mOut.write(static_cast<char const*>(area), mBuffer.size());
+  } else {
+    padRecord(area, length);
+    mOut.write(reinterpret_cast<char const*>(mBuffer.data()), mBuffer.size());
+  }
   if (!mOut.endStatement(start, fileShared())) return systemError();
   countRecord();
 }
@@ -139,6 +143,14 @@ void SequentialFile::read(int, void* area, int length) {
   if (fileShared()) mIn.forget();
   // A partial last record is never delivered: the short read reports
   // the end.
+  size_t wanted = std::min<size_t>(std::max(length, 0), mBuffer.size());
+  if (char const* whole = mIn.take(mBuffer.size())) {
+    std::memcpy(area, whole, wanted);
+    ++mCurrentRecordNumber;
+    ++mNextRecordNumber;
+    mLastRecordSize = mRecordSize;
+    return;
+  }
   long got = mIn.read(mBuffer.data(), mBuffer.size());
   if (got != static_cast<long>(mBuffer.size())) {
     if (got < 0)
@@ -148,7 +160,7 @@ void SequentialFile::read(int, void* area, int length) {
     mNextRecordNumber = 0;
     return;
   }
-  std::memcpy(area, mBuffer.data(), std::min<size_t>(std::max(length, 0), mBuffer.size()));
+  std::memcpy(area, mBuffer.data(), wanted);
   ++mCurrentRecordNumber;
   ++mNextRecordNumber;
   mLastRecordSize = mRecordSize;
@@ -281,16 +293,24 @@ void LineSequentialFile::write(int, void const* area, int length) {
     count = 1;
   }
 
-  if (mode == CobolFile::advanceLinesAfter)
-    advanceLines(count);
-  else if (mode == CobolFile::advancePageAfter)
-    nextPage();
-  if (length > 0) mOut.write(text, static_cast<size_t>(length));
-  mLineOpen = true;
-  if (mode == CobolFile::advanceLinesBefore)
-    advanceLines(count);
-  else if (mode == CobolFile::advancePageBefore)
-    nextPage();
+  if (mode == CobolFile::advanceLinesBefore && count == 1 && mLines == 0) {
+    // Most lines: the bytes and one line feed, outside any page.
+    if (length > 0) mOut.write(text, static_cast<size_t>(length));
+    mOut.put('\n');
+    mLineOpen = false;
+    if (mLinageCounter < INT_MAX) ++mLinageCounter;
+  } else {
+    if (mode == CobolFile::advanceLinesAfter)
+      advanceLines(count);
+    else if (mode == CobolFile::advancePageAfter)
+      nextPage();
+    if (length > 0) mOut.write(text, static_cast<size_t>(length));
+    mLineOpen = true;
+    if (mode == CobolFile::advanceLinesBefore)
+      advanceLines(count);
+    else if (mode == CobolFile::advancePageBefore)
+      nextPage();
+  }
 
   // A block that could not be written fails this WRITE, which adds
   // nothing: its line and page layout are taken back.
@@ -327,25 +347,27 @@ void LineSequentialFile::read(int, void* area, int length) {
   size_t size = static_cast<size_t>(std::max(length, 0));
   size_t stored = 0;
   bool lineEnded = false;
-  // The line's bytes up to its line feed, block by block. An error of
-  // the system ends the line; the next READ reports it.
-  while (stored < size && mIn.fill() && mIn.begin() != mIn.end()) {
+  // The line's bytes up to its line feed, block by block: a line feed
+  // right after a full area still ends the line. An error of the system
+  // ends the line; the next READ reports it.
+  while (mIn.fill() && mIn.begin() != mIn.end()) {
     char const* from = mIn.begin();
-    size_t scanned = std::min(size - stored, static_cast<size_t>(mIn.end() - from));
+    size_t scanned = std::min(size - stored + 1, static_cast<size_t>(mIn.end() - from));
     char const* feed = static_cast<char const*>(std::memchr(from, '\n', scanned));
-    size_t taken = feed ? static_cast<size_t>(feed - from) : scanned;
+    size_t taken = std::min(feed ? static_cast<size_t>(feed - from) : scanned, size - stored);
     std::memcpy(record + stored, from, taken);
     stored += taken;
-    mIn.consume(feed ? taken + 1 : taken);
+    mIn.consume(feed ? static_cast<size_t>(feed - from) + 1 : taken);
     if (feed) {
       lineEnded = true;
       break;
     }
+    if (stored == size) break;
   }
   mLastRecordSize = static_cast<int>(stored);
   std::memset(record + stored, ' ', size - stored);
   // The rest of a line longer than the area is skipped, line feed and all.
-  if (!lineEnded && stored == size) {
+  if (!lineEnded) {
     while (mIn.fill() && mIn.begin() != mIn.end()) {
       char const* from = mIn.begin();
       size_t available = static_cast<size_t>(mIn.end() - from);
