@@ -467,4 +467,59 @@ TEST_F(MarkedPairTest, OpenInputThatMayNotWriteTheFilesGivesThirtySeven) {
   expectRefused("37/8", "read-only files");
 }
 
+// ---------------------------------------------------------------------
+// What a writer writes when.
+
+// A writer alone with the pair writes one slot per statement and holds
+// the index pages; with another handle of the pair open in the process
+// each statement writes its pages too, and the other handle sees them.
+TEST_F(IndexedRecoveryTest, AWriterAloneWritesItsSlotPerStatementAndItsPagesAtClose) {
+  makeBase();
+  std::vector<Operation> ops = workload(200, false);
+  writesSoFar = 0;
+  stopAt = 0;
+  IndexedFile::mBeforeEachWrite = countWrite;
+  CobolFile file;
+  openFile(file, F::openIO);
+  ASSERT_EQ(outcome(), "00/0");
+  long before = writesSoFar;
+  for (size_t i = 0; i < 100; ++i) {
+    perform(file, ops[i]);
+    ASSERT_EQ(outcome(), "00/0");
+  }
+  // The mark, then one slot each.
+  EXPECT_EQ(writesSoFar - before, 101);
+  std::string indexBefore = dir_.read("master.index");
+
+  CobolFile reader;
+  openFile(reader, F::openInput);
+  ASSERT_EQ(outcome(), "00/0");
+  EXPECT_NE(dir_.read("master.index"), indexBefore) << "the held pages were written at the OPEN";
+  State state = mBase;
+  for (size_t i = 0; i < 200; ++i) {
+    apply(state, ops[i]);
+    if (i < 100) continue;
+    long start = writesSoFar;
+    perform(file, ops[i]);
+    ASSERT_EQ(outcome(), "00/0");
+    EXPECT_GE(writesSoFar - start, 2) << "slot and pages";
+    // The reader finds the record as it now is.
+    std::string area = bytesOf(ops[i]);
+    reader.read(F::readNormal, area.data(), recordSize_, keyOffset(0), kind_.length);
+    if (ops[i].kind == Operation::remove) {
+      EXPECT_EQ(outcome(), "23/2");
+    } else {
+      EXPECT_EQ(outcome(), "00/0");
+      EXPECT_EQ(area, state.at(ops[i].keys[0]));
+    }
+  }
+  reader.close(F::closeNormal);
+  file.close(F::closeNormal);
+  IndexedFile::mBeforeEachWrite = nullptr;
+  IndexCheck check = checkIndexedPair(name_, recordSize_);
+  EXPECT_TRUE(check.sound()) << check.report();
+  EXPECT_EQ(check.records.size(), state.size());
+  EXPECT_FALSE(check.updateMarkSet);
+}
+
 }  // namespace
