@@ -76,11 +76,19 @@ int IndexNode::compareSlotOverLength(KeyHolder const& holder, int i) const {
 int IndexNode::searchLeKeySlot(KeyHolder const& holder, bool& match) const {
   match = false;
   int n = count();
-  if (n == 0 || compareSlot(holder, 0) < 0) return -1;
+  bool plain = isPlainValue(mKey, holder.bytes);
+  if (n == 0) return -1;
+  int first = compareSlot(holder, plain, 0);
+  if (first < 0) return -1;
+  if (first == 0) {
+    match = true;
+    return 0;
+  }
+  // Slot lo is known to be less than the holder's value.
   int lo = 0, hi = n - 1;
   while (lo < hi) {
     int mid = (lo + hi + 1) / 2;
-    int c = compareSlot(holder, mid);
+    int c = compareSlot(holder, plain, mid);
     if (c == 0) {
       match = true;
       return mid;
@@ -90,7 +98,6 @@ int IndexNode::searchLeKeySlot(KeyHolder const& holder, bool& match) const {
     else
       lo = mid;
   }
-  match = compareSlot(holder, lo) == 0;
   return lo;
 }
 

@@ -89,10 +89,12 @@ class IndexedFileTest : public IndexFixture {
 // ---------------------------------------------------------------------
 // What a program that ends without CLOSE leaves.
 
-// Every WRITE, REWRITE and DELETE has reached the files when it returns:
-// a process that exits or aborts with the file open loses none of them,
-// and the exit closes the file cleanly.
-TEST_F(IndexedFileTest, ChangesReachTheFilesBeforeTheStatementReturns) {
+// Every WRITE, REWRITE and DELETE has reached the data file when it
+// returns: a process that exits or aborts with the file open loses none
+// of them. The exit closes the file cleanly; after the abort, which
+// leaves the index pages the writer held unwritten, the next OPEN builds
+// the index anew.
+TEST_F(IndexedFileTest, RecordsReachTheDataFileBeforeTheStatementReturns) {
   for (bool aborts : {false, true}) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -123,14 +125,23 @@ TEST_F(IndexedFileTest, ChangesReachTheFilesBeforeTheStatementReturns) {
       ASSERT_TRUE(WIFSIGNALED(wait) && WTERMSIG(wait) == SIGABRT);
     else
       ASSERT_TRUE(WIFEXITED(wait) && WEXITSTATUS(wait) == 0) << "the exit closed the open file cleanly";
+    // Only the exit closed the file, and wrote the index pages it held;
+    // after the abort the data file holds every record, and the next OPEN
+    // builds the index anew.
     IndexCheck check = checkIndexedPair(name_, recordSize_);
-    EXPECT_TRUE(check.sound()) << check.report();
-    // Only the exit closed the file; after the abort the next OPEN builds
-    // the index anew, to the same records.
     EXPECT_EQ(check.updateMarkSet, aborts);
+    if (!aborts) {
+      EXPECT_TRUE(check.sound()) << check.report();
+    }
     CobolFile file;
+    testing::internal::CaptureStderr();
     openFile(file, F::openInput);
+    std::string said = testing::internal::GetCapturedStderr();
     ASSERT_EQ(outcome(), "00/0");
+    EXPECT_EQ(said.find("the index was rebuilt") != std::string::npos, aborts) << said;
+    check = checkIndexedPair(name_, recordSize_);
+    EXPECT_TRUE(check.sound()) << check.report();
+    EXPECT_FALSE(check.updateMarkSet);
     for (int n = 1; n <= 600; ++n) {
       std::string area = record(n, 0, 0);
       file.read(F::readNormal, area.data(), recordSize_, 0, 10);
