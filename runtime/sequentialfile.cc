@@ -33,10 +33,13 @@ bool feedFirst() { return !cobFlags.empty() && (cobFlags[0] == 'a' || cobFlags[0
 
 // Whether the file has a last line without its line feed.
 bool endsInOpenLine(std::string const& name) {
-  std::ifstream in(name, std::ios::binary);
+  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info;
   char last = '\n';
-  in.seekg(-1, std::ios::end);
-  return in.get(last) && last != '\n';
+  bool open = fstat(fd, &info) == 0 && info.st_size > 0 && pread(fd, &last, 1, info.st_size - 1) == 1 && last != '\n';
+  ::close(fd);
+  return open;
 }
 
 ImplCobolFile* makeSequential(CobolSelect const& select, int mode, int sharing, void const*) {
