@@ -4,7 +4,8 @@
       * file does not start the procedure again: it is in progress, and
       * starting it again would repeat the failing statement without
       * end. Here the failure is left to the FILE STATUS. The USE for a
-      * named file and the USE for an open mode both keep to this.
+      * named file and the USEs for the open modes, of a file open in
+      * one mode and then in another, all keep to this.
       * (cobc runs the procedure again and again until the stack runs
       * out.)
        ENVIRONMENT DIVISION.
@@ -26,6 +27,7 @@
        01  MISSING-STATUS PIC XX.
        01  REPORT-STATUS PIC XX.
        01  MISSING-USES PIC 9 VALUE 0.
+       01  INPUT-USES PIC 9 VALUE 0.
        01  OUTPUT-USES PIC 9 VALUE 0.
        PROCEDURE DIVISION.
        DECLARATIVES.
@@ -37,6 +39,13 @@
                    " STATUS " MISSING-STATUS.
            CLOSE MISSING-FILE.
            DISPLAY "CLOSE IN USE STATUS " MISSING-STATUS.
+       INPUT-ERROR SECTION.
+           USE AFTER STANDARD ERROR PROCEDURE ON INPUT.
+       INPUT-ERROR-1.
+           ADD 1 TO INPUT-USES.
+           DISPLAY "INPUT USE " INPUT-USES " STATUS " REPORT-STATUS.
+           WRITE REPORT-RECORD FROM "AGAIN".
+           DISPLAY "WRITE IN USE STATUS " REPORT-STATUS.
        OUTPUT-ERROR SECTION.
            USE AFTER STANDARD ERROR PROCEDURE ON OUTPUT.
        OUTPUT-ERROR-1.
@@ -46,13 +55,23 @@
            READ REPORT-FILE.
            DISPLAY "READ IN USE STATUS " REPORT-STATUS.
            CLOSE REPORT-FILE.
-           DISPLAY "USES " MISSING-USES " AND " OUTPUT-USES.
+           DISPLAY "USES " MISSING-USES " " INPUT-USES
+                   " " OUTPUT-USES.
            STOP RUN.
        END DECLARATIVES.
        MAIN-LINE SECTION.
        MAIN-1.
            OPEN INPUT MISSING-FILE.
            DISPLAY "AFTER OPEN STATUS " MISSING-STATUS.
+           OPEN OUTPUT REPORT-FILE.
+           WRITE REPORT-RECORD FROM "FIRST".
+           CLOSE REPORT-FILE.
+           OPEN INPUT REPORT-FILE.
+           READ REPORT-FILE.
+           DISPLAY "READ " REPORT-RECORD.
+           WRITE REPORT-RECORD FROM "SECOND".
+           DISPLAY "AFTER WRITE STATUS " REPORT-STATUS.
+           CLOSE REPORT-FILE.
            OPEN OUTPUT REPORT-FILE.
            READ REPORT-FILE.
            DISPLAY "NOT SHOWN: THE USE PROCEDURE STOPS THE RUN".
