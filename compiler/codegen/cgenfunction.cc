@@ -381,17 +381,41 @@ void declareTemporaries(Clip* declarations, Cobol::FunctionCall* call) {
   }
 }
 
+void visitCalls(Clip* declarations, TreeNode* node);
+void visitOperand(Clip* declarations, Cobol::CobolNode* operand);
+
+// The argument of LENGTH, whose characters are never made: a function
+// that gives back as many characters as its argument has (or CHAR, one)
+// needs no temporary there, only its argument's length.
+void visitMeasured(Clip* declarations, Cobol::CobolNode* operand) {
+  if (operand->getClassNumber() == Cobol::FunctionCall::classNumber) {
+    auto* call = static_cast<Cobol::FunctionCall*>(operand);
+    if (isNamed(call, {"CHAR"})) return;
+    if (isNamed(call, {"REVERSE", "LOWER-CASE", "UPPER-CASE"}) && call->getParametersCount() > 0) {
+      return visitMeasured(declarations, call->getParameters(0));
+    }
+  }
+  visitOperand(declarations, operand);
+}
+
+void visitOperand(Clip* declarations, Cobol::CobolNode* operand) {
+  if (operand->isKindOf(Cobol::ProcedureStatement::classNumber)) return;
+  if (operand->getClassNumber() == Cobol::FunctionCall::classNumber) {
+    auto* call = static_cast<Cobol::FunctionCall*>(operand);
+    if (isNamed(call, {"LENGTH"}) && call->getParametersCount() == 1) {
+      return visitMeasured(declarations, call->getParameters(0));
+    }
+    declareTemporaries(declarations, call);
+  }
+  visitCalls(declarations, operand);
+}
+
 // Pre-order over the node's children, leaving out nested statements:
 // each is dispatched on its own and declares its own temporaries where
 // its code lies, so no declaration stands unused.
 void visitCalls(Clip* declarations, TreeNode* node) {
   for (TreeNode* child = node->getChild(); child != nullptr; child = child->getNext()) {
-    auto* cobolNode = static_cast<Cobol::CobolNode*>(child);
-    if (cobolNode->isKindOf(Cobol::ProcedureStatement::classNumber)) continue;
-    if (cobolNode->getClassNumber() == Cobol::FunctionCall::classNumber) {
-      declareTemporaries(declarations, static_cast<Cobol::FunctionCall*>(cobolNode));
-    }
-    visitCalls(declarations, child);
+    visitOperand(declarations, static_cast<Cobol::CobolNode*>(child));
   }
 }
 

@@ -8,6 +8,8 @@
 // condition. None writes past the receiving item.
 #include "cgenstring.h"
 
+#include <string>
+
 #include "cgenarithmetic.h"
 #include "cgenstmnt.h"
 #include "descriptor.h"
@@ -138,10 +140,45 @@ Clip* concatForm(Cobol::StringStatement* statement, const Descriptor& into) {
   return body;
 }
 
+// The characters of an alphanumeric literal or a figurative constant,
+// as its address gives them to the run; false for any other operand.
+bool constantText(Cobol::CobolNode* operand, std::string& text) {
+  switch (operand->getClassNumber()) {
+    case Cobol::AlphanumericLiteral::classNumber: {
+      const char* name = static_cast<Cobol::Literal*>(operand)->getName();
+      text = name != nullptr ? name : "";
+      break;
+    }
+    case Cobol::FigurativeSpace::classNumber: text = " "; break;
+    case Cobol::FigurativeZero::classNumber: text = "0"; break;
+    case Cobol::FigurativeQuote::classNumber: text = "\""; break;
+    case Cobol::FigurativeLowValue::classNumber: text = std::string(1, '\0'); break;
+    case Cobol::FigurativeHighValue::classNumber: text = "\377"; break;
+    default: return false;
+  }
+  return static_cast<int>(text.size()) == srcLengthValue(operand);
+}
+
+// The length of the piece of a constant operand up to a constant
+// delimiter, found now; -1 when either is not constant. A literal piece
+// of fixed length is also one the compiler of the program can see stay
+// within the literal.
+int constantPieceLength(Cobol::StringStatementSrc* group, Cobol::IdOrLiteral* operand) {
+  std::string text, delimiter;
+  if (group->getDelimiter() == nullptr || !constantText(operand, text) ||
+      !constantText(group->getDelimiter(), delimiter) || delimiter.empty()) {
+    return -1;
+  }
+  const size_t at = text.find(delimiter);
+  return static_cast<int>(at == std::string::npos ? text.size() : at);
+}
+
 // The length of the piece of an operand that goes: up to its group's
 // delimiter, or all of it.
 Clip* pieceLength(Cobol::StringStatementSrc* group, Cobol::IdOrLiteral* operand) {
   if (group->getDelimiter() == nullptr) return srcLength(operand);
+  const int constant = constantPieceLength(group, operand);
+  if (constant >= 0) return number(constant);
   CFunctionCall* call = callOf("beforeFirst", {});
   addressNSrcLength(call, operand);
   addressNSrcLength(call, group->getDelimiter());
@@ -165,12 +202,10 @@ bool surelyFits(Cobol::StringStatement* statement, const Descriptor& into) {
   return total <= room;
 }
 
-// A sending operand's known length, or null when only the run finds it
-// (up to a delimiter).
-Clip* knownLength(Cobol::StringStatementSrc* group, Cobol::IdOrLiteral* operand) {
-  if (group->getDelimiter() != nullptr) return nullptr;
-  const int size = srcLengthValue(operand);
-  return size >= 0 ? number(size) : nullptr;
+// The known length of a sending operand's piece, or -1 when only the run
+// finds it (up to a delimiter).
+int knownLength(Cobol::StringStatementSrc* group, Cobol::IdOrLiteral* operand) {
+  return group->getDelimiter() != nullptr ? constantPieceLength(group, operand) : srcLengthValue(operand);
 }
 
 // The whole text fits: each piece is copied where the last one ended.
@@ -179,9 +214,11 @@ Clip* plainCopies(Cobol::StringStatement* statement, const Descriptor& into) {
   bool sizeDeclared = false;
   for (Cobol::StringStatementSrc* group : statement->getSrc()) {
     for (Cobol::IdOrLiteral* operand : group->getSrc()) {
-      if (Clip* size = knownLength(group, operand)) {
-        body->add(callStatement("memcpy", {name("_dst"), address(operand, false), size}));
-        body->add(assign("+=", name("_dst"), knownLength(group, operand)));
+      const int size = knownLength(group, operand);
+      if (size == 0) continue;
+      if (size > 0) {
+        body->add(callStatement("memcpy", {name("_dst"), address(operand, false), number(size)}));
+        body->add(assign("+=", name("_dst"), number(size)));
         continue;
       }
       Clip* found = pieceLength(group, operand);
@@ -212,6 +249,8 @@ Clip* trackingCopies(Cobol::StringStatement* statement, const Descriptor& into) 
   }
   for (Cobol::StringStatementSrc* group : statement->getSrc()) {
     for (Cobol::IdOrLiteral* operand : group->getSrc()) {
+      // An empty piece (a delimiter at its start) neither moves nor overflows.
+      if (knownLength(group, operand) == 0) continue;
       auto room = [] { return binary("-", name("_dstSize"), name("_pointer")); };
       CBody* copy = block({assign("=", name("_mvSize"), pieceLength(group, operand))});
       copy->add(ifThen(binary(">", name("_mvSize"), room()),
