@@ -164,14 +164,18 @@ Clip* number(long long value) { return new CNumericLiteral(value); }
 
 // MAX or MIN of integers that send different numbers of digits: the
 // chosen argument is found here, the leftmost of the extreme ones, so
-// that its own digits go into the buffer:
-// ({ SIDI _value = a; int _fewest = n; if (b > _value) {...} integerDigits (...); })
+// that its own digits go into the buffer. Each argument is evaluated once:
+// ({ SIDI _value = a; int _fewest = n; SIDI _next;
+//    _next = b; if (_next > _value) { _value = _next; _fewest = m; } ...
+//    integerDigits (buffer, _value, _fewest); })
 Clip* chosenArgumentDigits(Cobol::FunctionCall* call, const Text& buffer) {
   const char* op = isNamed(call, {"MAX"}) ? ">" : "<";
   auto* block = new CBody;
   block->newlinesAfter = 0;
-  Text value("_value");
-  Text fewest("_fewest");
+  const Text value("_value");
+  const Text fewest("_fewest");
+  const Text next("_next");
+  auto name = [](const Text& text) { return new CName(text.getData()); };
   for (int i = 0; i < call->getParametersCount(); ++i) {
     Cobol::CobolNode* argument = call->getParameters(i);
     Clip* argumentValue = expression(Descriptor(argument, nullptr, nullptr, 0));
@@ -179,19 +183,21 @@ Clip* chosenArgumentDigits(Cobol::FunctionCall* call, const Text& buffer) {
     if (i == 0) {
       block->add(declaration("SIDI ", value, argumentValue));
       block->add(declaration("int ", fewest, digits));
+      Text declared("SIDI ");
+      declared.add(next);
+      block->add(statementOf(declared));
       continue;
     }
+    block->add(new CAssignStatement("=", name(next), argumentValue));
     auto* taken = new CBody;
-    taken->add(new CAssignStatement("=", new CName(value.getData()),
-                                    expression(Descriptor(argument, nullptr, nullptr, 0))));
-    taken->add(new CAssignStatement("=", new CName(fewest.getData()), digits));
+    taken->add(new CAssignStatement("=", name(value), name(next)));
+    taken->add(new CAssignStatement("=", name(fewest), digits));
     auto* test = new CIf;
-    test->setCondition(new CBinaryOperator(op, argumentValue, new CName(value.getData())));
+    test->setCondition(new CBinaryOperator(op, name(next), name(value)));
     test->setThenBranch(taken);
     block->add(test);
   }
-  block->add(new CExpressionStatement(
-      digitsCall(buffer, new CName(value.getData()), new CName(fewest.getData()))));
+  block->add(new CExpressionStatement(digitsCall(buffer, name(value), name(fewest))));
   auto* result = new Clip;
   result->add("(");
   result->add(block);
