@@ -82,7 +82,7 @@ TEST_F(FunctionDigitsTest, IntegerFunctionsByDefinitionOrByTheirArguments) {
   // Texts, and MAX of texts, have no digits to make.
   EXPECT_FALSE(isNumericFunction(call("UPPER-CASE", {item("X")})));
   EXPECT_FALSE(isNumericFunction(call("MAX", {item("X"), text("A")})));
-  EXPECT_FALSE(isNumericFunction(item("N")));
+  EXPECT_FALSE(isNumericFunction(keep(item("N"))));
 }
 
 TEST_F(FunctionDigitsTest, ALengthKnownNowSendsItsDigitsAsALiteralHasThem) {
