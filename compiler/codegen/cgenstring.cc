@@ -8,12 +8,15 @@
 // condition. None writes past the receiving item.
 #include "cgenstring.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "cgenarithmetic.h"
 #include "cgenstmnt.h"
 #include "descriptor.h"
 #include "descriptorhelpers.h"
+#include "functiondigits.h"
 #include "statementfamilies.h"
 
 namespace stringcode {
@@ -90,6 +93,9 @@ using namespace stringcode;
 namespace {
 
 const char stringWhere[] = "Clip* c(Cobol::StringStatement*)";
+
+// The code of the statement, once its operands are at hand.
+Clip* stringCode(Cobol::StringStatement* statement, const Descriptor& into);
 
 // The pointer into the receiving item: its address as chars, plus the
 // offset.
@@ -277,6 +283,30 @@ Clip* trackingCopies(Cobol::StringStatement* statement, const Descriptor& into) 
 Clip* c(Cobol::StringStatement* statement) {
   if (getDataInfo(statement->getInto()) == nullptr) return unimplemented(statement, stringWhere);
   Descriptor into(statement->getInto(), nullptr, nullptr, 0);
+  // A numeric function sends the digits of its value, made first.
+  std::vector<std::unique_ptr<FunctionDigits>> digits;
+  auto* made = new CDummyBody;
+  for (Cobol::StringStatementSrc* group : statement->getSrc()) {
+    std::vector<Cobol::CobolNode*> operands(group->getSrc().begin(), group->getSrc().end());
+    if (group->getDelimiter() != nullptr) operands.push_back(group->getDelimiter());
+    for (Cobol::CobolNode* operand : operands) {
+      if (!isNumericFunction(operand)) continue;
+      digits.push_back(std::make_unique<FunctionDigits>(static_cast<Cobol::FunctionCall*>(operand)));
+      if (digits.back()->statements != nullptr) made->add(digits.back()->statements);
+    }
+  }
+  if (made->getChild() != nullptr) {
+    CBody* body = standaloneBlock({made});
+    body->add(stringCode(statement, into));
+    return body;
+  }
+  TreeNode::deleteTree(made);
+  return stringCode(statement, into);
+}
+
+namespace {
+
+Clip* stringCode(Cobol::StringStatement* statement, const Descriptor& into) {
   auto* result = new CDummyBody;
   if (statement->getOnOverflow() == nullptr && everyGroupBySize(statement)) {
     result->add(concatForm(statement, into));
@@ -289,6 +319,8 @@ Clip* c(Cobol::StringStatement* statement) {
   }
   return result;
 }
+
+}  // namespace
 
 Clip* stringStatement(Cobol::ProcedureStatement* statement) {
   switch (statement->getClassNumber()) {
