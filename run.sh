@@ -161,9 +161,13 @@ set +f
 # by name; the core archive is linked as well, since the runtime library
 # holds only the core objects its own sources use. The folder holds the
 # translations of this run alone.
+# binutils' gold links the program in a fraction of ld's time and gives
+# the same program; ld does when gold is not installed.
+linker=
+if ld.gold --version >/dev/null 2>&1; then linker=-fuse-ld=gold; fi
 # shellcheck disable=SC2086 # CXXFLAGS holds several flags
 g++ -std=c++17 -Wall -fno-strict-aliasing ${CXXFLAGS:-} -I "$build/pch" -I "$root/core" -I "$work" "$work"/*.cc -o "$work/$base" \
-  -L"$build/runtime" -lzarvort "$build/core/libcore.a" -Wl,-rpath,"$build/runtime" -rdynamic
+  $linker -L"$build/runtime" -lzarvort "$build/core/libcore.a" -Wl,-rpath,"$build/runtime" -rdynamic
 status=$?
 [ $status -eq 0 ] || exit $status
 

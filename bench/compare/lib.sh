@@ -8,12 +8,16 @@
 # sources the workloads (rows.sh) in turn. bench_init sets build (the
 # release build), work (a scratch directory removed at exit, where every
 # program runs and every file is read and written), runs (RUNS, 3 unless
-# set before) and cobc (the other compiler's path, empty without one).
+# set before), cobc (the other compiler's path, empty without one) and
+# linker (the g++ flag that picks the linker, empty for ld).
 
 bench_init() {
   build="$root/build/release"
   runs=${runs:-3}
   cobc=$(command -v cobc || true)
+  # The linker of run.sh's build line: gold when installed.
+  linker=
+  if ld.gold --version >/dev/null 2>&1; then linker=-fuse-ld=gold; fi
   work=$(mktemp -d "${TMPDIR:-/tmp}/zarvobench.XXXXXX") || exit 1
   trap 'rm -rf "$work"' EXIT
   trap 'exit 130' INT TERM
@@ -60,8 +64,9 @@ zarvo_build() {
   name=$(basename "$1")
   name=${name%%.*}
   zarvo_translate "$1" "$2" || return 1
+  # shellcheck disable=SC2086 # linker is empty or one flag
   g++ -std=c++17 -O2 -fno-strict-aliasing -I "$build/pch" -I "$root/core" -I "$2" "$2/$name.cc" -o "$2/$name" \
-    -L"$build/runtime" -lzarvort "$build/core/libcore.a" -Wl,-rpath,"$build/runtime" -rdynamic
+    $linker -L"$build/runtime" -lzarvort "$build/core/libcore.a" -Wl,-rpath,"$build/runtime" -rdynamic
 }
 
 # cobc_translate SOURCE DIR: the C text only, into DIR/NAME.c.
