@@ -63,7 +63,7 @@ static const char* const reservedCNames[] = {
     "constinit", "continue", "convertCharacters", "count", "countAll", "countLeading",
     "countUntilFirst", "counter", "createIfMissing", "created", "crtStatus", "crtStatusLength",
     "cstddef", "cstdint", "cstdio", "cstring", "currency", "currencyLength", "currencySign",
-    "currencyString", "currencySymbol", "current", "cursor", "cursorLength", "cutToWidth", "dName",
+    "currencyString", "currencySymbol", "current", "cursor", "cursorLength", "cutToPicture", "cutToWidth", "dName",
     "dShl", "dShr", "data", "day", "debugCL", "debugDP", "debugMN", "debugMS", "decimalAdd",
     "decimalPointIsComma", "decimalSubtract", "decimalUnits", "decimals", "decimalsFromFlag",
     "decltype", "default", "define", "delete", "delimiter", "delimiterAt", "delimiterCount",

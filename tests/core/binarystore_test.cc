@@ -30,6 +30,10 @@ TEST_F(BinaryStore, KeepsThePicturesLowOrderDigits) {
       {5, -10, pic99, 5, false},        // unsigned: the magnitude of -5
       {-9990, -20, picS9_4, -10, true}, // signed: -10010 keeps -0010
       {9999, 0, picS9_4, 9999, false},
+      {99, 1, pic99, 0, true},          // exactly one more digit: 100 keeps 00
+      {-9999, -1, picS9_4, 0, true},    // and on the negative side
+      {-9999, 0, picS9_4, -9999, false},
+      {5, -200, pic99, 95, true},       // unsigned: -195 keeps the magnitude's 95
   };
   for (const Case& c : cases) {
     cblException = 0;
