@@ -46,6 +46,10 @@ Cobol::DataInfo* decimalItem(const Descriptor& operand);
 // COMPUTE target = value in 128-bit integers where that stores what the
 // decimal form stores (see scaledcompute.h); null otherwise.
 Clip* scaledCompute(const Descriptor& target, Cobol::Expression* value, int keep);
+// target = left op right, op "+", "-" or "*", the same way; null where
+// the decimal form is needed.
+Clip* scaledArithmetic(const Descriptor& target, const Descriptor& left, const char* op, const Descriptor& right,
+                       int keep);
 // target op= source for op "+" or "-" through a decimal store; packed
 // and zoned pairs whose digits line up within 31 take the core's digit form.
 Clip* decimalAddOrSubtract(const Descriptor& target, const Descriptor& source, const char* op,

@@ -105,6 +105,36 @@ Clip* timesPowerOfTen(Clip* value, int places) {
   return value;
 }
 
+bool scaledTerm(const Descriptor& operand, Scaled& scaled, Clip** code);
+
+// left op right for op "+", "-" or "*", as scaledTerm gives a value.
+bool scaledOperation(const std::string& op, const Descriptor& left, const Descriptor& right, Scaled& scaled,
+                     Clip** code) {
+  if (op != "+" && op != "-" && op != "*") return false;
+  Scaled a, b;
+  if (!scaledTerm(left, a, nullptr) || !scaledTerm(right, b, nullptr)) return false;
+  if (op == "*") {
+    scaled.scale = a.scale + b.scale;
+    scaled.span = a.span + b.span;
+  } else {
+    scaled.scale = a.scale > b.scale ? a.scale : b.scale;
+    const int integers = a.integerDigits() > b.integerDigits() ? a.integerDigits() : b.integerDigits();
+    scaled.span = integers + 1 + scaled.scale;
+  }
+  if (scaled.span > kExactDigits) return false;
+  if (code != nullptr) {
+    Clip *x = nullptr, *y = nullptr;
+    scaledTerm(left, a, &x);
+    scaledTerm(right, b, &y);
+    if (op != "*") {
+      x = timesPowerOfTen(x, scaled.scale - a.scale);
+      y = timesPowerOfTen(y, scaled.scale - b.scale);
+    }
+    *code = new CBinaryOperator(op.c_str(), x, y);
+  }
+  return true;
+}
+
 // The value of an operand as a 128-bit integer and its scale. With a
 // null code pointer only the bounds are worked out, so that nothing is
 // built for an expression that takes the decimal form. Division and
@@ -114,35 +144,11 @@ bool scaledTerm(const Descriptor& operand, Scaled& scaled, Clip** code) {
   if (node == nullptr) return false;
   if (node->isKindOf(Cobol::BinaryArithmeticOperation::classNumber)) {
     auto* operation = static_cast<Cobol::BinaryOperation*>(node);
-    const std::string op = operation->getOp() != nullptr ? operation->getOp() : "";
-    if ((op != "+" && op != "-" && op != "*") || operation->getLeft() == nullptr ||
-        operation->getRight() == nullptr) {
+    if (operation->getOp() == nullptr || operation->getLeft() == nullptr || operation->getRight() == nullptr) {
       return false;
     }
-    Descriptor left(operation->getLeft(), nullptr, nullptr, 0);
-    Descriptor right(operation->getRight(), nullptr, nullptr, 0);
-    Scaled a, b;
-    if (!scaledTerm(left, a, nullptr) || !scaledTerm(right, b, nullptr)) return false;
-    if (op == "*") {
-      scaled.scale = a.scale + b.scale;
-      scaled.span = a.span + b.span;
-    } else {
-      scaled.scale = a.scale > b.scale ? a.scale : b.scale;
-      const int integers = a.integerDigits() > b.integerDigits() ? a.integerDigits() : b.integerDigits();
-      scaled.span = integers + 1 + scaled.scale;
-    }
-    if (scaled.span > kExactDigits) return false;
-    if (code != nullptr) {
-      Clip *x = nullptr, *y = nullptr;
-      scaledTerm(left, a, &x);
-      scaledTerm(right, b, &y);
-      if (op != "*") {
-        x = timesPowerOfTen(x, scaled.scale - a.scale);
-        y = timesPowerOfTen(y, scaled.scale - b.scale);
-      }
-      *code = new CBinaryOperator(op.c_str(), x, y);
-    }
-    return true;
+    return scaledOperation(operation->getOp(), Descriptor(operation->getLeft(), nullptr, nullptr, 0),
+                           Descriptor(operation->getRight(), nullptr, nullptr, 0), scaled, code);
   }
   if (node->isKindOf(Cobol::UnaryArithmeticOperation::classNumber)) {
     auto* operation = static_cast<Cobol::UnaryOperation*>(node);
@@ -223,6 +229,21 @@ Clip* scaledQuotient(const Descriptor& target, Cobol::DataInfo* info, Cobol::Bin
   return scaledStore("storeQuotient", target, dividend, divisor, keep);
 }
 
+// The store of a value that term works out (see scaledTerm) into the
+// target, when the value lined up with the target's decimals fits 128
+// bits; null otherwise.
+template <typename Term>
+Clip* scaledValueStore(const Descriptor& target, Cobol::DataInfo* info, int keep, Term term) {
+  Scaled scaled;
+  if (!term(scaled, nullptr)) return nullptr;
+  const int places = info->decimals - scaled.scale;
+  if (places > 0 && scaled.span + places > kWideDigits) return nullptr;
+  Clip* code = nullptr;
+  term(scaled, &code);
+  return scaledStore("storeScaled", target, code, new CNumericLiteral(static_cast<long long>(scaled.scale)),
+                     keep);
+}
+
 }  // namespace
 
 Clip* scaledCompute(const Descriptor& target, Cobol::Expression* value, int keep) {
@@ -236,13 +257,18 @@ Clip* scaledCompute(const Descriptor& target, Cobol::Expression* value, int keep
       return target.rounded ? nullptr : scaledQuotient(target, info, operation, keep);
     }
   }
-  Descriptor expression(value, nullptr, nullptr, 0);
-  Scaled scaled;
-  if (!scaledTerm(expression, scaled, nullptr)) return nullptr;
-  const int places = info->decimals - scaled.scale;
-  if (places > 0 && scaled.span + places > kWideDigits) return nullptr;
-  Clip* code = nullptr;
-  scaledTerm(expression, scaled, &code);
-  return scaledStore("storeScaled", target, code, new CNumericLiteral(static_cast<long long>(scaled.scale)),
-                     keep);
+  const Descriptor expression(value, nullptr, nullptr, 0);
+  return scaledValueStore(target, info, keep, [&expression](Scaled& scaled, Clip** code) {
+    return scaledTerm(expression, scaled, code);
+  });
+}
+
+Clip* scaledArithmetic(const Descriptor& target, const Descriptor& left, const char* op, const Descriptor& right,
+                       int keep) {
+  Cobol::DataInfo* info = decimalItem(target);
+  if (info == nullptr || info->digits > kExactDigits || op == nullptr) return nullptr;
+  const std::string operation(op);
+  return scaledValueStore(target, info, keep, [&](Scaled& scaled, Clip** code) {
+    return scaledOperation(operation, left, right, scaled, code);
+  });
 }
