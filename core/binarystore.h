@@ -31,25 +31,24 @@ inline unsigned __int128 magnitudeOf(CobWide value) {
                    : static_cast<unsigned __int128>(value);
 }
 
-// The value cut to the word's digits when it has more: the lost digits
-// set cblValueTooLarge, and an unsigned picture keeps the magnitude. Out
-// of line, as a value that fits is the common case and this one is
-// rare; each inlined copy would only make every statement dearer to
-// compile.
-CobWide cutToPicture(CobWide value, int word);
-
 // The value cut to the word's digits; lost digits set cblValueTooLarge.
 // An unsigned picture keeps the magnitude. A word without digits leaves
 // the value to the width and signedness of the item's type.
 inline CobWide pictureValue(CobWide value, int word) {
   const int digits = digitsFromFlag(static_cast<unsigned int>(word));
   if (digits == 0) return value;
+  unsigned __int128 magnitude = magnitudeOf(value);
+  const bool negative = value < 0 && (word & cobSigned) != 0;
   if (digits <= 38) {
-    CobWide limit = 1;
+    unsigned __int128 limit = 1;
     for (int i = 0; i < digits; ++i) limit *= 10;
-    if (value >= limit || value <= -limit) return cutToPicture(value, word);
+    if (magnitude >= limit) {
+      cblException |= cblValueTooLarge;
+      magnitude %= limit;
+    }
   }
-  return value < 0 && (word & cobSigned) == 0 ? -value : value;
+  const CobWide kept = static_cast<CobWide>(magnitude);
+  return negative ? -kept : kept;
 }
 
 template <typename T>
