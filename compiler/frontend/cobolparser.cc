@@ -220,6 +220,11 @@ int CobolParser::skipBlanks() {
   return c;
 }
 
+void CobolParser::skipBlankRun() {
+  InputBox* box = ibox();
+  if (box != nullptr && (getIsReplacement() || box->getColumnNumber() > 7)) box->skipBlanks();
+}
+
 int CobolParser::skipRestOfLine() {
   int c;
   do {

@@ -125,6 +125,11 @@ class CobolParser : public AllTokenParser {
   // Reads raw characters to and including the next '\n' and returns it;
   // -1 at the end of the input.
   int skipRestOfLine();
+  // After a blank read in separator mode: consumes the blanks that
+  // follow in the line at once, as many getChar calls would. Only in
+  // replacement text or past the indicator column, where getChar reads
+  // the box directly.
+  void skipBlankRun();
   // Handles an HP-3000 card after its "$" and returns the character to
   // deliver in its place.
   int cobol3000DollarCard();

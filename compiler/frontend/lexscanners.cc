@@ -110,6 +110,7 @@ int CobolParser::whiteSpace0() {
     }
     if (c == ' ' || c == '\n' || c == '\r' || (!inSql && (c == ',' || c == ';'))) {
       skipped = 1;
+      if (c == ' ') skipBlankRun();
       continue;
     }
     // "*>" starts a comment to the end of the line, and so does "--"
