@@ -425,6 +425,8 @@ class CobolParser : public AllTokenParser {
   NoWordPlace noWordAt;
   // The parse helpers' common steps.
   const char* optionalToken(Recogniser recognise, const char* wanted);
+  // The held token's text, consumed, when it is wanted; otherwise null.
+  const char* takenWhenSame(const TokenPipeElement& token, const char* wanted);
   const char* requiredToken(OptionalForm optional, const char* wanted);
 
   // The current box's next character, without the reference format.
