@@ -88,7 +88,7 @@ bool compileFile(const char* name, const DriverOptions& options) {
     succeeded = false;
   }
   printSummary(errors, warnings, untranslated);
-  TreeNode::deleteTree(group);
+  TreeNode::deleteTreeUnlessEnding(group);
   return succeeded;
 }
 

@@ -139,3 +139,18 @@ void TreeNode::deleteTree(TreeNode* root) {
   root->deleteOffspring();
   delete root;
 }
+
+namespace {
+
+bool processEndAhead = false;
+
+}  // namespace
+
+void TreeNode::setProcessEndAhead(bool ahead) { processEndAhead = ahead; }
+
+void TreeNode::deleteTreeUnlessEnding(TreeNode* root) {
+#ifndef ZARVO_POOL_USES_MALLOC
+  if (processEndAhead) return;
+#endif
+  deleteTree(root);
+}

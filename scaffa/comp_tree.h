@@ -67,6 +67,15 @@ class TreeNode {
   void deleteOffspring();
   // Deletes root and all its descendants; a null root does nothing.
   static void deleteTree(TreeNode* root);
+  // For a tree that is done with near the end of the process: deleteTree,
+  // unless the driver has said that the process ends after its current
+  // work (setProcessEndAhead). The tree is then left to go with the
+  // process: the pool gives no memory back to the system anyway, and
+  // freeing a large tree node by node only costs time. Where the pool is
+  // plain malloc the tree is always deleted, so that leak checkers still
+  // account for every node.
+  static void deleteTreeUnlessEnding(TreeNode* root);
+  static void setProcessEndAhead(bool ahead);
 
  private:
   // Panics when the node is parent or one of parent's ancestors.
