@@ -128,6 +128,21 @@ class BufferedFileInputBox : public FileInputBox {
   // position reloads the line that starts there.
   void setInputState(const inputState& s) override;
 
+  // The current line from the next character on, to and including its
+  // '\n', for a reader that takes a run of characters at once: n gets
+  // their number, 0 (with null) when no line is loaded or the column is
+  // past it. skipInLine(k) then consumes k of them, the '\n' never.
+  const char* lineAhead(int& n) const {
+    const int index = state.column - 1;
+    if (index < 0 || index >= currentLine.size()) {
+      n = 0;
+      return nullptr;
+    }
+    n = currentLine.size() - index;
+    return currentLine.getData() + index;
+  }
+  void skipInLine(int k) { state.column += k; }
+
   // Loads the next line into currentLine, '\n' included.
   virtual void readLine();
   // Called after each line is loaded: writes "%5d %s" with the line

@@ -85,7 +85,7 @@ CobolParser::CobolParser(CobolFileInputBox* box)
       xSwitches() {
   resetLexicalSettings();
   box->setListingSwitch(&wantList);
-  pushEnvironment(box, 1);
+  pushSourceFile(box);
 }
 
 CobolParser::~CobolParser() {
@@ -95,6 +95,11 @@ CobolParser::~CobolParser() {
 }
 
 Parser::ParserEnvironment* CobolParser::buildEnvironment() { return new CobolParserEnvironment; }
+
+void CobolParser::pushSourceFile(CobolFileInputBox* box) {
+  pushEnvironment(box, 1);
+  currentCobolEnvironment()->sourceBox = box;
+}
 
 void CobolParser::resetLexicalSettings() { setLexicalSettings(LexicalSettings()); }
 
@@ -124,6 +129,26 @@ void CobolParser::setLexicalSettings(const LexicalSettings& settings) {
 // Character reader
 
 int CobolParser::getChar() {
+  // In the program text most characters are delivered as they stand.
+  int ahead = 0;
+  if (const char* line = programTextAhead(ahead)) {
+    const char c = line[0];
+    if (c != ' ' && c != '\n') {
+      sourceBox()->skipInLine(1);
+      return static_cast<unsigned char>(c);
+    }
+    if (c == ' ') {
+      // A run of blanks that the line goes on after is one blank.
+      int blanks = 1;
+      if (!inWhiteSpace && !inLiteral) {
+        while (blanks < ahead && line[blanks] == ' ') ++blanks;
+      }
+      if (blanks < ahead && line[blanks] != '\n') {
+        sourceBox()->skipInLine(blanks);
+        return ' ';
+      }
+    }
+  }
   InputBox* box = ibox();
   if (box == nullptr) return -1;
   if (getIsReplacement()) return box->getChar();

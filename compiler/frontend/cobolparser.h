@@ -89,6 +89,9 @@ class CobolParser : public AllTokenParser {
     // replacement never expands again through its own operands.
     Cobol::CopyReplace* producer = nullptr;
     Text expandedMacro;  // for a macro expansion: the macro's name
+    // The box when it reads a source file (the program or a member) in
+    // reference format; null for replacement text and macro expansions.
+    CobolFileInputBox* sourceBox = nullptr;
   };
 
   // Reads box, which it owns from now on.
@@ -431,6 +434,21 @@ class CobolParser : public AllTokenParser {
 
   // The current box's next character, without the reference format.
   int rawChar() { return ibox()->getChar(); }
+  // Makes box, a source file, the current environment's box.
+  void pushSourceFile(CobolFileInputBox* box);
+  // The rest of the current line (n characters, its '\n' included) when
+  // the reader stands in the program text of a source file, column 8 or
+  // later: there getChar delivers each character as it stands, except
+  // that it compresses blanks and joins a continuation line at the line
+  // end. Null otherwise. The scanners take runs of characters from it at
+  // once, then the source box's skipInLine consumes them.
+  const char* programTextAhead(int& n) const {
+    const CobolParserEnvironment* environment = currentCobolEnvironment();
+    CobolFileInputBox* box = environment != nullptr ? environment->sourceBox : nullptr;
+    if (box == nullptr || box->getColumnNumber() < 8) return nullptr;
+    return box->lineAhead(n);
+  }
+  CobolFileInputBox* sourceBox() const { return currentCobolEnvironment()->sourceBox; }
   // getChar's handling of a line end: looks at the next line's
   // indicator to join a continuation line and pass over comment lines.
   int lineEnd();

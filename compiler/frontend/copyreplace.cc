@@ -212,7 +212,7 @@ CobolFileInputBox* CobolParser::openFirst(const Text* candidates, int count, Tex
       return nullptr;
     }
     box->setListingSwitch(&wantList);
-    pushEnvironment(box, 1);
+    pushSourceFile(box);
     return box;
   }
   return nullptr;
