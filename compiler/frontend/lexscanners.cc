@@ -151,19 +151,37 @@ bool CobolParser::id0(Text& text) {
   bool hasLetter = false;
   bool hasJoiner = false;  // "-" or "_"
   int last = -1;
-  for (;;) {
-    const inputState before = getInputState();
-    const int c = getChar();
+  // Takes c into the word, or refuses it.
+  auto takes = [&](int c) {
     const bool joiner = c == '-' || c == '_';
     // A word never begins with a joiner.
-    if (!isWordCharacter(c) || (last < 0 && joiner)) {
-      setInputState(before);
-      break;
-    }
+    if (!isWordCharacter(c) || (last < 0 && joiner)) return false;
     hasLetter = hasLetter || isA(byte(c));
     hasJoiner = hasJoiner || joiner;
     text.add(joiner ? byte(c) : ans(byte(c)));
     last = c;
+    return true;
+  };
+  // The word's characters in the current line are taken at once; only
+  // the line end, after nothing or blanks, may still continue it.
+  bool lineEndReached = true;
+  int ahead = 0;
+  if (const char* line = programTextAhead(ahead)) {
+    int taken = 0;
+    while (taken < ahead && line[taken] != '\n' && takes(static_cast<unsigned char>(line[taken]))) {
+      ++taken;
+    }
+    sourceBox()->skipInLine(taken);
+    int next = taken;
+    while (next < ahead && line[next] == ' ') ++next;
+    lineEndReached = next == ahead || line[next] == '\n';
+  }
+  while (lineEndReached) {
+    const inputState before = getInputState();
+    if (!takes(getChar())) {
+      setInputState(before);
+      break;
+    }
   }
   // 1234 is a number, 12-34 a word, 12- nothing.
   if (hasLetter || (hasJoiner && last != '-' && last != '_')) return true;
