@@ -100,6 +100,19 @@ int CobolParser::whiteSpace0() {
   int skipped = 0;
   inWhiteSpace = true;
   for (;;) {
+    // In the program text, blanks are passed over at once, and a
+    // character that neither separates nor may begin a comment ends the
+    // separators where it stands.
+    int ahead = 0;
+    if (const char* line = programTextAhead(ahead)) {
+      int blanks = 0;
+      while (blanks < ahead && line[blanks] == ' ') ++blanks;
+      if (blanks > 0) {
+        skipped = 1;
+        sourceBox()->skipInLine(blanks);
+      }
+      if (blanks < ahead && !isOneOf(line[blanks], "\n\r,;*-")) break;
+    }
     const inputState before = getInputState();
     const int c = getChar();
     // Under DECIMAL-POINT IS COMMA a comma directly before a digit is the
