@@ -167,6 +167,12 @@ class BufferedFileInputBox : public FileInputBox {
   void loadLine(bool expandTabs);
 
   Text currentLine;
+  // Set by a derived box whose readLine makes the same line whenever it
+  // reads one again and does nothing else on a second reading: the box
+  // then keeps the two lines it left last and goes back to one, or on
+  // to it, without reading it again. A scan that looks past a line end
+  // and gives the position back crosses the same line end three times.
+  bool holdsLines = false;
   unsigned int bufferOffset;  // file offset of buffer[0]
   unsigned int filled;        // bytes in the buffer
   unsigned int bufferIndex;   // next byte of the buffer
@@ -176,6 +182,21 @@ class BufferedFileInputBox : public FileInputBox {
  private:
   // The current line's character at the column, or -1 past its end.
   int currentCharacter();
+  // A line left, with its file offset (-1: none) and the offset after it.
+  struct HeldLine {
+    Text text;
+    int position = -1;
+    unsigned int end = 0;
+  };
+  // Makes the held line at the file offset current, holding the line
+  // left in its place, when one is held (and the box holds lines).
+  bool takeHeldLine(int position);
+  // Before another line is loaded: holds the current one in place of the
+  // older of the two held.
+  void holdCurrentLine();
+
+  HeldLine held[2];
+  int olderHeld = 0;
 };
 
 // A buffered box whose lines have their TABs expanded to blanks up to

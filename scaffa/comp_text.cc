@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <ostream>
+#include <utility>
 
 #include "comp_panic.h"
 
@@ -184,6 +185,22 @@ void Text::set(unsigned int u) {
 void Text::clear() {
   length = 0;
   data[0] = 0;
+}
+
+void Text::swap(Text& other) {
+  if (&other == this) return;
+  const bool inlineHere = isInline();
+  const bool inlineThere = other.isInline();
+  char* const blockHere = data;
+  char* const blockThere = other.data;
+  char buffer[inlineCapacity + 1];
+  std::memcpy(buffer, inlineBuffer, sizeof buffer);
+  std::memcpy(inlineBuffer, other.inlineBuffer, sizeof buffer);
+  std::memcpy(other.inlineBuffer, buffer, sizeof buffer);
+  std::swap(capacity, other.capacity);
+  std::swap(length, other.length);
+  data = inlineThere ? inlineBuffer : blockThere;
+  other.data = inlineHere ? other.inlineBuffer : blockHere;
 }
 
 // ---------------------------------------------------------------------

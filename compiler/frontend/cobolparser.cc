@@ -8,7 +8,9 @@
 // ---------------------------------------------------------------------
 // Source reader
 
-CobolFileInputBox::CobolFileInputBox(const char* path) : BufferedFileInputBox(path) {}
+CobolFileInputBox::CobolFileInputBox(const char* path) : BufferedFileInputBox(path) {
+  holdsLines = true;  // a line is listed only when it is first read
+}
 
 int CobolFileInputBox::readPhysicalLine(Text& line) {
   line.clear();
