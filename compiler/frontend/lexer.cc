@@ -119,7 +119,12 @@ void CobolParser::handleDirectivesBetweenTokens() {
   bool replacementsTried = false;
   for (;;) {
     if (whiteSpace0()) replacementsTried = false;
-    if (matchEof()) {
+    // A character of the program text that stands in the current line is
+    // what getChar would deliver next; the input has not ended there.
+    int ahead = 0;
+    const char* line = programTextAhead(ahead);
+    const bool inLine = line != nullptr && line[0] != ' ' && line[0] != '\n';
+    if (!inLine && matchEof()) {
       if (getEnvironmentCount() <= 1) return;
       delete popEnvironment();
       replacementsTried = false;
@@ -131,8 +136,7 @@ void CobolParser::handleDirectivesBetweenTokens() {
     if (commentEntryFollows()) return;
     if (!replacementsTried && pictureWordFollows()) return;
     const inputState start = getInputState();
-    const int c = getChar();
-    setInputState(start);
+    const int c = inLine ? static_cast<unsigned char>(line[0]) : peekFormatted();
     if (static_cast<char>(c) == macroKeyChar && c >= 0 && (dialect & dialectHp3000) != 0 &&
         expandDefine()) {
       replacementsTried = false;
