@@ -142,6 +142,12 @@ class BufferedFileInputBox : public FileInputBox {
     return currentLine.getData() + index;
   }
   void skipInLine(int k) { state.column += k; }
+  // The byte k places after the current line (0: the first byte of the
+  // next line in the file) when the buffer holds it; -1 when it does not.
+  int peekPastLine(int k) const {
+    const unsigned int index = bufferIndex + static_cast<unsigned int>(k);
+    return index < filled ? buffer[index] : -1;
+  }
 
   // Loads the next line into currentLine, '\n' included.
   virtual void readLine();

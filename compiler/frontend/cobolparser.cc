@@ -1,6 +1,7 @@
 #include "cobolparser.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "cobolmodule.h"
 #include "settings.h"
@@ -150,11 +151,35 @@ int CobolParser::getChar() {
         return ' ';
       }
     }
+    if (!inWhiteSpace) {
+      // The line end, after nothing or (outside a literal) blanks, when
+      // no continuation can follow: the next line is entered up to its
+      // indicator, which is read next time, as lineEnd leaves it.
+      int end = 0;
+      if (!inLiteral) {
+        while (end < ahead && line[end] == ' ') ++end;
+      }
+      if (end < ahead && line[end] == '\n' && !continuationMayFollow()) {
+        CobolFileInputBox* box = sourceBox();
+        box->skipInLine(end);
+        box->getChar();
+        box->skipInLine(6);
+        return '\n';
+      }
+    }
   }
   InputBox* box = ibox();
   if (box == nullptr) return -1;
   if (getIsReplacement()) return box->getChar();
-  // The sequence area.
+  // The sequence area, at once when the source line holds it.
+  if (box == sourceBox() && box->getColumnNumber() < 7) {
+    int ahead = 0;
+    const char* line = sourceBox()->lineAhead(ahead);
+    const int sequence = 7 - box->getColumnNumber();
+    if (line != nullptr && ahead > sequence && std::memchr(line, '\n', sequence) == nullptr) {
+      sourceBox()->skipInLine(sequence);
+    }
+  }
   while (box->getColumnNumber() < 7) {
     if (box->getChar() < 0) return -1;
   }
@@ -245,6 +270,18 @@ int CobolParser::skipBlanks() {
     c = rawChar();
   } while (c == ' ');
   return c;
+}
+
+bool CobolParser::continuationMayFollow() const {
+  const CobolFileInputBox* box = sourceBox();
+  // The indicator is the seventh character when no TAB or line end
+  // comes before it.
+  for (int k = 0; k < 7; ++k) {
+    const int c = box->peekPastLine(k);
+    if (c < 0 || c == '\t' || c == '\n' || c == '\r') return true;
+    if (k == 6) return c == '-' || c == '*';
+  }
+  return true;
 }
 
 void CobolParser::skipBlankRun() {

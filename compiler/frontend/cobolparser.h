@@ -449,6 +449,11 @@ class CobolParser : public AllTokenParser {
     return box->lineAhead(n);
   }
   CobolFileInputBox* sourceBox() const { return currentCobolEnvironment()->sourceBox; }
+  // False when the source line after the current one, as the file holds
+  // it, has an indicator that neither continues this line nor makes it a
+  // comment line ('-' and '*'): at the line end nothing then runs on.
+  // True when it may, or cannot be told from the buffer.
+  bool continuationMayFollow() const;
   // getChar's handling of a line end: looks at the next line's
   // indicator to join a continuation line and pass over comment lines.
   int lineEnd();

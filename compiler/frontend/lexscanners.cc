@@ -187,7 +187,7 @@ bool CobolParser::id0(Text& text) {
     sourceBox()->skipInLine(taken);
     int next = taken;
     while (next < ahead && line[next] == ' ') ++next;
-    lineEndReached = next == ahead || line[next] == '\n';
+    lineEndReached = next == ahead || (line[next] == '\n' && continuationMayFollow());
   }
   while (lineEndReached) {
     const inputState before = getInputState();
