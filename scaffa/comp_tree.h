@@ -42,8 +42,14 @@ class TreeNode {
   // Pre-order walks: a node comes before its children, children in order.
   TreeNode* getNextDeep() const;
   TreeNode* getPreviousDeep() const;
-  // The pre-order successor without leaving limit's subtree.
-  TreeNode* getNextDeepLimited(const TreeNode* limit) const;
+  // The pre-order successor without leaving limit's subtree. Inline:
+  // the generators walk whole divisions with it.
+  TreeNode* getNextDeepLimited(const TreeNode* limit) const {
+    if (child != nullptr) return child;
+    if (this == limit) return nullptr;
+    if (next != nullptr) return next;
+    return nextDeepLimitedAbove(limit);
+  }
 
   // Makes the node parent's last child, moving it with its subtree from
   // where it hung; with a null parent it is only unlinked. Linking under
@@ -78,6 +84,9 @@ class TreeNode {
   static void setProcessEndAhead(bool ahead);
 
  private:
+  // getNextDeepLimited's climb: the next sibling of the nearest ancestor
+  // below limit that has one.
+  TreeNode* nextDeepLimitedAbove(const TreeNode* limit) const;
   // Panics when the node is parent or one of parent's ancestors.
   void checkNotAbove(const TreeNode* parent) const;
   // Inserts the unlinked node into host's children before before (at
