@@ -197,6 +197,13 @@ CobolParser::NoWordPlace CobolParser::currentPlace() {
 const char* CobolParser::id() {
   auto scan = [this](Text& t) { return id0(t); };
   if (heldToken(tokenNumber) != nullptr) return replayOrScan(wordKinds, Id, scan);
+  // A character of the program text that is no letter or digit starts
+  // no word: the parse asks here for every word it tries.
+  int ahead = 0;
+  if (const char* line = programTextAhead(ahead)) {
+    const char first = line[0];
+    if (!isAn(first) && first != ' ' && first != '\n') return nullptr;
+  }
   const NoWordPlace here = currentPlace();
   if (here == noWordAt) return nullptr;
   // X"1F", B"1" and BX"1F" are literals, never the word X, B or BX
