@@ -39,5 +39,4 @@ rows_decimal $((10000000 / scale))
 rows_copy $((1000000 / scale))
 rows_sort $((1000000 / scale))
 rows_indexed $((250000 / scale))
-echo "(*) The runtime reads and writes a sequential file with one system call per record."
 echo "Measured in $(($(date +%s) - started)) s on $(nproc) cores; cobc: ${cobc:-not found}."

@@ -70,6 +70,11 @@ bool compileFile(const char* name, const DriverOptions& options) {
   parser.setMaxErrors(options.errorLimit);
   Cobol::CompilationGroup* group = parser.parseCompilationGroup();
   parser.checkAllSourceProcessed();
+  // A source without a single unit would "compile" into files without a
+  // program, and under -M into a .cc without main.
+  if (parser.getNumErrors() == 0 && group->getUnitsCount() == 0) {
+    parser.printError("no program in the source");
+  }
   int errors = parser.getNumErrors();
   const int warnings = parser.getNumWarnings();
 

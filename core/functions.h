@@ -70,6 +70,13 @@ char* REVERSE(char* buffer, char const* text, int length);
 char* LOWER_CASE(char* buffer, char const* text, int length);  // A-Z only
 char* UPPER_CASE(char* buffer, char const* text, int length);  // a-z only
 
+// ---- The text of an integer value, as an integer function sends it to
+// an alphanumeric operand: the unsigned digits of the integer part, at
+// least fewest of them with leading zeros, written into buffer, which
+// holds integerDigitsMost characters; returns how many were written.
+const int integerDigitsMost = 100;  // every integer part a SIDI can have
+int integerDigits(char* buffer, SIDI const& value, int fewest);
+
 // PI, E and RANDOM use the constants and the generator of SIDI.
 
 #endif

@@ -6,13 +6,14 @@
 namespace {
 
 // One character of a PICTURE string with its repeat count: 1, or the
-// number in a following "(n)". Counts beyond an int are held at INT_MAX.
+// number in a following "(n)". Counts beyond an int are held at INT_MAX
+// and read as countTooLarge.
 struct PictureSymbol {
   char character;
   long long count;
 };
 
-enum class SymbolRead { ok, end, missingParenthesis, missingCount };
+enum class SymbolRead { ok, end, missingParenthesis, missingCount, countTooLarge };
 
 // Reads the symbol at p and moves p past it.
 SymbolRead readSymbol(char const*& p, PictureSymbol& symbol) {
@@ -22,15 +23,19 @@ SymbolRead readSymbol(char const*& p, PictureSymbol& symbol) {
   if (*p != '(') return SymbolRead::ok;
   ++p;
   long long count = 0;
+  bool tooLarge = false;
   for (; *p >= '0' && *p <= '9'; ++p) {
     count = count * 10 + (*p - '0');
-    if (count > INT_MAX) count = INT_MAX;
+    if (count > INT_MAX) {
+      count = INT_MAX;
+      tooLarge = true;
+    }
   }
   if (*p != ')') return SymbolRead::missingParenthesis;
   ++p;
   if (count == 0) return SymbolRead::missingCount;
   symbol.count = count;
-  return SymbolRead::ok;
+  return tooLarge ? SymbolRead::countTooLarge : SymbolRead::ok;
 }
 
 // The mask bit of a character that only shows in the mask; 0 for a
@@ -152,6 +157,7 @@ Pic::Pic(char const* pictureString)
       decimals(0),
       point(0),
       floatingChar(0),
+      scalingPositions(0),
       blankWhenZero(0),
       asteriskWhenZero(0),
       size(0),
@@ -196,7 +202,7 @@ bool Pic::measure(char pointChar, char groupingChar, char currency) {
     pictureMask |= picMaskSign;
     ++p;
   }
-  long long digitCount = 0, decimalCount = 0, sizeCount = 0;
+  long long digitCount = 0, decimalCount = 0, sizeCount = 0, scalingCount = 0;
   // Occurrences so far of the characters that float when repeated.
   bool seenCurrency = false, seenPlus = false, seenMinus = false;
   bool seenCreditDebit = false, seenV = false, seenPointChar = false;
@@ -213,6 +219,7 @@ bool Pic::measure(char pointChar, char groupingChar, char currency) {
     if (read == SymbolRead::end) break;
     if (read == SymbolRead::missingParenthesis) return fail("missing ')'");
     if (read == SymbolRead::missingCount) return fail("missing repeat count");
+    if (read == SymbolRead::countTooLarge) return fail("repeat count too large");
     char c = symbol.character;
     long long n = symbol.count;
     bool pointSet = point != 0;
@@ -264,6 +271,7 @@ bool Pic::measure(char pointChar, char groupingChar, char currency) {
       ++sizeCount;  // two positions
     } else if (c == 'P') {
       decimalCount += digitCount == 0 ? n : -n;
+      scalingCount += n;
       pictureMask |= picMaskP;
     } else if (c == 'V') {
       if (n > 1 || seenV) return fail("duplicate decimal point");
@@ -289,7 +297,10 @@ bool Pic::measure(char pointChar, char groupingChar, char currency) {
       (pictureMask & ~(picMaskSign | picMask9 | picMaskV | picMaskP)) != 0)
     return fail("'S' is only allowed on numeric items");
 
+  if (sizeCount > INT_MAX) return fail("picture too large");
+
   digits = clampToInt(digitCount);
+  scalingPositions = clampToInt(scalingCount);
   decimals = clampToInt(decimalCount);
   size = clampToInt(sizeCount);
   return true;
@@ -370,7 +381,7 @@ int Pic::getChar() {
     SymbolRead read = readSymbol(p, symbol);
     if (read == SymbolRead::missingCount) {
       symbol.count = 0;  // "(0)": no position at all
-    } else if (read != SymbolRead::ok) {
+    } else if (read != SymbolRead::ok && read != SymbolRead::countTooLarge) {
       // An unclosed count: the character once, the rest read as it stands.
       symbol = PictureSymbol{picture[position], 1};
       p = picture + position + 1;

@@ -63,6 +63,10 @@ enum PictureMaskBit : uint32_t {
 
 class Pic {
  public:
+  // The most digit positions a numeric or numeric-edited item may have:
+  // the digits of the decimal type. The scaling positions (P) count.
+  static int const maxDigitPositions = 32;
+
   // Keeps the pointer: the string must outlive the Pic.
   explicit Pic(char const* picture);
   ~Pic();
@@ -80,6 +84,7 @@ class Pic {
   int getDecimals() const { return decimals; }  // negative for P scaling
   int getPoint() const { return point; }        // '.', ',', 'V', 'P' or 0
   int getFloatingChar() const { return floatingChar; }
+  int getScalingPositions() const { return scalingPositions; }  // the Ps
   uint32_t getPictureMask() const { return pictureMask; }
   int getBlankWhenZero() const { return blankWhenZero; }
   int getAsteriskWhenZero() const { return asteriskWhenZero; }
@@ -101,6 +106,7 @@ class Pic {
   int32_t decimals;
   int32_t point;
   int32_t floatingChar;
+  int32_t scalingPositions;
   int32_t blankWhenZero;
   int32_t asteriskWhenZero;
   int32_t size;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "bufferedhandle.h"
 #include "cobolfile.h"
 #include "fileerror.h"
 #include "filekinds.h"
@@ -75,6 +76,10 @@ void CobolFile::open(CobolSelect const& select, int mode, int sharing, void cons
     return;
   }
   applyFileOverride(actual);
+  // Another handle of the process may hold bytes of the file: this OPEN
+  // may empty the file or read it, and must find them there.
+  BufferedHandle::writeHeldOf(actual.name.c_str());
+  if (actual.organization == organizationIndexed) BufferedHandle::writeHeldOf((actual.name + ".data").c_str());
 
   // A record size of 0 (the override may give one) holds no record.
   if (actual.recordSize >= 1) mImplementation = makeFileSafely(actual, mode, sharing, keys);

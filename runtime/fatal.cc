@@ -4,7 +4,11 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "bufferedhandle.h"
+
 void abortWith(char const* message, std::string const& name) {
+  // Records that files hold in memory are kept, as at a normal end.
+  BufferedHandle::writeAllHeld();
   std::cout.flush();
   std::fflush(stdout);
   std::fprintf(stderr, "%s%s\n", message, name.c_str());

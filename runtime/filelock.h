@@ -31,6 +31,8 @@ class WriterLock {
   bool release();
   // Whether this handle holds the process's only share.
   bool lastShare() const;
+  // Whether this handle holds a share.
+  bool held() const { return mFile != nullptr; }
   // Flags that the handles sharing the lock keep together, 0 when it is
   // taken; what they mean is the file kind's affair.
   unsigned& sharedFlags();

@@ -236,6 +236,19 @@ SIDI RANDOM(SIDI const& seed) {
   return SIDI::rand();
 }
 
+int integerDigits(char* buffer, SIDI const& value, int fewest) {
+  // Mantissa digit 0 stands for 10 to the power of the exponent.
+  int count = value.getSign() != 0 && value.exponent >= 0 ? value.exponent + 1 : 0;
+  if (count < fewest) count = fewest;
+  if (count > integerDigitsMost) count = integerDigitsMost;
+  for (int i = 0; i < count; ++i) {
+    const int digit = value.exponent - (count - 1 - i);
+    const bool held = value.getSign() != 0 && digit >= 0 && digit < 32;
+    buffer[i] = static_cast<char>('0' + (held ? value.mantissa.getDigit(digit) : 0));
+  }
+  return count;
+}
+
 char* CHAR(char* buffer, int code) {
   buffer[0] = static_cast<char>(code);
   return buffer;

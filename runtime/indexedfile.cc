@@ -73,9 +73,11 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
       mDataFd(-1),
       mIndexFd(-1),
       mCache(mCachePages),
+      mHolding(false),
       mIndexEnd(0),
       mIndexGrown(false),
       mOldBytesWritten(false),
+      mKnownSlot(0),
       mSlotSize(std::max(select.recordSize, 0) + 4),
       mProgramKeys(),
       mStartOfFile(true),
@@ -146,15 +148,20 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
   mSecondRecord.assign(mSlotSize, 0);
   mOldRecord.assign(mSlotSize, 0);
   mKeyImage.assign(mSlotSize, 0);
+  mKnownSlotBytes.assign(mSlotSize, 0);
+  joinFile(mDataFd);
   if (select.optional && data == Entry::absent) CobolFile::setStatus(0, '0', '5');
 }
 
 IndexedFile::~IndexedFile() { IndexedFile::close(CobolFile::closeNormal); }
 
 bool IndexedFile::close(int) {
+  leaveFile();
+  if (!writeHeldPages()) CobolFile::setStatus(8, '3', '0');
   // The last writer of the process clears the mark while it still holds
-  // the lock. A pair that a failed operation may have left half changed
-  // keeps its mark, so that the next OPEN builds its index anew.
+  // the lock. A pair that a failed operation may have left half changed,
+  // or whose held pages could not all be written, keeps its mark, so
+  // that the next OPEN builds its index anew.
   if (mDataLock.lastShare() && markFlags() == markIsSet && !clearUpdateMark()) CobolFile::setStatus(8, '3', '0');
   mIndexLock.release();
   mDataLock.release();
@@ -166,6 +173,8 @@ bool IndexedFile::close(int) {
   std::vector<unsigned char>().swap(mSecondRecord);
   std::vector<unsigned char>().swap(mOldRecord);
   std::vector<unsigned char>().swap(mKeyImage);
+  std::vector<unsigned char>().swap(mKnownSlotBytes);
+  mKnownSlot = 0;
   return true;
 }
 
@@ -174,18 +183,25 @@ bool IndexedFile::operation(bool changesHeader, Work const& work) {
   unsigned savedNext = mNextTag;
   ++mOperations;
   CobolFile::resetStatus();
+  mHolding = mayHoldPages();
+  // Another handle may change slots while pages are not held.
+  if (!mHolding) mKnownSlot = 0;
   try {
     readHeader();
     work();
     if (changesHeader) writeHeader();
     doAll();
-    return true;
   } catch (IndexedException const& e) {
     undoAll();
+    mKnownSlot = 0;
     mNextTag = savedNext;
     CobolFile::setStatus(e.exceptionClass, e.status[0], e.status[1]);
     return false;
   }
+  // The operation itself is done and its slot written; a cache full of
+  // held pages writes them, and a failure to is this statement's.
+  if (mCache.heldCount() >= mCache.capacity() && !writeHeldPages()) CobolFile::setStatus(8, '3', '0');
+  return true;
 }
 
 // ---------------------------------------------------------------------

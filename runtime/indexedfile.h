@@ -24,11 +24,18 @@
 // in the key's anchor tag (record number 0), whose previous link is the
 // last tag of the chain.
 //
-// Each operation works on cached pages and writes the ones it changed
-// before it returns, only when it succeeds, so a failed operation leaves
-// both files as they were. Pages stay cached between operations: a header
-// or change counter that differs from the cached one shows that another
-// handle, in this process or another, changed the index. What is read
+// Each operation works on cached pages and, only when it succeeds, writes
+// the data slot it changed before it returns, so a failed operation leaves
+// both files as they were. The index pages it changed are written before
+// it returns too, unless the handle is the pair's only writer and the
+// only handle of the pair in the process: then they are held in memory,
+// and written all at once when the cache is full of them, when another
+// handle of the pair opens in the process, and at CLOSE (the update mark,
+// set meanwhile, lets the next OPEN rebuild an index that a killed writer
+// left behind its data file). Pages stay cached between operations: a
+// header or change counter that differs from the cached one shows that
+// another handle, in this process or another, changed the index; the
+// counter moves on once for all the pages written together. What is read
 // from the files is checked before it is used: a damaged pair gives
 // status "30", never a read outside a buffer or an endless walk.
 //
@@ -49,6 +56,7 @@
 #include <memory>
 #include <vector>
 
+#include "bufferedhandle.h"
 #include "cobolfile.h"
 #include "filelock.h"
 #include "indexpagecache.h"
@@ -128,6 +136,12 @@ int compare(IndexedKey const& key, void const* a, void const* b);
 // The same over the whole key; over fewer bytes, the leading bytes as
 // unsigned bytes (START with a shorter key).
 int compare(IndexedKey const& key, void const* a, void const* b, int length);
+// Whether a value of the key orders as its bytes: any value of an
+// alphanumeric key, and plain digits of a zoned key without a separate
+// sign. A search that compares one such value with many takes the check
+// once and compares with compareFromPlain.
+bool isPlainValue(IndexedKey const& key, void const* value);
+int compareFromPlain(IndexedKey const& key, void const* plain, void const* b);
 
 // The bytes of one key slot: child, tag, key padded to 4 bytes.
 inline int keySlotSize(IndexedKey const& key) { return ((key.length + 3) & ~3) + 8; }
@@ -185,6 +199,9 @@ class IndexNode {
 
  private:
   int compareSlot(KeyHolder const& holder, int i) const;
+  int compareSlot(KeyHolder const& holder, bool plain, int i) const {
+    return plain ? compareFromPlain(mKey, holder.bytes, key(i)) : compareSlot(holder, i);
+  }
   int compareSlotOverLength(KeyHolder const& holder, int i) const;
 
   unsigned char* mPage;
@@ -192,7 +209,7 @@ class IndexNode {
   int mSlotSize;
 };
 
-class IndexedFile : public ImplCobolFile {
+class IndexedFile : public ImplCobolFile, private BufferedHandle {
  public:
   // OPEN; the status tells the outcome.
   IndexedFile(CobolSelect const& select, int mode, int sharing, IndexedKeys const* keys);
@@ -274,6 +291,16 @@ class IndexedFile : public ImplCobolFile {
   void countChange();
   void doAll();
   void undoAll();
+  // Writes every held page, the header page last with the change counter
+  // moved on; false when one cannot be written (the pages not written
+  // stay held, and the update mark stays set at CLOSE).
+  bool writeHeldPages();
+  bool writeHeld() override { return writeHeldPages(); }
+  // Whether this operation may hold its changed pages.
+  bool mayHoldPages() const;
+  // Keeps the bytes of a held page that the running operation is about
+  // to change, so that a failure can put them back.
+  void saveForUndo(IndexPageCache::Buffer* buffer, unsigned inPage, int count);
   // Where slot n of the data file starts.
   off_t slotOffset(unsigned n) const;
   unsigned getRecordNumber();
@@ -368,6 +395,17 @@ class IndexedFile : public ImplCobolFile {
   int mDataFd;
   int mIndexFd;
   IndexPageCache mCache;
+  bool mHolding;  // the running operation holds its changed pages
+  // Bytes of held pages as they were before the running operation
+  // changed them, in the order saved.
+  struct UndoEntry {
+    IndexPageCache::Buffer* buffer;
+    unsigned inPage;
+    size_t count;
+    size_t at;  // in mUndoBytes
+  };
+  std::vector<UndoEntry> mUndo;
+  std::vector<unsigned char> mUndoBytes;
   uint32_t mIndexEnd;  // the end of the index when the operation began
   bool mIndexGrown;    // the operation has written pages beyond that end
   bool mOldBytesWritten;  // the operation has written over bytes in use
@@ -376,6 +414,11 @@ class IndexedFile : public ImplCobolFile {
   // it must stay set at the last CLOSE (markIsSet, markMustStay).
   WriterLock mDataLock;
   WriterLock mIndexLock;
+  // The slot last read or written while pages are held, which nothing
+  // else changes meanwhile: a REWRITE or DELETE after a READ of the same
+  // record reads it from here. 0 for none.
+  unsigned mKnownSlot;
+  std::vector<unsigned char> mKnownSlotBytes;
   std::vector<unsigned char> mRecord;        // slot image for reading and writing
   std::vector<unsigned char> mSecondRecord;  // the duplicate check of a deletion
   std::vector<unsigned char> mOldRecord;     // the record before a REWRITE or DELETE

@@ -31,11 +31,18 @@ IndexPageCache::Buffer const* IndexPageCache::peek(uint32_t offset) const {
   return number < mPages.size() ? mPages[number] : nullptr;
 }
 
+IndexPageCache::Buffer* IndexPageCache::cached(uint32_t offset) {
+  size_t number = offset / indexPageSize;
+  return number < mPages.size() ? mPages[number] : nullptr;
+}
+
 IndexPageCache::Buffer* IndexPageCache::add(uint32_t offset) {
   Buffer* buffer = reusableBuffer();
   buffer->offset = offset;
   buffer->changed = false;
   buffer->written = false;
+  buffer->held = false;
+  buffer->saved = false;
   buffer->changedFrom = indexPageSize;
   buffer->changedTo = 0;
   buffer->referenced = true;
@@ -58,7 +65,7 @@ IndexPageCache::Buffer* IndexPageCache::reusableBuffer() {
   for (size_t step = 0; step < 2 * count; ++step) {
     Buffer* buffer = &mBuffers[mHand];
     mHand = (mHand + 1) % count;
-    if (buffer->operation == mOperation) continue;
+    if (buffer->operation == mOperation || buffer->held) continue;
     if (buffer->referenced) {
       buffer->referenced = false;
       continue;
@@ -66,7 +73,8 @@ IndexPageCache::Buffer* IndexPageCache::reusableBuffer() {
     slotOf(buffer->offset) = nullptr;
     return buffer;
   }
-  // The running operation holds every page: it may go beyond the capacity.
+  // The running operation and the held pages take every buffer: the
+  // cache may go beyond its capacity.
   return newBuffer();
 }
 
@@ -88,9 +96,19 @@ void IndexPageCache::drop(Buffer* buffer) {
   mFree.push_back(buffer);
 }
 
-void IndexPageCache::endOperation(bool changesWritten) {
+void IndexPageCache::endOperation(bool changesWritten, bool holdChanges) {
   for (Buffer* buffer : mTaken) {
-    if (buffer->changed && !changesWritten) {
+    buffer->saved = false;
+    if (buffer->changed && !buffer->written && holdChanges) {
+      if (!buffer->held) {
+        buffer->held = true;
+        ++mHeldCount;
+        buffer->heldFrom = buffer->changedFrom;
+        buffer->heldTo = buffer->changedTo;
+      }
+      buffer->heldFrom = std::min(buffer->heldFrom, buffer->changedFrom);
+      buffer->heldTo = std::max(buffer->heldTo, buffer->changedTo);
+    } else if (buffer->changed && !changesWritten && !buffer->held) {
       slotOf(buffer->offset) = nullptr;
       buffer->operation = 0;
       mFree.push_back(buffer);
@@ -104,6 +122,20 @@ void IndexPageCache::endOperation(bool changesWritten) {
   ++mOperation;
 }
 
+std::vector<IndexPageCache::Buffer*> IndexPageCache::heldPages() const {
+  std::vector<Buffer*> held;
+  if (mHeldCount == 0) return held;
+  for (Buffer* buffer : mPages)
+    if (buffer && buffer->held) held.push_back(buffer);
+  return held;
+}
+
+void IndexPageCache::written(Buffer* buffer) {
+  if (!buffer->held) return;
+  buffer->held = false;
+  --mHeldCount;
+}
+
 void IndexPageCache::clear() {
   std::fill(mPages.begin(), mPages.end(), nullptr);
   mTaken.clear();
@@ -112,8 +144,10 @@ void IndexPageCache::clear() {
     buffer.operation = 0;
     buffer.changed = false;
     buffer.written = false;
+    buffer.held = false;
     mFree.push_back(&buffer);
   }
+  mHeldCount = 0;
   ++mOperation;
 }
 
@@ -124,4 +158,5 @@ void IndexPageCache::release() {
   std::deque<Buffer>().swap(mBuffers);
   std::vector<std::unique_ptr<unsigned char[]>>().swap(mPageMemory);
   mHand = 0;
+  mHeldCount = 0;
 }

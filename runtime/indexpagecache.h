@@ -4,10 +4,11 @@
 //
 // An operation takes its pages here and may change them in place; the
 // file writes the changed ones when the operation succeeds, and asks the
-// cache to forget them when it fails. The cache therefore never holds a
-// page that differs from the file between operations. A page taken by the
-// running operation stays where it is until the operation ends, so the
-// pointers into it stay valid; older pages make room in clock order.
+// cache to forget them when it fails. A writer alone with the pair may
+// instead hold the changed pages: they stay in memory, newer than the
+// file, until the file writes them all. A page taken by the running
+// operation, or held, stays where it is, so the pointers into it stay
+// valid; the other pages make room in clock order.
 #ifndef INDEXPAGECACHE_H
 #define INDEXPAGECACHE_H
 
@@ -31,6 +32,9 @@ class IndexPageCache {
     bool written;        // already written by the running operation's end
     uint16_t changedFrom, changedTo;  // the bytes changed, when changed
     bool referenced;     // taken since the clock hand last passed it
+    bool held;           // newer than the file since an earlier operation
+    bool saved;          // the running operation saved the whole page to undo
+    uint16_t heldFrom, heldTo;  // the bytes that differ from the file, when held
     uint64_t operation;  // the operation that took it last
     // The page and the spare bytes after it, apart from the fields above
     // so that looking pages up stays within a few cache lines.
@@ -56,10 +60,20 @@ class IndexPageCache {
   void drop(Buffer* buffer);
   // The pages the running operation took, in the order it took them.
   std::vector<Buffer*> const& taken() const { return mTaken; }
+  // The page at offset without taking it, to change it; null when it is
+  // not in memory.
+  Buffer* cached(uint32_t offset);
   // Ends the running operation. Its changed pages stay when they reached
-  // the file, else they are forgotten and read again when needed.
-  void endOperation(bool changesWritten);
-  // Forgets every page: the file may have changed behind the cache.
+  // the file or are to be held, else they are forgotten and read again
+  // when needed.
+  void endOperation(bool changesWritten, bool holdChanges = false);
+  // The held pages; written, a page is no longer held (written).
+  std::vector<Buffer*> heldPages() const;
+  void written(Buffer* buffer);
+  size_t heldCount() const { return mHeldCount; }
+  size_t capacity() const { return mCapacity; }
+  // Forgets every page: the file may have changed behind the cache. No
+  // page may be held.
   void clear();
   // Gives all memory back.
   void release();
@@ -79,6 +93,7 @@ class IndexPageCache {
   // 524,288 entries.
   std::vector<Buffer*> mPages;
   size_t mHand = 0;
+  size_t mHeldCount = 0;
 };
 
 #endif

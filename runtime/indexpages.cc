@@ -277,6 +277,23 @@ int compare(IndexedKey const& key, void const* a, void const* b) {
   return first < second ? -1 : first > second ? 1 : 0;
 }
 
+bool isPlainValue(IndexedKey const& key, void const* value) {
+  if (key.type == keyChar) return true;
+  if (key.type != keyZoned || (key.attributes & cobSignSeparate)) return false;
+  int digits = digitsFromFlag(key.attributes);
+  return digits >= 1 && digits <= std::min(key.length, 31) && allDigits(static_cast<unsigned char const*>(value), digits);
+}
+
+int compareFromPlain(IndexedKey const& key, void const* plain, void const* b) {
+  if (key.type == keyChar) return byteCompare(plain, b, key.length);
+  // As in compareDirectly: the same characters are the same number, and
+  // two values of plain digits order as their bytes.
+  int digits = digitsFromFlag(key.attributes);
+  int result = byteCompare(plain, b, digits);
+  if (result == 0 || allDigits(static_cast<unsigned char const*>(b), digits)) return result;
+  return compare(key, plain, b);
+}
+
 int compare(IndexedKey const& key, void const* a, void const* b, int length) {
   if (length == key.length) return compare(key, a, b);
   return byteCompare(a, b, length);
@@ -314,6 +331,7 @@ IndexPageCache::Buffer* IndexedFile::pageBuffer(unsigned offset) {
 unsigned char* IndexedFile::changeBytes(unsigned offset, int count) {
   unsigned inPage = offset % indexPageSize;
   IndexPageCache::Buffer* buffer = pageBuffer(offset - inPage);
+  if (buffer->held && !buffer->saved) saveForUndo(buffer, inPage, count);
   buffer->changed = true;
   buffer->changedFrom = static_cast<uint16_t>(std::min<unsigned>(buffer->changedFrom, inPage));
   buffer->changedTo = static_cast<uint16_t>(std::max<unsigned>(buffer->changedTo, inPage + count));
@@ -345,6 +363,7 @@ void IndexedFile::writeCachedPage(IndexPageCache::Buffer* buffer, bool whole) {
 }
 
 void IndexedFile::writeNewPages() {
+  if (mHolding) return;
   for (IndexPageCache::Buffer* buffer : mCache.taken()) {
     if (!buffer->changed || buffer->written || buffer->offset < mIndexEnd) continue;
     mIndexGrown = true;
@@ -367,6 +386,14 @@ void IndexedFile::countChange() {
 }
 
 void IndexedFile::doAll() {
+  if (mHolding) {
+    // The counter moves on when the pages are written.
+    mCache.endOperation(true, true);
+    mUndo.clear();
+    mUndoBytes.clear();
+    mOldBytesWritten = false;
+    return;
+  }
   countChange();
   writeNewPages();
   IndexPageCache::Buffer* header = nullptr;
@@ -383,6 +410,13 @@ void IndexedFile::doAll() {
 }
 
 void IndexedFile::undoAll() {
+  // Held pages get back the bytes the operation changed, latest first.
+  for (size_t i = mUndo.size(); i > 0; --i) {
+    UndoEntry const& entry = mUndo[i - 1];
+    std::memcpy(entry.buffer->page + entry.inPage, mUndoBytes.data() + entry.at, entry.count);
+  }
+  mUndo.clear();
+  mUndoBytes.clear();
   mCache.endOperation(false);
   if (mOldBytesWritten) {
     // The pair may now be half old, half new: the update mark stays set
@@ -407,6 +441,61 @@ void IndexedFile::undoAll() {
     // The pages beyond the header's end are never read; nothing is lost.
   }
   mIndexGrown = false;
+}
+
+bool IndexedFile::mayHoldPages() const {
+  // No other process writes the pair, and no other handle of this one
+  // reads or writes it: nothing else needs the pages before CLOSE.
+  return mDataLock.held() && !fileShared();
+}
+
+void IndexedFile::saveForUndo(IndexPageCache::Buffer* buffer, unsigned inPage, int count) {
+  // A whole page is saved once; a part of one each time, put back in
+  // the reverse order.
+  if (count >= indexPageSize) {
+    inPage = 0;
+    buffer->saved = true;
+  }
+  size_t bytes = static_cast<size_t>(std::min<int>(count, indexPageSize - static_cast<int>(inPage)));
+  mUndo.push_back(UndoEntry{buffer, inPage, bytes, mUndoBytes.size()});
+  mUndoBytes.insert(mUndoBytes.end(), buffer->page + inPage, buffer->page + inPage + bytes);
+}
+
+bool IndexedFile::writeHeldPages() {
+  if (mCache.heldCount() == 0) return true;
+  try {
+    markForUpdate();
+    // Past the counter in the file, which an operation that failed half
+    // way may have moved on.
+    unsigned char counter[4];
+    if (readAt(mIndexFd, counter, sizeof counter, changeCounterOffset) != sizeof counter) ioError();
+    store32(counter, load32(counter) + 1);
+    IndexPageCache::Buffer* header = nullptr;
+    for (IndexPageCache::Buffer* buffer : mCache.heldPages()) {
+      if (buffer->offset == 0) {
+        header = buffer;
+        continue;
+      }
+      if (!writeAt(mIndexFd, buffer->page + buffer->heldFrom, buffer->heldTo - buffer->heldFrom,
+                   static_cast<off_t>(buffer->offset + buffer->heldFrom)))
+        ioError();
+      mCache.written(buffer);
+    }
+    if (!header) {
+      if (!writeAt(mIndexFd, counter, sizeof counter, changeCounterOffset)) ioError();
+      if (IndexPageCache::Buffer* first = mCache.cached(0)) std::memcpy(first->page + changeCounterOffset, counter, 4);
+      return true;
+    }
+    std::memcpy(header->page + changeCounterOffset, counter, 4);
+    unsigned from = std::min<unsigned>(header->heldFrom, changeCounterOffset);
+    unsigned to = std::max<unsigned>(header->heldTo, changeCounterOffset + 4);
+    if (!writeAt(mIndexFd, header->page + from, to - from, from)) ioError();
+    mCache.written(header);
+    return true;
+  } catch (IndexedException const&) {
+    markFlags() |= markMustStay;
+    return false;
+  }
 }
 
 unsigned IndexedFile::getNewPage() {
@@ -474,6 +563,18 @@ void IndexedFile::freeTag(unsigned tag) {
 // The header.
 
 void IndexedFile::readHeader() {
+  // Nothing but this handle changes a pair whose pages it holds.
+  if (mHolding) {
+    if (IndexPageCache::Buffer const* first = mCache.peek(0)) {
+      std::memcpy(static_cast<void*>(&mHeader), first->page, sizeof mHeader);
+      mIndexEnd = static_cast<uint32_t>(mHeader.nextPageOffset);
+      mIndexGrown = false;
+      return;
+    }
+  }
+  // Pages held until another handle came are written before the file
+  // is compared with the cache.
+  if (mCache.heldCount() > 0 && !writeHeldPages()) ioError();
   // Another handle, in this process or another, may have changed the pair
   // since the cache last saw it; it then moved the change counter on.
   // Without the header in memory nothing tells whether the other pages
@@ -530,7 +631,15 @@ unsigned IndexedFile::getRecordNumber() {
 
 void IndexedFile::readSlot(unsigned n, unsigned char* buffer) {
   if (n == 0 || n > static_cast<unsigned>(mHeader.recordCounter)) damaged();
-  if (readAt(mDataFd, buffer, static_cast<size_t>(mSlotSize), slotOffset(n)) != mSlotSize) damaged();
+  if (mHolding && n == mKnownSlot) {
+    std::memcpy(buffer, mKnownSlotBytes.data(), static_cast<size_t>(mSlotSize));
+  } else {
+    if (readAt(mDataFd, buffer, static_cast<size_t>(mSlotSize), slotOffset(n)) != mSlotSize) damaged();
+    if (mHolding) {
+      std::memcpy(mKnownSlotBytes.data(), buffer, static_cast<size_t>(mSlotSize));
+      mKnownSlot = n;
+    }
+  }
   uint32_t word = load32(buffer);
   if (!(word & 1) || (word >> 1) > static_cast<uint32_t>(mRecordSize)) damaged();
 }
@@ -544,7 +653,14 @@ uint32_t IndexedFile::readSlotWord(unsigned n) {
 void IndexedFile::writeSlot(unsigned n, bool appended) {
   markForUpdate();
   if (!appended) mOldBytesWritten = true;
-  if (writeAt(mDataFd, mRecord.data(), static_cast<size_t>(mSlotSize), slotOffset(n))) return;
+  if (n == mKnownSlot) mKnownSlot = 0;
+  if (writeAt(mDataFd, mRecord.data(), static_cast<size_t>(mSlotSize), slotOffset(n))) {
+    if (mHolding) {
+      std::memcpy(mKnownSlotBytes.data(), mRecord.data(), static_cast<size_t>(mSlotSize));
+      mKnownSlot = n;
+    }
+    return;
+  }
   // A slot added at the end that could not be written whole is cut off
   // again, so the data file keeps the length its index expects.
   if (appended) {
@@ -562,6 +678,7 @@ void IndexedFile::writeSlotWord(unsigned n, uint32_t word) {
   store32(bytes, word);
   markForUpdate();
   mOldBytesWritten = true;
+  if (n == mKnownSlot) mKnownSlot = 0;
   if (!writeAt(mDataFd, bytes, sizeof bytes, slotOffset(n))) ioError();
 }
 

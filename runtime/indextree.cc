@@ -76,11 +76,19 @@ int IndexNode::compareSlotOverLength(KeyHolder const& holder, int i) const {
 int IndexNode::searchLeKeySlot(KeyHolder const& holder, bool& match) const {
   match = false;
   int n = count();
-  if (n == 0 || compareSlot(holder, 0) < 0) return -1;
+  bool plain = isPlainValue(mKey, holder.bytes);
+  if (n == 0) return -1;
+  int first = compareSlot(holder, plain, 0);
+  if (first < 0) return -1;
+  if (first == 0) {
+    match = true;
+    return 0;
+  }
+  // Slot lo is known to be less than the holder's value.
   int lo = 0, hi = n - 1;
   while (lo < hi) {
     int mid = (lo + hi + 1) / 2;
-    int c = compareSlot(holder, mid);
+    int c = compareSlot(holder, plain, mid);
     if (c == 0) {
       match = true;
       return mid;
@@ -90,7 +98,6 @@ int IndexNode::searchLeKeySlot(KeyHolder const& holder, bool& match) const {
     else
       lo = mid;
   }
-  match = compareSlot(holder, lo) == 0;
   return lo;
 }
 
@@ -178,7 +185,14 @@ void IndexedFile::readDescend(KeyHolder& holder, unsigned root) {
 
 void IndexedFile::findDescend(KeyHolder& holder, unsigned root, int relation) {
   if (relation < CobolFile::isEqual || relation > CobolFile::isLessEqual) damaged();
-  bool upward = relation == CobolFile::isGreaterThan || relation == CobolFile::isLessEqual;
+  // LESS and NOT GREATER position at the last record below the bound, so
+  // that READ PREVIOUS delivers every duplicate of its key value: the
+  // record just before the first record above the bound, or the last
+  // record when none lies above it.
+  bool backward = relation == CobolFile::isLessThan || relation == CobolFile::isLessEqual;
+  if (backward)
+    relation = relation == CobolFile::isLessThan ? CobolFile::isGreaterEqual : CobolFile::isGreaterThan;
+  bool upward = relation == CobolFile::isGreaterThan;
   auto search = [&](IndexNode const& n) {
     return upward ? n.searchGtKeySlot(holder) : n.searchLtKeySlot(holder);
   };
@@ -200,19 +214,22 @@ void IndexedFile::findDescend(KeyHolder& holder, unsigned root, int relation) {
 
   // The answer in the leaf, else in the nearest ancestor that has one.
   auto answerAt = [&](int q, int count) {
-    switch (relation) {
-      case CobolFile::isEqual:
-      case CobolFile::isGreaterEqual: return q + 1 < count ? q + 1 : -1;
-      case CobolFile::isGreaterThan: return q < count ? q : -1;
-      case CobolFile::isLessThan: return q >= 0 ? q : -1;
-      default: return q > 0 ? q - 1 : -1;
-    }
+    if (upward) return q < count ? q : -1;
+    return q + 1 < count ? q + 1 : -1;
   };
   unsigned answerPage = page;
   int answer = answerAt(p, node(page, holder.keyNumber, false).count());
   for (size_t i = path.size(); answer < 0 && i > 0; --i) {
     answerPage = path[i - 1].page;
     answer = answerAt(path[i - 1].position, node(answerPage, holder.keyNumber, false).count());
+  }
+  if (backward) {
+    unsigned above = answer < 0 ? mHeader.anchors[holder.keyNumber]
+                                : node(answerPage, holder.keyNumber, false).tag(answer);
+    holder.tag = tagPrevious(above);
+    if (holder.tag == 0) notFound();
+    if (tagNext(holder.tag) != above) damaged();
+    return;
   }
   if (answer < 0) notFound();
   IndexNode found = node(answerPage, holder.keyNumber, false);

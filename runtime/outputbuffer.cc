@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
+
 OutputBuffer::~OutputBuffer() { close(); }
 
 bool OutputBuffer::open(std::string const& name, bool extending) {
@@ -17,6 +20,13 @@ bool OutputBuffer::open(std::string const& name, bool extending) {
   if (fstat(mFd, &info) == 0 && S_ISREG(info.st_mode)) mWritten = info.st_size;
   mHeld.reserve(blockSize);
   return true;
+}
+
+void OutputBuffer::attach(int fd) {
+  mFd = fd;
+  off_t at = lseek(fd, 0, SEEK_CUR);
+  mWritten = at > 0 ? at : 0;
+  mHeld.reserve(blockSize);
 }
 
 void OutputBuffer::write(char const* bytes, size_t count) {
@@ -52,8 +62,12 @@ void OutputBuffer::rollBack(long long position) {
   // Part of it reached the file: a regular file is cut back; what went to
   // a device or a pipe cannot be recalled.
   mHeld.clear();
+  // A descriptor that does not append goes back too, so that no gap
+  // opens before the next bytes.
   struct stat info;
-  if (fstat(mFd, &info) == 0 && S_ISREG(info.st_mode) && ftruncate(mFd, position) == 0) mWritten = position;
+  if (fstat(mFd, &info) == 0 && S_ISREG(info.st_mode) && ftruncate(mFd, position) == 0 &&
+      lseek(mFd, position, SEEK_SET) == position)
+    mWritten = position;
 }
 
 bool OutputBuffer::close() {
@@ -64,4 +78,85 @@ bool OutputBuffer::close() {
   std::vector<char>().swap(mHeld);
   mFailed = false;
   return written;
+}
+
+// ---------------------------------------------------------------------
+// Input.
+
+void InputBuffer::attach(int fd) {
+  mFd = fd;
+  off_t at = lseek(fd, 0, SEEK_CUR);
+  mPosition = at > 0 ? at : 0;
+  mNext = mEnd = 0;
+}
+
+void InputBuffer::release() {
+  mFd = -1;
+  std::vector<char>().swap(mBytes);
+  mNext = mEnd = 0;
+}
+
+bool InputBuffer::fill() {
+  if (mNext < mEnd) return true;
+  mPosition += static_cast<long long>(mEnd);
+  mNext = mEnd = 0;
+  if (mBytes.size() < blockSize) mBytes.resize(blockSize);
+  for (;;) {
+    ssize_t got = ::read(mFd, mBytes.data(), mBytes.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    mEnd = static_cast<size_t>(got);
+    return true;
+  }
+}
+
+long InputBuffer::read(void* buffer, size_t count) {
+  char* next = static_cast<char*>(buffer);
+  size_t done = 0;
+  while (done < count) {
+    // A request as large as a block goes straight to the caller's buffer.
+    if (mNext == mEnd && count - done >= blockSize) {
+      ssize_t got = ::read(mFd, next + done, count - done);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) return -1;
+      if (got == 0) break;
+      mPosition += static_cast<long long>(mEnd) + got;
+      mNext = mEnd = 0;
+      done += static_cast<size_t>(got);
+      continue;
+    }
+    if (!fill()) return -1;
+    if (mNext == mEnd) break;
+    size_t taken = std::min(count - done, mEnd - mNext);
+    std::memcpy(next + done, mBytes.data() + mNext, taken);
+    mNext += taken;
+    done += taken;
+  }
+  return static_cast<long>(done);
+}
+
+bool InputBuffer::forget() {
+  if (mNext == mEnd && mEnd == 0) return true;
+  long long at = position();
+  if (lseek(mFd, at, SEEK_SET) != at) return false;
+  mPosition = at;
+  mNext = mEnd = 0;
+  return true;
+}
+
+bool InputBuffer::writeAt(void const* bytes, size_t count, long long offset) {
+  char const* from = static_cast<char const*>(bytes);
+  size_t done = 0;
+  while (done < count) {
+    ssize_t put = pwrite(mFd, from + done, count - done, offset + static_cast<long long>(done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    done += static_cast<size_t>(put);
+  }
+  // The bytes read ahead that the write covers.
+  long long first = std::max(offset, mPosition);
+  long long last = std::min(offset + static_cast<long long>(count), mPosition + static_cast<long long>(mEnd));
+  if (first < last)
+    std::memcpy(mBytes.data() + (first - mPosition), from + (first - offset), static_cast<size_t>(last - first));
+  return true;
 }

@@ -1,5 +1,5 @@
 // Output written front to back in blocks, so that a record costs no
-// system call of its own.
+// system call of its own, and input read ahead in blocks likewise.
 //
 // The bytes of one statement either all stay or all go: a statement that
 // meets a failed write takes its own bytes back (rollBack), while the
@@ -25,7 +25,10 @@ class OutputBuffer {
   // Opens name for writing at its end, created when absent; emptied
   // first unless extending. False when it cannot be opened.
   bool open(std::string const& name, bool extending);
+  // Takes over a descriptor open for writing: bytes go where it stands.
+  void attach(int fd);
   bool isOpen() const { return mFd >= 0; }
+  int descriptor() const { return mFd; }
 
   // Adds bytes; a block that fills up is written. After a failed write
   // nothing more is added until a flush succeeds.
@@ -38,11 +41,26 @@ class OutputBuffer {
   // No write has failed since the last flush that succeeded.
   bool good() const { return !mFailed; }
 
+  long long heldBytes() const { return static_cast<long long>(mHeld.size()); }
   // Where the next byte goes, counted from the start of the file.
   long long position() const { return mWritten + static_cast<long long>(mHeld.size()); }
   // Forgets the bytes from position on, also those that reached the file
   // already when it can be cut.
   void rollBack(long long position);
+
+  // The bytes of one statement. begin writes what an earlier failed
+  // write left held and returns where the statement's bytes start, -1
+  // when that still fails (the statement then adds nothing). end keeps
+  // the statement's bytes, or takes them back and returns false when a
+  // write failed; written through, they are written at once.
+  long long beginStatement() { return mFailed && !flush() ? -1 : position(); }
+  bool endStatement(long long start, bool writeThrough) {
+    if (mFailed || (writeThrough && !flush())) {
+      rollBack(start);
+      return false;
+    }
+    return true;
+  }
   // Writes every byte held; false when some could not be written (they
   // are still held).
   bool flush();
@@ -55,6 +73,54 @@ class OutputBuffer {
   std::vector<char> mHeld;  // bytes not written yet, from mWritten on
   long long mWritten = 0;   // the file offset of the first byte held
   bool mFailed = false;
+};
+
+// Bytes read ahead from a descriptor. A read that meets an error of the
+// system returns -1; one at the end of the file returns what it got.
+class InputBuffer {
+ public:
+  static constexpr size_t blockSize = 64 * 1024;
+
+  InputBuffer() = default;
+  InputBuffer(InputBuffer const&) = delete;
+  InputBuffer& operator=(InputBuffer const&) = delete;
+
+  // Reads from fd, which the caller keeps, from where it stands.
+  void attach(int fd);
+  void release();
+
+  // The bytes read ahead, read when none are; empty at the end of the
+  // file, and false after an error of the system.
+  bool fill();
+  char const* begin() const { return mBytes.data() + mNext; }
+  char const* end() const { return mBytes.data() + mEnd; }
+  void consume(size_t count) { mNext += count; }
+  // The next count bytes when they were read ahead already, consumed;
+  // null otherwise.
+  char const* take(size_t count) {
+    if (mEnd - mNext < count) return nullptr;
+    char const* bytes = mBytes.data() + mNext;
+    mNext += count;
+    return bytes;
+  }
+  // Up to count bytes into buffer, fewer at the end, -1 after an error.
+  long read(void* buffer, size_t count);
+  // The offset of the next byte to deliver.
+  long long position() const { return mPosition + static_cast<long long>(mNext); }
+  // Forgets what was read ahead: the next read takes the bytes from the
+  // file, where another handle may have changed them. False when the
+  // descriptor cannot be put back (a pipe, which nothing else changes).
+  bool forget();
+  // Puts bytes at an offset both into the file and into what was read
+  // ahead; false when the system refuses the write.
+  bool writeAt(void const* bytes, size_t count, long long offset);
+
+ private:
+  int mFd = -1;
+  std::vector<char> mBytes;
+  size_t mNext = 0;         // the next byte to deliver
+  size_t mEnd = 0;          // the end of the bytes read
+  long long mPosition = 0;  // the file offset of mBytes[0]
 };
 
 #endif

@@ -59,11 +59,16 @@ bool seekTo(int fd, unsigned index, int size) {
   return lseek(fd, offset, SEEK_SET) == offset;
 }
 
-// The record number that START looks for.
-unsigned startNumber(int relation, unsigned number) {
-  if (relation == CobolFile::isGreaterThan) return number + 1;
-  if (relation == CobolFile::isLessThan) return number - 1;
-  return number;
+// The record number that START positions at in a file whose highest
+// record number is last, or -1 when no number up to last satisfies the
+// relation. LESS and NOT GREATER than a number beyond the end find the
+// last record.
+long long startNumber(int relation, unsigned number, long long last) {
+  long long target = number;
+  if (relation == CobolFile::isGreaterThan) target += 1;
+  if (relation == CobolFile::isLessThan) target = std::min(target - 1, last);
+  if (relation == CobolFile::isLessEqual) target = std::min(target, last);
+  return target > last ? -1 : target;
 }
 
 }  // namespace
@@ -312,14 +317,17 @@ void RelativeFile::start(int relation, unsigned number) {
   firstOperation();
   if (!canRead(mOpenMode)) return wrongMode('7');
   CobolFile::resetStatus();
-  unsigned target = startNumber(relation, number);
-  // Whether the slot is in use does not matter: READ NEXT skips empty
-  // slots from there.
-  if (target == 0 || target > slotCount()) {
+  long long target = startNumber(relation, number, slotCount());
+  // EQUAL needs a record in the slot. For the other relations an empty
+  // slot does not matter: READ NEXT or PREVIOUS skips empty slots from
+  // there.
+  bool found = target > 0;
+  if (found && relation == CobolFile::isEqual) found = readWord(static_cast<unsigned>(target)) && inUse();
+  if (!found) {
     reposition();
     return notFound();
   }
-  positionAt(target);
+  positionAt(static_cast<unsigned>(target));
   mCurrentRecordNumber = 0;
   mNextRecordNumber = static_cast<int>(target);
 }
@@ -442,12 +450,12 @@ void RandomFile::start(int relation, unsigned number) {
   firstOperation();
   if (!canRead(mOpenMode)) return wrongMode('7');
   CobolFile::resetStatus();
-  unsigned target = startNumber(relation, number);
-  if (target >= recordCount()) {
+  long long target = startNumber(relation, number, static_cast<long long>(recordCount()) - 1);
+  if (target < 0) {
     reposition();
     return notFound();
   }
-  positionAt(target);
+  positionAt(static_cast<unsigned>(target));
   mCurrentRecordNumber = 0;
   mNextRecordNumber = static_cast<int>(target);
 }

@@ -168,7 +168,12 @@ void CobolScreenItem::storeField(char* data, char const* buffer) const {
     case ftX:
     case ftA:
       if (attributeWord & cobJustified) {
-        moveJustified(data, length, buffer, shown);
+        // The blanks after the text typed are the rest of the field as
+        // shown, wider or narrower than the item: the text itself goes
+        // to the item's right end.
+        int typed = shown;
+        while (typed > 0 && buffer[typed - 1] == ' ') --typed;
+        moveJustified(data, length, buffer, typed);
         return;
       }
       break;

@@ -2,6 +2,7 @@
 // files, with WRITE ADVANCING and the LINAGE page layout.
 #include "sequentialfile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +27,20 @@ void pastEnd() { CobolFile::setStatus(8, '4', '6'); }
 void otherError(char first, char second) { CobolFile::setStatus(8, first, second); }
 void systemError() { otherError('3', '0'); }
 void endOfPage() { CobolFile::setException(CobolFile::atEop); }
+
+// COBFLAGS starting with "a" puts the line feed before each record.
+bool feedFirst() { return !cobFlags.empty() && (cobFlags[0] == 'a' || cobFlags[0] == 'A'); }
+
+// Whether the file has a last line without its line feed.
+bool endsInOpenLine(std::string const& name) {
+  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info;
+  char last = '\n';
+  bool open = fstat(fd, &info) == 0 && info.st_size > 0 && pread(fd, &last, 1, info.st_size - 1) == 1 && last != '\n';
+  ::close(fd);
+  return open;
+}
 
 ImplCobolFile* makeSequential(CobolSelect const& select, int mode, int sharing, void const*) {
   return new SequentialFile(select, mode, sharing);
@@ -55,56 +70,129 @@ SequentialFile::SequentialFile(CobolSelect const& select, int mode, int sharing)
   struct stat info;
   if (mFd >= 0 && (mode & CobolFile::openExtend) && fstat(mFd, &info) == 0 && S_ISREG(info.st_mode))
     lseek(mFd, info.st_size / mRecordSize * mRecordSize, SEEK_SET);
+  if (mFd < 0) return;
+  if (mode & writableModes)
+    mOut.attach(mFd);
+  else
+    mIn.attach(mFd);
+  joinFile(mFd);
 }
 
 SequentialFile::~SequentialFile() { release(); }
 
-void SequentialFile::release() {
-  if (mFd >= 0) ::close(mFd);
+bool SequentialFile::release() {
+  leaveFile();
+  bool written = true;
+  // The output buffer closes the descriptor it writes. Records that
+  // cannot be written are lost, and a part of one that reached the file
+  // is cut off again, so that a later EXTEND adds on the grid.
+  if (mOut.isOpen()) {
+    written = mOut.flush();
+    long long reached = mOut.position() - mOut.heldBytes();
+    if (!written) mOut.rollBack(reached - reached % mRecordSize);
+    written = mOut.close() && written;
+  }
+  else if (mFd >= 0)
+    ::close(mFd);
   mFd = -1;
+  mIn.release();
   std::vector<unsigned char>().swap(mBuffer);
+  return written;
+}
+
+bool SequentialFile::writeHeld() {
+  mIn.forget();
+  return !mOut.isOpen() || mOut.flush();
 }
 
 bool SequentialFile::close(int) {
-  release();
+  // Records still held must not be reported as a clean CLOSE when they
+  // cannot be written.
+  if (!release()) systemError();
   return true;
+}
+
+void SequentialFile::padRecord(void const* area, int length) {
+  size_t stored = std::min<size_t>(std::max(length, 0), mBuffer.size());
+  std::memcpy(mBuffer.data(), area, stored);
+  std::fill(mBuffer.begin() + stored, mBuffer.end(), 0);
 }
 
 void SequentialFile::write(int, void const* area, int length) {
   if (!(mOpenMode & writableModes)) return otherError('4', '8');
-  putRecord(area, length);
+  CobolFile::resetStatus();
+  // A record that cannot be written is taken back whole: the records
+  // stay on their grid.
+  long long start = mOut.beginStatement();
+  if (start < 0) return systemError();
+  if (length >= mRecordSize) {
+    mOut.write(static_cast<char const*>(area), mBuffer.size());
+  } else {
+    padRecord(area, length);
+    mOut.write(reinterpret_cast<char const*>(mBuffer.data()), mBuffer.size());
+  }
+  if (!mOut.endStatement(start, fileShared())) return systemError();
+  countRecord();
 }
 
-void SequentialFile::putRecord(void const* area, int length) {
-  CobolFile::resetStatus();
-  size_t stored = std::min<size_t>(std::max(length, 0), mBuffer.size());
-  std::memcpy(mBuffer.data(), area, stored);
-  std::fill(mBuffer.begin() + stored, mBuffer.end(), 0);
-  if (secureWrite(mFd, mBuffer.data(), static_cast<int>(mBuffer.size())) != 0) return;
+void SequentialFile::countRecord() {
   ++mCurrentRecordNumber;
   ++mNextRecordNumber;
+  followLinage();
+}
 
-  // LINAGE counts records here: ADVANCING has no meaning without lines.
-  if (mLines > 0 && mLinageCounter >= mLines) {
-    mLinageCounter = 0;
-    endOfPage();
-  } else if (mFooting > 0 && mLinageCounter >= mFooting) {
-    endOfPage();
+// The file holds only its records, but LINAGE-COUNTER follows the lines
+// that ADVANCING moves on the page, as on a printed report: a WRITE
+// without ADVANCING moves one line after its record, PAGE starts a new
+// page, and lines beyond the page body start a new page at its first
+// line (END-OF-PAGE).
+void SequentialFile::followLinage() {
+  int mode = mAdvancingMode;
+  long long count = std::max(mAdvancingCount, 0);
+  // ADVANCING applies to one WRITE only.
+  mAdvancingMode = 0;
+  if (mLines <= 0) return;
+  if (mode == 0) {
+    mode = CobolFile::advanceLinesBefore;
+    count = 1;
   }
-  ++mLinageCounter;
+  if (mode == CobolFile::advancePageBefore || mode == CobolFile::advancePageAfter) {
+    mLinageCounter = 1;
+  } else if (mLinageCounter + count > mLines) {
+    mLinageCounter = 1;
+    endOfPage();
+  } else {
+    mLinageCounter += static_cast<int>(count);
+  }
+  if (mFooting > 0 && mLinageCounter >= mFooting) endOfPage();
 }
 
 void SequentialFile::read(int, void* area, int length) {
   if (!(mOpenMode & readableModes)) return otherError('4', '7');
   if (mNextRecordNumber == 0) return pastEnd();
   CobolFile::resetStatus();
+  // Another handle may have changed what was read ahead.
+  if (fileShared()) mIn.forget();
   // A partial last record is never delivered: the short read reports
   // the end.
-  if (secureRead(mFd, mBuffer.data(), static_cast<int>(mBuffer.size())) != 0) {
+  size_t wanted = std::min<size_t>(std::max(length, 0), mBuffer.size());
+  if (char const* whole = mIn.take(mBuffer.size())) {
+    std::memcpy(area, whole, wanted);
+    ++mCurrentRecordNumber;
+    ++mNextRecordNumber;
+    mLastRecordSize = mRecordSize;
+    return;
+  }
+  long got = mIn.read(mBuffer.data(), mBuffer.size());
+  if (got != static_cast<long>(mBuffer.size())) {
+    if (got < 0)
+      systemError();
+    else
+      atEnd();
     mNextRecordNumber = 0;
     return;
   }
-  std::memcpy(area, mBuffer.data(), std::min<size_t>(std::max(length, 0), mBuffer.size()));
+  std::memcpy(area, mBuffer.data(), wanted);
   ++mCurrentRecordNumber;
   ++mNextRecordNumber;
   mLastRecordSize = mRecordSize;
@@ -115,16 +203,20 @@ void SequentialFile::rewrite(int, void const* area, int length) {
   if (mNextRecordNumber == 0) return otherError('4', '3');
   CobolFile::resetStatus();
   // Before any READ there is no record behind the position to go back to.
-  if (lseek(mFd, -static_cast<off_t>(mRecordSize), SEEK_CUR) < 0) return otherError('3', '4');
-  putRecord(area, length);
+  long long at = mIn.position() - mRecordSize;
+  if (at < 0) return otherError('3', '4');
+  padRecord(area, length);
+  if (!mIn.writeAt(mBuffer.data(), mBuffer.size(), at)) return systemError();
+  countRecord();
 }
 
 // ---------------------------------------------------------------------
 // Line sequential files.
 
 LineSequentialFile::LineSequentialFile(CobolSelect const& select, int mode, int sharing)
-    : ImplCobolFile(select, mode, sharing), mStrip(select.organization != CobolFile::organizationLineSequentialUnstripped),
-      mLineOpen(false) {
+    : ImplCobolFile(select, mode, sharing), mInputFd(-1),
+      mStrip(select.organization != CobolFile::organizationLineSequentialUnstripped), mLineOpen(false),
+      mEndLastLine(false), mTopPending(mode & CobolFile::openOutput) {
   struct stat info;
   if (stat(mName.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
     otherError('3', '5');
@@ -141,24 +233,40 @@ LineSequentialFile::LineSequentialFile(CobolSelect const& select, int mode, int 
   } else {
     // An absent file opened INPUT fails here; the handle turns that into
     // "05" for an optional file.
-    mStream.open(mName, std::ios::binary | std::ios::in);
-    opened = mStream.is_open();
+    mInputFd = ::open(mName.c_str(), O_RDONLY | O_CLOEXEC);
+    opened = mInputFd >= 0;
+    if (opened) mIn.attach(mInputFd);
   }
-  if (!opened) otherError('3', access(mName.c_str(), F_OK) != 0 ? '5' : '7');
+  if (!opened) {
+    otherError('3', access(mName.c_str(), F_OK) != 0 ? '5' : '7');
+    return;
+  }
+  // The first record added must not join a last line that has no line
+  // feed (written by an editor, or by a program that was stopped). When
+  // each record starts with its line feed, such a last line is the
+  // file's usual end and is left as it is.
+  mEndLastLine = (mode & CobolFile::openExtend) && !feedFirst() && endsInOpenLine(mName);
+  joinFile(mInputFd >= 0 ? mInputFd : mOut.descriptor());
+}
+
+LineSequentialFile::~LineSequentialFile() { LineSequentialFile::close(CobolFile::closeNormal); }
+
+bool LineSequentialFile::writeHeld() {
+  mIn.forget();
+  return !mOut.isOpen() || mOut.flush();
 }
 
 bool LineSequentialFile::close(int) {
+  leaveFile();
   // Lines still held must not be reported as a clean CLOSE when they
   // cannot be written.
   if (mOut.isOpen()) {
     if (!mOut.close()) systemError();
     return true;
   }
-  // Reading leaves the stream failed at the end of the file (with or
-  // without a last line feed): that says nothing about the CLOSE.
-  mStream.clear();
-  mStream.close();
-  if (mStream.fail()) systemError();
+  mIn.release();
+  if (mInputFd >= 0 && ::close(mInputFd) != 0) systemError();
+  mInputFd = -1;
   return true;
 }
 
@@ -177,10 +285,12 @@ void LineSequentialFile::nextPage() {
     mOut.put('\f');
     return;
   }
-  if (mLines > mLinageCounter) lineFeeds(mLines - mLinageCounter);
-  // A record that ends the page has not got its line feed yet: without
-  // one it would join the first line of the next page.
-  if (mLines > 0 && mLineOpen) lineFeeds(1);
+  // Every line left in the page body ends with its line feed, the
+  // counter's own line too, whether a record stands on it or not.
+  if (mLines >= mLinageCounter)
+    lineFeeds(static_cast<long long>(mLines) - mLinageCounter + 1);
+  else if (mLineOpen)
+    lineFeeds(1);  // never join the first line of the next page
   mLinageCounter = 1;
   lineFeeds(static_cast<long long>(mTop) + mBottom);
 }
@@ -203,13 +313,15 @@ void LineSequentialFile::write(int, void const* area, int length) {
   CobolFile::resetStatus();
   // Lines that an earlier write could not place go first; while they
   // cannot, nothing is added after them.
-  if (!mOut.good() && !mOut.flush()) {
+  long long start = mOut.beginStatement();
+  if (start < 0) {
     mAdvancingMode = 0;
     return systemError();
   }
-  long long start = mOut.position();
   int counterBefore = mLinageCounter;
   bool lineOpenBefore = mLineOpen;
+  bool endLastLineBefore = mEndLastLine;
+  bool topPendingBefore = mTopPending;
   char const* text = static_cast<char const*>(area);
   if (mStrip)
     while (length > 0 && text[length - 1] == ' ') --length;
@@ -217,29 +329,47 @@ void LineSequentialFile::write(int, void const* area, int length) {
   int mode = mAdvancingMode;
   int count = mAdvancingCount;
   if (mode == 0) {
-    // COBFLAGS starting with "a" puts the line feed before each record.
-    bool feedFirst = !cobFlags.empty() && (cobFlags[0] == 'a' || cobFlags[0] == 'A');
-    mode = feedFirst ? CobolFile::advanceLinesAfter : CobolFile::advanceLinesBefore;
+    mode = feedFirst() ? CobolFile::advanceLinesAfter : CobolFile::advanceLinesBefore;
     count = 1;
   }
+  if (mEndLastLine) {
+    // The line was there before this OPEN: it counts on no page.
+    mOut.put('\n');
+    mEndLastLine = false;
+  }
+  if (mTopPending) {
+    // OUTPUT starts at the first line of the first page's body, below
+    // its top margin.
+    lineFeeds(mTop);
+    mTopPending = false;
+  }
 
-  if (mode == CobolFile::advanceLinesAfter)
-    advanceLines(count);
-  else if (mode == CobolFile::advancePageAfter)
-    nextPage();
-  if (length > 0) mOut.write(text, static_cast<size_t>(length));
-  mLineOpen = true;
-  if (mode == CobolFile::advanceLinesBefore)
-    advanceLines(count);
-  else if (mode == CobolFile::advancePageBefore)
-    nextPage();
+  if (mode == CobolFile::advanceLinesBefore && count == 1 && mLines == 0) {
+    // Most lines: the bytes and one line feed, outside any page.
+    if (length > 0) mOut.write(text, static_cast<size_t>(length));
+    mOut.put('\n');
+    mLineOpen = false;
+    if (mLinageCounter < INT_MAX) ++mLinageCounter;
+  } else {
+    if (mode == CobolFile::advanceLinesAfter)
+      advanceLines(count);
+    else if (mode == CobolFile::advancePageAfter)
+      nextPage();
+    if (length > 0) mOut.write(text, static_cast<size_t>(length));
+    mLineOpen = true;
+    if (mode == CobolFile::advanceLinesBefore)
+      advanceLines(count);
+    else if (mode == CobolFile::advancePageBefore)
+      nextPage();
+  }
 
   // A block that could not be written fails this WRITE, which adds
   // nothing: its line and page layout are taken back.
-  if (!mOut.good()) {
-    mOut.rollBack(start);
+  if (!mOut.endStatement(start, fileShared())) {
     mLinageCounter = counterBefore;
     mLineOpen = lineOpenBefore;
+    mEndLastLine = endLastLineBefore;
+    mTopPending = topPendingBefore;
     mAdvancingMode = 0;
     return systemError();
   }
@@ -253,7 +383,13 @@ void LineSequentialFile::write(int, void const* area, int length) {
 void LineSequentialFile::read(int, void* area, int length) {
   if (!(mOpenMode & readableModes)) return otherError('4', '7');
   if (mNextRecordNumber == 0) return pastEnd();
-  if (!mStream.good() || mStream.peek() == std::char_traits<char>::eof()) {
+  // Another handle may have changed what was read ahead.
+  if (fileShared()) mIn.forget();
+  if (!mIn.fill()) {
+    mNextRecordNumber = 0;
+    return systemError();
+  }
+  if (mIn.begin() == mIn.end()) {
     atEnd();
     mNextRecordNumber = 0;
     return;
@@ -261,27 +397,37 @@ void LineSequentialFile::read(int, void* area, int length) {
   CobolFile::resetStatus();
 
   char* record = static_cast<char*>(area);
-  int size = std::max(length, 0);
-  int stored = 0;
+  size_t size = static_cast<size_t>(std::max(length, 0));
+  size_t stored = 0;
   bool lineEnded = false;
-  // Straight from the stream's buffer: the stream's own get() costs a
-  // guard object per character. The end of the file shows at the next
-  // READ's peek().
-  std::streambuf* in = mStream.rdbuf();
-  while (stored < size) {
-    int next = in->sbumpc();
-    if (next == std::char_traits<char>::eof()) break;
-    if (next == '\n') {
+  // The line's bytes up to its line feed, block by block: a line feed
+  // right after a full area still ends the line. An error of the system
+  // ends the line; the next READ reports it.
+  while (mIn.fill() && mIn.begin() != mIn.end()) {
+    char const* from = mIn.begin();
+    size_t scanned = std::min(size - stored + 1, static_cast<size_t>(mIn.end() - from));
+    char const* feed = static_cast<char const*>(std::memchr(from, '\n', scanned));
+    size_t taken = std::min(feed ? static_cast<size_t>(feed - from) : scanned, size - stored);
+    std::memcpy(record + stored, from, taken);
+    stored += taken;
+    mIn.consume(feed ? static_cast<size_t>(feed - from) + 1 : taken);
+    if (feed) {
       lineEnded = true;
       break;
     }
-    record[stored++] = static_cast<char>(next);
+    if (stored == size) break;
   }
-  mLastRecordSize = stored;
-  std::fill(record + stored, record + size, ' ');
+  mLastRecordSize = static_cast<int>(stored);
+  std::memset(record + stored, ' ', size - stored);
   // The rest of a line longer than the area is skipped, line feed and all.
-  if (!lineEnded && stored == size) {
-    for (int next = 0; next != '\n' && next != std::char_traits<char>::eof();) next = in->sbumpc();
+  if (!lineEnded) {
+    while (mIn.fill() && mIn.begin() != mIn.end()) {
+      char const* from = mIn.begin();
+      size_t available = static_cast<size_t>(mIn.end() - from);
+      char const* feed = static_cast<char const*>(std::memchr(from, '\n', available));
+      mIn.consume(feed ? static_cast<size_t>(feed - from) + 1 : available);
+      if (feed) break;
+    }
   }
   ++mCurrentRecordNumber;
   ++mNextRecordNumber;

@@ -7,15 +7,17 @@
 #ifndef SEQUENTIALFILE_H
 #define SEQUENTIALFILE_H
 
-#include <fstream>
 #include <vector>
 
+#include "bufferedhandle.h"
 #include "cobolfile.h"
 #include "outputbuffer.h"
 
 // Records of exactly the record size, one after the other, with no
 // header, length or separator: record n (from 1) starts at (n-1) * size.
-class SequentialFile : public ImplCobolFile {
+// Output is written in blocks and input read ahead in blocks, as in line
+// sequential files below; REWRITE writes its record at once.
+class SequentialFile : public ImplCobolFile, private BufferedHandle {
  public:
   // Opens the file; a failed open leaves a status that does not start
   // with "0".
@@ -32,11 +34,19 @@ class SequentialFile : public ImplCobolFile {
   bool close(int mode) override;
 
  private:
-  void release();
-  // WRITE's record placement, which REWRITE reuses in I-O.
-  void putRecord(void const* area, int length);
+  // False when held records could not be written.
+  bool release();
+  bool writeHeld() override;
+  // The record padded with zero bytes into the record buffer.
+  void padRecord(void const* area, int length);
+  // What a WRITE and a REWRITE that placed their record count.
+  void countRecord();
+  // LINAGE-COUNTER and END-OF-PAGE after a record is stored.
+  void followLinage();
 
   int mFd;
+  OutputBuffer mOut;  // OUTPUT and EXTEND
+  InputBuffer mIn;    // INPUT and I-O
   std::vector<unsigned char> mBuffer;  // one record, padded with zero bytes
 };
 
@@ -45,11 +55,14 @@ class SequentialFile : public ImplCobolFile {
 // the organisation keeps them. Output is written in blocks
 // (outputbuffer.h): a WRITE that meets a failed write reports "30" and
 // adds nothing, and the lines of earlier WRITEs stay held for the next
-// WRITE or the CLOSE to write.
-class LineSequentialFile : public ImplCobolFile {
+// WRITE or the CLOSE to write. Input is read ahead in blocks. While
+// another handle of the process has the same file open, each WRITE is
+// written at once and each READ reads the file anew (bufferedhandle.h).
+class LineSequentialFile : public ImplCobolFile, private BufferedHandle {
  public:
-  // Opens the stream; OPEN I-O is refused ("37").
+  // Opens the file; OPEN I-O is refused ("37").
   LineSequentialFile(CobolSelect const& select, int mode, int sharing);
+  ~LineSequentialFile() override;
 
   using ImplCobolFile::read;
   using ImplCobolFile::rewrite;
@@ -69,11 +82,15 @@ class LineSequentialFile : public ImplCobolFile {
   // the page ends instead (END-OF-PAGE).
   void advanceLines(int count);
   void lineFeeds(long long count);
+  bool writeHeld() override;
 
-  std::fstream mStream;  // input
+  int mInputFd;          // input
+  InputBuffer mIn;
   OutputBuffer mOut;     // output
-  bool mStrip;     // trailing blanks are not written
-  bool mLineOpen;  // the last record written has no line feed yet
+  bool mStrip;           // trailing blanks are not written
+  bool mLineOpen;        // the last record written has no line feed yet
+  bool mEndLastLine;     // EXTEND found a last line without its line feed
+  bool mTopPending;      // the first page's top margin is not written yet
 };
 
 #endif

@@ -106,8 +106,33 @@ CUnaryOperator::CUnaryOperator(const char* op, Clip* operand) : operatorText(op)
 
 Clip* CUnaryOperator::setOperand(Clip* c) { return appendPart(this, operand, c); }
 
+namespace {
+
+// The first character c prints, its decoration included; 0 for none.
+char firstPrinted(Clip* c) {
+  for (TreeNode* node = c; node != nullptr; node = node->getNextDeepLimited(c)) {
+    auto* clip = static_cast<Clip*>(node);
+    clip->finalizeOnce();
+    const auto* text = dynamic_cast<const TextClip*>(clip);
+    if (text != nullptr && text->text.size() > 0) return text->text.getElement(0);
+  }
+  return 0;
+}
+
+}  // namespace
+
 void CUnaryOperator::finalize() {
-  if (operatorText.size() > 0) addFirst(textOf(operatorText));
+  const int length = operatorText.size();
+  if (length > 0) {
+    // Minus before "-x" or "-5" must not print as the decrement "--".
+    const char last = operatorText.getElement(length - 1);
+    if ((last == '-' || last == '+' || last == '&') && operand != nullptr &&
+        firstPrinted(operand) == last) {
+      addBefore("(", operand);
+      addAfter(")", operand);
+    }
+    addFirst(textOf(operatorText));
+  }
   if (parenthesize) wrapInParentheses(this);
 }
 

@@ -146,16 +146,16 @@ rows_copy() {
     else
       source="$work/recordcopy.cbl"
       file=dat
-      label="sequential copy (*): $1 records"
+      label="sequential copy: $1 records"
     fi
     build_pair "$source" || { row_note "$label" "failed (build)"; continue; }
     bench_reset=remove_copy
     ours=$(best_time run_into stdout.zarvo "./${kind}copy.zarvo") && mv "bench-out.$file" out.zarvo
     other=$(best_time run_into out.cat cat "bench-in.$file")
-    compare_row "$label (vs cat)" "$ours" "$other" "" out.zarvo out.cat
+    compare_row "$label (vs cat)" "$ours" "$other" 0.5 out.zarvo out.cat
     without_cobc "$label (vs cobc)" || {
       other=$(best_time run_into stdout.cobc "./${kind}copy.cobc") && mv "bench-out.$file" out.cobc
-      compare_row "$label (vs cobc)" "$ours" "$other" "" out.zarvo out.cobc stdout.zarvo stdout.cobc
+      compare_row "$label (vs cobc)" "$ours" "$other" 3 out.zarvo out.cobc stdout.zarvo stdout.cobc
     }
     bench_reset=
     rm -f out.* stdout.*

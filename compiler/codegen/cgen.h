@@ -122,8 +122,10 @@ CName* cDataType(Cobol::DataInfo* info, bool anyAddress);
 CName* cReturnDataType(Cobol::DataInfo* info);
 // The alignment a native item's type needs: 1 for byte and CobInt items.
 unsigned int nativeAlignment(Cobol::DataInfo* info);
-void prepare(Cobol::DataRecord* record);
-void prepare(Cobol::ScreenDescription* screen);
+// Lays out a record or a screen entry from its offset on; false when an
+// entry of it is larger than generated code can hold (then reported).
+bool prepare(Cobol::DataRecord* record);
+bool prepare(Cobol::ScreenDescription* screen);
 unsigned int setSubscriptCount(Cobol::DataLevel* item);
 int getDecimalCount(Cobol::CobolNode* node);
 int digitCount(int value);

@@ -174,6 +174,34 @@ Cobol::ExceptionHandler* exceptionPhrases(Cobol::CallStatement* call) {
   return phrases;
 }
 
+// A literal that names a program surely linked in: the function of its
+// prototype, or a program of this source file. Its CALL never finds the
+// program missing.
+bool namesLinkedProgram(Cobol::CallStatement* call) {
+  return isAlphanumericLiteral(call->getCallee()) &&
+         (call->getProtoType() != nullptr || calledProgramOfFile(call, literalText(call->getCallee())) != nullptr);
+}
+
+// The phrases of the CALL that its code leaves out, as they can never
+// run: the ON phrase when the program is surely there, and both phrases
+// of .LEN. and .LOC., which call nothing.
+std::vector<Cobol::ImperativeStatement*> phrasesNeverRun(Cobol::CallStatement* call) {
+  Cobol::ExceptionHandler* phrases = exceptionPhrases(call);
+  if (phrases == nullptr) return {};
+  bool location = false;
+  if (isLengthOrLocation(call, location)) return {phrases->getOn(), phrases->getNotOn()};
+  if (namesLinkedProgram(call)) return {phrases->getOn()};
+  return {};
+}
+
+// Whether the name is counted as a jump to its procedure: the target of
+// GO TO or GO TO DEPENDING, or the new target of an ALTER.
+bool isJump(Cobol::CodeIdentifier* name) {
+  if (name->getParent(Cobol::GoStatement::classNumber) != nullptr) return true;
+  auto* alter = static_cast<Cobol::AlterProcedure*>(name->getParent(Cobol::AlterProcedure::classNumber));
+  return alter != nullptr && alter->getProc2() == name;
+}
+
 // The storage attributes of a binary item that BY VALUE passes in its
 // own type; null for anything else, a part of an item included.
 Cobol::DataInfo* valueItem(Cobol::ActualParameter* parameter) {
@@ -292,6 +320,24 @@ std::vector<PassingMode> passingModes(Cobol::CallStatement* call) {
     modes.push_back(mode);
   }
   return modes;
+}
+
+void forgetJumpsNeverMade(Cobol::ProcedureDivision* division) {
+  for (TreeNode* node = division; node != nullptr; node = node->getNextDeepLimited(division)) {
+    if (static_cast<Cobol::CobolNode*>(node)->getClassNumber() != Cobol::CallStatement::classNumber) continue;
+    for (Cobol::ImperativeStatement* phrase : phrasesNeverRun(static_cast<Cobol::CallStatement*>(node))) {
+      if (phrase == nullptr) continue;
+      for (TreeNode* inner = phrase; inner != nullptr; inner = inner->getNextDeepLimited(phrase)) {
+        auto* name = static_cast<Cobol::CobolNode*>(inner);
+        if (name->getClassNumber() != Cobol::CodeIdentifier::classNumber) continue;
+        auto* jump = static_cast<Cobol::CodeIdentifier*>(name);
+        Cobol::Procedure* target = jump->getRef();
+        if (target != nullptr && target->getGoneToCount() > 0 && isJump(jump)) {
+          target->setGoneToCount(target->getGoneToCount() - 1);
+        }
+      }
+    }
+  }
 }
 
 bool handlesMissingProgram(Cobol::CallStatement* call) {

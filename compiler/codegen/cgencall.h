@@ -26,6 +26,12 @@ bool passesInteger(Cobol::ActualParameter* parameter, PassingMode mode);
 // up when the CALL runs rather than linked.
 bool handlesMissingProgram(Cobol::CallStatement* call);
 
+// Takes out of the GO TO counts of the procedures the jumps that lie in
+// phrases of CALL statements whose code is never generated, so that a
+// procedure only they jump to gets no label. Once per program, before
+// its code is generated.
+void forgetJumpsNeverMade(Cobol::ProcedureDivision* division);
+
 // The C type in which BY VALUE passes and receives an item: a binary
 // item's own integer type, so that its whole stored value arrives; an
 // int for any other item.

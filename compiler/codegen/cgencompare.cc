@@ -7,7 +7,9 @@
 #include <string>
 
 #include "cgenarithmetic.h"
+#include "cgenfunction.h"
 #include "descriptor.h"
+#include "functiondigits.h"
 #include "nestedprograms.h"
 #include "sidi.h"
 #include "unitscompare.h"
@@ -121,6 +123,31 @@ bool editedBeforeTextCompare(const Descriptor& operand) {
   return info != nullptr && info->category == 7 && !isUnsignedIntegerDisplay(info);
 }
 
+// A block whose last expression statement is the value: "({ ... })".
+Clip* statementExpression(CBody* block) {
+  auto* value = new Clip;
+  value->add(new TextClip("("));
+  value->add(block);
+  value->add(new TextClip(")"));
+  return value;
+}
+
+// A numeric function compared with text: the digits of its integer value
+// are made first, in a statement expression whose value is the
+// comparison.
+Clip* functionDigitsCompared(const Descriptor& left, const Descriptor& right, const char* op) {
+  const Descriptor& function = isNumericFunction(left.node) ? left : right;
+  FunctionDigits digits(static_cast<Cobol::FunctionCall*>(function.node));
+  if (!digits.ready()) return new CNumericLiteral(0LL);
+  Clip* comparison = textCompare(left, right, op);
+  if (digits.statements == nullptr) return comparison;
+  auto* block = new CBody;
+  block->newlinesAfter = 0;
+  block->add(digits.statements);
+  block->add(new CExpressionStatement(comparison));
+  return statementExpression(block);
+}
+
 Clip* digitsCompared(const Descriptor& number, const Descriptor& text, bool numberLeft,
                      const char* op) {
   Cobol::DataInfo* info = number.getDataInfo();
@@ -155,11 +182,7 @@ Clip* digitsCompared(const Descriptor& number, const Descriptor& text, bool numb
     addDigits(flagged);
   }
   block->add(new CExpressionStatement(comparedWithZero(call, op)));
-  auto* value = new Clip;
-  value->add(new TextClip("("));
-  value->add(block);
-  value->add(new TextClip(")"));
-  return value;
+  return statementExpression(block);
 }
 
 Clip* alphanumericCompare(const Descriptor& left, const Descriptor& right, const char* op) {
@@ -376,9 +399,7 @@ Clip* classTest(Cobol::ClassCondition* test) {
   return call;
 }
 
-}  // namespace
-
-Clip* genCompare(const Descriptor& left, const Descriptor& right, const char* cobolOp) {
+Clip* compareOperands(const Descriptor& left, const Descriptor& right, const char* cobolOp) {
   const char* op = printedOperator(cobolOp);
   if (isNativeInteger(left) || isNativeInteger(right)) {
     return relation(integerExpression(left), op, integerExpression(right));
@@ -391,6 +412,9 @@ Clip* genCompare(const Descriptor& left, const Descriptor& right, const char* co
     call->addArgument(right.address(false));
     call->addArgument(right.srcLength());
     return comparedWithZero(call, op);
+  }
+  if ((isNumericFunction(left.node) && right.isAlpha()) || (isNumericFunction(right.node) && left.isAlpha())) {
+    return functionDigitsCompared(left, right, op);
   }
   if (left.isAlpha() || right.isAlpha()) return alphanumericCompare(left, right, op);
   if (left.refmod == nullptr && right.refmod == nullptr) {
@@ -405,6 +429,25 @@ Clip* genCompare(const Descriptor& left, const Descriptor& right, const char* co
     return comparedWithZero(new CFunctionCall("CCODE"), op);
   }
   return relation(expression(left), op, expression(right));
+}
+
+}  // namespace
+
+Clip* genCompare(const Descriptor& left, const Descriptor& right, const char* cobolOp) {
+  auto* selections = new CDummyBody;
+  for (const Descriptor* operand : {&left, &right}) {
+    if (Clip* made = minMaxSelections(operand->node)) selections->add(made);
+  }
+  Clip* comparison = compareOperands(left, right, cobolOp);
+  if (selections->getChild() == nullptr) {
+    TreeNode::deleteTree(selections);
+    return comparison;
+  }
+  auto* block = new CBody;
+  block->newlinesAfter = 0;
+  block->add(selections);
+  block->add(new CExpressionStatement(comparison));
+  return statementExpression(block);
 }
 
 Clip* conditionTest(const Descriptor& operand) {

@@ -6,8 +6,10 @@
 #include "cgenfunction.h"
 
 #include <cstring>
+#include <string>
 
 #include "descriptorhelpers.h"
+#include "functiondigits.h"
 
 unsigned int tmpSequence = 0;
 
@@ -286,17 +288,24 @@ Clip* genOrdMinMax(Cobol::FunctionCall* call) {
 Clip* genMinMax(Cobol::FunctionCall* call) {
   const unsigned int n = ++tmpSequence;
   call->setSequence(n);
-  const Text pointer = numbered("_tmp_", n);
-  const Text size = numbered("_len_", n);
   auto* result = new CDummyBody;
   // Declared first and set apart: a jump to the end of the sentence may
   // cross these declarations, which an initialiser would forbid.
   Text declaration("const char *");
-  declaration.add(pointer);
+  declaration.add(numbered("_tmp_", n));
   result->add(statementOf(declaration));
   declaration = "int ";
-  declaration.add(size);
+  declaration.add(numbered("_len_", n));
   result->add(statementOf(declaration));
+  result->add(minMaxSelection(call));
+  return result;
+}
+
+Clip* minMaxSelection(Cobol::FunctionCall* call) {
+  const unsigned int n = call->getSequence();
+  const Text pointer = numbered("_tmp_", n);
+  const Text size = numbered("_len_", n);
+  auto* result = new CDummyBody;
   result->add(assign(pointer, new CNumericLiteral(0LL)));
   result->add(assign(size, new CNumericLiteral(0LL)));
   if (call->getParametersCount() == 0) return result;
@@ -320,9 +329,44 @@ Clip* genMinMax(Cobol::FunctionCall* call) {
   return result;
 }
 
+namespace {
+
+bool isTextMinMax(Cobol::CobolNode* node) {
+  if (node->getClassNumber() != Cobol::FunctionCall::classNumber) return false;
+  auto* call = static_cast<Cobol::FunctionCall*>(node);
+  return isNamed(call, {"MAX", "MIN"}) && call->getSequence() != 0 && call->getParametersCount() > 0 &&
+         Descriptor(call->getParameters(0), nullptr, nullptr, 0).isAlphaNumeric();
+}
+
+// The selections of the MAX and MIN of texts within the node, the
+// innermost first, since an outer one reads the inner one's choice.
+void addSelections(Clip* selections, Cobol::CobolNode* node) {
+  for (TreeNode* child = node->getChild(); child != nullptr; child = child->getNext()) {
+    addSelections(selections, static_cast<Cobol::CobolNode*>(child));
+  }
+  if (isTextMinMax(node)) selections->add(minMaxSelection(static_cast<Cobol::FunctionCall*>(node)));
+}
+
+}  // namespace
+
+Clip* minMaxSelections(Cobol::CobolNode* operand) {
+  if (!operand->isKindOf(Cobol::FunctionCall::classNumber)) return nullptr;
+  auto* selections = new CDummyBody;
+  addSelections(selections, operand);
+  if (selections->getChild() != nullptr) return selections;
+  TreeNode::deleteTree(selections);
+  return nullptr;
+}
+
 Clip* genFunction(const Descriptor& operand) {
   auto* call = static_cast<Cobol::FunctionCall*>(operand.node);
   if (call->getName() == nullptr) return unimplemented(call, functionWhere);
+  if (operand.isAlphaNumeric()) {
+    const std::string message =
+        std::string("Function ") + call->getName() + " has an alphanumeric value: it cannot be a numeric operand";
+    generatorError(call, message.c_str());
+    return new CFunctionCall("SIDI");
+  }
   if (isNamed(call, {"LENGTH"})) {
     if (call->getParametersCount() != 1) return unimplemented(call, functionWhere);
     return Descriptor(call->getParameters(0), nullptr, nullptr, 0).srcLength();
@@ -358,7 +402,8 @@ void declareTemporaries(Clip* declarations, Cobol::FunctionCall* call) {
     int size = argument.lengthValue();
     if (size < 0 && argument.getDataInfo() != nullptr) size = static_cast<int>(argument.getDataInfo()->size);
     if (size < 0) {
-      declarations->add(unimplemented(call, functionWhere));
+      // A number as argument is reported where the text is read.
+      if (!isNumericFunction(argument.node)) declarations->add(unimplemented(call, functionWhere));
       return;
     }
     call->setSequence(++tmpSequence);
@@ -381,17 +426,41 @@ void declareTemporaries(Clip* declarations, Cobol::FunctionCall* call) {
   }
 }
 
+void visitCalls(Clip* declarations, TreeNode* node);
+void visitOperand(Clip* declarations, Cobol::CobolNode* operand);
+
+// The argument of LENGTH, whose characters are never made: a function
+// that gives back as many characters as its argument has (or CHAR, one)
+// needs no temporary there, only its argument's length.
+void visitMeasured(Clip* declarations, Cobol::CobolNode* operand) {
+  if (operand->getClassNumber() == Cobol::FunctionCall::classNumber) {
+    auto* call = static_cast<Cobol::FunctionCall*>(operand);
+    if (isNamed(call, {"CHAR"})) return;
+    if (isNamed(call, {"REVERSE", "LOWER-CASE", "UPPER-CASE"}) && call->getParametersCount() > 0) {
+      return visitMeasured(declarations, call->getParameters(0));
+    }
+  }
+  visitOperand(declarations, operand);
+}
+
+void visitOperand(Clip* declarations, Cobol::CobolNode* operand) {
+  if (operand->isKindOf(Cobol::ProcedureStatement::classNumber)) return;
+  if (operand->getClassNumber() == Cobol::FunctionCall::classNumber) {
+    auto* call = static_cast<Cobol::FunctionCall*>(operand);
+    if (isNamed(call, {"LENGTH"}) && call->getParametersCount() == 1) {
+      return visitMeasured(declarations, call->getParameters(0));
+    }
+    declareTemporaries(declarations, call);
+  }
+  visitCalls(declarations, operand);
+}
+
 // Pre-order over the node's children, leaving out nested statements:
 // each is dispatched on its own and declares its own temporaries where
 // its code lies, so no declaration stands unused.
 void visitCalls(Clip* declarations, TreeNode* node) {
   for (TreeNode* child = node->getChild(); child != nullptr; child = child->getNext()) {
-    auto* cobolNode = static_cast<Cobol::CobolNode*>(child);
-    if (cobolNode->isKindOf(Cobol::ProcedureStatement::classNumber)) continue;
-    if (cobolNode->getClassNumber() == Cobol::FunctionCall::classNumber) {
-      declareTemporaries(declarations, static_cast<Cobol::FunctionCall*>(cobolNode));
-    }
-    visitCalls(declarations, child);
+    visitOperand(declarations, static_cast<Cobol::CobolNode*>(child));
   }
 }
 

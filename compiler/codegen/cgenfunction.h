@@ -24,6 +24,14 @@ Clip* genOrdMinMax(Cobol::FunctionCall* call);
 // before the statement that uses the value, that leave the chosen
 // argument's address and length in "_tmp_" n and "_len_" n.
 Clip* genMinMax(Cobol::FunctionCall* call);
+// The statements of genMinMax that choose the argument, without the
+// declarations.
+Clip* minMaxSelection(Cobol::FunctionCall* call);
+// The choices of every MAX and MIN of texts within a function-call
+// operand, made again; null when it holds none. A condition that is
+// tested again and again (PERFORM UNTIL, SEARCH WHEN) makes them before
+// each test, as the arguments may have changed since the statement began.
+Clip* minMaxSelections(Cobol::CobolNode* operand);
 
 // The declarations and code every function call below the statement
 // needs before the statement runs, in the order of the calls.

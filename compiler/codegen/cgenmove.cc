@@ -12,6 +12,7 @@
 #include "cgenarithmetic.h"
 #include "descriptor.h"
 #include "fieldtypes.h"
+#include "functiondigits.h"
 #include "movecode.h"
 #include "movefamily.h"
 #include "picture.h"
@@ -340,6 +341,7 @@ Clip* intoAlphanumeric(const Descriptor& target, Cobol::DataInfo* info, const De
   }
   // It sends the nine digits of its value.
   if (holdsNativeInt(node)) return digitsIntoText(target, info, source, 9);
+  if (justified(info)) return fourBytes("moveJustified", target, source);
   return call("move", {target.address(false), target.length(), source.address(false), source.srcLength()});
 }
 
@@ -371,6 +373,37 @@ Clip* numberIntoEdited(const Descriptor& target, const Descriptor& source) {
   CBody* result = digitsTemporary(source, digits);
   result->add(editText(target, new CName("_tmp_v_0"), number(digits)));
   return result;
+}
+
+// Whether the target takes characters: an alphanumeric, alphanumeric-
+// edited or group item, or characters a reference modification selects.
+bool receivesText(const Descriptor& target, Cobol::DataInfo* info) {
+  return target.refmod != nullptr || (info != nullptr && (target.isAlpha() || target.lengthValue() < 0));
+}
+
+// A numeric function into characters: the digits of its integer value,
+// as a numeric item sends its integer digits.
+Clip* functionIntoText(const Descriptor& target, Cobol::DataInfo* info, const Descriptor& source) {
+  FunctionDigits digits(static_cast<Cobol::FunctionCall*>(source.node));
+  if (!digits.ready()) return new CDummyBody;
+  Clip* copy;
+  if (target.refmod != nullptr || target.lengthValue() < 0) {
+    copy = fourBytes("move", target, source);
+  } else if (!target.isAlphaNumeric()) {
+    copy = editText(target, source.address(false), source.length());
+  } else if (!digits.constant.empty()) {
+    copy = literalIntoText(target, info, digits.constant);
+  } else if (justified(info)) {
+    copy = fourBytes("moveJustified", target, source);
+  } else {
+    copy = fourBytes("move", target, source);
+  }
+  if (digits.statements == nullptr) return copy;
+  auto* block = new CBody;
+  block->newlinesBefore = 1;  // a block of its own, not after a statement
+  block->add(digits.statements);
+  block->add(copy);
+  return block;
 }
 
 // The native forms of numeric targets; null when the runtime must move.
@@ -414,6 +447,7 @@ Clip* genMove(const Descriptor& target, const Descriptor& source) {
     return assign(target.content(), integerExpression(source));
   }
   if (rejectedFigurative(target, source)) return new CDummyBody;
+  if (isNumericFunction(source.node) && receivesText(target, info)) return functionIntoText(target, info, source);
   const bool repeated = source.isKindOf(Cobol::All::classNumber) || source.isKindOf(Cobol::FigurativeConstant::classNumber);
   // A reference-modified target, or a group whose size the run tells:
   // the runtime fills the length it has now, a figurative constant or

@@ -25,6 +25,14 @@ Text& makeCName(Text& text, charCastType mode) {
 }
 
 bool isReservedCName(const char* name) {
+  for (const char* prefix : reservedCPrefixes) {
+    if (std::strncmp(name, prefix, std::strlen(prefix)) == 0) return true;
+  }
+  for (const char* prefix : reservedCNumberedPrefixes) {
+    const std::size_t length = std::strlen(prefix);
+    if (std::strncmp(name, prefix, length) != 0 || name[length] == 0) continue;
+    if (std::strspn(name + length, "0123456789") == std::strlen(name + length)) return true;
+  }
   const char* const* begin = std::begin(reservedCNames);
   const char* const* end = std::end(reservedCNames);
   auto less = [](const char* a, const char* b) { return std::strcmp(a, b) < 0; };

@@ -8,10 +8,15 @@
 // condition. None writes past the receiving item.
 #include "cgenstring.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "cgenarithmetic.h"
 #include "cgenstmnt.h"
 #include "descriptor.h"
 #include "descriptorhelpers.h"
+#include "functiondigits.h"
 #include "statementfamilies.h"
 
 namespace stringcode {
@@ -89,6 +94,9 @@ namespace {
 
 const char stringWhere[] = "Clip* c(Cobol::StringStatement*)";
 
+// The code of the statement, once its operands are at hand.
+Clip* stringCode(Cobol::StringStatement* statement, const Descriptor& into);
+
 // The pointer into the receiving item: its address as chars, plus the
 // offset.
 Clip* receivingAt(const Descriptor& into, Clip* offset) {
@@ -138,10 +146,45 @@ Clip* concatForm(Cobol::StringStatement* statement, const Descriptor& into) {
   return body;
 }
 
+// The characters of an alphanumeric literal or a figurative constant,
+// as its address gives them to the run; false for any other operand.
+bool constantText(Cobol::CobolNode* operand, std::string& text) {
+  switch (operand->getClassNumber()) {
+    case Cobol::AlphanumericLiteral::classNumber: {
+      const char* name = static_cast<Cobol::Literal*>(operand)->getName();
+      text = name != nullptr ? name : "";
+      break;
+    }
+    case Cobol::FigurativeSpace::classNumber: text = " "; break;
+    case Cobol::FigurativeZero::classNumber: text = "0"; break;
+    case Cobol::FigurativeQuote::classNumber: text = "\""; break;
+    case Cobol::FigurativeLowValue::classNumber: text = std::string(1, '\0'); break;
+    case Cobol::FigurativeHighValue::classNumber: text = "\377"; break;
+    default: return false;
+  }
+  return static_cast<int>(text.size()) == srcLengthValue(operand);
+}
+
+// The length of the piece of a constant operand up to a constant
+// delimiter, found now; -1 when either is not constant. A literal piece
+// of fixed length is also one the compiler of the program can see stay
+// within the literal.
+int constantPieceLength(Cobol::StringStatementSrc* group, Cobol::IdOrLiteral* operand) {
+  std::string text, delimiter;
+  if (group->getDelimiter() == nullptr || !constantText(operand, text) ||
+      !constantText(group->getDelimiter(), delimiter) || delimiter.empty()) {
+    return -1;
+  }
+  const size_t at = text.find(delimiter);
+  return static_cast<int>(at == std::string::npos ? text.size() : at);
+}
+
 // The length of the piece of an operand that goes: up to its group's
 // delimiter, or all of it.
 Clip* pieceLength(Cobol::StringStatementSrc* group, Cobol::IdOrLiteral* operand) {
   if (group->getDelimiter() == nullptr) return srcLength(operand);
+  const int constant = constantPieceLength(group, operand);
+  if (constant >= 0) return number(constant);
   CFunctionCall* call = callOf("beforeFirst", {});
   addressNSrcLength(call, operand);
   addressNSrcLength(call, group->getDelimiter());
@@ -165,12 +208,10 @@ bool surelyFits(Cobol::StringStatement* statement, const Descriptor& into) {
   return total <= room;
 }
 
-// A sending operand's known length, or null when only the run finds it
-// (up to a delimiter).
-Clip* knownLength(Cobol::StringStatementSrc* group, Cobol::IdOrLiteral* operand) {
-  if (group->getDelimiter() != nullptr) return nullptr;
-  const int size = srcLengthValue(operand);
-  return size >= 0 ? number(size) : nullptr;
+// The known length of a sending operand's piece, or -1 when only the run
+// finds it (up to a delimiter).
+int knownLength(Cobol::StringStatementSrc* group, Cobol::IdOrLiteral* operand) {
+  return group->getDelimiter() != nullptr ? constantPieceLength(group, operand) : srcLengthValue(operand);
 }
 
 // The whole text fits: each piece is copied where the last one ended.
@@ -179,9 +220,11 @@ Clip* plainCopies(Cobol::StringStatement* statement, const Descriptor& into) {
   bool sizeDeclared = false;
   for (Cobol::StringStatementSrc* group : statement->getSrc()) {
     for (Cobol::IdOrLiteral* operand : group->getSrc()) {
-      if (Clip* size = knownLength(group, operand)) {
-        body->add(callStatement("memcpy", {name("_dst"), address(operand, false), size}));
-        body->add(assign("+=", name("_dst"), knownLength(group, operand)));
+      const int size = knownLength(group, operand);
+      if (size == 0) continue;
+      if (size > 0) {
+        body->add(callStatement("memcpy", {name("_dst"), address(operand, false), number(size)}));
+        body->add(assign("+=", name("_dst"), number(size)));
         continue;
       }
       Clip* found = pieceLength(group, operand);
@@ -212,6 +255,8 @@ Clip* trackingCopies(Cobol::StringStatement* statement, const Descriptor& into) 
   }
   for (Cobol::StringStatementSrc* group : statement->getSrc()) {
     for (Cobol::IdOrLiteral* operand : group->getSrc()) {
+      // An empty piece (a delimiter at its start) neither moves nor overflows.
+      if (knownLength(group, operand) == 0) continue;
       auto room = [] { return binary("-", name("_dstSize"), name("_pointer")); };
       CBody* copy = block({assign("=", name("_mvSize"), pieceLength(group, operand))});
       copy->add(ifThen(binary(">", name("_mvSize"), room()),
@@ -238,6 +283,30 @@ Clip* trackingCopies(Cobol::StringStatement* statement, const Descriptor& into) 
 Clip* c(Cobol::StringStatement* statement) {
   if (getDataInfo(statement->getInto()) == nullptr) return unimplemented(statement, stringWhere);
   Descriptor into(statement->getInto(), nullptr, nullptr, 0);
+  // A numeric function sends the digits of its value, made first.
+  std::vector<std::unique_ptr<FunctionDigits>> digits;
+  auto* made = new CDummyBody;
+  for (Cobol::StringStatementSrc* group : statement->getSrc()) {
+    std::vector<Cobol::CobolNode*> operands(group->getSrc().begin(), group->getSrc().end());
+    if (group->getDelimiter() != nullptr) operands.push_back(group->getDelimiter());
+    for (Cobol::CobolNode* operand : operands) {
+      if (!isNumericFunction(operand)) continue;
+      digits.push_back(std::make_unique<FunctionDigits>(static_cast<Cobol::FunctionCall*>(operand)));
+      if (digits.back()->statements != nullptr) made->add(digits.back()->statements);
+    }
+  }
+  if (made->getChild() != nullptr) {
+    CBody* body = standaloneBlock({made});
+    body->add(stringCode(statement, into));
+    return body;
+  }
+  TreeNode::deleteTree(made);
+  return stringCode(statement, into);
+}
+
+namespace {
+
+Clip* stringCode(Cobol::StringStatement* statement, const Descriptor& into) {
   auto* result = new CDummyBody;
   if (statement->getOnOverflow() == nullptr && everyGroupBySize(statement)) {
     result->add(concatForm(statement, into));
@@ -250,6 +319,8 @@ Clip* c(Cobol::StringStatement* statement) {
   }
   return result;
 }
+
+}  // namespace
 
 Clip* stringStatement(Cobol::ProcedureStatement* statement) {
   switch (statement->getClassNumber()) {

@@ -6,6 +6,7 @@
 
 #include "dates.h"
 #include "descriptorhelpers.h"
+#include "functiondigits.h"
 
 namespace {
 
@@ -219,6 +220,7 @@ Clip* Descriptor::address(bool firstElement) const {
   }
   if (operand->isKindOf(Cobol::FunctionCall::classNumber)) {
     auto* call = static_cast<Cobol::FunctionCall*>(operand);
+    if (isNumericFunction(call)) return digitsAddress(call);
     Text temporary("_tmp_");
     temporary.add(call->getSequence());
     Text cName(call->getName() != nullptr ? call->getName() : "");

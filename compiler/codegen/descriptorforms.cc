@@ -115,7 +115,13 @@ void Descriptor::usageForm(CFunctionCall* call, Cobol::DataInfo* info) const {
 
 void Descriptor::dataPointer(CFunctionCall* call) const {
   if (node->isKindOf(Cobol::FunctionCall::classNumber)) {
-    call->addArgument(functionValue(node));
+    if (isAlphaNumeric()) {
+      // A text, which a numeric receiver reads as a number.
+      call->addArgument(new CCast("const char *", address(false)));
+      call->addArgument(srcLength());
+    } else {
+      call->addArgument(functionValue(node));
+    }
     return;
   }
   if (node->isKindOf(Cobol::All::classNumber)) {

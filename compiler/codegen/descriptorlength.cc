@@ -5,6 +5,7 @@
 #include <string>
 
 #include "descriptorhelpers.h"
+#include "functiondigits.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ int Descriptor::lengthValueAs(bool receiving) const {
   }
   if (operand->isKindOf(Cobol::FunctionCall::classNumber)) {
     auto* call = static_cast<Cobol::FunctionCall*>(operand);
+    if (isNumericFunction(call)) return digitsLengthValue(call);
     if (isNamed(call, {"CHAR"})) return 1;
     if (isNamed(call, {"REVERSE", "LOWER-CASE", "UPPER-CASE"})) {
       if (call->getParametersCount() == 0) return -1;
@@ -140,6 +142,7 @@ Clip* Descriptor::lengthAs(bool receiving) const {
     Clip* rest = new CBinaryOperator("-", size, refmodStart());
     return new CBinaryOperator("+", rest, new CNumericLiteral(1LL));
   }
+  if (isNumericFunction(node)) return digitsLength(static_cast<Cobol::FunctionCall*>(node));
   // A function that gives its argument's characters back has the
   // argument's current length.
   if (node->isKindOf(Cobol::FunctionCall::classNumber) &&

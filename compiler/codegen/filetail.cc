@@ -157,30 +157,50 @@ Clip* performUse(Cobol::ProcedureSection* section, Cobol::CobolNode* statement) 
   return call;
 }
 
+// Whether the statement lies in the USE section: the section is in
+// progress whenever the statement runs, and must not start again for
+// the statement's own exception, which would repeat the statement and
+// recurse without end when it fails each time.
+bool inProgress(Cobol::ProcedureSection* section, Cobol::CobolNode* statement) {
+  return statement->getParent(Cobol::ProcedureSection::classNumber) == section;
+}
+
+// The test of the mode the file is open in, with == or !=.
+Clip* openModeTest(Cobol::Select* select, int mode, const char* comparison) {
+  Text openMode(objectName(select, select->getFileName()));
+  openMode.add(".getOpenMode");
+  return new CBinaryOperator(comparison, new CFunctionCall(openMode.getData()), new TextClip(openModeWord(mode)));
+}
+
 // The USE sections of one program for the statement's file: the one
 // that names the file, else those for the modes it may be open in, each
 // tested against the mode it is open in when it may be open in others.
-// rest, which may be null, runs when none of them applies.
+// rest, which may be null, runs when none of them applies. A section in
+// progress applies as before, and runs nothing.
 Clip* programDeclaratives(const FileUses& uses, Cobol::Select* select, Cobol::CobolNode* statement,
                           int exceptionsTaken, int modes, Clip* rest) {
   for (auto& use : uses) {
     if (namesFile(use.second, select)) {
       if (rest != nullptr) TreeNode::deleteTree(rest);
+      if (inProgress(use.first, statement)) return nullptr;
       return ifThen(useCondition(exceptionsTaken), performUse(use.first, statement));
     }
   }
   for (auto use = uses.rbegin(); use != uses.rend(); ++use) {
     const int mode = use->second->getOnOpenMode();
     if (!(mode & modes)) continue;
-    Clip* condition = useCondition(exceptionsTaken);
     const bool certain = mode == modes || openModeWord(mode) == nullptr;
-    if (!certain) {
-      Text openMode(objectName(select, select->getFileName()));
-      openMode.add(".getOpenMode");
-      Clip* sameMode = new CBinaryOperator("==", new CFunctionCall(openMode.getData()),
-                                           new TextClip(openModeWord(mode)));
-      condition = new CBinaryOperator("&&", condition, sameMode);
+    if (inProgress(use->first, statement)) {
+      if (certain && rest != nullptr) {
+        TreeNode::deleteTree(rest);
+        rest = nullptr;
+      } else if (rest != nullptr) {
+        rest = ifThen(openModeTest(select, mode, "!="), rest);
+      }
+      continue;
     }
+    Clip* condition = useCondition(exceptionsTaken);
+    if (!certain) condition = new CBinaryOperator("&&", condition, openModeTest(select, mode, "=="));
     auto* test = static_cast<CIf*>(ifThen(condition, performUse(use->first, statement)));
     if (certain && rest != nullptr) {
       TreeNode::deleteTree(rest);

@@ -12,6 +12,8 @@
 namespace {
 
 unsigned loopNumber = 0;
+// Where the loop variables of the function being generated go.
+Clip* loopDeclarations = nullptr;
 // The last procedure of each perform function of the program, by head.
 std::unordered_map<const Cobol::Procedure*, Cobol::Procedure*> functionEnds;
 
@@ -60,6 +62,7 @@ Clip* performFunction(const Text& prefix, const std::vector<Cobol::Procedure*>& 
   definition.add(" ()");
   FunctionText function = newFunction(definition);
   function.clip->newlinesBefore = 2;
+  function.body->add(openLoopVariables());
   exitSectionLabel = 0;
   bool inside = false;
   FallThrough fallThrough;
@@ -93,8 +96,17 @@ Clip* performFunction(const Text& prefix, const std::vector<Cobol::Procedure*>& 
 
 void startLoopNumbers() { loopNumber = 0; }
 
-Clip* loopVariables(Cobol::ProcedureSentence* sentence) {
-  auto* declarations = new CDummyBody;
+Clip* openLoopVariables() {
+  loopDeclarations = new CDummyBody;
+  return loopDeclarations;
+}
+
+void declareLoopVariables(Cobol::ProcedureSentence* sentence) {
+  auto declare = [](const char* prefix) {
+    Text declaration(numbered(prefix, loopNumber));
+    declaration.add(" = 0");
+    loopDeclarations->add(statementOf(declaration));
+  };
   for (TreeNode* node = sentence; node != nullptr; node = node->getNextDeepLimited(sentence)) {
     auto* cobol = static_cast<Cobol::CobolNode*>(node);
     if (cobol->getClassNumber() == Cobol::PerformStatement::classNumber) {
@@ -102,13 +114,10 @@ Clip* loopVariables(Cobol::ProcedureSentence* sentence) {
       Cobol::CobolNode* times = perform->getTimes();
       if (times == nullptr) continue;
       perform->setSequence(++loopNumber);
-      if (!times->isKindOf(Cobol::NumericLiteral::classNumber)) {
-        declarations->add(statementOf(numbered("int _lm_", loopNumber)));
-      }
-      declarations->add(statementOf(numbered("int _lc_", loopNumber)));
+      if (!times->isKindOf(Cobol::NumericLiteral::classNumber)) declare("int _lm_");
+      declare("int _lc_");
     }
   }
-  return declarations;
 }
 
 Clip* genPerform(Cobol::Procedure* first, Cobol::Procedure* last) {

@@ -13,11 +13,18 @@
 // Numbers loop variables afresh; called once per program.
 void startLoopNumbers();
 
-// The declarations of the loop variables of the sentence's PERFORM ...
-// TIMES statements, nested ones included. Each statement gets its
-// number. (A SEARCH declares its limit in a block of its own.)
-// The declarations have no initial value, so jumps may cross them.
-Clip* loopVariables(Cobol::ProcedureSentence* sentence);
+// The place, at the head of a function about to be generated, for the
+// loop variables of the sentences generated next. The function's jumps
+// (GO TO, the cases of the sections dispatcher, the return points of
+// the PERFORM macros) never cross a declaration there, so each starts
+// at 0 and no path reads it unset.
+Clip* openLoopVariables();
+
+// Declares, in the place opened last, the loop variables of the
+// sentence's PERFORM ... TIMES statements, nested ones included. Each
+// statement gets its number. (A SEARCH declares its limit in a block of
+// its own.)
+void declareLoopVariables(Cobol::ProcedureSentence* sentence);
 
 // The call that performs first through last (last null: first alone)
 // by the PERFORM macros, or through the sections dispatcher, which

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cgen.h"
+#include "cgencall.h"
 #include "cgeniostmnt.h"
 #include "cgenmove.h"
 #include "cgenprocedure.h"
@@ -34,6 +35,13 @@ Text memberHead(const Text& type, const Text& className, const char* member) {
 }
 
 void addLabel(Clip* body, const Text& name) { body->add(new CLabel(name.getData())); }
+
+// The case of a procedure in the sections dispatcher. The code before
+// it runs on into it, as control passes from one procedure to the next.
+void addCase(Clip* body, const Text& name) {
+  body->add(statementOf(Text("[[fallthrough]]")));
+  body->add(new CCase(name.getData()));
+}
 
 // The label of a procedure. Only a GO TO surely jumps to it; a PERFORM
 // head may wait for a statement that performs it.
@@ -91,14 +99,14 @@ CDummyBody* genParagraph(Cobol::ProcedureParagraph* paragraph) {
   exitParagraphLabel = 0;
   body->add(debugLocation(paragraph));
   if (!performCall && paragraph->getCName() != nullptr) {
-    body->add(new CCase(codeCaseName(paragraph).getData()));
+    addCase(body, codeCaseName(paragraph));
   }
   if (needsLabel(paragraph)) addProcedureLabel(body, paragraph);
   // Control may come here by a jump, whatever ended the code before.
   if (!performCall || needsLabel(paragraph)) lastSentenceJumped = false;
   for (Cobol::ProcedureSentence* sentence : paragraph->getSentences()) {
     nextSentenceLabel = 0;
-    body->add(loopVariables(sentence));
+    declareLoopVariables(sentence);
     for (Cobol::ProcedureStatement* statement : sentence->getStatements()) body->add(c(statement));
     if (nextSentenceLabel != 0) addLabel(body, newLabelName(nextSentenceLabel));
   }
@@ -126,7 +134,7 @@ void addSections(Clip* body, const std::vector<Cobol::ProcedureSection*>& sectio
       exitSectionLabel = 0;
     }
     if (!performCall && section->getCName() != nullptr && !section->getEmitted()) {
-      body->add(new CCase(codeCaseName(section).getData()));
+      addCase(body, codeCaseName(section));
     }
     if (section->getEmitted()) {
       // Its code lies in a perform function: falling into it calls that.
@@ -264,12 +272,14 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
   // The code first: its reports decide whether the procedure starts
   // with a stop. Perform functions come first, so the procedure's own
   // code sees which procedures they hold.
+  forgetJumpsNeverMade(division);
   startLoopNumbers();
   if (performCall) {
     Text prefix(className);
     prefix.add("::");
     result->add(genProcedureFunctions(prefix, division));
   }
+  Clip* loopVariables = openLoopVariables();
   auto* code = new CDummyBody;
   exitSectionLabel = 0;
   addPreamble(code, division);
@@ -296,6 +306,7 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
     procedure.body->add(statementOf(Text("is_initialized = true")));
   }
   if (performCall) {
+    procedure.body->add(loopVariables);
     procedure.body->add(code);
     return result;
   }
@@ -311,6 +322,7 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
   // A range of one procedure may be given by its start alone.
   sections.body->add(statementOf(Text("if (endLabel == 0) endLabel = startLabel")));
   sections.body->add(statementOf(Text("(void) entryCount")));
+  sections.body->add(loopVariables);
   auto* dispatch = new CSwitch;
   dispatch->setCondition(new TextClip("startLabel"));
   auto* start = new CCase("_s_s0");

@@ -3,6 +3,8 @@
 // written into the items' DataInfo when a program's declarations are
 // generated.
 
+#include <cstdint>
+
 #include "cgen.h"
 #include "settings.h"
 
@@ -117,10 +119,17 @@ CName* cReturnDataType(Cobol::DataInfo* info) {
 
 // ---------------------------------------------------------------------
 // Layout of records and screen items
+//
+// Sizes and offsets are computed in 64 bits: generated code holds them
+// in ints, so an item, a table or a storage area larger than the largest
+// int is a generator error at its entry, reported once for the
+// innermost entry, never a size that wraps round.
 
 namespace {
 
-unsigned roundUp(unsigned value, unsigned multiple) {
+const std::uint64_t maxStorageSize = 0x7fffffff;
+
+std::uint64_t roundUp(std::uint64_t value, unsigned multiple) {
   return (value + multiple - 1) / multiple * multiple;
 }
 
@@ -138,7 +147,30 @@ unsigned syncAlignment(Cobol::DataInfo* info) {
   }
 }
 
-unsigned extent(Cobol::DataInfo* info) { return info->offset + info->size * info->occursCount; }
+std::uint64_t extent(Cobol::DataInfo* info) {
+  return info->offset + static_cast<std::uint64_t>(info->size) * info->occursCount;
+}
+
+// A size or offset for the 32-bit fields of DataInfo; one that does not
+// fit has been reported and is held at the largest size.
+unsigned stored(std::uint64_t value) {
+  return static_cast<unsigned>(value < maxStorageSize ? value : maxStorageSize);
+}
+
+// Reports, at node, what takes more than the largest size; false then.
+bool fits(const Cobol::CobolNode* node, const Text& what, std::uint64_t size) {
+  if (size <= maxStorageSize) return true;
+  Text message(what);
+  message.add(" takes more than 2147483647 bytes");
+  generatorError(node, message.getData());
+  return false;
+}
+
+bool fits(Cobol::DataLevel* item, std::uint64_t size) {
+  Text what("Data item ");
+  what.add(item->getName() != nullptr ? item->getName() : "FILLER");
+  return fits(item, what, size);
+}
 
 void setPointerFlag(Cobol::DataInfo* info) {
   if (!info->isBinary && !info->isReal && info->size > 1) info->isPointer = 1;
@@ -160,19 +192,22 @@ void layoutRenames(Cobol::DataRecord* record) {
       info->occursCount = 1;
     }
     info->offset = first->offset;
-    info->size = last->offset + last->size - first->offset;
+    const std::uint64_t end = static_cast<std::uint64_t>(last->offset) + last->size;
+    info->size = end > first->offset ? stored(end - first->offset) : 0;
     info->category = 2;
     info->isPointer = 1;
   }
 }
 
-void layoutItem(Cobol::DataLevel* item, bool screen);
+bool layoutItem(Cobol::DataLevel* item, bool screen);
 
-void layoutSubItems(Cobol::DataLevel* item, bool screen) {
+// Places the sub-items from the item's offset on and sets a group's size;
+// false when an entry was too large (then reported).
+bool layoutSubItems(Cobol::DataLevel* item, bool screen) {
   Cobol::DataInfo* info = item->getDataInfo();
   const bool synchronized = !screen && item->isKindOf(Cobol::DataRecord::classNumber) &&
                             static_cast<Cobol::DataRecord*>(item)->getSynchronized();
-  unsigned position = info->offset;
+  std::uint64_t position = info->offset;
   for (Cobol::DataLevel* sub : item->getSubRecords()) {
     Cobol::DataInfo* subInfo = sub->getDataInfo();
     if (subInfo == nullptr) continue;
@@ -184,31 +219,37 @@ void layoutSubItems(Cobol::DataLevel* item, bool screen) {
       subInfo->offset = redefined->getDataInfo()->offset;
     } else {
       if (synchronized) position = roundUp(position, syncAlignment(subInfo));
-      subInfo->offset = position;
+      subInfo->offset = stored(position);
     }
-    layoutItem(sub, screen);
+    if (!layoutItem(sub, screen)) return false;
     if (extent(subInfo) > position) position = extent(subInfo);
   }
-  if (!item->getSubRecords().empty()) info->size = position - info->offset;
+  if (item->getSubRecords().empty()) return true;
+  if (!fits(item, position - info->offset)) return false;
+  info->size = stored(position - info->offset);
+  return true;
 }
 
-void layoutItem(Cobol::DataLevel* item, bool screen) {
+bool layoutItem(Cobol::DataLevel* item, bool screen) {
   Cobol::DataInfo* info = item->getDataInfo();
-  if (info == nullptr) return;
+  if (info == nullptr) return true;
   if (info->occursCount == 0) info->occursCount = 1;
-  layoutSubItems(item, screen);
+  if (!layoutSubItems(item, screen)) return false;
+  // A table whole.
+  if (!fits(item, static_cast<std::uint64_t>(info->size) * info->occursCount)) return false;
   setPointerFlag(info);
-  if (screen) return;
+  if (screen) return true;
   auto* record = static_cast<Cobol::DataRecord*>(item);
   if (record->getLevel() == 1 && record->getExternal()) info->isPointer = 1;
   layoutRenames(record);
+  return true;
 }
 
 }  // namespace
 
-void prepare(Cobol::DataRecord* record) { layoutItem(record, false); }
+bool prepare(Cobol::DataRecord* record) { return layoutItem(record, false); }
 
-void prepare(Cobol::ScreenDescription* screen) { layoutItem(screen, true); }
+bool prepare(Cobol::ScreenDescription* screen) { return layoutItem(screen, true); }
 
 // ---------------------------------------------------------------------
 // Layout of the data division
@@ -225,8 +266,11 @@ bool isExternalStorage(Cobol::DataRecord* record) {
   return redefined != nullptr && redefined->getExternal();
 }
 
-unsigned layoutWorkingStorage(Cobol::WorkingStorageSection* section, bool recursive) {
-  unsigned size = 0;
+// The size of the common working-storage area; false in fitting when a
+// record or the area is too large (then reported).
+std::uint64_t layoutWorkingStorage(Cobol::WorkingStorageSection* section, bool recursive,
+                                   bool& fitting) {
+  std::uint64_t size = 0;
   if (section == nullptr) return size;
   for (Cobol::DataRecord* record : section->getRecords()) {
     Cobol::DataInfo* info = record->getDataInfo();
@@ -236,7 +280,7 @@ unsigned layoutWorkingStorage(Cobol::WorkingStorageSection* section, bool recurs
         (recursive || !isRedefinedOrRedefines(record))) {
       info->hasOwnWs = 1;
       info->offset = 0;
-      prepare(record);
+      if (!prepare(record)) fitting = false;
       continue;
     }
     info->hasOwnWs = 0;
@@ -246,12 +290,13 @@ unsigned layoutWorkingStorage(Cobol::WorkingStorageSection* section, bool recurs
     } else if (redefined != nullptr && redefined->getDataInfo() != nullptr) {
       info->offset = redefined->getDataInfo()->offset;
     } else {
-      info->offset = size;
+      info->offset = stored(size);
     }
-    prepare(record);
+    if (!prepare(record)) fitting = false;
     if (isExternalStorage(record)) continue;
     if (extent(info) > size) size = extent(info);
     size = roundUp(size, 8);
+    if (fitting && !fits(record, Text("Working storage"), size)) fitting = false;
   }
   return size;
 }
@@ -271,7 +316,8 @@ void layoutLinkage(Cobol::LinkageSection* section) {
 
 void layoutScreens(Cobol::ScreenSection* section) {
   if (section == nullptr) return;
-  unsigned size = 0;
+  std::uint64_t size = 0;
+  bool fitting = true;
   for (Cobol::ScreenDescription* screen : section->getRecords()) {
     Cobol::DataInfo* info = screen->getDataInfo();
     if (info == nullptr) continue;
@@ -281,39 +327,45 @@ void layoutScreens(Cobol::ScreenSection* section) {
       prepare(screen);
       continue;
     }
-    info->offset = size;
-    prepare(screen);
+    info->offset = stored(size);
+    if (!prepare(screen)) fitting = false;
     if (extent(info) > size) size = extent(info);
     size = roundUp(size, 8);
+    if (fitting && !fits(screen, Text("The screen section"), size)) fitting = false;
   }
-  section->setSize(size);
+  section->setSize(stored(size));
 }
 
 void layoutFiles(Cobol::FileSection* section) {
   if (section == nullptr) return;
   for (Cobol::FileDescription* file : section->getFiles()) {
-    unsigned size = 0;
+    std::uint64_t size = 0;
     for (Cobol::DataRecord* record : file->getRecords()) {
       Cobol::DataInfo* info = record->getDataInfo();
       if (info == nullptr) continue;
       info->offset = 0;
       prepare(record);
-      if (info->size * info->occursCount > size) size = info->size * info->occursCount;
+      if (extent(info) > size) size = extent(info);
     }
     if (Cobol::Record* clause = file->getRecord()) {
       if (clause->getToSize() > size) size = clause->getToSize();
       if (clause->getSize() > size) size = clause->getSize();
     }
-    file->setSize(size);
+    Text what("The record area of ");
+    const Cobol::SelectIdentifier* select = file->getSelect();
+    what.add(select != nullptr && select->getName() != nullptr ? select->getName() : "?");
+    fits(file, what, size);
+    file->setSize(stored(size));
   }
 }
 
-unsigned placeIndexes(Cobol::DataDivision* division, unsigned size) {
+// The index cells after the common working storage.
+std::uint64_t placeIndexes(Cobol::DataDivision* division, std::uint64_t size) {
   for (SyntaxNode* node = division->getNextDeepLimited(division); node != nullptr;
        node = node->getNextDeepLimited(division)) {
     auto* index = static_cast<Cobol::CobolNode*>(node);
     if (!index->isKindOf(Cobol::Index::classNumber)) continue;
-    static_cast<Cobol::Index*>(index)->setOffset(size);
+    static_cast<Cobol::Index*>(index)->setOffset(stored(size));
     size += 4;
   }
   return size;
@@ -324,16 +376,19 @@ unsigned placeIndexes(Cobol::DataDivision* division, unsigned size) {
 void prepare(Cobol::DataDivision* division, bool recursive) {
   if (division == nullptr) return;
   nameDataDivision(division);
-  unsigned size = layoutWorkingStorage(division->getWorkingStorage(), recursive);
+  bool fitting = true;
+  std::uint64_t size = layoutWorkingStorage(division->getWorkingStorage(), recursive, fitting);
   layoutLinkage(division->getLinkage());
   layoutScreens(division->getScreen());
   layoutFiles(division->getFile());
   if (!splitWorkingStorage) size = placeIndexes(division, size);
+  // The index cells may be what passes the largest size.
+  if (fitting) fits(division, Text("Working storage"), size);
   if (size > 0) {
     if (division->getWorkingStorage() == nullptr) {
       division->setWorkingStorage(new Cobol::WorkingStorageSection);
     }
-    division->getWorkingStorage()->setSize(size);
+    division->getWorkingStorage()->setSize(stored(size));
   }
 }
 

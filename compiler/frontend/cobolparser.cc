@@ -26,6 +26,9 @@ int CobolFileInputBox::readPhysicalLine(Text& line) {
       line.add(reinterpret_cast<const char*>(from), static_cast<int>(plain - from));
       bufferIndex += static_cast<unsigned int>(plain - from);
     }
+    // Checked once a buffer, so a line without end is read no further
+    // than a buffer past the limit.
+    if (line.size() > lineLimit) return -2;
     const int c = readChar();
     if (c < 0 || c == '\n') return c;
     if (c == '\t') {
@@ -40,8 +43,29 @@ int CobolFileInputBox::readPhysicalLine(Text& line) {
 
 void CobolFileInputBox::readLine() {
   const int lineNumber = getLineNumber();
-  state.position = static_cast<int>(getPos());
-  const int end = readPhysicalLine(currentLine);
+  const unsigned start = getPos();
+  state.position = static_cast<int>(start);
+  currentLine.clear();
+  // The input ends where a refused line starts.
+  if (fault != nullptr && start >= faultPosition) {
+    faultReached = true;
+    return;
+  }
+  const char* refused = nullptr;
+  int end = 0;
+  if (start >= fileSizeLimit) {
+    refused = "Source file larger than 268435456 bytes";
+  } else {
+    end = readPhysicalLine(currentLine);
+    if (end == -2) refused = "Source line longer than 65535 characters";
+  }
+  if (refused != nullptr) {
+    fault = refused;
+    faultPosition = start;
+    faultReached = true;
+    currentLine.clear();
+    return;
+  }
   // An empty buffer is the end of the input.
   if (end < 0 && currentLine.size() == 0) return;
   while (currentLine.size() > 0 && currentLine.getElement(currentLine.size() - 1) == '\r') {
@@ -56,6 +80,12 @@ void CobolFileInputBox::readLine() {
   currentLine.pad(lineWidth, ' ');
   currentLine.truncate(lineWidth);
   currentLine.add('\n');
+}
+
+const char* CobolFileInputBox::takeFault() {
+  if (!faultReached || faultTaken) return nullptr;
+  faultTaken = true;
+  return fault;
 }
 
 void CobolFileInputBox::writeListing(int lineNumber, const Text& line) {
@@ -87,8 +117,18 @@ CobolParser::CobolParser(CobolFileInputBox* box)
       macroDelimiterChar('#'),
       xSwitches() {
   resetLexicalSettings();
+  pushSourceEnvironment(box);
+}
+
+void CobolParser::pushSourceEnvironment(CobolFileInputBox* box) {
   box->setListingSwitch(&wantList);
   pushSourceFile(box);
+}
+
+void CobolParser::reportReaderFault() {
+  CobolFileInputBox* source = currentCobolEnvironment()->sourceBox;
+  if (source == nullptr) return;
+  if (const char* fault = source->takeFault()) printError("%s", fault);
 }
 
 CobolParser::~CobolParser() {

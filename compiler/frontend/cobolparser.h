@@ -35,9 +35,15 @@ class Sign;
 // removed, short lines padded with blanks, long ones cut. With the
 // listing switch on, each line is listed once on standard output as it
 // is first read.
+//
+// A physical line longer than maxLineLength, or a line that starts past
+// maxFileSize bytes, ends the input where it starts (nothing of it is
+// read beyond the limit), and takeFault gives the reason once.
 class CobolFileInputBox : public BufferedFileInputBox {
  public:
   static const int lineWidth = 72;
+  static const int maxLineLength = 65535;
+  static const unsigned maxFileSize = 256u << 20;
 
   explicit CobolFileInputBox(const char* path);
 
@@ -46,9 +52,20 @@ class CobolFileInputBox : public BufferedFileInputBox {
   void setListingSwitch(const bool* wantList) { listingSwitch = wantList; }
 
   // Reads the next physical line into line, TABs expanded; returns the
-  // '\n' that ended it (not stored), or -1 at the end of the file.
+  // '\n' that ended it (not stored), or -1 at the end of the file. A line
+  // longer than maxLineLength stops the reading there and returns -2.
   int readPhysicalLine(Text& line);
   void readLine() override;
+
+  // Why the input ended before the end of the file, the first time it is
+  // asked after that end was reached; null otherwise.
+  const char* takeFault();
+
+  // The limits, lowered by tests.
+  void setLimits(int lineLength, unsigned fileSize) {
+    lineLimit = lineLength;
+    fileSizeLimit = fileSize;
+  }
 
  private:
   // "%5d: %s\n" with the line's trailing blanks removed.
@@ -56,6 +73,14 @@ class CobolFileInputBox : public BufferedFileInputBox {
 
   int lastListedLine = 0;  // a line re-read after backtracking is not listed again
   const bool* listingSwitch = nullptr;
+  int lineLimit = maxLineLength;
+  unsigned fileSizeLimit = maxFileSize;
+  // The refused line: where it starts in the file and why; the input
+  // ends there.
+  const char* fault = nullptr;
+  unsigned faultPosition = 0;
+  bool faultReached = false;  // the input has ended at the fault
+  bool faultTaken = false;
 };
 
 // The one parser of a source file. Its parse routines read characters
@@ -136,6 +161,11 @@ class CobolParser : public AllTokenParser {
   // Handles an HP-3000 card after its "$" and returns the character to
   // deliver in its place.
   int cobol3000DollarCard();
+  // Makes box, a source file or COPY member, the current input.
+  void pushSourceEnvironment(CobolFileInputBox* box);
+  // At the end of the current environment's input: reports a source file
+  // whose reading stopped at a line or size limit.
+  void reportReaderFault();
 
   // Back to the lexical settings a program starts with: the decimal
   // point, grouping character and currency symbol, debugging mode, the
@@ -287,6 +317,51 @@ class CobolParser : public AllTokenParser {
   // will not have: a warning, given and counted without -W, "<construct>
   // is accepted but not honoured: <consequence>".
   void notHonoured(const char* construct, const char* consequence);
+  // Passes over the tokens before the next period, which it leaves, or
+  // to the end of the input.
+  void skipToPeriod();
+
+  // ---- Nesting depth
+  // Statements inside statements, parentheses, unary signs and NOT nest;
+  // past maxNesting open levels the parser, the generator or the C++
+  // compiler would run out of stack. A level past the limit is reported
+  // once at its start ("Nested more than 1000 levels deep"); from then
+  // on every level fails at once, "Expected" and "Missing" reports are
+  // left out while the open levels unwind, and when the last one closes
+  // the rest of the sentence is skipped.
+  //
+  // A chain of operators nests too: A + B + C is (A + B) + C. So the
+  // tokens of an expression count, two for a level, on top of the open
+  // levels ("Expression nested more than 1000 levels deep").
+  static const int maxNesting = 1000;
+  class NestingLevel {
+   public:
+    // Opens a level for the construct that starts at start.
+    NestingLevel(CobolParser& parser, const ParserState& start);
+    ~NestingLevel();
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+    // False past the limit: the construct gives up at once.
+    bool ok() const { return !parser.nestingOverflow; }
+
+   private:
+    CobolParser& parser;
+  };
+  // The outermost expression being read, whose tokens count.
+  class ExpressionSpan {
+   public:
+    explicit ExpressionSpan(CobolParser& parser);
+    ~ExpressionSpan();
+    ExpressionSpan(const ExpressionSpan&) = delete;
+    ExpressionSpan& operator=(const ExpressionSpan&) = delete;
+
+   private:
+    CobolParser& parser;
+    bool outermost;
+  };
+  // After an operator of an expression: false, reported at start, when
+  // the expression has grown past the limit.
+  bool expressionDepthFits(const ParserState& start);
 
   // ---- Operands: literals, data references, expressions, procedure names
   // Each returns its node, or null with nothing consumed unless a message
@@ -431,6 +506,14 @@ class CobolParser : public AllTokenParser {
   // The held token's text, consumed, when it is wanted; otherwise null.
   const char* takenWhenSame(const TokenPipeElement& token, const char* wanted);
   const char* requiredToken(OptionalForm optional, const char* wanted);
+  // Reports a level past the limit at start, once; later levels fail.
+  void nestingTooDeep(const ParserState& start, const char* message);
+  // When the last level has closed after an overflow: skips the rest of
+  // the sentence and ends the unwinding.
+  void nestingClosed();
+  int nesting = 0;  // open NestingLevels
+  bool nestingOverflow = false;  // a level passed maxNesting; unwinding
+  std::uint32_t expressionStart = 0;  // first token of the outermost expression; 0 outside
 
   // The current box's next character, without the reference format.
   int rawChar() { return ibox()->getChar(); }
@@ -479,6 +562,9 @@ class CobolParser : public AllTokenParser {
   // Reports a lexical error at the place where, showing the character c
   // (none when c is -1).
   void lexicalError(const inputState& where, const char* format, int c = -1);
+  // True, after reporting it at where, when c is a NUL byte inside a
+  // literal, which the literal then leaves out.
+  bool nulInLiteral(const inputState& where, int c);
   // The characters of a picture string and of a comment entry.
   bool pictureString0(Text& text);
   bool commentEntry0(Text& text);

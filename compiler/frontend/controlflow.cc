@@ -408,20 +408,6 @@ Cobol::UseFileException* useFileException(CobolParser& parser, bool global) {
   return use;
 }
 
-// USE FOR DEBUGGING is not supported: the rest of the sentence is
-// passed over, its period left for the sentence.
-void skipToPeriod(CobolParser& parser) {
-  for (;;) {
-    const ParserState here = parser.getParserState();
-    if (parser.dot() != nullptr) {
-      parser.setParserState(here);
-      return;
-    }
-    Text skipped;
-    if (parser.getToken(skipped) == 0) return;
-  }
-}
-
 }  // namespace
 
 Cobol::UseStatement* CobolParser::parseUseStatement() {
@@ -439,7 +425,9 @@ Cobol::UseStatement* CobolParser::parseUseStatement() {
       return new Cobol::UseStatement;
     }
     printWarning("USE FOR DEBUGGING is obsolete and ignored");
-    skipToPeriod(*this);
+    // Not supported: the rest of the sentence is passed over, its period
+    // left for the sentence.
+    skipToPeriod();
     return new Cobol::UseDebugging;
   }
   reserved(*this, "AFTER");

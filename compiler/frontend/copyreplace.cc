@@ -211,8 +211,7 @@ CobolFileInputBox* CobolParser::openFirst(const Text* candidates, int count, Tex
       memberRefused = true;
       return nullptr;
     }
-    box->setListingSwitch(&wantList);
-    pushSourceFile(box);
+    pushSourceEnvironment(box);
     return box;
   }
   return nullptr;

@@ -142,6 +142,20 @@ Cobol::Sign* CobolParser::parseSign() {
   return sign;
 }
 
+namespace {
+
+// A numeric or numeric-edited picture holds no more digit positions
+// than the decimal type has digits; other pictures have no digits.
+bool withinDecimalDigits(const Pic& picture) {
+  const std::uint32_t nonNumeric = picMaskA | picMaskX | picMask1 | picMaskN;
+  if ((picture.getPictureMask() & nonNumeric) != 0) return true;
+  const long long positions =
+      static_cast<long long>(picture.getDigits()) + picture.getScalingPositions();
+  return positions <= Pic::maxDigitPositions;
+}
+
+}  // namespace
+
 Cobol::Picture* CobolParser::parsePicture() {
   const ParserState start = getParserState();
   auto* picture = new Cobol::Picture;
@@ -154,8 +168,17 @@ Cobol::Picture* CobolParser::parsePicture() {
   // Compiled here only to report a bad string at its place; the storage
   // attributes pass compiles it again.
   Pic compiled(text);
+  const char* fault = nullptr;
   if (!compiled.compile(groupingCharacter == '.', currencySymbol)) {
-    printError("Invalid picture string (%s)", compiled.getErrorMessage());
+    fault = compiled.getErrorMessage();
+  } else if (!withinDecimalDigits(compiled)) {
+    fault = "more than 32 digit positions";
+  }
+  if (fault != nullptr) {
+    const ParserState after = getParserState();
+    setParserState(start);
+    printError("Invalid picture string (%s)", fault);
+    setParserState(after);
   }
   setCoordinates(picture, start);
   return picture;

@@ -115,6 +115,7 @@ int CobolParser::precedence(const Cobol::CobolNode* node) {
 // Arithmetic
 
 Cobol::Expression* CobolParser::arithmeticExpression() {
+  const ExpressionSpan span(*this);
   Cobol::Expression* last = arithmeticPrimary();
   if (last == nullptr) return nullptr;
   while (arithmeticExpressionTail(&last) != 0) {
@@ -126,6 +127,7 @@ int CobolParser::arithmeticExpressionTail(Cobol::Expression** last) {
   const ParserState start = getParserState();
   const char* op = binaryArithmeticOperator();
   if (op == nullptr) return 0;
+  if (!expressionDepthFits(start)) return 0;
   Cobol::BinaryArithmeticOperation* operation = new Cobol::BinaryArithmeticOperation;
   operation->setOp(op);
   setCoordinates(operation, start);
@@ -141,7 +143,10 @@ int CobolParser::arithmeticExpressionTail(Cobol::Expression** last) {
 }
 
 Cobol::Expression* CobolParser::arithmeticPrimary() {
+  const ParserState start = getParserState();
   if (optionalOp("(") != nullptr) {
+    const NestingLevel level(*this, start);
+    if (!level.ok()) return nullptr;
     Cobol::Expression* inner = arithmeticExpression();
     if (inner == nullptr) expected("expression");
     requiredOp(")");
@@ -150,6 +155,8 @@ Cobol::Expression* CobolParser::arithmeticPrimary() {
   if (Cobol::Expression* operand = parseIdOrLiteral()) return operand;
   const char* sign = unaryArithmeticOperator();
   if (sign == nullptr) return nullptr;
+  const NestingLevel level(*this, start);
+  if (!level.ok()) return nullptr;
   Cobol::UnaryArithmeticOperation* operation = new Cobol::UnaryArithmeticOperation;
   operation->setOp(sign);
   if (operation->setOperand(arithmeticPrimary()) == nullptr) expected("expression");
@@ -182,6 +189,8 @@ Cobol::IndexExpression* CobolParser::parseIndexExpression() {
 Cobol::Expression* CobolParser::simpleCondition() {
   const ParserState start = getParserState();
   if (optionalOp("(") != nullptr) {
+    const NestingLevel level(*this, start);
+    if (!level.ok()) return nullptr;
     if (Cobol::Expression* inner = conditionalExpression()) {
       requiredOp(")");
       return inner;
@@ -215,6 +224,8 @@ Cobol::Expression* CobolParser::simpleCondition() {
   if (Cobol::Expression* condition = parseSwitchStatusIdentifier()) return condition;
 
   if (unaryLogicalOperator() != nullptr) {
+    const NestingLevel level(*this, start);
+    if (!level.ok()) return nullptr;
     Cobol::Expression* negated = simpleCondition();
     if (negated == nullptr) return giveBack(*this, start);
     Cobol::UnaryLogicalOperation* operation = new Cobol::UnaryLogicalOperation;
@@ -263,6 +274,7 @@ Cobol::SignCondition* CobolParser::parseSignCondition() {
 }
 
 Cobol::Expression* CobolParser::conditionalExpression() {
+  const ExpressionSpan span(*this);
   Cobol::Expression* last = simpleCondition();
   if (last == nullptr) return nullptr;
   while (conditionalExpressionTail(&last) != 0) {
@@ -274,6 +286,7 @@ int CobolParser::conditionalExpressionTail(Cobol::Expression** last) {
   const ParserState start = getParserState();
   const char* logical = binaryLogicalOperator();
   if (logical == nullptr) return 0;
+  if (!expressionDepthFits(start)) return 0;
 
   Cobol::Expression* right = nullptr;
   const ParserState atRelation = getParserState();

@@ -12,6 +12,7 @@
 #include <ostream>
 
 #include "cobolparser.h"
+#include "picture.h"
 #include "settings.h"
 
 namespace {
@@ -125,6 +126,7 @@ void CobolParser::handleDirectivesBetweenTokens() {
     const char* line = programTextAhead(ahead);
     const bool inLine = line != nullptr && line[0] != ' ' && line[0] != '\n';
     if (!inLine && matchEof()) {
+      reportReaderFault();
       if (getEnvironmentCount() <= 1) return;
       delete popEnvironment();
       replacementsTried = false;
@@ -219,7 +221,15 @@ const char* CobolParser::alphanumericLiteral() {
 }
 
 const char* CobolParser::numericLiteral() {
-  return replayOrScan(numberKinds, NumericLiteral, [this](Text& t) { return numericLiteral0(t); });
+  return replayOrScan(numberKinds, NumericLiteral, [this](Text& t) {
+    const inputState start = getInputState();
+    if (!numericLiteral0(t)) return false;
+    // The decimal type holds 32 digits: more would be cut silently.
+    int digits = 0;
+    for (int i = 0; i < t.size(); ++i) digits += isN(t.getElement(i)) ? 1 : 0;
+    if (digits > Pic::maxDigitPositions) lexicalError(start, "Numeric literal has more than 32 digits");
+    return true;
+  });
 }
 
 const char* CobolParser::octalLiteral() {

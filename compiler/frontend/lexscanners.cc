@@ -261,6 +261,14 @@ bool CobolParser::octalLiteral0(Text& text) {
 // ---------------------------------------------------------------------
 // Quoted literals
 
+// Literal texts are C strings from here on, so a NUL byte would silently
+// end the literal: it is reported and dropped.
+bool CobolParser::nulInLiteral(const inputState& where, int c) {
+  if (c != 0) return false;
+  lexicalError(where, "NUL character in literal");
+  return true;
+}
+
 bool CobolParser::alphanumericLiteral0(Text& text, bool keepForm) {
   const inputState start = getInputState();
   const int quote = getChar();
@@ -292,6 +300,7 @@ bool CobolParser::alphanumericLiteral0(Text& text, bool keepForm) {
       if (keepForm) text.add(byte(quote));
       break;
     }
+    if (nulInLiteral(before, c)) continue;
     text.add(byte(c));
   }
   inLiteral = false;
@@ -324,6 +333,7 @@ bool CobolParser::quotedLiteral0(Text& text, const char* prefix, bool keepForm, 
       if (keepForm) text.add(byte(quote));
       break;
     }
+    if (nulInLiteral(before, c)) continue;
     // A bad character is reported and kept.
     if (hexadecimal && !isHexDigit(c)) {
       lexicalError(before, "Invalid character in hexadecmal literal (%c)", c);

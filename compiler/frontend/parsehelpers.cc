@@ -64,7 +64,7 @@ const char* CobolParser::takenWhenSame(const TokenPipeElement& token, const char
 // looked for again after every skipped token.
 const char* CobolParser::requiredToken(OptionalForm optional, const char* wanted) {
   if (const char* token = (this->*optional)(wanted)) return token;
-  printError("Missing '%s'", wanted);
+  if (!nestingOverflow) printError("Missing '%s'", wanted);
   while (recover() != nullptr) {
     if (const char* token = (this->*optional)(wanted)) return token;
   }
@@ -99,6 +99,8 @@ const char* CobolParser::previousIsDot() {
 }
 
 void CobolParser::expected(const char* what) {
+  // What levels that gave up leave missing is not reported as well.
+  if (nestingOverflow) return;
   // The next token is read first, so that the report stands at its
   // place.
   const char* found = lastToken();
@@ -109,4 +111,64 @@ void CobolParser::notHonoured(const char* construct, const char* consequence) {
   // Without -W too: a program must not be built silently to do less than
   // its source says.
   printWarning("%s is accepted but not honoured: %s", construct, consequence);
+}
+
+// ---------------------------------------------------------------------
+// Nesting depth
+
+CobolParser::NestingLevel::NestingLevel(CobolParser& parser, const ParserState& start)
+    : parser(parser) {
+  if (++parser.nesting > maxNesting) parser.nestingTooDeep(start, "Nested more than 1000 levels deep");
+}
+
+CobolParser::NestingLevel::~NestingLevel() {
+  --parser.nesting;
+  parser.nestingClosed();
+}
+
+CobolParser::ExpressionSpan::ExpressionSpan(CobolParser& parser)
+    : parser(parser), outermost(parser.expressionStart == 0) {
+  if (outermost) parser.expressionStart = parser.tokenNumber;
+}
+
+CobolParser::ExpressionSpan::~ExpressionSpan() {
+  if (!outermost) return;
+  parser.expressionStart = 0;
+  parser.nestingClosed();
+}
+
+bool CobolParser::expressionDepthFits(const ParserState& start) {
+  if (nestingOverflow) return false;
+  const std::uint32_t tokens = expressionStart != 0 ? tokenNumber - expressionStart : 0;
+  if (nesting + static_cast<long long>(tokens) / 2 <= maxNesting) return true;
+  nestingTooDeep(start, "Expression nested more than 1000 levels deep");
+  return false;
+}
+
+void CobolParser::nestingTooDeep(const ParserState& start, const char* message) {
+  if (nestingOverflow) return;
+  const ParserState here = getParserState();
+  setParserState(start);
+  printError(message);
+  setParserState(here);
+  nestingOverflow = true;
+}
+
+void CobolParser::nestingClosed() {
+  if (nesting > 0 || expressionStart != 0 || !nestingOverflow) return;
+  skipToPeriod();
+  nestingOverflow = false;
+}
+
+void CobolParser::skipToPeriod() {
+  Text skipped;
+  for (;;) {
+    const ParserState here = getParserState();
+    if (dot() != nullptr) {
+      setParserState(here);
+      return;
+    }
+    skipped.clear();
+    if (getToken(skipped) == 0) return;
+  }
 }

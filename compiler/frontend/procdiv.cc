@@ -142,6 +142,8 @@ Cobol::ProcedureStatement* CobolParser::parseProcedureStatement() {
   VerbRecovery statementGuard(this);
   const char* verb = this->verb();
   if (verb == nullptr) return nullptr;
+  const NestingLevel level(*this, start);
+  if (!level.ok()) return nullptr;
   Cobol::ProcedureStatement* statement = nullptr;
   const auto& parsers = statementParsers();
   const auto found = parsers.find(verb);

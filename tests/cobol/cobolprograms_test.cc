@@ -125,9 +125,14 @@ class CobolProgramTest : public ::testing::TestWithParam<const char*> {
     }
 
     const std::string program = dir / base;
+    // Generated code builds without a warning (the program flags hold
+    // -O2, which lets g++ see the flow that its warnings of unset
+    // variables and of accesses out of bounds need). Only the casts to
+    // and from the registry's one untyped entry type, which is how a
+    // program is called by name, are let be.
     const std::string build = std::string(ZARVO_CXX_COMPILER) + " " + ZARVO_PROGRAM_FLAGS +
-                              " -std=c++17 -Wall -Werror -fno-strict-aliasing -I" + ZARVO_PCH_DIR +
-                              " -I" + ZARVO_CORE_DIR +
+                              " -std=c++17 -Wall -Wextra -Wno-cast-function-type -Werror"
+                              " -fno-strict-aliasing -I" + ZARVO_PCH_DIR + " -I" + ZARVO_CORE_DIR +
                               " -I" + dir.path + translations + " -o " + program + " " +
                               ZARVO_RUNTIME_LIB + " -Wl,-rpath," + ZARVO_RUNTIME_DIR + " -rdynamic 2>" +
                               (dir / "build.err");

@@ -344,12 +344,13 @@ TEST_F(DriverTest, PluginNotices) {
   }
 }
 
-TEST_F(DriverTest, EmptyFileIsAnEmptyGroup) {
+// A source without a program would give files without one.
+TEST_F(DriverTest, EmptyFileHasNoProgram) {
   dir.write("empty.cbl", "");
   const ProcessResult r = run({"-N", "empty.cbl"});
-  EXPECT_EQ(r.out, banner() + clean);
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, banner() + "1 ERROR; NO WARNINGS; \n");
+  EXPECT_EQ(r.err, "empty.cbl: Error at 1(1):no program in the source\n");
+  EXPECT_EQ(r.status, 1);
 }
 
 TEST_F(DriverTest, TextBeforeTheFirstProgramIsOneError) {

@@ -145,12 +145,39 @@ TEST(Pic, CompilesOnceAndKeepsItsProgram) {
   EXPECT_EQ(pic.getDigits(), 3);
 }
 
-// Counts beyond an int must not wrap into negative sizes.
-TEST(Pic, HoldsHugeRepeatCountsAtTheLargestInt) {
-  Pic pic("X(99999999999)X(5)");
-  ASSERT_EQ(pic.compile(0, '$'), 1);
-  EXPECT_EQ(pic.getSize(), INT_MAX);
-  EXPECT_EQ(pictureLength(pic.getProgram()), INT_MAX);
+// Sizes are ints: the largest one compiles, a count or a size beyond it
+// is refused instead of being held at the largest int.
+TEST(Pic, RefusesCountsAndSizesBeyondAnInt) {
+  Pic largest("X(2147483647)");
+  ASSERT_EQ(largest.compile(0, '$'), 1);
+  EXPECT_EQ(largest.getSize(), INT_MAX);
+  EXPECT_EQ(pictureLength(largest.getProgram()), INT_MAX);
+
+  const struct {
+    const char* picture;
+    const char* message;
+  } refused[] = {
+      {"X(2147483648)", "repeat count too large"},
+      {"9(99999999999999999999)", "repeat count too large"},
+      {"X(2147483647)X(5)", "picture too large"},
+      {"X(2000000000)B(2000000000)", "picture too large"},
+  };
+  for (const auto& c : refused) {
+    Pic pic(c.picture);
+    EXPECT_EQ(pic.compile(0, '$'), 0) << c.picture;
+    EXPECT_STREQ(pic.getErrorMessage(), c.message) << c.picture;
+    EXPECT_EQ(pic.getProgram(), nullptr) << c.picture;
+  }
+}
+
+TEST(Pic, CountsScalingPositions) {
+  Pic before("PPP99"), after("S9(3)P(4)"), none("9V99");
+  ASSERT_EQ(before.compile(0, '$'), 1);
+  ASSERT_EQ(after.compile(0, '$'), 1);
+  ASSERT_EQ(none.compile(0, '$'), 1);
+  EXPECT_EQ(before.getScalingPositions(), 3);
+  EXPECT_EQ(after.getScalingPositions(), 4);
+  EXPECT_EQ(none.getScalingPositions(), 0);
 }
 
 TEST(Pic, GetCharExpandsRepeatCounts) {

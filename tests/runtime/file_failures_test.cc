@@ -139,10 +139,11 @@ TEST_P(FileFailureTest, TheFirstFailingStatementReportsThirtyAndNoAcknowledgedRe
   EXPECT_EQ(outcome.failedClass, 8);
 
   std::vector<std::string> records = readAll();
-  bool buffered = organisation().slotSize == 0;
+  bool buffered = organisation().code == F::organizationSequential || organisation().slotSize == 0;
   if (buffered && !roomAtClose()) {
-    // Lines that were held when the device refused them are lost: the
-    // CLOSE says so. The file ends where the device stopped taking bytes.
+    // Records that were held when the device refused them are lost: the
+    // CLOSE says so. The file ends where the device stopped taking bytes,
+    // at the last whole record.
     EXPECT_EQ(std::string(outcome.closed, 2), "30");
     EXPECT_EQ(outcome.closedClass, 8);
     ASSERT_LT(records.size(), static_cast<size_t>(outcome.acknowledged));
@@ -153,8 +154,10 @@ TEST_P(FileFailureTest, TheFirstFailingStatementReportsThirtyAndNoAcknowledgedRe
     EXPECT_EQ(record(static_cast<int>(records.size()) + 1).substr(0, last.size()), last);
   } else {
     // Every record acknowledged, in order, and nothing of the one that
-    // failed.
-    EXPECT_EQ(std::string(outcome.closed, 2), "00");
+    // failed. An indexed writer that cannot write the index pages it held
+    // says so at CLOSE; the next OPEN builds the index from the data file.
+    bool pagesHeld = organisation().code == F::organizationIndexed && !roomAtClose();
+    EXPECT_EQ(std::string(outcome.closed, 2), pagesHeld ? "30" : "00");
     ASSERT_EQ(records.size(), static_cast<size_t>(outcome.acknowledged));
   }
   for (size_t i = 0; i < records.size(); ++i) ASSERT_EQ(records[i], record(static_cast<int>(i) + 1)) << i;

@@ -150,8 +150,15 @@ TEST_P(FileLockTest, ASecondProcessCannotOpenForWritingAndTheFileHoldsTheFirstWr
       EXPECT_EQ(status(), "42") << "the refused file is not open";
     }
     EXPECT_TRUE(bytes() == before);
-    // A reader comes in, and sees what the writer has written.
-    EXPECT_EQ(contents(), (std::vector<int>{1, 2, 3}));
+    // A reader comes in. It sees every record that a relative writer has
+    // written; an indexed writer alone with its pair holds the index pages
+    // until its CLOSE, so the reader sees the index as the writer's OPEN
+    // left it.
+    if (GetParam().organization == F::organizationRelative) {
+      EXPECT_EQ(contents(), (std::vector<int>{1, 2, 3}));
+    } else {
+      EXPECT_EQ(contents(), (std::vector<int>{}));
+    }
 
     ASSERT_EQ(::write(go[1], "g", 1), 1);
     int waited = 0;

@@ -261,6 +261,30 @@ TEST(CharacterFunctions, ReverseInPlace) {
   EXPECT_STREQ(text, "EDCBA");
 }
 
+TEST(IntegerText, UnsignedDigitsOfTheIntegerPartAtLeastTheFewest) {
+  struct Case {
+    char const* value;
+    int fewest;
+    char const* expected;
+  };
+  Case const cases[] = {
+      {"42", 9, "000000042"},
+      {"-3.9", 9, "000000003"},   // the sign and the fraction are not sent
+      {"0.25", 1, "0"},
+      {"0", 3, "000"},
+      {"1234567890", 9, "1234567890"},  // more digits than the fewest
+      {"16010101", 8, "16010101"},
+      {"2432902008176640000", 9, "2432902008176640000"},
+      // Beyond the 32 digits the value holds, its digits are zeros.
+      {"123456789012345678901234567890123456", 1, "123456789012345678901234567890120000"},
+  };
+  for (Case const& c : cases) {
+    char buffer[integerDigitsMost];
+    int const count = integerDigits(buffer, num(c.value), c.fewest);
+    EXPECT_EQ(std::string(buffer, static_cast<size_t>(count)), c.expected) << c.value;
+  }
+}
+
 TEST(Constants, PiAndEHoldThirtyTwoDigits) {
   EXPECT_EQ(PI().toString(), "3.1415926535897932384626433832795");
   EXPECT_EQ(E().toString(), "2.7182818284590452353602874713526");

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "bufferedhandle.h"
 #include "indexedfile.h"
 
 namespace {
@@ -346,6 +347,9 @@ std::string IndexCheck::report() const {
 }
 
 IndexCheck checkIndexedPair(std::string const& name, int recordSize) {
+  // The pair as the handles of this process would leave it at CLOSE:
+  // the index pages a writer holds are written first.
+  BufferedHandle::writeAllHeld();
   IndexCheck out;
   bool indexFound, dataFound;
   std::string index = readAll(name + ".index", indexFound);

@@ -145,9 +145,14 @@ class IndexedFaultTest : public IndexFixture {
 // ---------------------------------------------------------------------
 // A device that is full.
 
+// A writer that works through to the file, as another handle of the pair
+// is open in the process, writes its pages before each statement returns.
 TEST_F(IndexedFaultTest, APageThatCannotBeWrittenGivesThirtyAndChangesNothing) {
   CobolFile file;
   openFile(file, F::openOutput);
+  ASSERT_EQ(outcome(), "00/0");
+  CobolFile reader;
+  openFile(reader, F::openInput);
   ASSERT_EQ(outcome(), "00/0");
   std::string last = "00/0";
   std::string indexBefore, dataBefore, r;
@@ -166,9 +171,46 @@ TEST_F(IndexedFaultTest, APageThatCannotBeWrittenGivesThirtyAndChangesNothing) {
   EXPECT_TRUE(dataBytes() == dataBefore);
   file.write(F::writeNormal, r.data(), recordSize_);
   EXPECT_EQ(outcome(), "00/0") << "the same WRITE once there is room";
+  reader.close(F::closeNormal);
   file.close(F::closeNormal);
   IndexCheck check = checkIndexedPair(name_, recordSize_);
   EXPECT_TRUE(check.sound()) << check.report();
+}
+
+// A writer alone with the pair holds its pages: the CLOSE that cannot
+// write them reports 30 and leaves the mark set, and the next OPEN builds
+// the index of every record from the data file.
+TEST_F(IndexedFaultTest, HeldPagesThatCannotBeWrittenGiveThirtyAtCloseAndLoseNoRecord) {
+  CobolFile file;
+  openFile(file, F::openOutput);
+  ASSERT_EQ(outcome(), "00/0");
+  int const count = 400;
+  {
+    FileSizeLimit limit(73728);
+    for (int n = 1; n <= count; ++n) {
+      std::string r = record(n, 1000 + n, 0);
+      file.write(F::writeNormal, r.data(), recordSize_);
+      ASSERT_EQ(outcome(), "00/0") << n;
+    }
+    file.close(F::closeNormal);
+    EXPECT_EQ(outcome(), "30/8");
+  }
+  EXPECT_TRUE(checkIndexedPair(name_, recordSize_).updateMarkSet);
+  testing::internal::CaptureStderr();
+  openFile(file, F::openInput);
+  std::string said = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(outcome(), "00/0");
+  EXPECT_NE(said.find("the index was rebuilt"), std::string::npos) << said;
+  for (int n = 1; n <= count; ++n) {
+    std::string area = record(n, 0, 0);
+    file.read(F::readNormal, area.data(), recordSize_, 0, static_cast<unsigned>(kind_.length));
+    ASSERT_EQ(outcome(), "00/0") << n;
+    EXPECT_EQ(area, record(n, 1000 + n, 0)) << n;
+  }
+  file.close(F::closeNormal);
+  IndexCheck check = checkIndexedPair(name_, recordSize_);
+  EXPECT_TRUE(check.sound()) << check.report();
+  EXPECT_FALSE(check.updateMarkSet);
 }
 
 TEST_F(IndexedFaultTest, ADataSlotThatCannotBeWrittenUndoesTheWrite) {

@@ -262,21 +262,19 @@ void IndexedModelTest::runRandomOperations() {
       model.current.reset();
       auto const& chain = model.chains[k];
       std::optional<long long> hit;
-      auto firstOf = [&](std::multimap<long long, long long>::const_iterator it) {
-        return chain.lower_bound(it->first)->second;
-      };
       switch (relation) {
         case F::isEqual: if (chain.count(value)) hit = chain.find(value)->second; break;
         case F::isGreaterThan: if (chain.upper_bound(value) != chain.end()) hit = chain.upper_bound(value)->second; break;
         case F::isGreaterEqual: if (chain.lower_bound(value) != chain.end()) hit = chain.lower_bound(value)->second; break;
+        // Backwards START finds the last of the duplicates.
         case F::isLessThan: {
           auto it = chain.lower_bound(value);
-          if (it != chain.begin()) hit = firstOf(std::prev(it));
+          if (it != chain.begin()) hit = std::prev(it)->second;
           break;
         }
         case F::isLessEqual: {
           auto it = chain.upper_bound(value);
-          if (it != chain.begin()) hit = firstOf(std::prev(it));
+          if (it != chain.begin()) hit = std::prev(it)->second;
           break;
         }
         case F::isFirst: if (!chain.empty()) hit = chain.begin()->second; break;

@@ -242,6 +242,80 @@ class IndexedRecoveryTest : public IndexFixture {
     EXPECT_FALSE(check.updateMarkSet) << what;
   }
 
+  // Every write of the operations that write index pages (splits, new
+  // tag pages, held pages written together) and of the CLOSE, and writes
+  // drawn at random, each in turn the one at which the writer dies.
+  void killBetweenWrites(size_t cachePages) {
+    size_t savedPages = IndexedFile::mCachePages;
+    IndexedFile::mCachePages = cachePages;
+    killAtEachPoint();
+    IndexedFile::mCachePages = savedPages;
+  }
+
+  void killAtEachPoint() {
+    makeBase();
+    std::vector<Operation> ops = workload(150, false);
+    std::vector<State> states{mBase};
+    for (Operation const& op : ops) {
+      states.push_back(states.back());
+      apply(states.back(), op);
+    }
+
+    // A run without a kill numbers the writes of each operation and of
+    // the CLOSE.
+    restoreBase();
+    writesSoFar = 0;
+    stopAt = 0;
+    IndexedFile::mBeforeEachWrite = countWrite;
+    std::vector<long> firstWrite;
+    long closeFirst = 0;
+    {
+      CobolFile file;
+      openFile(file, F::openIO);
+      ASSERT_EQ(outcome(), "00/0");
+      for (Operation const& op : ops) {
+        firstWrite.push_back(writesSoFar + 1);
+        perform(file, op);
+        ASSERT_EQ(outcome(), "00/0");
+      }
+      closeFirst = writesSoFar + 1;
+      file.close(F::closeNormal);
+    }
+    IndexedFile::mBeforeEachWrite = nullptr;
+    long totalWrites = writesSoFar;
+    firstWrite.push_back(closeFirst);
+    ASSERT_EQ(checkIndexedPair(name_, recordSize_).records.size(), states.back().size());
+
+    std::vector<long> killPoints;
+    int writingPages = 0;
+    for (size_t i = 0; i < ops.size() && writingPages < 3; ++i) {
+      if (firstWrite[i + 1] - firstWrite[i] < 4) continue;
+      ++writingPages;
+      for (long w = firstWrite[i]; w < firstWrite[i + 1]; ++w) killPoints.push_back(w);
+    }
+    ASSERT_TRUE(writingPages == 3 || totalWrites - closeFirst >= 3) << "the run writes index pages";
+    for (long w = closeFirst; w <= totalWrites && w < closeFirst + 40; ++w) killPoints.push_back(w);
+    std::mt19937 random(5);
+    size_t wanted = killPoints.size() + 40;
+    while (killPoints.size() < wanted) killPoints.push_back(std::uniform_int_distribution<long>(1, totalWrites)(random));
+
+    for (size_t round = 0; round < killPoints.size(); ++round) {
+      long at = killPoints[round];
+      std::string what = "killed at write " + std::to_string(at) + " of " + std::to_string(totalWrites);
+      restoreBase();
+      int acknowledged = runKilled(ops, at, 0);
+      // The operation under way is the one whose writes hold number at;
+      // in the CLOSE, every operation returned.
+      int underWay = static_cast<int>(std::upper_bound(firstWrite.begin(), firstWrite.end(), at) - firstWrite.begin()) - 1;
+      ASSERT_EQ(acknowledged, underWay) << what;
+      std::vector<State> possible{states[static_cast<size_t>(acknowledged)]};
+      if (static_cast<size_t>(acknowledged) < ops.size()) possible.push_back(states[static_cast<size_t>(acknowledged) + 1]);
+      // The first write is the mark's.
+      expectOneOf(possible, round % 2 == 0, at > 1 ? 1 : 0, what);
+      if (HasFailure()) return;
+    }
+  }
+
   Progress* mProgress = nullptr;
   State mBase;
   std::string mBaseIndex, mBaseData;
@@ -249,66 +323,14 @@ class IndexedRecoveryTest : public IndexFixture {
   long long mNextAlternate = 1;
 };
 
+// Pages held until CLOSE, and written every few operations through a
+// cache of a few pages.
 TEST_F(IndexedRecoveryTest, AWriterKilledBetweenAnyTwoWritesLosesNoAcknowledgedRecord) {
-  makeBase();
-  std::vector<Operation> ops = workload(150, false);
-  std::vector<State> states{mBase};
-  for (Operation const& op : ops) {
-    states.push_back(states.back());
-    apply(states.back(), op);
-  }
+  killBetweenWrites(IndexedFile::mCachePages);
+}
 
-  // A run without a kill numbers the writes of each operation, and shows
-  // which operations add pages to the index: splits, and new tag pages.
-  restoreBase();
-  writesSoFar = 0;
-  stopAt = 0;
-  IndexedFile::mBeforeEachWrite = countWrite;
-  std::vector<long> firstWrite;
-  std::vector<bool> grows;
-  {
-    CobolFile file;
-    openFile(file, F::openIO);
-    ASSERT_EQ(outcome(), "00/0");
-    for (Operation const& op : ops) {
-      size_t before = indexBytes().size();
-      firstWrite.push_back(writesSoFar + 1);
-      perform(file, op);
-      ASSERT_EQ(outcome(), "00/0");
-      grows.push_back(indexBytes().size() > before);
-    }
-    file.close(F::closeNormal);
-  }
-  IndexedFile::mBeforeEachWrite = nullptr;
-  long totalWrites = writesSoFar;
-  firstWrite.push_back(totalWrites + 1);
-  ASSERT_EQ(checkIndexedPair(name_, recordSize_).records.size(), states.back().size());
-
-  // Kill points: every write of three operations that grow the index,
-  // and writes drawn at random from the whole run.
-  std::vector<long> killPoints;
-  int growing = 0;
-  for (size_t i = 0; i < ops.size() && growing < 3; ++i) {
-    if (!grows[i] || firstWrite[i + 1] - firstWrite[i] < 4) continue;
-    ++growing;
-    for (long w = firstWrite[i]; w < firstWrite[i + 1]; ++w) killPoints.push_back(w);
-  }
-  ASSERT_EQ(growing, 3) << "the run holds operations that split pages";
-  std::mt19937 random(5);
-  while (killPoints.size() < 60) killPoints.push_back(std::uniform_int_distribution<long>(1, totalWrites)(random));
-
-  for (size_t round = 0; round < killPoints.size(); ++round) {
-    long at = killPoints[round];
-    std::string what = "killed at write " + std::to_string(at) + " of " + std::to_string(totalWrites);
-    restoreBase();
-    int acknowledged = runKilled(ops, at, 0);
-    // The operation under way is the one whose writes hold number at.
-    int underWay = static_cast<int>(std::upper_bound(firstWrite.begin(), firstWrite.end(), at) - firstWrite.begin()) - 1;
-    ASSERT_EQ(acknowledged, underWay) << what;
-    // The first write is the mark's.
-    expectOneOf({states[acknowledged], states[acknowledged + 1]}, round % 2 == 0, at > 1 ? 1 : 0, what);
-    if (HasFailure()) return;
-  }
+TEST_F(IndexedRecoveryTest, AWriterThroughATinyCacheKilledBetweenAnyTwoWritesLosesNoAcknowledgedRecord) {
+  killBetweenWrites(6);
 }
 
 // The kill comes from outside at any moment, as an operator's would,
@@ -443,6 +465,61 @@ TEST_F(MarkedPairTest, OpenInputThatMayNotWriteTheFilesGivesThirtySeven) {
   chmod((name_ + ".index").c_str(), 0444);
   chmod((name_ + ".data").c_str(), 0444);
   expectRefused("37/8", "read-only files");
+}
+
+// ---------------------------------------------------------------------
+// What a writer writes when.
+
+// A writer alone with the pair writes one slot per statement and holds
+// the index pages; with another handle of the pair open in the process
+// each statement writes its pages too, and the other handle sees them.
+TEST_F(IndexedRecoveryTest, AWriterAloneWritesItsSlotPerStatementAndItsPagesAtClose) {
+  makeBase();
+  std::vector<Operation> ops = workload(200, false);
+  writesSoFar = 0;
+  stopAt = 0;
+  IndexedFile::mBeforeEachWrite = countWrite;
+  CobolFile file;
+  openFile(file, F::openIO);
+  ASSERT_EQ(outcome(), "00/0");
+  long before = writesSoFar;
+  for (size_t i = 0; i < 100; ++i) {
+    perform(file, ops[i]);
+    ASSERT_EQ(outcome(), "00/0");
+  }
+  // The mark, then one slot each.
+  EXPECT_EQ(writesSoFar - before, 101);
+  std::string indexBefore = dir_.read("master.index");
+
+  CobolFile reader;
+  openFile(reader, F::openInput);
+  ASSERT_EQ(outcome(), "00/0");
+  EXPECT_NE(dir_.read("master.index"), indexBefore) << "the held pages were written at the OPEN";
+  State state = mBase;
+  for (size_t i = 0; i < 200; ++i) {
+    apply(state, ops[i]);
+    if (i < 100) continue;
+    long start = writesSoFar;
+    perform(file, ops[i]);
+    ASSERT_EQ(outcome(), "00/0");
+    EXPECT_GE(writesSoFar - start, 2) << "slot and pages";
+    // The reader finds the record as it now is.
+    std::string area = bytesOf(ops[i]);
+    reader.read(F::readNormal, area.data(), recordSize_, keyOffset(0), kind_.length);
+    if (ops[i].kind == Operation::remove) {
+      EXPECT_EQ(outcome(), "23/2");
+    } else {
+      EXPECT_EQ(outcome(), "00/0");
+      EXPECT_EQ(area, state.at(ops[i].keys[0]));
+    }
+  }
+  reader.close(F::closeNormal);
+  file.close(F::closeNormal);
+  IndexedFile::mBeforeEachWrite = nullptr;
+  IndexCheck check = checkIndexedPair(name_, recordSize_);
+  EXPECT_TRUE(check.sound()) << check.report();
+  EXPECT_EQ(check.records.size(), state.size());
+  EXPECT_FALSE(check.updateMarkSet);
 }
 
 }  // namespace

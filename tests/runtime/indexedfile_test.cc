@@ -89,10 +89,12 @@ class IndexedFileTest : public IndexFixture {
 // ---------------------------------------------------------------------
 // What a program that ends without CLOSE leaves.
 
-// Every WRITE, REWRITE and DELETE has reached the files when it returns:
-// a process that exits or aborts with the file open loses none of them,
-// and the exit closes the file cleanly.
-TEST_F(IndexedFileTest, ChangesReachTheFilesBeforeTheStatementReturns) {
+// Every WRITE, REWRITE and DELETE has reached the data file when it
+// returns: a process that exits or aborts with the file open loses none
+// of them. The exit closes the file cleanly; after the abort, which
+// leaves the index pages the writer held unwritten, the next OPEN builds
+// the index anew.
+TEST_F(IndexedFileTest, RecordsReachTheDataFileBeforeTheStatementReturns) {
   for (bool aborts : {false, true}) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -123,14 +125,23 @@ TEST_F(IndexedFileTest, ChangesReachTheFilesBeforeTheStatementReturns) {
       ASSERT_TRUE(WIFSIGNALED(wait) && WTERMSIG(wait) == SIGABRT);
     else
       ASSERT_TRUE(WIFEXITED(wait) && WEXITSTATUS(wait) == 0) << "the exit closed the open file cleanly";
+    // Only the exit closed the file, and wrote the index pages it held;
+    // after the abort the data file holds every record, and the next OPEN
+    // builds the index anew.
     IndexCheck check = checkIndexedPair(name_, recordSize_);
-    EXPECT_TRUE(check.sound()) << check.report();
-    // Only the exit closed the file; after the abort the next OPEN builds
-    // the index anew, to the same records.
     EXPECT_EQ(check.updateMarkSet, aborts);
+    if (!aborts) {
+      EXPECT_TRUE(check.sound()) << check.report();
+    }
     CobolFile file;
+    testing::internal::CaptureStderr();
     openFile(file, F::openInput);
+    std::string said = testing::internal::GetCapturedStderr();
     ASSERT_EQ(outcome(), "00/0");
+    EXPECT_EQ(said.find("the index was rebuilt") != std::string::npos, aborts) << said;
+    check = checkIndexedPair(name_, recordSize_);
+    EXPECT_TRUE(check.sound()) << check.report();
+    EXPECT_FALSE(check.updateMarkSet);
     for (int n = 1; n <= 600; ++n) {
       std::string area = record(n, 0, 0);
       file.read(F::readNormal, area.data(), recordSize_, 0, 10);
@@ -596,9 +607,12 @@ TEST_F(IndexedFileTest, StartRelations) {
   Case cases[] = {
       {0, 20, F::isEqual, 20},       {0, 25, F::isEqual, -1},      {0, 30, F::isGreaterThan, -1},
       {0, 20, F::isGreaterThan, 21}, {0, 22, F::isGreaterEqual, 30}, {0, 10, F::isLessEqual, 10},
-      {0, 9, F::isLessEqual, -1},    {0, 10, F::isLessThan, -1},   {2, 3, F::isLessThan, 20},
-      {2, 9, F::isLessEqual, 30},    {2, 2, F::isFirst, 10},       {2, 0, F::isLast, 30},
-      {1, 1021, F::isEqual, 21},
+      {0, 9, F::isLessEqual, -1},    {0, 10, F::isLessThan, -1},   {2, 9, F::isLessEqual, 30},
+      {2, 2, F::isFirst, 10},        {2, 0, F::isLast, 30},        {1, 1021, F::isEqual, 21},
+      // Backwards: the last of the duplicates, so that READ PREVIOUS
+      // delivers them all.
+      {2, 3, F::isLessThan, 21},     {2, 2, F::isLessEqual, 21},   {2, 1, F::isLessThan, -1},
+      {2, 2, F::isGreaterEqual, 20}, {2, 1, F::isGreaterThan, 20},
   };
   for (Case const& c : cases) {
     start(file, c.key, c.value, c.relation);
@@ -609,6 +623,8 @@ TEST_F(IndexedFileTest, StartRelations) {
     else
       EXPECT_EQ(outcome(), "46/8") << "a failed START leaves nothing to read";
   }
+  start(file, 2, 2, F::isLessEqual);
+  for (long long expected : {21, 20, 10}) EXPECT_EQ(readPrime(file, F::readPrevious), expected);
   start(file, 0, 10, 7);
   EXPECT_EQ(outcome(), "30/8");
   start(file, 0, 10, F::isEqual);
@@ -638,6 +654,13 @@ TEST_F(IndexedFileTest, StartWithAShorterKeyComparesLeadingBytes) {
   file.start(area.data(), 10, F::isGreaterThan, 0, 1);
   file.read(F::readNormal, area.data(), 10);
   EXPECT_EQ(area, "B000000000");
+  // NOT GREATER over one byte: the last key that starts with A.
+  area = "AZZZZZZZZZ";
+  file.start(area.data(), 10, F::isLessEqual, 0, 1);
+  file.read(F::readPrevious, area.data(), 10);
+  EXPECT_EQ(area, "AC00000001");
+  file.start(area.data(), 10, F::isLessThan, 0, 1);
+  EXPECT_EQ(outcome(), "23/2");
 }
 
 TEST_F(IndexedFileTest, EmptyFileStartFirstAndLast) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bufferedhandle.h"
 #include "cobolfile.h"
 #include "sidi.h"
 #include "temp_dir.h"
@@ -139,8 +140,16 @@ class IndexFixture : public ::testing::Test {
 
   static int stepsFor(KeyKind const& kind) { return kind.length == 255 ? 1500 : 2400; }
 
-  std::string indexBytes() const { return dir_.read("master.index"); }
-  std::string dataBytes() const { return dir_.read("master.data"); }
+  // The files as the handles of this process would leave them at CLOSE:
+  // the index pages a writer holds are written first.
+  std::string indexBytes() const {
+    BufferedHandle::writeAllHeld();
+    return dir_.read("master.index");
+  }
+  std::string dataBytes() const {
+    BufferedHandle::writeAllHeld();
+    return dir_.read("master.data");
+  }
 
   TempDir dir_;
   std::string name_;

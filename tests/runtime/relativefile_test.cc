@@ -187,12 +187,15 @@ TEST_F(NumberedFileTest, ReadPreviousDeliversTheFirstSlotThenReportsTheStart) {
 
 TEST_F(NumberedFileTest, StartPositionsTheNextReadNext) {
   CobolFile file;
-  relativeFile(file, slot("a") + slot("b") + slot("c") + emptySlot() + slot("e"), F::openInput);
+  // Slot 4 was never written, slot 6 was deleted.
+  relativeFile(file, slot("a") + slot("b") + slot("c") + emptySlot() + slot("e") + slot("f", false),
+               F::openInput);
   struct Case {
     int relation;
     unsigned number;
     std::string status;
-    std::string next;  // what READ NEXT delivers after the START
+    std::string next;  // what READ NEXT (or PREVIOUS) delivers after the START
+    int mode = F::readNormal;
   };
   for (Case const& c : {
            Case{F::isGreaterThan, 3, "00", "e@5"},  // slot 4 is empty: skipped
@@ -205,6 +208,15 @@ TEST_F(NumberedFileTest, StartPositionsTheNextReadNext) {
            Case{F::isEqual, 0, "23", "b@2"},
            Case{F::isEqual, 6, "23", "b@2"},
            Case{F::isLessThan, 0, "23", "b@2"},
+           // EQUAL finds no record in an empty or a deleted slot.
+           Case{F::isEqual, 4, "23", "b@2"},
+           Case{F::isEqual, 6, "23", "b@2"},
+           Case{F::isGreaterThan, 6, "23", "b@2"},
+           // Backwards from an empty slot, and from beyond the last slot.
+           Case{F::isLessEqual, 4, "00", "c@3", F::readPrevious},
+           Case{F::isLessEqual, 9, "00", "e@5", F::readPrevious},
+           Case{F::isLessThan, 9, "00", "e@5", F::readPrevious},
+           Case{F::isLessThan, 1, "23", "b@2"},
        }) {
     SCOPED_TRACE(std::to_string(c.relation) + " " + std::to_string(c.number));
     file.start(F::isEqual, 1u);
@@ -214,7 +226,7 @@ TEST_F(NumberedFileTest, StartPositionsTheNextReadNext) {
     if (c.status == "00") {
       EXPECT_EQ(file.getCurrentRecordNumber(), 0);
     }
-    EXPECT_EQ(readNext(file), c.next);
+    EXPECT_EQ(readNext(file, c.mode), c.next);
   }
 }
 
@@ -495,6 +507,8 @@ TEST_F(NumberedFileTest, RandomByNumberStartAndReadPrevious) {
   EXPECT_EQ(outcome(), "23/2");
   file.start(F::isLessThan, 0u);
   EXPECT_EQ(outcome(), "23/2");
+  file.start(F::isLessEqual, 7u);  // beyond the end: the last record
+  EXPECT_EQ(outcome(), "00/0");
   EXPECT_EQ(readNext(file, F::readPrevious), "cccc@2");
   EXPECT_EQ(readNext(file, F::readPrevious), "bbbb@1");
   EXPECT_EQ(readNext(file, F::readPrevious), "aaaa@0");

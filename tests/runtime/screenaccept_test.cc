@@ -118,7 +118,13 @@ TEST_F(ScreenAccept, FieldsAreStoredByTheirType) {
       {"numeric edited", S::ftNE, "ZZ9.99", static_cast<int>(cobFlag(5, 2, 0)), 0, "  0.00", "12.5",
        " 12.50"},
       {"zoned", S::ftZ, "999", static_cast<int>(cobFlag(3, 0, 0)), 0, "000", "42", "042"},
-      {"justified", S::ftX, nullptr, cobJustified, 3, "ABCDE", "XY", "  XY "},
+      // A justified field keeps the text typed at its right end, not
+      // the blanks after it, however wide the field is shown.
+      {"justified shown shorter", S::ftX, nullptr, cobJustified, 3, "ABCDE", "XY", "   XY"},
+      {"justified shown longer", S::ftX, nullptr, cobJustified, 8, "ABCDE", "XY", "   XY"},
+      {"justified", S::ftA, nullptr, cobJustified, 0, "ABCDE", "XY", "   XY"},
+      {"justified text too long", S::ftX, nullptr, cobJustified, 8, "ABCDE", "UVWXYZ", "VWXYZ"},
+      {"justified kept", S::ftX, nullptr, cobJustified, 0, "  ABC", "", "  ABC"},
       {"shown longer than stored", S::ftX, nullptr, 0, 5, "ABC", "VWXYZ", "VWX"},
       {"shown shorter than stored", S::ftX, nullptr, 0, 2, "ABCD", "XY", "XY  "},
   };

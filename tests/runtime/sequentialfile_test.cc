@@ -176,7 +176,6 @@ TEST_F(FileTest, SequentialLinageCountsRecords) {
   file.setLinage(3, 0, 0, 0);
   std::vector<int> counters, classes;
   for (int i = 0; i < 6; ++i) {
-    file.advance(CobolFile::advanceLinesAfter, 5);  // no meaning here
     write(file, "ab");
     classes.push_back(CobolFile::getException());
     counters.push_back(file.getLinageCounter());
@@ -185,6 +184,52 @@ TEST_F(FileTest, SequentialLinageCountsRecords) {
   EXPECT_EQ(classes, (std::vector<int>{0, 0, 4, 0, 0, 4}));
   file.close(CobolFile::closeNormal);
   EXPECT_EQ(contentOf("f.dat"), "abababababab");
+}
+
+// The counter follows the lines advanced, the same in both organisations;
+// the sequential file holds only its records.
+TEST_F(FileTest, LinageFollowsTheLinesAdvanced) {
+  struct Step {
+    int advancing;  // 0: none given
+    int count;
+    int counter;
+    int exception;
+  };
+  constexpr int after = CobolFile::advanceLinesAfter, before = CobolFile::advanceLinesBefore;
+  constexpr int eop = CobolFile::atEop;
+  std::vector<Step> const steps = {
+      {after, 2, 3, 0},
+      {after, 2, 5, eop},  // the footing
+      {after, 2, 1, eop},  // beyond the page body: a new page
+      {after, 2, 3, 0},
+      {before, 0, 3, 0},
+      {before, -4, 3, 0},
+      {0, 0, 4, 0},
+      {before, 3, 1, eop},
+      {after, INT_MAX, 1, eop},
+      {after, 1, 2, 0},
+      {CobolFile::advancePageAfter, 0, 1, 0},
+      {after, 1, 2, 0},
+      {CobolFile::advancePageBefore, 0, 1, 0},
+  };
+  for (int organization : {sequential, lineSequential}) {
+    CobolFile file;
+    open(file, organization, CobolFile::openOutput, 2, "00");
+    file.setLinage(6, 5, 1, 2);
+    for (size_t i = 0; i < steps.size(); ++i) {
+      SCOPED_TRACE("organization " + std::to_string(organization) + " step " + std::to_string(i));
+      if (steps[i].advancing != 0) file.advance(steps[i].advancing, steps[i].count);
+      write(file, "ab");
+      EXPECT_EQ(file.getLinageCounter(), steps[i].counter);
+      EXPECT_EQ(CobolFile::getException(), steps[i].exception);
+    }
+    file.close(CobolFile::closeNormal);
+    std::string records;
+    for (size_t i = 0; i < steps.size(); ++i) records += "ab";
+    if (organization == sequential) {
+      EXPECT_EQ(contentOf("f.dat"), records);
+    }
+  }
 }
 
 // ---------------------------------------------------------------------
@@ -272,7 +317,9 @@ TEST_F(Linage, AFullPageStartsTheNextAfterItsMargins) {
   put(after, 2, "E");  // the two lines do not fit: a new page instead
   EXPECT_EQ(classes_, (std::vector<int>{0, 0, 0, 0, 4}));
   EXPECT_EQ(counters_, (std::vector<int>{2, 3, 4, 5, 1}));
-  EXPECT_EQ(finish(), "A\nB\nC\nD\n\n\n\nE");
+  // The top margin, the body with its empty fifth line, the bottom and
+  // the next top margin.
+  EXPECT_EQ(finish(), "\nA\nB\nC\nD\n\n\n\n\nE");
 }
 
 TEST_F(Linage, PagesArePaddedWithLineFeeds) {
@@ -282,7 +329,8 @@ TEST_F(Linage, PagesArePaddedWithLineFeeds) {
   put(pageAfter, 0, "C");
   EXPECT_EQ(classes_, (std::vector<int>{0, 0, 0}));
   EXPECT_EQ(counters_, (std::vector<int>{1, 2, 1}));
-  EXPECT_EQ(finish(), "A\n\n\n\n\nB\n\n\n\n\nC");
+  // Six lines a page: five of body, one of bottom margin.
+  EXPECT_EQ(finish(), "A\n\n\n\n\n\nB\n\n\n\n\n\nC");
 }
 
 TEST_F(Linage, TheFootingReportsEndOfPage) {
@@ -316,7 +364,7 @@ TEST_F(Linage, AHugeLineCountStartsANewPage) {
   put(0, 0, "D");
   EXPECT_EQ(classes_, (std::vector<int>{0, 4, 4, 0}));
   EXPECT_EQ(counters_, (std::vector<int>{2, 1, 1, 2}));
-  EXPECT_EQ(finish(), "A\n\n\n\nBC\n\n\n\nD\n");
+  EXPECT_EQ(finish(), "A\n\n\n\n\nBC\n\n\n\n\nD\n");
 }
 
 // Margins too large for an int together: on a full device the writing
@@ -426,6 +474,34 @@ TEST_F(FileTest, LineSequentialReadsBackWhatItWrote) {
   open(file, lineSequential, CobolFile::openInput, 6, "00");
   for (char const* line : {"one   ", "two   ", "three "}) EXPECT_EQ(read(file, 6).second, line);
   EXPECT_EQ(read(file, 6).first, "10");
+}
+
+// A last line without its line feed gets one before the first record
+// added, unless each record starts with its own line feed.
+TEST_F(FileTest, LineSequentialExtendEndsAnOpenLastLine) {
+  struct Case {
+    std::string before;
+    char const* flags;
+    std::vector<std::string> records;
+    std::string after;
+  };
+  for (Case const& c : {
+           Case{"old", "", {"new"}, "old\nnew\n"},
+           Case{"old", "", {}, "old"},  // nothing written, nothing changed
+           Case{"old\n", "", {"new"}, "old\nnew\n"},
+           Case{"", "", {"new"}, "new\n"},
+           Case{"a\n\nold", "", {"new", "two"}, "a\n\nold\nnew\ntwo\n"},
+           Case{"\nold", "a", {"new"}, "\nold\nnew"},
+       }) {
+    SCOPED_TRACE(c.before + "|" + c.flags);
+    createFile("f.dat", c.before);
+    cobFlags = c.flags;
+    CobolFile file;
+    open(file, lineSequential, CobolFile::openExtend, 6, "00");
+    for (std::string const& record : c.records) write(file, record);
+    file.close(CobolFile::closeNormal);
+    EXPECT_EQ(contentOf("f.dat"), c.after);
+  }
 }
 
 // A device that refuses the bytes is a permanent error, never the end

@@ -5,7 +5,8 @@
       * edited item, then fed back as an operand of later statements.
       * Seven statements whose values outgrow the 32 digits of decimal
       * arithmetic stand as CONTINUE: where a value keeps more digits
-      * than that, its low-order digits differ between compilers.
+      * than that, its low-order digits differ between compilers. The
+      * edited item has the most digit positions a picture may have, 32.
        DATA DIVISION.
        WORKING-STORAGE SECTION.
        01 F1 PIC S9(7)V99 VALUE 1234.56.
@@ -18,7 +19,7 @@
        01 F8 PIC S99 VALUE -7.
        01 F9 PIC S9(25)V99 COMP-3 VALUE 1234567890123456789.99.
        01 F0 PIC S9(4) VALUE 0.
-       01 ED PIC -(26)9.9(9).
+       01 ED PIC -(25)9.9(7).
        PROCEDURE DIVISION.
        MAIN-PARA.
            COMPUTE F2 = (F4 - (F1 + F4 * (F3 + 948)))

@@ -2,11 +2,11 @@
        PROGRAM-ID. WRITEFAILURE.
       * Writes that the device refuses (/dev/full) are permanent errors:
       * status 30 with the USE procedure, never AT END nor INVALID KEY.
-      * cobc reports 34 instead of 30. A line sequential file holds its
-      * lines in blocks: the WRITE that fills the first block cannot
-      * write it and reports 30, and the lines still held are lost,
-      * which its CLOSE reports with 30 too, where cobc's says 00. So
-      * the error counts after it are one higher than cobc's.
+      * cobc reports 34 instead of 30. Line sequential and sequential
+      * files hold their records in blocks: the WRITE that fills the
+      * first block cannot write it and reports 30, and the records
+      * still held are lost, which the CLOSE reports with 30 too, where
+      * cobc's says 00. So the error counts differ from cobc's.
        ENVIRONMENT DIVISION.
        INPUT-OUTPUT SECTION.
        FILE-CONTROL.
@@ -56,7 +56,10 @@
            DISPLAY "LINE SEQUENTIAL CLOSE " LS-STATUS " ERRORS " ERRORS
            OPEN OUTPUT SQ-FILE
            MOVE ALL "S" TO SQ-REC
-           WRITE SQ-REC
+           PERFORM VARYING WRITES FROM 0 BY 1
+                   UNTIL WRITES > 5000 OR SQ-STATUS NOT = "00"
+              WRITE SQ-REC
+           END-PERFORM
            DISPLAY "SEQUENTIAL WRITE " SQ-STATUS " ERRORS " ERRORS
            CLOSE SQ-FILE
            DISPLAY "SEQUENTIAL CLOSE " SQ-STATUS " ERRORS " ERRORS

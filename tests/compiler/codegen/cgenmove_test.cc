@@ -123,6 +123,27 @@ TEST_F(MoveTest, NumberIntoAlphanumericGoesThroughItsIntegerDigits) {
             "\nmemcpy (_X6_v_5, _N3_v_12, 3);\nmemset ((char *)_X6_v_5 + 3, ' ', 3);");
 }
 
+TEST_F(MoveTest, IntegerFunctionIntoAlphanumericSendsItsDigitsMadeFirst) {
+  auto* integer = literal<Cobol::FunctionCall>("INTEGER");
+  integer->addParameters(referenceTo(unit, "N3"));
+  trees.pop_back();  // owned by the call
+  EXPECT_EQ(move("X6", integer),
+            "\n{\n"
+            "  char _tmp_1[100];\n"
+            "  const int _len_1 = integerDigits (_tmp_1, INTEGER (SIDI (_N3_v_12, 0x3000000)), 9);\n"
+            "  move ((char *)_X6_v_5, 6, (const char *)_tmp_1, _len_1);\n"
+            "}\n");
+  EXPECT_EQ(move("XJ", integer),
+            "\n{\n"
+            "  char _tmp_2[100];\n"
+            "  const int _len_2 = integerDigits (_tmp_2, INTEGER (SIDI (_N3_v_12, 0x3000000)), 9);\n"
+            "  moveJustified ((char *)_XJ_v_3, 4, (const char *)_tmp_2, _len_2);\n"
+            "}\n");
+  // Into a number the value goes as it is.
+  EXPECT_EQ(move("PK", integer), "\nmove0 (_PK_v_11, 0x5020002, INTEGER (SIDI (_N3_v_12, 0x3000000)));");
+  EXPECT_EQ(stderrText, "");
+}
+
 TEST_F(MoveTest, GroupMovesCopyBytes) {
   EXPECT_EQ(move("G", literal<Cobol::AlphanumericLiteral>("XY")), "\nmemcpy (_G_v_14, \"XY     \", 7);");
   EXPECT_EQ(move("X20", referenceTo(unit, "G")),

@@ -2,6 +2,7 @@
 // names, program names and symbols, data, index and procedure names.
 
 #include "codegen_fixture.h"
+#include "runtime_header_names.h"
 
 namespace {
 
@@ -40,6 +41,43 @@ TEST_F(NamesTest, CamelCaseNames) {
       {"CUSTOMER", "customer"},
   };
   for (const auto& c : cases) EXPECT_EQ(text(niceName(c.cobol)), c.camel) << c.cobol;
+}
+
+// Each name of the runtime header that a camel-case name could take is
+// reserved; one-letter names, the headers' parameters, are left free.
+TEST_F(NamesTest, EveryNameOfTheRuntimeHeaderIsReserved) {
+  const std::set<std::string> names = runtimeHeaderNames(ZARVO_CORE_DIR);
+  ASSERT_GT(names.size(), 500u);
+  std::string free;
+  for (const std::string& name : names) {
+    if (isCamelForm(name, 2) && !isReservedCName(name.c_str())) free += name + " ";
+  }
+  EXPECT_EQ(free, "");
+}
+
+// Names that collided with main, the file class, the arithmetic helpers
+// and the generated temporaries, class tables and entry points.
+TEST_F(NamesTest, NamesOfTheGeneratedCodeAreEscaped) {
+  const struct {
+    const char* cobol;
+    const char* camel;
+  } cases[] = {
+      {"ARGC", "argc_"},          {"ARGV", "argv_"},
+      {"OPEN-OUTPUT", "openOutput_"}, {"WRITE-NORMAL", "writeNormal_"},
+      {"BINARY-ADD", "binaryAdd_"}, {"SIDI", "sidi_"},
+      {"SIDI_1", "sidi_1_"},      {"SIDI_X", "sidi_x"},
+      {"CL_DIGITS", "cl_digits_"}, {"COBPROG_MAIN", "cobprog_main_"},
+      {"ERRNO", "errno_"},        {"I", "i"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(text(niceName(c.cobol)), c.camel) << c.cobol;
+}
+
+// A second SIDI is numbered from the escaped name, never sidi_1, the
+// name of a temporary.
+TEST_F(NamesTest, NumberedNamesOfAnEscapedNameStayEscaped) {
+  std::set<std::string> names;
+  EXPECT_EQ(text(uniqueName(niceName("SIDI"), names)), "sidi_");
+  EXPECT_EQ(text(uniqueName(niceName("SIDI"), names)), "sidi__1");
 }
 
 TEST_F(NamesTest, UniqueNamesCountOnFromOne) {

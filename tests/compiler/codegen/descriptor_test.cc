@@ -302,9 +302,10 @@ TEST_F(DescriptorTest, SpecialRegistersFollowTheDialect) {
 TEST_F(DescriptorTest, UntranslatableOperandsAreReported) {
   CapturedOutput errors;
   TreeNode::deleteTree(address(node<Cobol::FigurativeNull>(), false));
-  auto* numval = literal<Cobol::FunctionCall>("NUMVAL");
-  EXPECT_EQ(lengthValue(numval), -1);
-  TreeNode::deleteTree(length(numval));
+  // A function the runtime does not have.
+  auto* yearToYyyy = literal<Cobol::FunctionCall>("YEAR-TO-YYYY");
+  EXPECT_EQ(lengthValue(yearToYyyy), -1);
+  TreeNode::deleteTree(length(yearToYyyy));
   // A reference left unbound is reported, never followed.
   TreeNode::deleteTree(address(node<Cobol::DataIdentifier>(), false));
   EXPECT_EQ(errors.text(),

@@ -52,9 +52,12 @@ inline std::string program(const std::vector<std::string>& fileControl, const st
 
 class FileStatementTest : public ::testing::Test {
  protected:
-  Translation translate(const std::string& source, bool performCalls = true) {
+  // With the options given before the usual ones.
+  Translation translate(const std::string& source, bool performCalls = true,
+                        const std::vector<std::string>& options = {}) {
     const std::string path = dir.write("prog.cbl", source);
-    std::vector<std::string> args = {"-M", "-D", dir.path};
+    std::vector<std::string> args = options;
+    args.insert(args.end(), {"-M", "-D", dir.path});
     if (!performCalls) args.insert(args.end(), {"-f", "no-perform-call"});
     args.push_back(path);
     const ProcessResult result = runProcess(ZARVOC_PATH, args, dir.path);

@@ -493,6 +493,40 @@ TEST_F(ProgramRunTest, FunctionResultsGetTemporaries) {
   EXPECT_EQ(text.find("_tmp_5"), std::string::npos) << text;
 }
 
+// A numeric function where text is expected has the digits of its value
+// only when it is an integer function and the statement reads them (MOVE,
+// comparison, STRING); an alphanumeric function has no numeric value.
+TEST_F(ProgramRunTest, FunctionsWithoutTheValueTheirPlaceNeedsAreErrors) {
+  EXPECT_FALSE(translate("kinds",
+                         "       IDENTIFICATION DIVISION.\n"
+                         "       PROGRAM-ID. KINDS.\n"
+                         "       DATA DIVISION.\n"
+                         "       WORKING-STORAGE SECTION.\n"
+                         "       01 X PIC X(12).\n"
+                         "       01 D PIC 9V9 VALUE 1.5.\n"
+                         "       01 T PIC 9(4).\n"
+                         "       PROCEDURE DIVISION.\n"
+                         "           MOVE FUNCTION SQRT (16) TO X\n"
+                         "           MOVE FUNCTION MAX (D 7) TO X\n"
+                         "           IF FUNCTION REM (7 2) = X DISPLAY X END-IF\n"
+                         "           STRING FUNCTION MEAN (1 2) DELIMITED BY SIZE INTO X\n"
+                         "           INSPECT X TALLYING T FOR ALL FUNCTION LENGTH (X)\n"
+                         "           CALL \"SUB\" USING BY CONTENT FUNCTION ORD (\"A\")\n"
+                         "           COMPUTE T = FUNCTION UPPER-CASE (X)\n"
+                         "           MOVE FUNCTION LENGTH (X) TO X\n"
+                         "           STOP RUN.\n",
+                         {"-M"}));
+  const std::string file = dir / "kinds.cbl";
+  EXPECT_EQ(messages,
+            file + ": Error at 9(17):Function SQRT has no integer value: it cannot be an alphanumeric operand\n" +
+            file + ": Error at 10(17):Function MAX has no integer value: it cannot be an alphanumeric operand\n" +
+            file + ": Error at 11(15):Function REM has no integer value: it cannot be an alphanumeric operand\n" +
+            file + ": Error at 12(19):Function MEAN has no integer value: it cannot be an alphanumeric operand\n" +
+            file + ": Error at 13(41):Function LENGTH has a numeric value: it cannot be an alphanumeric operand here\n" +
+            file + ": Error at 14(40):Function ORD has a numeric value: it cannot be an alphanumeric operand here\n" +
+            file + ": Error at 15(24):Function UPPER-CASE has an alphanumeric value: it cannot be a numeric operand\n");
+}
+
 // -g: every statement's code on the line after its line directive, and
 // displayWs showing items by name through the debugging library; the
 // program runs as it does without -g.

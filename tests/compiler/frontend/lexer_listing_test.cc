@@ -90,7 +90,7 @@ TEST_F(ListingTest, LexicalErrorsAreReportedAtTheirPlaces) {
   // DISPLAY and STOP RUN parse.
   EXPECT_EQ(result.err,
             "broken.cbl: Error at 5(22):Invalid character in picture Text (K)\n"
-            "broken.cbl: Error at 5(23):Invalid picture string (invalid picture character 'K')\n"
+            "broken.cbl: Error at 5(18):Invalid picture string (invalid picture character 'K')\n"
             "broken.cbl: Error at 6(32):Invalid character in hexadecmal literal (G)\n"
             "broken.cbl: Error at 8(73):Unterminated Text\n");
   EXPECT_EQ(result.out, banner() + listingOf(contents) + "4 ERRORS; NO WARNINGS; \n");

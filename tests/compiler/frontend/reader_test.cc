@@ -110,6 +110,52 @@ std::string logicalLine(const std::string& physical) {
   return padded(line.substr(0, std::min<size_t>(line.size(), CobolFileInputBox::lineWidth)));
 }
 
+// A line past the line limit, or one that starts past the size limit,
+// ends the input where it starts, for good: reading again from an earlier
+// line stops there too. The reason is given once.
+TEST_F(ReaderTest, ReadingEndsAtALineOrSizeLimit) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string lines;  // what the box delivers
+    int line;           // where it stops
+    const char* fault;
+  } cases[] = {
+      {"LongLine", "a\nbb\n" + std::string(11, 'x') + "\nc\n", padded("a") + padded("bb"), 3,
+       "Source line longer than 65535 characters"},
+      {"LongestLine", "a\n" + std::string(10, 'x') + "\nc\n",
+       padded("a") + padded(std::string(10, 'x')) + padded("c"), 4, nullptr},
+      {"LongLineOfTabs", "a\n\t\t\n", padded("a"), 2, "Source line longer than 65535 characters"},
+      {"LargeFile", "0123456\n0123456\n0123456\n0123456\n", padded("0123456") + padded("0123456"),
+       3, "Source file larger than 268435456 bytes"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = dir.write(std::string(c.name) + ".cbl", c.bytes);
+    CobolFileInputBox box(path.c_str());
+    box.setLimits(10, 16);
+    const inputState start = box.getInputState();
+    for (int round = 0; round < 2; ++round) {
+      std::string read;
+      for (int ch; (ch = box.getChar()) >= 0;) read += static_cast<char>(ch);
+      EXPECT_EQ(read, c.lines) << c.name;
+      EXPECT_EQ(box.getLineNumber(), c.line) << c.name;
+      box.setInputState(start);
+    }
+    const char* fault = box.takeFault();
+    EXPECT_STREQ(fault, c.fault) << c.name;
+    EXPECT_EQ(box.takeFault(), nullptr) << c.name;
+  }
+}
+
+// A file that has no line ends at all is read no further than a block
+// past the line limit.
+TEST_F(ReaderTest, EndlessLineIsRefused) {
+  CobolFileInputBox box("/dev/zero");
+  ASSERT_FALSE(!box);
+  EXPECT_EQ(box.getChar(), -1);
+  EXPECT_STREQ(box.takeFault(), "Source line longer than 65535 characters");
+}
+
 // The box reads the file in blocks; whatever falls on a block's edge (a
 // line feed, a TAB, a carriage return before its line feed, a line
 // longer than a block) reads as it does anywhere else.

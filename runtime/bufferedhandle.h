@@ -1,0 +1,57 @@
+// The file handles of this process that keep bytes of their file in
+// memory: output not yet written, input read ahead, index pages changed
+// but not yet written.
+//
+// Such a handle saves system calls only while it is the one handle of
+// its file in the process. When a second handle opens the same file (a
+// second SELECT of it, or a CALLed program that opens it), every handle
+// of that file writes what it holds and from then on works through to
+// the file after each statement, until it is the only one again. At
+// abort every handle writes what it holds; at the normal end of the run
+// the files are closed, which writes it too.
+//
+// The list is a plain chain of handles with no destructor of its own,
+// so that it outlives the file handles that static destructors close.
+#ifndef BUFFEREDHANDLE_H
+#define BUFFEREDHANDLE_H
+
+#include <sys/types.h>
+
+class BufferedHandle {
+ public:
+  BufferedHandle() = default;
+  virtual ~BufferedHandle();
+  BufferedHandle(BufferedHandle const&) = delete;
+  BufferedHandle& operator=(BufferedHandle const&) = delete;
+
+  // Enters the list for the file open on fd; the other handles of that
+  // file write what they hold and, like this one, work through to the
+  // file from now on.
+  void joinFile(int fd);
+  // Leaves the list; a single remaining handle of the file may hold
+  // bytes again.
+  void leaveFile();
+  // Another handle of the same file is open in this process.
+  bool fileShared() const { return mShared; }
+
+  // Writes what the handle holds and forgets what it read ahead, as
+  // another handle of its file now reads or writes it too. False when
+  // held bytes could not be written: they stay held, and the handle's
+  // next statement reports the failure.
+  virtual bool writeHeld() = 0;
+
+  // The handles of the named file write what they hold: before an OPEN
+  // of it, which may empty it or read it.
+  static void writeHeldOf(char const* name);
+  // Every handle writes what it holds: before the process aborts.
+  static void writeAllHeld();
+
+ private:
+  BufferedHandle* mNext = nullptr;
+  bool mListed = false;
+  bool mShared = false;
+  dev_t mDevice = 0;
+  ino_t mInode = 0;
+};
+
+#endif
