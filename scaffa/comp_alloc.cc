@@ -16,6 +16,18 @@ allocBuffer* freeBuffers;
 // Start addresses of all bunches, ascending, for getAb's binary search.
 allocBuffer** sortedAddresses;
 int totalBunches;
+// The bunch that getAb found last: frees come in runs from one bunch (a
+// tree is freed node after node), so it is tried before the search.
+allocBuffer* lastBunchFound;
+
+// The buffer of bunch that holds address, or null when the bunch does
+// not hold it.
+allocBuffer* bufferIn(allocBuffer* bunch, std::uintptr_t address) {
+  const auto start = reinterpret_cast<std::uintptr_t>(bunch);
+  if (address < start) return nullptr;
+  const std::uintptr_t index = (address - start) / sizeof(allocBuffer);
+  return index < static_cast<std::uintptr_t>(BUNCH_NUM) ? bunch + index : nullptr;
+}
 
 void checkSize(int size) {
   if (size <= 0) PANIC("Invalid size");
@@ -81,6 +93,9 @@ allocBuffer* getFreeBuffer(int s) {
 
 allocBuffer* getAb(const void* p) {
   const auto address = reinterpret_cast<std::uintptr_t>(p);
+  if (lastBunchFound != nullptr) {
+    if (allocBuffer* buffer = bufferIn(lastBunchFound, address)) return buffer;
+  }
   // The last bunch that starts at or below p.
   int low = 0;
   int high = totalBunches - 1;
@@ -95,10 +110,10 @@ allocBuffer* getAb(const void* p) {
     }
   }
   if (found < 0) PANIC("Illegal pointer");
-  const auto start = reinterpret_cast<std::uintptr_t>(sortedAddresses[found]);
-  const std::uintptr_t index = (address - start) / sizeof(allocBuffer);
-  if (index >= static_cast<std::uintptr_t>(BUNCH_NUM)) PANIC("Illegal pointer");
-  return sortedAddresses[found] + index;
+  allocBuffer* buffer = bufferIn(sortedAddresses[found], address);
+  if (buffer == nullptr) PANIC("Illegal pointer");
+  lastBunchFound = sortedAddresses[found];
+  return buffer;
 }
 
 #ifdef ZARVO_POOL_USES_MALLOC

@@ -30,12 +30,18 @@ void OutputBox::fput_f(const char* format, int n, ...) {
   for (int i = 0; i < text.size(); ++i) putC(text.getData()[i]);
 }
 
-void OutputBox::count(char ch) {
-  if (ch == '\n') {
-    ++lineNumber;
-    columnNumber = 1;
+void OutputBox::countRun(const char* s, int n) {
+  int lineStart = -1;  // after the last '\n' of the run
+  for (int i = 0; i < n; ++i) {
+    if (s[i] == '\n') {
+      ++lineNumber;
+      lineStart = i + 1;
+    }
+  }
+  if (lineStart < 0) {
+    columnNumber += n;
   } else {
-    ++columnNumber;
+    columnNumber = 1 + n - lineStart;
   }
 }
 
@@ -47,7 +53,7 @@ void TextOutputBox::putC(char ch) {
 void TextOutputBox::putChars(const char* s, int n) {
   if (n <= 0) return;
   text.add(s, n);
-  for (int i = 0; i < n; ++i) count(s[i]);
+  countRun(s, n);
 }
 
 // ---------------------------------------------------------------------

@@ -55,7 +55,16 @@ class OutputBox {
  protected:
   // The shared counting rule: a '\n' starts the next line at column 1,
   // any other character moves one column on.
-  void count(char ch);
+  void count(char ch) {
+    if (ch == '\n') {
+      ++lineNumber;
+      columnNumber = 1;
+    } else {
+      ++columnNumber;
+    }
+  }
+  // count for each of the n characters of s.
+  void countRun(const char* s, int n);
 
   int lineNumber = 1;
   int columnNumber = 1;

@@ -255,20 +255,6 @@ std::ostream& operator<<(std::ostream& out, const TokenPipeElement& token) {
 }
 
 template <class Store>
-ParserState TokenNumberParser<Store>::getParserState() {
-  const int number = static_cast<int>(tokenNumber);
-  if (const TokenPipeElement* next = held(tokenNumber)) {
-    return {next->sourceFile, number, static_cast<int>(next->line), next->column};
-  }
-  return {getSourceFile(), number, Parser::getLineNumber(), Parser::getColumnNumber()};
-}
-
-template <class Store>
-void TokenNumberParser<Store>::setParserState(const ParserState& s) {
-  tokenNumber = static_cast<std::uint32_t>(s.position);
-}
-
-template <class Store>
 int TokenNumberParser<Store>::getLineNumber() {
   const TokenPipeElement* next = held(tokenNumber);
   return next != nullptr ? static_cast<int>(next->line) : Parser::getLineNumber();

@@ -230,10 +230,19 @@ class TokenNumberParser : public Parser {
   explicit TokenNumberParser(InputBox* box) : Parser(box) {}
 
   // The next token's file, line and column when it is held, otherwise
-  // those of the current environment and its box.
-  ParserState getParserState() override;
+  // those of the current environment and its box. Final and inline: the
+  // parse routines save and restore their position at every attempt.
+  ParserState getParserState() final {
+    const int number = static_cast<int>(tokenNumber);
+    if (const TokenPipeElement* next = held(tokenNumber)) {
+      return {next->sourceFile, number, static_cast<int>(next->line), next->column};
+    }
+    return {getSourceFile(), number, Parser::getLineNumber(), Parser::getColumnNumber()};
+  }
   // Sets tokenNumber only.
-  void setParserState(const ParserState& s) override;
+  void setParserState(const ParserState& s) final {
+    tokenNumber = static_cast<std::uint32_t>(s.position);
+  }
   int getLineNumber() override;
   int getColumnNumber() override;
 

@@ -113,6 +113,9 @@ class Text {
   void set(unsigned int u);
   // Empties the text and keeps its capacity.
   void clear();
+  // Exchanges the contents of the two texts; a pool block changes hands
+  // without being copied.
+  void swap(Text& other);
 
   // Formatting with the formatter's conversion language (comp_args.cc).
   // The format is always a constant of the code; outside text travels
