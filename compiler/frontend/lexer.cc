@@ -116,10 +116,13 @@ int CobolParser::whiteSpace() {
 // and applies the replacements in force once per token start (again
 // only after separators, an ended environment, a directive or removed
 // text moved that start).
+//
+// Its caller has just passed over the separators: the first round does
+// not look for them again.
 void CobolParser::handleDirectivesBetweenTokens() {
   bool replacementsTried = false;
-  for (;;) {
-    if (whiteSpace0()) replacementsTried = false;
+  for (bool firstRound = true;; firstRound = false) {
+    if (!firstRound && whiteSpace0()) replacementsTried = false;
     // A character of the program text that stands in the current line is
     // what getChar would deliver next; the input has not ended there.
     int ahead = 0;
