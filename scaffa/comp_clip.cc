@@ -5,12 +5,6 @@
 // ---------------------------------------------------------------------
 // Finalizing
 
-void Clip::finalizeOnce() {
-  if (finalized) return;
-  finalize();
-  finalized = 1;
-}
-
 // The successor is taken after each clip is finalized, so the
 // decoration a clip adds to itself is walked as well.
 void Clip::finalizeTree() {

@@ -113,8 +113,13 @@ class Clip : public TreeNode {
   // Prints the tree rooted here; only box's operator<<(char) is used.
   virtual void serialize(OutputBox& box);
 
-  // finalize, unless it has run already.
-  void finalizeOnce();
+  // finalize, unless it has run already; inline, as the printer asks at
+  // every clip.
+  void finalizeOnce() {
+    if (finalized) return;
+    finalize();
+    finalized = 1;
+  }
   // finalizeOnce on every clip of the subtree, in print order, ahead of
   // printing, so that the finalized tree can be adjusted before it is
   // printed. Clips that finalizing adds are visited too.

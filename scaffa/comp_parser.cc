@@ -78,15 +78,6 @@ int Parser::getEnvironmentCount() const {
 // ---------------------------------------------------------------------
 // Characters and states
 
-inputState Parser::getInputState() {
-  InputBox* box = ibox();
-  return box != nullptr ? box->getInputState() : inputState{0, 0, 0};
-}
-
-void Parser::setInputState(const inputState& s) {
-  if (InputBox* box = ibox()) box->setInputState(s);
-}
-
 const char* Parser::getName() {
   InputBox* box = ibox();
   return box != nullptr ? box->getName() : nullptr;

@@ -87,8 +87,15 @@ class Parser {
 
   // The operations of ibox(); without a box there is no name, the input
   // is at its end and the position is 0.
-  virtual inputState getInputState();
-  virtual void setInputState(const inputState& s);
+  // Inline, not virtual: the lexer saves and restores its place around
+  // nearly every character it looks at.
+  inputState getInputState() {
+    InputBox* box = ibox();
+    return box != nullptr ? box->getInputState() : inputState{0, 0, 0};
+  }
+  void setInputState(const inputState& s) {
+    if (InputBox* box = ibox()) box->setInputState(s);
+  }
   virtual const char* getName();
   virtual int getLineNumber();
   virtual int getColumnNumber();

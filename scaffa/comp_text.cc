@@ -116,7 +116,7 @@ void Text::add(const char* s) { add(s, lengthOf(s)); }
 
 void Text::add(const Text& t) { add(t.data, t.length); }
 
-void Text::add(const char* s, int n) {
+void Text::addGrowing(const char* s, int n) {
   checkLength(n);
   if (n == 0) return;
   if (length + n >= capacity) {
@@ -133,7 +133,7 @@ void Text::add(const char* s, int n) {
   data[length] = 0;
 }
 
-void Text::add(char c) {
+void Text::addGrowing(char c) {
   if (length >= capacity) resize(2 * length + 1);
   data[length++] = c;
   data[length] = 0;

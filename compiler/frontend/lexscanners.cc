@@ -18,6 +18,13 @@ bool isWordCharacter(int c) { return c >= 0 && (isAn(byte(c)) || c == '-' || c =
 
 bool isHexDigit(int c) { return isN(byte(c)) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
+// A line end, a comma or semicolon, the first character of a comment
+// ("*>", "--" in EXEC SQL), or a NUL byte: what the separators' scan
+// reads on through getChar.
+bool mayBeginSeparator(char c) {
+  return c == '\n' || c == '\r' || c == ',' || c == ';' || c == '*' || c == '-' || c == 0;
+}
+
 // The separators that end a word of pseudo-text.
 bool isTextSeparator(int c) { return c == ' ' || c == ',' || c == ';' || c == '\n' || c == '\r'; }
 
@@ -111,7 +118,7 @@ int CobolParser::whiteSpace0() {
         skipped = 1;
         sourceBox()->skipInLine(blanks);
       }
-      if (blanks < ahead && !isOneOf(line[blanks], "\n\r,;*-")) break;
+      if (blanks < ahead && !mayBeginSeparator(line[blanks])) break;
     }
     const inputState before = getInputState();
     const int c = getChar();
