@@ -214,12 +214,28 @@ SIDI SIGN(SIDI const& x) { return SIDI(x.getSign()); }
 
 SIDI NUMVAL(char const* text, int length) { return SIDI(text, length); }
 
-SIDI NUMVAL_C(char const* text, int length, char const* currency, int) {
-  char comma = CobolEnvironment::getComma();
-  char currencySign = currency != nullptr ? currency[0] : CobolEnvironment::getCurrencySymbol();
+// The currency text is the whole string a program names (EUR, US$), not
+// only its first character; its trailing blanks, which an item holding a
+// shorter string has, are not part of it.
+SIDI NUMVAL_C(char const* text, int length, char const* currency, int currencyLength) {
+  const char comma = CobolEnvironment::getComma();
+  const char symbol = CobolEnvironment::getCurrencySymbol();
+  if (currency == nullptr) {
+    currency = &symbol;
+    currencyLength = 1;
+  }
+  while (currencyLength > 1 && currency[currencyLength - 1] == ' ') --currencyLength;
+  const std::string sign(currency, currencyLength > 0 ? currencyLength : 0);
   std::string kept;
-  for (int i = 0; i < length; ++i)
-    if (text[i] != comma && text[i] != currencySign) kept += text[i];
+  for (int i = 0; i < length;) {
+    if (!sign.empty() && sign != " " && length - i >= static_cast<int>(sign.size()) &&
+        sign.compare(0, sign.size(), text + i, sign.size()) == 0) {
+      i += static_cast<int>(sign.size());
+    } else {
+      if (text[i] != comma) kept += text[i];
+      ++i;
+    }
+  }
   return NUMVAL(kept.data(), static_cast<int>(kept.size()));
 }
 
