@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "cobolenvironment.h"
@@ -208,6 +209,18 @@ TEST(NumericTextFunctions, NumvalAndNumvalC) {
   EXPECT_EQ(cblException, 0);
   EXPECT_EQ(NUMVAL("abc", 3).getSign(), 0);
   EXPECT_EQ(cblException, cblInvalidNumericText);
+  // An overpunched last or first digit is no sign a reader writes.
+  for (const char* text : {"12A", "12}", "J12", "12 C"}) {
+    cblException = 0;
+    EXPECT_EQ(NUMVAL(text, static_cast<int>(std::strlen(text))).getSign(), 0) << text;
+    EXPECT_EQ(cblException, cblInvalidNumericText) << text;
+  }
+  cblException = 0;
+  EXPECT_EQ(NUMVAL_C("$12C", 4).getSign(), 0);
+  EXPECT_EQ(cblException, cblInvalidNumericText);
+  cblException = 0;
+  EXPECT_EQ(NUMVAL(" 12 DB ", 7).toString(), "-12");
+  EXPECT_EQ(cblException, 0);
 }
 
 TEST(NumericTextFunctions, NumvalCFollowsTheProgramsSpecialNames) {
