@@ -450,6 +450,12 @@ void visitOperand(Clip* declarations, Cobol::CobolNode* operand) {
     if (isNamed(call, {"LENGTH"}) && call->getParametersCount() == 1) {
       return visitMeasured(declarations, call->getParameters(0));
     }
+    // MAX and MIN of texts choose among their arguments where they are
+    // declared: the temporaries of argument functions come first.
+    if (isNamed(call, {"MAX", "MIN"})) {
+      visitCalls(declarations, operand);
+      return declareTemporaries(declarations, call);
+    }
     declareTemporaries(declarations, call);
   }
   visitCalls(declarations, operand);

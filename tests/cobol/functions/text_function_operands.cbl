@@ -3,7 +3,8 @@
       * Alphanumeric functions where data is expected: MOVE into
       * numeric, numeric-edited and JUSTIFIED RIGHT items, INSPECT and
       * UNSTRING operands, and MAX of texts in conditions that are
-      * tested again and again, whose arguments change between tests.
+      * tested again and again, whose arguments change between tests,
+      * and of other functions' values.
        DATA DIVISION.
        WORKING-STORAGE SECTION.
        01 D PIC X(5) VALUE "12".
@@ -50,4 +51,9 @@
                  SET K TO IX
                  DISPLAY "SEARCH WHEN MAX      " K
            END-SEARCH
+           MOVE FUNCTION MAX (FUNCTION UPPER-CASE (S) "ABCAA") TO U1
+           DISPLAY "MAX OF A FUNCTION    " U1
+           MOVE FUNCTION MIN (FUNCTION MAX (A "BBB")
+                              FUNCTION REVERSE (S)) TO U1
+           DISPLAY "MIN OF MAX           " U1
            STOP RUN.
