@@ -20,6 +20,9 @@
        01 U2 PIC X(5).
        01 TB.
           05 TE PIC X(3) OCCURS 4 INDEXED BY IX.
+       01 VN PIC 9 VALUE 3.
+       01 V.
+          05 VE PIC X OCCURS 1 TO 6 DEPENDING ON VN.
        PROCEDURE DIVISION.
            MOVE FUNCTION REVERSE (D) TO NN
            MOVE NN TO NE
@@ -56,4 +59,9 @@
            MOVE FUNCTION MIN (FUNCTION MAX (A "BBB")
                               FUNCTION REVERSE (S)) TO U1
            DISPLAY "MIN OF MAX           " U1
+           DISPLAY "UPPER-CASE OF MAX    "
+                   FUNCTION UPPER-CASE (FUNCTION MAX (S "abd"))
+           MOVE "xyz" TO V
+           DISPLAY "REVERSE OF UPPER-CASE["
+                   FUNCTION REVERSE (FUNCTION UPPER-CASE (V)) "]"
            STOP RUN.
