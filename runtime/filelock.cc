@@ -96,14 +96,58 @@ unsigned& WriterLock::sharedFlags() {
   return mNoFlags;
 }
 
-bool WriterLock::writerIsActive(int fd) {
-  struct stat info;
-  if (fstat(fd, &info) != 0) return false;
-  if (find(info.st_dev, info.st_ino)) return true;
-  // A shared lock is refused only while someone holds the exclusive one;
-  // it is given back at once, so it keeps no writer out for longer than
-  // the two calls.
+namespace {
+
+// A shared lock is refused only while someone holds the exclusive one;
+// it is given back at once, so it keeps no writer out for longer than
+// the two calls.
+bool exclusivelyLocked(int fd) {
   if (!lockFile(fd, LOCK_SH)) return true;
   flock(fd, LOCK_UN);
   return false;
+}
+
+}  // namespace
+
+bool WriterLock::writerIsActive(int fd) {
+  struct stat info;
+  if (fstat(fd, &info) != 0) return false;
+  return find(info.st_dev, info.st_ino) || exclusivelyLocked(fd);
+}
+
+bool WriterLock::otherProcessWrites(int fd) {
+  struct stat info;
+  if (fstat(fd, &info) != 0) return false;
+  // The lock of this process would refuse the shared one too.
+  return !find(info.st_dev, info.st_ino) && exclusivelyLocked(fd);
+}
+
+// ---------------------------------------------------------------------
+// Readers' marks: locks of an open file description (not of the process,
+// which any close of the file would give up), on one byte.
+
+namespace {
+
+struct flock readerByte(short type) {
+  struct flock range {};
+  range.l_type = type;
+  range.l_whence = SEEK_SET;
+  range.l_start = 0;
+  range.l_len = 1;
+  return range;
+}
+
+}  // namespace
+
+void markReader(int fd) {
+  struct flock range = readerByte(F_RDLCK);
+  while (fcntl(fd, F_OFD_SETLK, &range) != 0 && errno == EINTR) {
+  }
+}
+
+bool readersMarked(int fd) {
+  // The question is whether a writer's lock on the byte would be refused.
+  struct flock range = readerByte(F_WRLCK);
+  if (fcntl(fd, F_OFD_GETLK, &range) != 0) return false;
+  return range.l_type != F_UNLCK;
 }

@@ -109,15 +109,13 @@ bool IndexedFile::recoverInterruptedUpdate(bool writer, bool firstWriter) {
     mDataFd = dataFd;
     mIndexFd = indexFd;
     // Another process began to write or to rebuild in between.
-    if (mDataLock.take(mDataFd) != WriterLock::taken || mIndexLock.take(mIndexFd) == WriterLock::busy) {
-      mIndexLock.release();
+    if (mDataLock.take(mDataFd) != WriterLock::taken) {
       mDataLock.release();
       return false;
     }
-    mCache.clear();
+    forgetPages();
     readHeader();
     if (!updateMarkSet()) {
-      mIndexLock.release();
       mDataLock.release();
       return false;
     }
@@ -129,7 +127,6 @@ bool IndexedFile::recoverInterruptedUpdate(bool writer, bool firstWriter) {
   if (!writer) {
     if (!clearUpdateMark()) ioError();
     markFlags() = 0;
-    mIndexLock.release();
     mDataLock.release();
   }
   return true;
