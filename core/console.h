@@ -23,7 +23,7 @@ FILE* setAcceptInput(FILE* input);
 // files write what they hold in memory, so that other programs see it
 // while this one waits. ACCEPT runs it when its line has not come yet,
 // screen ACCEPT whenever it waits for keys. Null: nothing.
-void setBeforeInputWait(void (*hook)());
+void setBeforeInputWait(void (*)());
 void beforeInputWait();
 
 // An alphanumeric item. A length of 0 reads and drops one line, which
