@@ -123,31 +123,55 @@ bool WriterLock::otherProcessWrites(int fd) {
 }
 
 // ---------------------------------------------------------------------
-// Readers' marks: locks of an open file description (not of the process,
-// which any close of the file would give up), on one byte.
+// Readers' marks and statements under way: locks of an open file
+// description (not of the process, which any close of the file would
+// give up), on one byte each.
 
 namespace {
 
-struct flock readerByte(short type) {
+constexpr off_t readersByte = 0;
+constexpr off_t statementByte = 1;
+
+struct flock byteRange(short type, off_t byte) {
   struct flock range {};
   range.l_type = type;
   range.l_whence = SEEK_SET;
-  range.l_start = 0;
+  range.l_start = byte;
   range.l_len = 1;
   return range;
 }
 
+bool setLock(int fd, int command, short type, off_t byte) {
+  struct flock range = byteRange(type, byte);
+  int result;
+  while ((result = fcntl(fd, command, &range)) != 0 && errno == EINTR) {
+  }
+  return result == 0;
+}
+
+// Statement locks that readers of this process hold now: a writer of the
+// same process never waits for them, as they cannot end before it does.
+int readersInStatement = 0;
+
 }  // namespace
 
-void markReader(int fd) {
-  struct flock range = readerByte(F_RDLCK);
-  while (fcntl(fd, F_OFD_SETLK, &range) != 0 && errno == EINTR) {
-  }
-}
+void markReader(int fd) { setLock(fd, F_OFD_SETLK, F_RDLCK, readersByte); }
 
 bool readersMarked(int fd) {
   // The question is whether a writer's lock on the byte would be refused.
-  struct flock range = readerByte(F_WRLCK);
+  struct flock range = byteRange(F_WRLCK, readersByte);
   if (fcntl(fd, F_OFD_GETLK, &range) != 0) return false;
   return range.l_type != F_UNLCK;
+}
+
+bool beginStatement(int fd, bool writer) {
+  if (writer && readersInStatement > 0) return false;
+  if (!setLock(fd, F_OFD_SETLKW, writer ? F_WRLCK : F_RDLCK, statementByte)) return false;
+  if (!writer) ++readersInStatement;
+  return true;
+}
+
+void endStatement(int fd, bool writer) {
+  setLock(fd, F_OFD_SETLK, F_UNLCK, statementByte);
+  if (!writer) --readersInStatement;
 }

@@ -11,7 +11,9 @@
 // Readers of an indexed pair say that they are there: OPEN INPUT takes a
 // shared lock on the first byte of the index file, which the writer's
 // lock (on the data file alone) never covers. A writer that keeps its
-// changes in memory asks whether a reader is there.
+// changes in memory asks whether a reader is there. The second byte
+// keeps a writer's statement and a reader's apart while readers are
+// there.
 #ifndef FILELOCK_H
 #define FILELOCK_H
 
@@ -61,5 +63,14 @@ class WriterLock {
 void markReader(int fd);
 // Whether a reader, of this process or another, has marked the file.
 bool readersMarked(int fd);
+
+// A statement under way on the file open on fd: a writer beside readers
+// keeps them out while it writes one statement's slot and pages, a reader
+// keeps the writer out while it reads for one statement, so that what it
+// reads fits together. Waits for the other side; false when no lock was
+// taken (a file system without such locks, or a writer whose own process
+// has a reader half way: that one cannot read meanwhile).
+bool beginStatement(int fd, bool writer);
+void endStatement(int fd, bool writer);
 
 #endif

@@ -28,7 +28,6 @@ FileKind indexedKind(CobolFile::organizationIndexed, makeIndexed);
 }
 [[noreturn]] void damaged() { fail(8, '3', '0'); }
 
-
 bool canRead(int openMode) { return openMode & (CobolFile::openInput | CobolFile::openIO); }
 bool canWrite(int openMode) {
   return openMode & (CobolFile::openOutput | CobolFile::openIO | CobolFile::openExtend);
@@ -88,7 +87,8 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
       mWriterAtWork(false),
       mOtherWriter(-1),
       mReadersAskedAt(-1),
-      mReadersSeen(false) {
+      mReadersSeen(false),
+      mInStatement(false) {
   CobolFile::resetStatus();
   // A file made indexed from the environment has no key table to build
   // or check an index with.
@@ -175,6 +175,7 @@ bool IndexedFile::close(int) {
   // or whose held pages could not all be written, keeps its mark, so
   // that the next OPEN builds its index anew.
   if (mDataLock.lastShare() && markFlags() == markIsSet && !clearUpdateMark()) CobolFile::setStatus(8, '3', '0');
+  leaveStatement();
   mDataLock.release();
   if (mDataFd >= 0) ::close(mDataFd);
   if (mIndexFd >= 0) ::close(mIndexFd);
@@ -185,6 +186,7 @@ bool IndexedFile::close(int) {
   std::vector<unsigned char>().swap(mOldRecord);
   std::vector<unsigned char>().swap(mKeyImage);
   std::vector<unsigned char>().swap(mKnownSlotBytes);
+  std::vector<unsigned char>().swap(mSlotAgain);
   std::vector<unsigned char>().swap(mPlaceKey);
   mKnownSlot = 0;
   return true;
@@ -197,11 +199,19 @@ bool IndexedFile::operation(bool changesHeader, Work const& work) {
   mHolding = mayHoldPages();
   // Another handle may change slots while pages are not held.
   if (!mHolding) mKnownSlot = 0;
+  StatementScope statement(*this);
   for (int attempt = 0;; ++attempt) {
     CobolFile::resetStatus();
     mOtherWriter = -1;
     try {
+      // A reader beside a writer at work reads what one statement of the
+      // writer left, not pages of two.
+      if (mWriterAtWork) keepWriterOut();
       readHeader();
+      if (mWriterAtWork && !mInStatement) {
+        keepWriterOut();
+        if (mInStatement) readHeader();
+      }
       work();
       if (changesHeader) writeHeader();
       doAll();
@@ -210,6 +220,8 @@ bool IndexedFile::operation(bool changesHeader, Work const& work) {
       undoAll();
       mKnownSlot = 0;
       mRead = saved;
+      // The writer goes on meanwhile.
+      if (!mDataLock.held()) leaveStatement();
       if (mayTryAgain(e, attempt)) continue;
       CobolFile::setStatus(e.exceptionClass, e.status[0], e.status[1]);
       return false;

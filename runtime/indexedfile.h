@@ -42,12 +42,17 @@
 // checked before it is used: a damaged pair gives status "30", never a
 // read outside a buffer or an endless walk.
 //
-// A reader in another process than the writer may read pages of several
-// statements, or an index that the writer's held pages have left behind
-// the data file. So it tries an operation that failed again, with the
-// index read anew, when the index changed meanwhile or the writer may be
-// half way; and while that writer is at work an entry that names a free
-// slot, or a record of another key value, is an entry older than the
+// While readers are there, a writer that has seen them writes each
+// statement's slot and pages under the statement lock (filelock.h), and a
+// reader reads for one operation under it while a writer is at work: it
+// finds the pair as it stood between two statements. Until the writer has
+// seen it, a reader in another process may still read pages of several
+// statements, a slot half written, or an index that the writer's held
+// pages have left behind the data file. So it tries an operation that
+// failed again, with the index read anew, when the index changed
+// meanwhile or the writer may be half way; it reads a slot until two
+// reads agree; and while that writer is at work an entry that names a
+// free slot, or a record of another key value, is an entry older than the
 // record: READ by key finds no record ("23"), sequential READ passes over
 // it. Sequential reading keeps its place by key, so that it goes on after
 // the last record read when another handle has changed the index.
@@ -389,6 +394,23 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   // Whether a reader of the pair is there, asked of the file every few
   // milliseconds at most.
   bool readersPresent();
+  // The statement lock (filelock.h): a writer that has seen readers takes
+  // it before its first write of a statement, a reader before it reads
+  // for one while a writer is at work; leaveStatement gives it back. A
+  // StatementScope gives back what was taken within it.
+  void keepReadersOut();
+  void keepWriterOut();
+  void leaveStatement();
+  struct StatementScope {
+    IndexedFile& file;
+    bool outer;
+    explicit StatementScope(IndexedFile& f) : file(f), outer(!f.mInStatement) {}
+    ~StatementScope() {
+      if (outer) file.leaveStatement();
+    }
+    StatementScope(StatementScope const&) = delete;
+    StatementScope& operator=(StatementScope const&) = delete;
+  };
   // Keeps the bytes of a held page that the running operation is about
   // to change, so that a failure can put them back.
   void saveForUndo(IndexPageCache::Buffer* buffer, unsigned inPage, int count);
@@ -420,6 +442,9 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   void readSlot(unsigned n, unsigned char* buffer);
   // The same; false for a free, short or damaged slot.
   bool readLiveSlot(unsigned n, unsigned char* buffer);
+  // A reader beside a writer at work reads the slot in buffer again until
+  // two reads agree; false when they never do.
+  bool readSlotAgain(unsigned n, unsigned char* buffer);
   // Writes the first record buffer as slot n; appended when n is a new
   // slot at the end of the file.
   void writeSlot(unsigned n, bool appended);
@@ -511,6 +536,7 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   // record reads it from here. 0 for none.
   unsigned mKnownSlot;
   std::vector<unsigned char> mKnownSlotBytes;
+  std::vector<unsigned char> mSlotAgain;  // the second read of a slot
   std::vector<unsigned char> mRecord;        // slot image for reading and writing
   std::vector<unsigned char> mSecondRecord;  // the duplicate check of a deletion
   std::vector<unsigned char> mOldRecord;     // the record before a REWRITE or DELETE
@@ -535,6 +561,8 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   // (milliseconds of the coarse monotonic clock, -1 never), and the answer.
   long long mReadersAskedAt;
   bool mReadersSeen;
+  // This handle holds the statement lock now.
+  bool mInStatement;
 };
 
 #endif

@@ -453,7 +453,7 @@ bool IndexedFile::mayHoldPages() {
   // No other process writes the pair, no other handle of this one reads
   // or writes it, and no reader of another process has it open: nothing
   // else needs the pages before CLOSE.
-  return mDataLock.held() && !fileShared() && !readersPresent();
+  return mDataLock.held() && !readersPresent() && !fileShared();
 }
 
 bool IndexedFile::readersPresent() {
@@ -483,6 +483,7 @@ void IndexedFile::saveForUndo(IndexPageCache::Buffer* buffer, unsigned inPage, i
 
 bool IndexedFile::writeHeldPages() {
   if (mCache.heldCount() == 0) return true;
+  StatementScope statement(*this);
   try {
     markForUpdate();
     // Past the counter in the file, which an operation that failed half
@@ -665,6 +666,7 @@ bool IndexedFile::readLiveSlot(unsigned n, unsigned char* buffer) {
     std::memcpy(buffer, mKnownSlotBytes.data(), static_cast<size_t>(mSlotSize));
   } else {
     if (readAt(mDataFd, buffer, static_cast<size_t>(mSlotSize), slotOffset(n)) != mSlotSize) return false;
+    if (mWriterAtWork && !mDataLock.held() && !readSlotAgain(n, buffer)) return false;
     if (mHolding) {
       std::memcpy(mKnownSlotBytes.data(), buffer, static_cast<size_t>(mSlotSize));
       mKnownSlot = n;
@@ -672,6 +674,20 @@ bool IndexedFile::readLiveSlot(unsigned n, unsigned char* buffer) {
   }
   uint32_t word = load32(buffer);
   return (word & 1) && (word >> 1) <= static_cast<uint32_t>(mRecordSize);
+}
+
+bool IndexedFile::readSlotAgain(unsigned n, unsigned char* buffer) {
+  // A read that meets the write of the same slot may return part of the
+  // old record and part of the new one; the write is over long before a
+  // second read.
+  size_t size = static_cast<size_t>(mSlotSize);
+  mSlotAgain.resize(size);
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    if (readAt(mDataFd, mSlotAgain.data(), size, slotOffset(n)) != mSlotSize) return false;
+    if (std::memcmp(mSlotAgain.data(), buffer, size) == 0) return true;
+    std::memcpy(buffer, mSlotAgain.data(), size);
+  }
+  return false;
 }
 
 uint32_t IndexedFile::readSlotWord(unsigned n) {

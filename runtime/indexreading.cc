@@ -1,10 +1,12 @@
 // Reading an indexed pair that a writer of another process changes, and
 // the place of sequential reading.
 //
-// A reader reads the pages of the index one by one while the writer may
-// write them, and a writer alone with its pair holds its changed pages
-// until a reader's mark makes it write them (filelock.h): the index a
-// reader reads may then be older than the data file, whose slots every
+// A reader and a writer that has seen it take turns, one statement at a
+// time, under the statement lock (filelock.h). Until the writer has seen
+// the reader's mark, a reader reads the pages of the index one by one
+// while the writer may write them, and a writer alone with its pair holds
+// its changed pages until a reader's mark makes it write them: the index
+// a reader reads may then be older than the data file, whose slots every
 // statement writes before it returns. So, while the update mark says
 // that a writer is at work:
 // - an operation that failed with "30" is tried again with the index
@@ -15,7 +17,8 @@
 //   asked, sequential READ looks the record's value up in the index.
 //   Other entries are older than their records: READ by key passes on
 //   to the next entry of the value or finds no record ("23"), sequential
-//   READ passes over them.
+//   READ passes over them;
+// - a slot is read until two reads agree, as a read may meet its write.
 // Without a writer of another process the same findings are damage
 // ("30").
 //
@@ -87,6 +90,20 @@ void IndexedFile::forgetPages() {
 bool IndexedFile::otherProcessWrites() {
   if (mOtherWriter < 0) mOtherWriter = !mDataLock.held() && WriterLock::otherProcessWrites(mDataFd);
   return mOtherWriter > 0;
+}
+
+void IndexedFile::keepWriterOut() {
+  if (!mInStatement && !mDataLock.held()) mInStatement = beginStatement(mIndexFd, false);
+}
+
+void IndexedFile::keepReadersOut() {
+  if (!mInStatement && mDataLock.held() && mReadersSeen) mInStatement = beginStatement(mIndexFd, true);
+}
+
+void IndexedFile::leaveStatement() {
+  if (!mInStatement) return;
+  endStatement(mIndexFd, mDataLock.held());
+  mInStatement = false;
 }
 
 bool IndexedFile::checksEntries() { return mWriterAtWork && otherProcessWrites(); }

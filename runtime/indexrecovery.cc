@@ -59,6 +59,9 @@ struct DataScan {
 // The mark.
 
 void IndexedFile::markForUpdate() {
+  // Every write of a writer comes here first: readers wait while the
+  // statement writes.
+  keepReadersOut();
   // Before the first write of a writer: from here on, one that stops
   // between two writes leaves the mark for the next OPEN to find.
   if (markFlags() & markIsSet) return;
