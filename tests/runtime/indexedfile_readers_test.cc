@@ -81,6 +81,25 @@ class IndexedReadersTest : public IndexFixture {
   long long keyOf(std::string const& area, int k) const {
     return decodeKey(kind_, reinterpret_cast<unsigned char const*>(area.data()) + keyOffset(k));
   }
+  // A payload that its record's key values determine: a record pieced
+  // together from two records, or from a record and stale bytes, does not
+  // carry its own.
+  static std::string sealOf(long long prime, long long unique, long long group) {
+    unsigned long long mixed = static_cast<unsigned long long>(prime) * 1000003ULL ^
+                               static_cast<unsigned long long>(unique) * 7919ULL ^
+                               static_cast<unsigned long long>(group) * 104729ULL;
+    char seal[9];
+    std::snprintf(seal, sizeof seal, "%08llu", mixed % 100000000ULL);
+    return seal;
+  }
+  Record sealed(long long prime, long long unique, long long group) const {
+    return Record{prime, unique, group, sealOf(prime, unique, group)};
+  }
+  // Whether the record read is one that the writer wrote whole.
+  bool isSealed(std::string const& area) const {
+    return area.substr(keyOffset(2) + static_cast<size_t>(kind_.length), 8) ==
+           sealOf(keyOf(area, 0), keyOf(area, 1), keyOf(area, 2));
+  }
 
   // Runs body in a child process, whose exit status is body's result; no
   // test assertions there. A child whose test failed before it waited
@@ -415,11 +434,12 @@ TEST_F(IndexedReadersTest, TheHookBeforeInputWaitWritesTheHeldPages) {
 // records, holding its pages while no reader is there; a reader opens and
 // closes again and again and meanwhile reads by every key and along every
 // key in both directions. It never gets "30", a record of another key
-// value than the one asked for, or records out of key order.
+// value than the one asked for, a record that the writer did not write
+// whole, or records out of key order.
 TEST_F(IndexedReadersTest, AReaderBesideABusyWriterNeverFailsNorGetsAnotherRecord) {
   constexpr long long primes = 400;
   State base;
-  for (long long p = 0; p < primes; p += 2) base[p] = Record{p, 1000000 + p, p % 9, "BASE"};
+  for (long long p = 0; p < primes; p += 2) base[p] = sealed(p, 1000000 + p, p % 9);
   makePair(base);
 
   auto* stop = static_cast<std::atomic<int>*>(
@@ -447,7 +467,7 @@ TEST_F(IndexedReadersTest, AReaderBesideABusyWriterNeverFailsNorGetsAnotherRecor
     while (stop->load() == 0) {
       long long p = std::uniform_int_distribution<long long>(0, primes - 1)(random);
       auto found = state.find(p);
-      Record r{p, nextUnique++, std::uniform_int_distribution<long long>(0, 8)(random), "W" + std::to_string(operations)};
+      Record r = sealed(p, nextUnique++, std::uniform_int_distribution<long long>(0, 8)(random));
       std::string bytes = bytesOf(r);
       if (found == state.end()) {
         file.write(F::writeNormal, bytes.data(), recordSize_);
@@ -486,6 +506,7 @@ TEST_F(IndexedReadersTest, AReaderBesideABusyWriterNeverFailsNorGetsAnotherRecor
       ASSERT_TRUE(got == "00/0" || got == "23/2") << "READ by key " << k << ": " << got;
       if (got == "00/0") {
         ASSERT_EQ(keyOf(area, k), value) << "READ by key " << k;
+        ASSERT_TRUE(isSealed(area)) << "READ by key " << k << ": a record the writer did not write";
       }
       // Along the key from there, in either direction; without a record
       // of the value, from a START at it.
@@ -506,6 +527,9 @@ TEST_F(IndexedReadersTest, AReaderBesideABusyWriterNeverFailsNorGetsAnotherRecor
         std::string next = outcome();
         if (next == "10/1") break;
         ASSERT_EQ(next, "00/0") << "READ " << (backward ? "PREVIOUS" : "NEXT") << " along key " << k;
+        ASSERT_TRUE(isSealed(area)) << "READ along key " << k << ": a record the writer did not write: "
+                                    << keyOf(area, 0) << " " << keyOf(area, 1) << " " << keyOf(area, 2) << " "
+                                    << area.substr(keyOffset(2) + static_cast<size_t>(kind_.length));
         long long at = keyOf(area, k);
         // After a READ by key, READ PREVIOUS starts with the record after
         // the one read; after a START the first record may have the value.
