@@ -131,6 +131,7 @@ namespace {
 
 constexpr off_t readersByte = 0;
 constexpr off_t statementByte = 1;
+constexpr off_t seenByte = 2;
 
 struct flock byteRange(short type, off_t byte) {
   struct flock range {};
@@ -157,12 +158,23 @@ int readersInStatement = 0;
 
 void markReader(int fd) { setLock(fd, F_OFD_SETLK, F_RDLCK, readersByte); }
 
-bool readersMarked(int fd) {
-  // The question is whether a writer's lock on the byte would be refused.
-  struct flock range = byteRange(F_WRLCK, readersByte);
+namespace {
+
+// Whether someone holds a lock on the byte: a writer's lock on it would
+// be refused.
+bool byteLocked(int fd, off_t byte) {
+  struct flock range = byteRange(F_WRLCK, byte);
   if (fcntl(fd, F_OFD_GETLK, &range) != 0) return false;
   return range.l_type != F_UNLCK;
 }
+
+}  // namespace
+
+bool readersMarked(int fd) { return byteLocked(fd, readersByte); }
+
+void markReadersSeen(int fd, bool seen) { setLock(fd, F_OFD_SETLK, seen ? F_RDLCK : F_UNLCK, seenByte); }
+
+bool readersSeen(int fd) { return byteLocked(fd, seenByte); }
 
 bool beginStatement(int fd, bool writer) {
   if (writer && readersInStatement > 0) return false;

@@ -13,7 +13,7 @@
 // lock (on the data file alone) never covers. A writer that keeps its
 // changes in memory asks whether a reader is there. The second byte
 // keeps a writer's statement and a reader's apart while readers are
-// there.
+// there; on the third the writer says that it has seen them.
 #ifndef FILELOCK_H
 #define FILELOCK_H
 
@@ -63,6 +63,11 @@ class WriterLock {
 void markReader(int fd);
 // Whether a reader, of this process or another, has marked the file.
 bool readersMarked(int fd);
+
+// A writer says on the file open on fd whether it has seen readers, and
+// so takes the statement lock before it writes; a reader asks.
+void markReadersSeen(int fd, bool seen);
+bool readersSeen(int fd);
 
 // A statement under way on the file open on fd: a writer beside readers
 // keeps them out while it writes one statement's slot and pages, a reader

@@ -88,7 +88,9 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
       mOtherWriter(-1),
       mReadersAskedAt(-1),
       mReadersSeen(false),
-      mInStatement(false) {
+      mInStatement(false),
+      mSeenByWriter(false),
+      mWaitToBeSeen(50000) {
   CobolFile::resetStatus();
   // A file made indexed from the environment has no key table to build
   // or check an index with.

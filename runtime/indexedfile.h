@@ -400,6 +400,9 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   // StatementScope gives back what was taken within it.
   void keepReadersOut();
   void keepWriterOut();
+  // A reader waits, a bounded time, until a writer of another process at
+  // work says that it has seen readers.
+  void waitToBeSeen();
   void leaveStatement();
   struct StatementScope {
     IndexedFile& file;
@@ -563,6 +566,10 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   bool mReadersSeen;
   // This handle holds the statement lock now.
   bool mInStatement;
+  // A reader: a writer has said that it has seen readers; how long, in
+  // microseconds, this handle may still wait for that.
+  bool mSeenByWriter;
+  int mWaitToBeSeen;
 };
 
 #endif

@@ -465,7 +465,10 @@ bool IndexedFile::readersPresent() {
   long long milliseconds = static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
   if (mReadersAskedAt >= 0 && milliseconds - mReadersAskedAt < askEvery) return mReadersSeen;
   mReadersAskedAt = milliseconds;
-  mReadersSeen = readersMarked(mIndexFd);
+  bool seen = readersMarked(mIndexFd);
+  // Said before the statement's first write, which takes the lock.
+  if (seen != mReadersSeen) markReadersSeen(mIndexFd, seen);
+  mReadersSeen = seen;
   return mReadersSeen;
 }
 

@@ -93,7 +93,24 @@ bool IndexedFile::otherProcessWrites() {
 }
 
 void IndexedFile::keepWriterOut() {
-  if (!mInStatement && !mDataLock.held()) mInStatement = beginStatement(mIndexFd, false);
+  if (mInStatement || mDataLock.held()) return;
+  waitToBeSeen();
+  mInStatement = beginStatement(mIndexFd, false);
+}
+
+void IndexedFile::waitToBeSeen() {
+  // A writer that has not seen this reader's mark yet writes without the
+  // statement lock: a slot may be read half written, and stay so while
+  // the system holds the writer up. A writer at work asks within a few
+  // milliseconds; one that does no statement meanwhile writes nothing,
+  // so the wait is bounded.
+  constexpr int pause = 250;  // microseconds
+  while (!mSeenByWriter && mWaitToBeSeen > 0) {
+    mSeenByWriter = readersSeen(mIndexFd);
+    if (mSeenByWriter || !otherProcessWrites()) return;
+    usleep(pause);
+    mWaitToBeSeen -= pause;
+  }
 }
 
 void IndexedFile::keepReadersOut() {
