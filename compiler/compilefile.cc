@@ -93,7 +93,7 @@ bool compileFile(const char* name, const DriverOptions& options) {
     succeeded = false;
   }
   printSummary(errors, warnings, untranslated);
-  TreeNode::deleteTree(group);
+  TreeNode::deleteTreeUnlessEnding(group);
   return succeeded;
 }
 

@@ -16,6 +16,7 @@
 
 #include "cobolmodule.h"
 #include "commandline.h"
+#include "comp_tree.h"
 #include "compilefile.h"
 #include "plugins.h"
 #include "settings.h"
@@ -61,11 +62,18 @@ int main(int argc, char** argv) {
   intrinsicFile = intrinsics != nullptr ? intrinsics : "COBINTR";
   testPlugins(options.pluginDirectory);
 
+  int lastInput = 0;
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i] != nullptr) lastInput = i;  // null: an option or its value
+  }
   int inputFiles = 0;
   bool failed = false;
   for (int i = 1; i < argc; ++i) {
-    if (argv[i] == nullptr) continue;  // an option or its value
+    if (argv[i] == nullptr) continue;
     ++inputFiles;
+    // Nothing is compiled after the last file: its trees go with the
+    // process instead of being freed node by node.
+    if (i == lastInput) TreeNode::setProcessEndAhead(true);
     if (!compileFile(argv[i], options)) failed = true;
   }
 

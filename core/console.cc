@@ -1,5 +1,7 @@
 #include "console.h"
 
+#include <poll.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -8,8 +10,22 @@
 namespace {
 
 FILE* acceptInput = nullptr;  // null: standard input
+void (*inputWaitHook)() = nullptr;
 
 FILE* inputStream() { return acceptInput ? acceptInput : stdin; }
+
+// Whether reading from input may wait: nothing is ready on its
+// descriptor. A stream in memory never waits; a line that the stream has
+// buffered already is not seen, which costs no more than a needless
+// write of what the files hold.
+bool mayWait(FILE* input) {
+  int fd = fileno(input);
+  if (fd < 0) return false;
+  struct pollfd ready {};
+  ready.fd = fd;
+  ready.events = POLLIN;
+  return poll(&ready, 1, 0) == 0;
+}
 
 // Reads one line into the area, blank-filled; what does not fit is read
 // and dropped up to and including the newline.
@@ -17,6 +33,7 @@ void readLine(char* area, int length) {
   if (length < 0) length = 0;
   std::fflush(stdout);  // a prompt written without a newline shows first
   FILE* input = inputStream();
+  if (inputWaitHook && mayWait(input)) inputWaitHook();
   int stored = 0;
   int c = 0;
   while (stored < length && (c = std::getc(input)) != EOF && c != '\n')
@@ -33,6 +50,12 @@ FILE* setAcceptInput(FILE* input) {
   FILE* previous = inputStream();
   acceptInput = input;
   return previous;
+}
+
+void setBeforeInputWait(void (*hook)()) { inputWaitHook = hook; }
+
+void beforeInputWait() {
+  if (inputWaitHook) inputWaitHook();
 }
 
 void accept(char* area, int length) { readLine(area, length); }

@@ -19,6 +19,13 @@
 // input. Returns the stream set before.
 FILE* setAcceptInput(FILE* input);
 
+// What the runtime does before the program waits for the operator: its
+// files write what they hold in memory, so that other programs see it
+// while this one waits. ACCEPT runs it when its line has not come yet,
+// screen ACCEPT whenever it waits for keys. Null: nothing.
+void setBeforeInputWait(void (*)());
+void beforeInputWait();
+
 // An alphanumeric item. A length of 0 reads and drops one line, which
 // makes STOP literal wait for the operator.
 void accept(char* area, int length);

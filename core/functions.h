@@ -46,7 +46,7 @@ SIDI REM(SIDI const& a, SIDI const& b);  // a - b × INTEGER_PART (a / b)
 SIDI SIGN(SIDI const& x);
 SIDI NUMVAL(char const* text, int length);
 // Without a currency text the environment's currency sign is dropped;
-// with one, its first character is. Only that character counts.
+// with one, that whole string is (trailing blanks aside).
 SIDI NUMVAL_C(char const* text, int length, char const* currency = nullptr, int currencyLength = 0);
 SIDI ORD(char const* text, int length);  // code of the first byte + 1
 SIDI PI();

@@ -3,11 +3,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "console.h"
+
 namespace {
 
 // Constant-initialised: valid before the first static constructor and
 // after the last static destructor.
 BufferedHandle* firstHandle = nullptr;
+
+// Before the program waits for the operator, whatever the files hold is
+// written: a program that waits for ever must not hide its records.
+struct WriteBeforeInputWait {
+  WriteBeforeInputWait() { setBeforeInputWait(BufferedHandle::writeAllHeld); }
+} const writeBeforeInputWait;
 
 }  // namespace
 

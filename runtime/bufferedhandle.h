@@ -7,8 +7,9 @@
 // second SELECT of it, or a CALLed program that opens it), every handle
 // of that file writes what it holds and from then on works through to
 // the file after each statement, until it is the only one again. At
-// abort every handle writes what it holds; at the normal end of the run
-// the files are closed, which writes it too.
+// abort, and before the program waits for input at ACCEPT, every handle
+// writes what it holds; at the normal end of the run the files are
+// closed, which writes it too.
 //
 // The list is a plain chain of handles with no destructor of its own,
 // so that it outlives the file handles that static destructors close.
@@ -43,7 +44,8 @@ class BufferedHandle {
   // The handles of the named file write what they hold: before an OPEN
   // of it, which may empty it or read it.
   static void writeHeldOf(char const* name);
-  // Every handle writes what it holds: before the process aborts.
+  // Every handle writes what it holds: before the process aborts, and
+  // before it waits for input.
   static void writeAllHeld();
 
  private:

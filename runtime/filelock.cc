@@ -96,14 +96,94 @@ unsigned& WriterLock::sharedFlags() {
   return mNoFlags;
 }
 
-bool WriterLock::writerIsActive(int fd) {
-  struct stat info;
-  if (fstat(fd, &info) != 0) return false;
-  if (find(info.st_dev, info.st_ino)) return true;
-  // A shared lock is refused only while someone holds the exclusive one;
-  // it is given back at once, so it keeps no writer out for longer than
-  // the two calls.
+namespace {
+
+// A shared lock is refused only while someone holds the exclusive one;
+// it is given back at once, so it keeps no writer out for longer than
+// the two calls.
+bool exclusivelyLocked(int fd) {
   if (!lockFile(fd, LOCK_SH)) return true;
   flock(fd, LOCK_UN);
   return false;
+}
+
+}  // namespace
+
+bool WriterLock::writerIsActive(int fd) {
+  struct stat info;
+  if (fstat(fd, &info) != 0) return false;
+  return find(info.st_dev, info.st_ino) || exclusivelyLocked(fd);
+}
+
+bool WriterLock::otherProcessWrites(int fd) {
+  struct stat info;
+  if (fstat(fd, &info) != 0) return false;
+  // The lock of this process would refuse the shared one too.
+  return !find(info.st_dev, info.st_ino) && exclusivelyLocked(fd);
+}
+
+// ---------------------------------------------------------------------
+// Readers' marks and statements under way: locks of an open file
+// description (not of the process, which any close of the file would
+// give up), on one byte each.
+
+namespace {
+
+constexpr off_t readersByte = 0;
+constexpr off_t statementByte = 1;
+constexpr off_t seenByte = 2;
+
+struct flock byteRange(short type, off_t byte) {
+  struct flock range {};
+  range.l_type = type;
+  range.l_whence = SEEK_SET;
+  range.l_start = byte;
+  range.l_len = 1;
+  return range;
+}
+
+bool setLock(int fd, int command, short type, off_t byte) {
+  struct flock range = byteRange(type, byte);
+  int result;
+  while ((result = fcntl(fd, command, &range)) != 0 && errno == EINTR) {
+  }
+  return result == 0;
+}
+
+// Statement locks that readers of this process hold now: a writer of the
+// same process never waits for them, as they cannot end before it does.
+int readersInStatement = 0;
+
+}  // namespace
+
+void markReader(int fd) { setLock(fd, F_OFD_SETLK, F_RDLCK, readersByte); }
+
+namespace {
+
+// Whether someone holds a lock on the byte: a writer's lock on it would
+// be refused.
+bool byteLocked(int fd, off_t byte) {
+  struct flock range = byteRange(F_WRLCK, byte);
+  if (fcntl(fd, F_OFD_GETLK, &range) != 0) return false;
+  return range.l_type != F_UNLCK;
+}
+
+}  // namespace
+
+bool readersMarked(int fd) { return byteLocked(fd, readersByte); }
+
+void markReadersSeen(int fd, bool seen) { setLock(fd, F_OFD_SETLK, seen ? F_RDLCK : F_UNLCK, seenByte); }
+
+bool readersSeen(int fd) { return byteLocked(fd, seenByte); }
+
+bool beginStatement(int fd, bool writer) {
+  if (writer && readersInStatement > 0) return false;
+  if (!setLock(fd, F_OFD_SETLKW, writer ? F_WRLCK : F_RDLCK, statementByte)) return false;
+  if (!writer) ++readersInStatement;
+  return true;
+}
+
+void endStatement(int fd, bool writer) {
+  setLock(fd, F_OFD_SETLK, F_UNLCK, statementByte);
+  if (!writer) --readersInStatement;
 }

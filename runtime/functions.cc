@@ -3,8 +3,10 @@
 #include "functions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "cobolenvironment.h"
@@ -212,14 +214,47 @@ SIDI REM(SIDI const& a, SIDI const& b) { return a - b * INTEGER_PART(a / b); }
 
 SIDI SIGN(SIDI const& x) { return SIDI(x.getSign()); }
 
-SIDI NUMVAL(char const* text, int length) { return SIDI(text, length); }
+// A number written for a reader: digits, a decimal point, blanks and one
+// sign (+ or - before or after, CR or DB after). The overpunched sign a
+// numeric text may otherwise end in is no part of it: "12A" is no number,
+// not 121.
+SIDI NUMVAL(char const* text, int length) {
+  int end = length;
+  while (end > 0 && text[end - 1] == ' ') --end;
+  if (end >= 2 && (std::memcmp(text + end - 2, "CR", 2) == 0 || std::memcmp(text + end - 2, "DB", 2) == 0))
+    end -= 2;
+  for (int i = 0; i < end; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (std::isalpha(c) || c == '{' || c == '}') {
+      cblException |= cblInvalidNumericText;
+      return SIDI();
+    }
+  }
+  return SIDI(text, length);
+}
 
-SIDI NUMVAL_C(char const* text, int length, char const* currency, int) {
-  char comma = CobolEnvironment::getComma();
-  char currencySign = currency != nullptr ? currency[0] : CobolEnvironment::getCurrencySymbol();
+// The currency text is the whole string a program names (EUR, US$), not
+// only its first character; its trailing blanks, which an item holding a
+// shorter string has, are not part of it.
+SIDI NUMVAL_C(char const* text, int length, char const* currency, int currencyLength) {
+  const char comma = CobolEnvironment::getComma();
+  const char symbol = CobolEnvironment::getCurrencySymbol();
+  if (currency == nullptr) {
+    currency = &symbol;
+    currencyLength = 1;
+  }
+  while (currencyLength > 1 && currency[currencyLength - 1] == ' ') --currencyLength;
+  const std::string sign(currency, currencyLength > 0 ? currencyLength : 0);
   std::string kept;
-  for (int i = 0; i < length; ++i)
-    if (text[i] != comma && text[i] != currencySign) kept += text[i];
+  for (int i = 0; i < length;) {
+    if (!sign.empty() && sign != " " && length - i >= static_cast<int>(sign.size()) &&
+        sign.compare(0, sign.size(), text + i, sign.size()) == 0) {
+      i += static_cast<int>(sign.size());
+    } else {
+      if (text[i] != comma) kept += text[i];
+      ++i;
+    }
+  }
   return NUMVAL(kept.data(), static_cast<int>(kept.size()));
 }
 

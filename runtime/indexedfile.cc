@@ -26,6 +26,7 @@ FileKind indexedKind(CobolFile::organizationIndexed, makeIndexed);
 [[noreturn]] void fail(int exceptionClass, char first, char second) {
   throw IndexedException{exceptionClass, {first, second}};
 }
+[[noreturn]] void damaged() { fail(8, '3', '0'); }
 
 bool canRead(int openMode) { return openMode & (CobolFile::openInput | CobolFile::openIO); }
 bool canWrite(int openMode) {
@@ -80,14 +81,16 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
       mKnownSlot(0),
       mSlotSize(std::max(select.recordSize, 0) + 4),
       mProgramKeys(),
-      mStartOfFile(true),
-      mCurrentTag(0),
-      mNextTag(0),
-      mFollowedKey(0),
       mOperations(0),
-      mStepOperation(0),
-      mStepBackward(false),
-      mChainSteps(0) {
+      mView(0),
+      mCounterSeen(0),
+      mWriterAtWork(false),
+      mOtherWriter(-1),
+      mReadersAskedAt(-1),
+      mReadersSeen(false),
+      mInStatement(false),
+      mSeenByWriter(false),
+      mWaitToBeSeen(50000) {
   CobolFile::resetStatus();
   // A file made indexed from the environment has no key table to build
   // or check an index with.
@@ -121,19 +124,28 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
   try {
     bool firstWriter = openFiles(dataName, indexName, flags, writer);
     bool erased = bothAbsent || (mode & CobolFile::openOutput);
-    if (!bothAbsent) checkMagic();
-    if (erased) {
-      erase();
-    } else {
-      readHeader();
-      if (!recoverInterruptedUpdate(writer, firstWriter)) {
-        if (!indexLengthFits()) fail(8, '3', '0');
-        // The header holds no record size: slots of another size would
-        // be misplaced.
-        if (!dataLengthFits()) fail(8, '3', '9');
+    for (int attempt = 0;; ++attempt) {
+      try {
+        if (!bothAbsent) checkMagic();
+        if (erased) {
+          erase();
+        } else {
+          readHeader();
+          if (!recoverInterruptedUpdate(writer, firstWriter)) {
+            if (!indexLengthFits()) fail(8, '3', '0');
+            // The header holds no record size: slots of another size
+            // would be misplaced.
+            if (!dataLengthFits()) fail(8, '3', '9');
+          }
+        }
+        doAll();
+        break;
+      } catch (IndexedException const& e) {
+        undoAll();
+        mOtherWriter = -1;
+        if (!mayTryAgain(e, attempt)) throw;
       }
     }
-    doAll();
     if (erased) {
       // The old index may have been longer.
       trimIndex();
@@ -149,7 +161,9 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
   mOldRecord.assign(mSlotSize, 0);
   mKeyImage.assign(mSlotSize, 0);
   mKnownSlotBytes.assign(mSlotSize, 0);
+  mPlaceKey.assign(maxIndexedKeySize, 0);
   joinFile(mDataFd);
+  if (!writer) markReader(mIndexFd);
   if (select.optional && data == Entry::absent) CobolFile::setStatus(0, '0', '5');
 }
 
@@ -163,7 +177,7 @@ bool IndexedFile::close(int) {
   // or whose held pages could not all be written, keeps its mark, so
   // that the next OPEN builds its index anew.
   if (mDataLock.lastShare() && markFlags() == markIsSet && !clearUpdateMark()) CobolFile::setStatus(8, '3', '0');
-  mIndexLock.release();
+  leaveStatement();
   mDataLock.release();
   if (mDataFd >= 0) ::close(mDataFd);
   if (mIndexFd >= 0) ::close(mIndexFd);
@@ -174,29 +188,46 @@ bool IndexedFile::close(int) {
   std::vector<unsigned char>().swap(mOldRecord);
   std::vector<unsigned char>().swap(mKeyImage);
   std::vector<unsigned char>().swap(mKnownSlotBytes);
+  std::vector<unsigned char>().swap(mSlotAgain);
+  std::vector<unsigned char>().swap(mPlaceKey);
   mKnownSlot = 0;
   return true;
 }
 
 template <typename Work>
 bool IndexedFile::operation(bool changesHeader, Work const& work) {
-  unsigned savedNext = mNextTag;
+  Reading saved = mRead;
   ++mOperations;
-  CobolFile::resetStatus();
   mHolding = mayHoldPages();
   // Another handle may change slots while pages are not held.
   if (!mHolding) mKnownSlot = 0;
-  try {
-    readHeader();
-    work();
-    if (changesHeader) writeHeader();
-    doAll();
-  } catch (IndexedException const& e) {
-    undoAll();
-    mKnownSlot = 0;
-    mNextTag = savedNext;
-    CobolFile::setStatus(e.exceptionClass, e.status[0], e.status[1]);
-    return false;
+  StatementScope statement(*this);
+  for (int attempt = 0;; ++attempt) {
+    CobolFile::resetStatus();
+    mOtherWriter = -1;
+    try {
+      // A reader beside a writer at work reads what one statement of the
+      // writer left, not pages of two.
+      if (mWriterAtWork) keepWriterOut();
+      readHeader();
+      if (mWriterAtWork && !mInStatement) {
+        keepWriterOut();
+        if (mInStatement) readHeader();
+      }
+      work();
+      if (changesHeader) writeHeader();
+      doAll();
+      break;
+    } catch (IndexedException const& e) {
+      undoAll();
+      mKnownSlot = 0;
+      mRead = saved;
+      // The writer goes on meanwhile.
+      if (!mDataLock.held()) leaveStatement();
+      if (mayTryAgain(e, attempt)) continue;
+      CobolFile::setStatus(e.exceptionClass, e.status[0], e.status[1]);
+      return false;
+    }
   }
   // The operation itself is done and its slot written; a cache full of
   // held pages writes them, and a failure to is this statement's.
@@ -237,79 +268,73 @@ unsigned IndexedFile::findRecord(void const* area, int length, unsigned keyOffse
   return holder.tag;
 }
 
-unsigned IndexedFile::readFoundRecord(unsigned tag, int keyNumber, unsigned char* buffer) {
-  unsigned n = tagRecord(tag);
-  if (n == 0) fail(8, '3', '0');
-  readSlot(n, buffer);
-  // An index that names a record of another key value is damaged.
-  IndexedKey const& key = mHeader.keys[keyNumber];
-  if (compare(key, buffer + 4 + key.offset, mKeyImage.data() + key.offset) != 0) fail(8, '3', '0');
-  return n;
-}
-
 // ---------------------------------------------------------------------
 // READ.
-
-void IndexedFile::startFirstRecord() {
-  mFollowedKey = 0;
-  if (mHeader.keyCount == 0) return;
-  unsigned tag = firstTagOf(0, false);
-  mNextTag = tag != 0 ? tag : mHeader.anchors[0];
-}
-
-void IndexedFile::startLastRecord() {
-  mFollowedKey = 0;
-  if (mHeader.keyCount == 0) return;
-  unsigned tag = firstTagOf(0, true);
-  mNextTag = tag != 0 ? tag : mHeader.anchors[0];
-}
 
 void IndexedFile::read(int mode, void* area, int length) {
   if (!canRead(mOpenMode)) return wrongMode('7');
   bool previous = mode == CobolFile::readPrevious;
   enum { delivered, atEnd, unpositioned } outcome = delivered;
   bool done = operation(false, [&] {
-    if (mStartOfFile) {
-      if (previous)
-        startLastRecord();
-      else
-        startFirstRecord();
-      mStartOfFile = false;
+    outcome = delivered;
+    if (mRead.startOfFile) {
+      startAtEnd(previous);
+      mRead.startOfFile = false;
     }
-    if (mNextTag == 0) {
+    if (mRead.nextTag == 0) {
       outcome = unpositioned;
       return;
     }
-    unsigned tag = mNextTag;
-    unsigned record = tagRecord(tag);
-    if (record == 0) {
-      mNextTag = 0;
-      outcome = atEnd;
-      return;
-    }
+    if (mRead.view != mView) refindPlace();
     // Any other operation in between, or a turn, starts a new run: only
     // READs in one direction with nothing between them walk one chain.
-    bool continuing = mStepOperation + 1 == mOperations && mStepBackward == previous;
-    mChainSteps = continuing ? mChainSteps + 1 : 1;
-    mStepOperation = mOperations;
-    mStepBackward = previous;
-    if (mChainSteps > static_cast<unsigned>(mHeader.recordCounter)) fail(8, '3', '0');
-    readSlot(record, mRecord.data());
-    // The link followed must lead back, or a damaged chain could hand out
-    // the same records for ever.
-    unsigned following;
-    if (previous) {
-      following = tagPrevious(tag);
-      if (following != 0 && tagNext(following) != tag) fail(8, '3', '0');
-      // Before the first record lies the end, as after the last.
-      if (following == 0) following = mHeader.anchors[mFollowedKey];
-    } else {
-      following = tagNext(tag);
-      if (tagPrevious(following) != tag) fail(8, '3', '0');
+    bool continuing = mRead.stepOperation + 1 == mOperations && mRead.stepBackward == previous;
+    if (!continuing) mRead.chainSteps = 0;
+    mRead.stepOperation = mOperations;
+    mRead.stepBackward = previous;
+    bool checking = checksEntries();
+    RunOfPlace run;
+    if (checking) run.begin(*this, previous);
+    bool passedOver = false;
+    for (;;) {
+      unsigned tag = mRead.nextTag;
+      unsigned record = tagRecord(tag);
+      if (record == 0) {
+        // Only the anchor of the chain names no record.
+        if (tag != mHeader.anchors[mRead.followedKey]) damaged();
+        if (passedOver && indexChangedMeanwhile()) damaged();
+        mRead.nextTag = 0;
+        outcome = atEnd;
+        return;
+      }
+      if (++mRead.chainSteps > static_cast<unsigned>(mHeader.recordCounter)) damaged();
+      // The link followed must lead back, or a damaged chain could hand
+      // out the same records for ever.
+      unsigned following;
+      if (previous) {
+        following = tagPrevious(tag);
+        if (following != 0 && tagNext(following) != tag) damaged();
+        // Before the first record lies the end, as after the last.
+        if (following == 0) following = mHeader.anchors[mRead.followedKey];
+      } else {
+        following = tagNext(tag);
+        if (tagPrevious(following) != tag) damaged();
+      }
+      mRead.nextTag = following;
+      if (!readLiveSlot(record, mRecord.data()) || outOfPlace(previous) ||
+          (checking && !entryHolds(tag, previous, run))) {
+        if (!otherProcessWrites()) damaged();
+        passedOver = true;
+        continue;
+      }
+      // What was passed over may have been pages of a statement under
+      // way: the READ is tried again once the writer has ended it.
+      if (passedOver && indexChangedMeanwhile()) damaged();
+      mRead.currentTag = tag;
+      setPlace(previous ? Reading::beforeRecord : Reading::afterRecord, record, tag);
+      deliver(area, length);
+      return;
     }
-    mCurrentTag = tag;
-    mNextTag = following;
-    deliver(area, length);
   });
   if (!done) return;
   if (outcome == atEnd) endOfFile();
@@ -317,53 +342,50 @@ void IndexedFile::read(int mode, void* area, int length) {
 }
 
 void IndexedFile::read(int, void* area, int length, unsigned keyOffset, unsigned keyLength) {
-  mStartOfFile = false;
+  mRead.startOfFile = false;
   if (!canRead(mOpenMode)) {
-    mCurrentTag = mNextTag = 0;
+    mRead.currentTag = mRead.nextTag = 0;
     return wrongMode('7');
   }
   bool done = operation(false, [&] {
     unsigned tag = findRecord(area, length, keyOffset, keyLength);
     int k = getKeyNumber(keyOffset, keyLength);
-    readFoundRecord(tag, k, mRecord.data());
-    mCurrentTag = tag;
-    mNextTag = tagNext(tag);
-    mFollowedKey = k;
+    unsigned n = readFoundRecord(tag, k, mRecord.data());
+    mRead.currentTag = tag;
+    mRead.nextTag = tagNext(tag);
+    mRead.followedKey = k;
+    setPlace(Reading::afterRecord, n, tag);
     deliver(area, length);
   });
-  if (!done) mCurrentTag = mNextTag = 0;
+  if (!done) mRead.currentTag = mRead.nextTag = 0;
 }
 
 // ---------------------------------------------------------------------
 // START.
 
 void IndexedFile::start(void* area, int length, int relation, unsigned keyOffset, unsigned keyLength) {
-  mStartOfFile = false;
-  mCurrentTag = 0;
+  mRead.startOfFile = false;
+  mRead.currentTag = 0;
   if (!canRead(mOpenMode)) return wrongMode('7');
   bool done = operation(false, [&] {
     unsigned char const* image = keyImage(area, length);
     int k = getKeyNumber(keyOffset, keyLength);
     IndexedKey const& key = mHeader.keys[k];
-    unsigned tag;
-    if (relation == CobolFile::isFirst || relation == CobolFile::isLast) {
-      tag = firstTagOf(k, relation == CobolFile::isLast);
-      if (tag == 0) fail(CobolFile::invalidKey, '2', '3');
-    } else {
-      int counted = static_cast<int>(std::min<unsigned>(keyLength, static_cast<unsigned>(key.length)));
-      if (counted <= 0) counted = key.length;
-      KeyHolder holder{k, key, 0, counted, image + key.offset};
-      if (relation == CobolFile::isEqual && counted == key.length)
-        readDescend(holder, mHeader.roots[k]);
-      else
-        findDescend(holder, mHeader.roots[k], relation);
-      tag = holder.tag;
-    }
-    mNextTag = tag;
-    mFollowedKey = k;
+    int counted = static_cast<int>(std::min<unsigned>(keyLength, static_cast<unsigned>(key.length)));
+    if (counted <= 0) counted = key.length;
+    unsigned tag = findTag(k, relation, counted, image + key.offset);
+    if (tag == 0) fail(CobolFile::invalidKey, '2', '3');
+    mRead.nextTag = tag;
+    mRead.followedKey = k;
+    mRead.place = Reading::started;
+    mRead.placeRelation = relation;
+    mRead.placeLength = counted;
+    mRead.placeTag = 0;
+    mRead.view = mView;
+    std::memcpy(mPlaceKey.data(), image + key.offset, static_cast<size_t>(key.length));
   });
   // A START that finds nothing leaves nothing to read.
-  if (!done) mNextTag = 0;
+  if (!done) mRead.nextTag = 0;
 }
 
 // ---------------------------------------------------------------------
@@ -371,8 +393,8 @@ void IndexedFile::start(void* area, int length, int relation, unsigned keyOffset
 
 void IndexedFile::write(int, void const* area, int length) {
   if (!canWrite(mOpenMode)) return wrongMode('8');
-  mStartOfFile = false;
-  mCurrentTag = 0;
+  mRead.startOfFile = false;
+  mRead.currentTag = 0;
   unsigned written = 0;
   bool done = operation(true, [&] {
     buildSlot(area, length);
@@ -410,7 +432,7 @@ void IndexedFile::write(int, void const* area, int length) {
 // REWRITE.
 
 void IndexedFile::rewriteRecord(unsigned n, void const* record, int length) {
-  mCurrentTag = 0;
+  mRead.currentTag = 0;
   buildSlot(record, length);
   unsigned char const* oldRecord = mOldRecord.data() + 4;
   unsigned char const* newRecord = mRecord.data() + 4;
@@ -421,13 +443,13 @@ void IndexedFile::rewriteRecord(unsigned n, void const* record, int length) {
     // The new value goes in before the old one comes out: the free tag
     // list then ends at the old tag, so the header changes with the key,
     // as other handles of the pair expect.
-    unsigned savedNext = mNextTag;
+    unsigned savedNext = mRead.nextTag;
     unsigned newTag = addRecordKey(k, n, newRecord);
     KeyHolder holder{k, key, 0, key.length, oldRecord + key.offset};
     deleteDescend(holder, mHeader.roots[k], n);
     // Sequential reading that was to return the old entry goes on after
     // the record, not at its new entry right behind.
-    if (mNextTag != savedNext && mNextTag == newTag) mNextTag = tagNext(newTag);
+    if (mRead.nextTag != savedNext && mRead.nextTag == newTag) mRead.nextTag = tagNext(newTag);
   }
   writeNewPages();
   writeSlot(n, false);
@@ -435,28 +457,28 @@ void IndexedFile::rewriteRecord(unsigned n, void const* record, int length) {
 
 void IndexedFile::rewrite(int, void const* area, int length) {
   if (!canUpdate(mOpenMode)) return wrongMode('9');
-  mStartOfFile = false;
-  if (mCurrentTag == 0) return noCurrentRecord();
-  unsigned tag = mCurrentTag;
+  mRead.startOfFile = false;
+  if (mRead.currentTag == 0) return noCurrentRecord();
+  unsigned tag = mRead.currentTag;
   operation(true, [&] {
     unsigned n = tagRecord(tag);
     if (n == 0) fail(8, '3', '0');
     readSlot(n, mOldRecord.data());
     rewriteRecord(n, area, length);
   });
-  mCurrentTag = 0;
+  mRead.currentTag = 0;
 }
 
 void IndexedFile::rewrite(int, void const* area, int length, unsigned keyOffset, unsigned keyLength) {
   if (!canUpdate(mOpenMode)) return wrongMode('9');
-  mStartOfFile = false;
-  mCurrentTag = 0;
+  mRead.startOfFile = false;
+  mRead.currentTag = 0;
   operation(true, [&] {
     unsigned tag = findRecord(area, length, keyOffset, keyLength);
     unsigned n = readFoundRecord(tag, getKeyNumber(keyOffset, keyLength), mOldRecord.data());
     rewriteRecord(n, area, length);
   });
-  mCurrentTag = 0;
+  mRead.currentTag = 0;
 }
 
 // ---------------------------------------------------------------------
@@ -475,10 +497,10 @@ void IndexedFile::deleteRecord(unsigned n) {
 
 void IndexedFile::remove() {
   if (!canUpdate(mOpenMode)) return wrongMode('9');
-  mStartOfFile = false;
-  if (mCurrentTag == 0) return noCurrentRecord();
-  unsigned tag = mCurrentTag;
-  mCurrentTag = 0;
+  mRead.startOfFile = false;
+  if (mRead.currentTag == 0) return noCurrentRecord();
+  unsigned tag = mRead.currentTag;
+  mRead.currentTag = 0;
   operation(true, [&] {
     unsigned n = tagRecord(tag);
     if (n == 0) fail(8, '3', '0');
@@ -489,8 +511,8 @@ void IndexedFile::remove() {
 
 void IndexedFile::remove(void* area, int length, unsigned keyOffset, unsigned keyLength) {
   if (!canUpdate(mOpenMode)) return wrongMode('9');
-  mStartOfFile = false;
-  mCurrentTag = 0;
+  mRead.startOfFile = false;
+  mRead.currentTag = 0;
   operation(true, [&] {
     unsigned tag = findRecord(area, length, keyOffset, keyLength);
     deleteRecord(readFoundRecord(tag, getKeyNumber(keyOffset, keyLength), mOldRecord.data()));

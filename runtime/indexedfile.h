@@ -27,19 +27,37 @@
 // Each operation works on cached pages and, only when it succeeds, writes
 // the data slot it changed before it returns, so a failed operation leaves
 // both files as they were. The index pages it changed are written before
-// it returns too, unless the handle is the pair's only writer and the
-// only handle of the pair in the process: then they are held in memory,
-// and written all at once when the cache is full of them, when another
-// handle of the pair opens in the process, and at CLOSE (the update mark,
-// set meanwhile, lets the next OPEN rebuild an index that a killed writer
-// left behind its data file). Pages stay cached between operations: a
-// header or change counter that differs from the cached one shows that
-// another handle, in this process or another, changed the index; the
-// counter moves on once for all the pages written together. What is read
-// from the files is checked before it is used: a damaged pair gives
-// status "30", never a read outside a buffer or an endless walk.
+// it returns too, unless the handle is the pair's only writer, the only
+// handle of the pair in the process, and no reader has the pair open:
+// then they are held in memory, and written all at once when the cache is
+// full of them, when another handle of the pair opens in the process, when
+// the writer, which asks every few milliseconds at a statement, finds a
+// reader of another process there, before the program waits for input
+// (bufferedhandle.h), and at CLOSE (the update mark, set meanwhile, lets
+// the next OPEN rebuild an index that a killed writer left behind its
+// data file). Pages stay cached between operations: a header or change
+// counter that differs from the cached one shows that another handle, in
+// this process or another, changed the index; the counter moves on once
+// for all the pages written together. What is read from the files is
+// checked before it is used: a damaged pair gives status "30", never a
+// read outside a buffer or an endless walk.
 //
-// One writer at a time: OPEN OUTPUT, I-O and EXTEND lock both files
+// While readers are there, a writer that has seen them writes each
+// statement's slot and pages under the statement lock (filelock.h), and a
+// reader reads for one operation under it while a writer is at work: it
+// finds the pair as it stood between two statements. Until the writer has
+// seen it, a reader in another process may still read pages of several
+// statements, a slot half written, or an index that the writer's held
+// pages have left behind the data file. So it tries an operation that
+// failed again, with the index read anew, when the index changed
+// meanwhile or the writer may be half way; it reads a slot until two
+// reads agree; and while that writer is at work an entry that names a
+// free slot, or a record of another key value, is an entry older than the
+// record: READ by key finds no record ("23"), sequential READ passes over
+// it. Sequential reading keeps its place by key, so that it goes on after
+// the last record read when another handle has changed the index.
+//
+// One writer at a time: OPEN OUTPUT, I-O and EXTEND lock the data file
 // (filelock.h), and another writer's OPEN gives "61". The data file
 // alone holds every record whose WRITE, REWRITE or DELETE returned: a
 // writer stopped between the writes of one operation (killed, or after
@@ -239,14 +257,85 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   static void (*mBeforeEachWrite)();
 
  private:
+  // Where sequential reading stands; an operation that fails leaves it
+  // as it was.
+  struct Reading {
+    bool startOfFile = true;
+    unsigned currentTag = 0;  // the record last read, 0 for none
+    unsigned nextTag = 0;     // what the next sequential READ returns, 0 for none
+    int followedKey = 0;      // the key whose chain sequential reading follows
+    // The index as this handle saw it when nextTag was found (mView).
+    unsigned long view = 0;
+    // The place that nextTag stands for, found again by key once another
+    // handle has changed the index: the tag may since have been freed or
+    // given to another record. afterRecord and beforeRecord: the entry
+    // after (before) that of record placeRecord, whose value of the key
+    // is mPlaceKey; started: the first entry that a START (or the first
+    // READ, as START FIRST or LAST) would find with placeRelation over
+    // placeLength bytes of mPlaceKey.
+    enum Place { none, afterRecord, beforeRecord, started } place = none;
+    unsigned placeRecord = 0;
+    unsigned placeTag = 0;  // the record's entry, 0 when not known
+    int placeRelation = 0;
+    int placeLength = 0;
+    // A chain in one direction holds each record once: more entries in a
+    // row than records handed out means a damaged chain that runs in a
+    // circle.
+    unsigned long stepOperation = 0;  // the operation of the last sequential READ
+    bool stepBackward = false;        // its direction
+    unsigned chainSteps = 0;          // entries it and the READs before it passed in a row
+  };
+
   // ---- Operations (indexedfile.cc).
   // Runs work as one operation: the header is read first; on success the
   // header (when changed) and the changed pages are written, on an
   // IndexedException nothing is written and the status tells why.
   template <typename Work>
   bool operation(bool changesHeader, Work const& work);
-  void startFirstRecord();
-  void startLastRecord();
+  // A reader whose operation failed reads the index again, and tries the
+  // operation again, when the index changed while it read it, or when a
+  // writer of another process may be between the writes of a statement:
+  // the pages read need not have fitted together.
+  bool mayTryAgain(IndexedException const& e, int attempt);
+  // Whether the change counter in the file differs from the one the
+  // operation began with.
+  bool indexChangedMeanwhile();
+  // Forgets every cached page: another handle changed the index.
+  void forgetPages();
+  // Whether a writer of another process holds the pair, asked once per
+  // attempt of an operation. The index a reader then reads may be older
+  // than the data file, while that writer holds its pages.
+  bool otherProcessWrites();
+  // Whether sequential reading looks each record up in the index before
+  // it takes an entry for it: a reader, while a writer is at work.
+  bool checksEntries();
+  // What a sequential READ that checks entries knows of the run of equal
+  // values of the record read before, under a key with duplicates: an
+  // entry of that value up to the run's edge stands for its record.
+  struct RunOfPlace {
+    bool known = false;  // the place is such a record's entry
+    bool left = false;   // reading has gone beyond the run
+    unsigned edge = 0;   // forward: the first entry after the run; backward: its first entry
+    void begin(IndexedFile& file, bool previous);
+  };
+  // Whether the entry at tag is that of the record in the first record
+  // buffer, which its slot holds: the record's value of the followed key
+  // leads to the entry in the index.
+  bool entryHolds(unsigned tag, bool previous, RunOfPlace& run);
+  // The first sequential READ: START FIRST, or LAST for READ PREVIOUS.
+  void startAtEnd(bool last);
+  // Sequential reading goes on from the place set last, found again by
+  // key in the index as it is now.
+  void refindPlace();
+  // The place of the record in the first record buffer, read at tag.
+  void setPlace(Reading::Place place, unsigned record, unsigned tag);
+  // Whether the record in the first record buffer lies before the place
+  // it was read after, in the direction of reading (or at it, for a key
+  // without duplicates): an entry older than the record.
+  bool outOfPlace(bool previous) const;
+  // The tag that START with relation over length bytes of value finds in
+  // key keyNumber, 0 for none.
+  unsigned findTag(int keyNumber, int relation, int length, unsigned char const* value);
   void readSequential(bool previous, void* area, int length);
   void readByKey(void* area, int length, unsigned keyOffset, unsigned keyLength);
   void writeRecord(void const* area, int length);
@@ -257,8 +346,10 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   // The record whose key at keyOffset equals the value in area: its tag.
   unsigned findRecord(void const* area, int length, unsigned keyOffset, unsigned keyLength);
   // The record of a tag that a keyed search found, read into buffer; its
-  // key must be the one searched.
-  unsigned readFoundRecord(unsigned tag, int keyNumber, unsigned char* buffer);
+  // key must be the one searched. Beside a writer of another process an
+  // entry older than its record is passed over for the next one of the
+  // value, whose tag replaces tag, or gives "23" (indexreading.cc).
+  unsigned readFoundRecord(unsigned& tag, int keyNumber, unsigned char* buffer);
   // Copies the record in the first record buffer to the caller's area.
   void deliver(void* area, int length);
   // The caller's record in a record-size image, zero-filled.
@@ -291,13 +382,38 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   void countChange();
   void doAll();
   void undoAll();
+  // Keeps the change counter of the cached header as the one last seen.
+  void noteCounter();
   // Writes every held page, the header page last with the change counter
   // moved on; false when one cannot be written (the pages not written
   // stay held, and the update mark stays set at CLOSE).
   bool writeHeldPages();
   bool writeHeld() override { return writeHeldPages(); }
   // Whether this operation may hold its changed pages.
-  bool mayHoldPages() const;
+  bool mayHoldPages();
+  // Whether a reader of the pair is there, asked of the file every few
+  // milliseconds at most.
+  bool readersPresent();
+  // The statement lock (filelock.h): a writer that has seen readers takes
+  // it before its first write of a statement, a reader before it reads
+  // for one while a writer is at work; leaveStatement gives it back. A
+  // StatementScope gives back what was taken within it.
+  void keepReadersOut();
+  void keepWriterOut();
+  // A reader waits, a bounded time, until a writer of another process at
+  // work says that it has seen readers.
+  void waitToBeSeen();
+  void leaveStatement();
+  struct StatementScope {
+    IndexedFile& file;
+    bool outer;
+    explicit StatementScope(IndexedFile& f) : file(f), outer(!f.mInStatement) {}
+    ~StatementScope() {
+      if (outer) file.leaveStatement();
+    }
+    StatementScope(StatementScope const&) = delete;
+    StatementScope& operator=(StatementScope const&) = delete;
+  };
   // Keeps the bytes of a held page that the running operation is about
   // to change, so that a failure can put them back.
   void saveForUndo(IndexPageCache::Buffer* buffer, unsigned inPage, int count);
@@ -313,8 +429,8 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   // Cuts the index file to the pages the header counts.
   void trimIndex();
   // Opens both files; a writer (OUTPUT, I-O or EXTEND) takes the
-  // writer's lock on both before anything is read or written. True when
-  // no other handle of the process writes the pair.
+  // writer's lock of the data file before anything is read or written.
+  // True when no other handle of the process writes the pair.
   bool openFiles(std::string const& dataName, std::string const& indexName, int flags, bool writer);
   // The index file starts with the magic, else "35".
   void checkMagic();
@@ -327,6 +443,11 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   bool indexLengthFits() const;
   // The slot of a live record into buffer; a damaged or short slot throws.
   void readSlot(unsigned n, unsigned char* buffer);
+  // The same; false for a free, short or damaged slot.
+  bool readLiveSlot(unsigned n, unsigned char* buffer);
+  // A reader beside a writer at work reads the slot in buffer again until
+  // two reads agree; false when they never do.
+  bool readSlotAgain(unsigned n, unsigned char* buffer);
   // Writes the first record buffer as slot n; appended when n is a new
   // slot at the end of the file.
   void writeSlot(unsigned n, bool appended);
@@ -409,16 +530,16 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   uint32_t mIndexEnd;  // the end of the index when the operation began
   bool mIndexGrown;    // the operation has written pages beyond that end
   bool mOldBytesWritten;  // the operation has written over bytes in use
-  // Writers: the lock of each file. The writers of this process share,
-  // in the data file's lock, whether the update mark is set and whether
-  // it must stay set at the last CLOSE (markIsSet, markMustStay).
+  // Writers: the lock of the data file. The writers of this process
+  // share, in it, whether the update mark is set and whether it must
+  // stay set at the last CLOSE (markIsSet, markMustStay).
   WriterLock mDataLock;
-  WriterLock mIndexLock;
   // The slot last read or written while pages are held, which nothing
   // else changes meanwhile: a REWRITE or DELETE after a READ of the same
   // record reads it from here. 0 for none.
   unsigned mKnownSlot;
   std::vector<unsigned char> mKnownSlotBytes;
+  std::vector<unsigned char> mSlotAgain;  // the second read of a slot
   std::vector<unsigned char> mRecord;        // slot image for reading and writing
   std::vector<unsigned char> mSecondRecord;  // the duplicate check of a deletion
   std::vector<unsigned char> mOldRecord;     // the record before a REWRITE or DELETE
@@ -426,16 +547,29 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   std::vector<unsigned char> mLastWrittenKey;  // prime key of the last WRITE
   int mSlotSize;
   IndexedKeys mProgramKeys;
-  bool mStartOfFile;
-  unsigned mCurrentTag;  // the record last read, 0 for none
-  unsigned mNextTag;     // what the next sequential READ returns, 0 for none
-  int mFollowedKey;      // the key whose chain sequential reading follows
-  // A chain in one direction holds each record once: more READs in a row
-  // than records handed out means a damaged chain that runs in a circle.
-  unsigned long mOperations;     // operations begun since OPEN
-  unsigned long mStepOperation;  // the operation of the last sequential READ
-  bool mStepBackward;            // its direction
-  unsigned mChainSteps;          // records it and the READs before it delivered in a row
+  Reading mRead;
+  std::vector<unsigned char> mPlaceKey;
+  unsigned long mOperations;  // operations begun since OPEN
+  // How often this handle found the index changed by another handle and
+  // forgot its cached pages.
+  unsigned long mView;
+  // The change counter of the index as this handle last read or wrote it.
+  uint32_t mCounterSeen;
+  // The update mark as the operation found it: a writer is at work.
+  bool mWriterAtWork;
+  // Whether a writer of another process holds the pair: -1 not asked yet
+  // in this attempt of the operation.
+  int mOtherWriter;
+  // A writer alone: when it last asked whether readers are there
+  // (milliseconds of the coarse monotonic clock, -1 never), and the answer.
+  long long mReadersAskedAt;
+  bool mReadersSeen;
+  // This handle holds the statement lock now.
+  bool mInStatement;
+  // A reader: a writer has said that it has seen readers; how long, in
+  // microseconds, this handle may still wait for that.
+  bool mSeenByWriter;
+  int mWaitToBeSeen;
 };
 
 #endif

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstddef>
+#include <ctime>
 
 #include "fieldlayout.h"
 #include "filelock.h"
@@ -407,6 +408,11 @@ void IndexedFile::doAll() {
   if (header) writeCachedPage(header, false);
   mCache.endOperation(true);
   mOldBytesWritten = false;
+  noteCounter();
+}
+
+void IndexedFile::noteCounter() {
+  if (IndexPageCache::Buffer const* first = mCache.peek(0)) mCounterSeen = load32(first->page + changeCounterOffset);
 }
 
 void IndexedFile::undoAll() {
@@ -443,10 +449,27 @@ void IndexedFile::undoAll() {
   mIndexGrown = false;
 }
 
-bool IndexedFile::mayHoldPages() const {
-  // No other process writes the pair, and no other handle of this one
-  // reads or writes it: nothing else needs the pages before CLOSE.
-  return mDataLock.held() && !fileShared();
+bool IndexedFile::mayHoldPages() {
+  // No other process writes the pair, no other handle of this one reads
+  // or writes it, and no reader of another process has it open: nothing
+  // else needs the pages before CLOSE.
+  return mDataLock.held() && !readersPresent() && !fileShared();
+}
+
+bool IndexedFile::readersPresent() {
+  // A read of the coarse clock costs next to nothing; the question to the
+  // file is one system call.
+  constexpr long long askEvery = 2;  // milliseconds
+  struct timespec now;
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  long long milliseconds = static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+  if (mReadersAskedAt >= 0 && milliseconds - mReadersAskedAt < askEvery) return mReadersSeen;
+  mReadersAskedAt = milliseconds;
+  bool seen = readersMarked(mIndexFd);
+  // Said before the statement's first write, which takes the lock.
+  if (seen != mReadersSeen) markReadersSeen(mIndexFd, seen);
+  mReadersSeen = seen;
+  return mReadersSeen;
 }
 
 void IndexedFile::saveForUndo(IndexPageCache::Buffer* buffer, unsigned inPage, int count) {
@@ -463,6 +486,7 @@ void IndexedFile::saveForUndo(IndexPageCache::Buffer* buffer, unsigned inPage, i
 
 bool IndexedFile::writeHeldPages() {
   if (mCache.heldCount() == 0) return true;
+  StatementScope statement(*this);
   try {
     markForUpdate();
     // Past the counter in the file, which an operation that failed half
@@ -481,6 +505,7 @@ bool IndexedFile::writeHeldPages() {
         ioError();
       mCache.written(buffer);
     }
+    mCounterSeen = load32(counter);
     if (!header) {
       if (!writeAt(mIndexFd, counter, sizeof counter, changeCounterOffset)) ioError();
       if (IndexPageCache::Buffer* first = mCache.cached(0)) std::memcpy(first->page + changeCounterOffset, counter, 4);
@@ -577,14 +602,19 @@ void IndexedFile::readHeader() {
   if (mCache.heldCount() > 0 && !writeHeldPages()) ioError();
   // Another handle, in this process or another, may have changed the pair
   // since the cache last saw it; it then moved the change counter on.
-  // Without the header in memory nothing tells whether the other pages
-  // are current.
+  // Without the header in memory the counter last seen tells whether the
+  // other pages are current.
   IndexPageCache::Buffer const* cached = mCache.peek(0);
-  unsigned char current[headerCheckBytes];
-  if (!cached || readAt(mIndexFd, current, sizeof current, 0) != static_cast<ssize_t>(sizeof current) ||
-      std::memcmp(current, cached->page, sizeof current) != 0)
-    mCache.clear();
+  // The update mark comes with it, as a reader checks entries while a
+  // writer is at work.
+  unsigned char current[updateMarkOffset + 4];
+  bool fresh = readAt(mIndexFd, current, sizeof current, 0) == static_cast<ssize_t>(sizeof current);
+  bool changed = !fresh || (cached ? std::memcmp(current, cached->page, headerCheckBytes) != 0
+                                   : load32(current + changeCounterOffset) != mCounterSeen);
+  if (changed) forgetPages();
   unsigned char const* page = getPage(0, false);
+  mCounterSeen = load32(page + changeCounterOffset);
+  mWriterAtWork = load32((fresh ? current : page) + updateMarkOffset) != 0;
   int32_t count;
   std::memcpy(&count, page + offsetof(IndexHeader, keyCount), sizeof count);
   // The duplicates flag is a bool: only 0 and 1 may be read as one.
@@ -630,18 +660,37 @@ unsigned IndexedFile::getRecordNumber() {
 }
 
 void IndexedFile::readSlot(unsigned n, unsigned char* buffer) {
+  if (!readLiveSlot(n, buffer)) damaged();
+}
+
+bool IndexedFile::readLiveSlot(unsigned n, unsigned char* buffer) {
   if (n == 0 || n > static_cast<unsigned>(mHeader.recordCounter)) damaged();
   if (mHolding && n == mKnownSlot) {
     std::memcpy(buffer, mKnownSlotBytes.data(), static_cast<size_t>(mSlotSize));
   } else {
-    if (readAt(mDataFd, buffer, static_cast<size_t>(mSlotSize), slotOffset(n)) != mSlotSize) damaged();
+    if (readAt(mDataFd, buffer, static_cast<size_t>(mSlotSize), slotOffset(n)) != mSlotSize) return false;
+    if (mWriterAtWork && !mDataLock.held() && !readSlotAgain(n, buffer)) return false;
     if (mHolding) {
       std::memcpy(mKnownSlotBytes.data(), buffer, static_cast<size_t>(mSlotSize));
       mKnownSlot = n;
     }
   }
   uint32_t word = load32(buffer);
-  if (!(word & 1) || (word >> 1) > static_cast<uint32_t>(mRecordSize)) damaged();
+  return (word & 1) && (word >> 1) <= static_cast<uint32_t>(mRecordSize);
+}
+
+bool IndexedFile::readSlotAgain(unsigned n, unsigned char* buffer) {
+  // A read that meets the write of the same slot may return part of the
+  // old record and part of the new one; the write is over long before a
+  // second read.
+  size_t size = static_cast<size_t>(mSlotSize);
+  mSlotAgain.resize(size);
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    if (readAt(mDataFd, mSlotAgain.data(), size, slotOffset(n)) != mSlotSize) return false;
+    if (std::memcmp(mSlotAgain.data(), buffer, size) == 0) return true;
+    std::memcpy(buffer, mSlotAgain.data(), size);
+  }
+  return false;
 }
 
 uint32_t IndexedFile::readSlotWord(unsigned n) {
@@ -760,7 +809,7 @@ bool IndexedFile::openFiles(std::string const& dataName, std::string const& inde
   // Before anything is read: a pair that another process writes is left
   // as it is.
   WriterLock::Outcome data = mDataLock.take(mDataFd);
-  if (data == WriterLock::busy || mIndexLock.take(mIndexFd) == WriterLock::busy) fail(8, '6', '1');
+  if (data == WriterLock::busy) fail(8, '6', '1');
   return data == WriterLock::taken;
 }
 

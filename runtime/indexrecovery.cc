@@ -59,6 +59,9 @@ struct DataScan {
 // The mark.
 
 void IndexedFile::markForUpdate() {
+  // Every write of a writer comes here first: readers wait while the
+  // statement writes.
+  keepReadersOut();
   // Before the first write of a writer: from here on, one that stops
   // between two writes leaves the mark for the next OPEN to find.
   if (markFlags() & markIsSet) return;
@@ -109,15 +112,13 @@ bool IndexedFile::recoverInterruptedUpdate(bool writer, bool firstWriter) {
     mDataFd = dataFd;
     mIndexFd = indexFd;
     // Another process began to write or to rebuild in between.
-    if (mDataLock.take(mDataFd) != WriterLock::taken || mIndexLock.take(mIndexFd) == WriterLock::busy) {
-      mIndexLock.release();
+    if (mDataLock.take(mDataFd) != WriterLock::taken) {
       mDataLock.release();
       return false;
     }
-    mCache.clear();
+    forgetPages();
     readHeader();
     if (!updateMarkSet()) {
-      mIndexLock.release();
       mDataLock.release();
       return false;
     }
@@ -129,7 +130,6 @@ bool IndexedFile::recoverInterruptedUpdate(bool writer, bool firstWriter) {
   if (!writer) {
     if (!clearUpdateMark()) ioError();
     markFlags() = 0;
-    mIndexLock.release();
     mDataLock.release();
   }
   return true;

@@ -437,7 +437,7 @@ void IndexedFile::deleteDescend(KeyHolder& holder, unsigned root, unsigned recor
   setTagPrevious(next, previous);
   if (previous != 0) setTagNext(previous, next);
   // Sequential reading that was to return this tag goes on after it.
-  if (mNextTag == tag) mNextTag = next;
+  if (mRead.nextTag == tag) mRead.nextTag = next;
   freeTag(tag);
 
   if (holder.key.duplicates) {

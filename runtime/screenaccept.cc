@@ -6,6 +6,7 @@
 
 #include "cblexception.h"
 #include "cobolscreen.h"
+#include "console.h"
 #include "editbuffer.h"
 #include "editedmove.h"
 #include "fieldgetter.h"
@@ -68,6 +69,7 @@ int CobolScreen::accept(unsigned short line, unsigned short column, void* data, 
   int result = 0;
   // Refreshed here too, so a screen without input fields shows.
   showFromStartPoint(line, column, data, true);
+  beforeInputWait();
 
   int runningLine = startY;
   int runningColumn = startX;

@@ -1,5 +1,8 @@
 #include "comp_alloc.h"
 
+#include <sys/mman.h>
+
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -13,9 +16,28 @@ namespace {
 allocBuffer* nsBuffers[NUMBER_OF_SIZES + 1];
 // Empty buffers, ready for any class.
 allocBuffer* freeBuffers;
-// Start addresses of all bunches, ascending, for getAb's binary search.
-allocBuffer** sortedAddresses;
-int totalBunches;
+// Runs of bunches that lie one after the other in memory, ascending,
+// for getAb's binary search. The bunches cut from one slab form one run,
+// so a large translation has a handful of runs where it has hundreds of
+// bunches.
+struct bunchRun {
+  allocBuffer* start;
+  int buffers;  // BUNCH_NUM for each bunch of the run
+};
+bunchRun* sortedRuns;
+int totalRuns;
+// The run that getAb found last: frees come in runs from one place (a
+// tree is freed node after node), so it is tried before the search.
+bunchRun* lastRunFound;
+
+// The buffer of run that holds address, or null when the run does not
+// hold it.
+allocBuffer* bufferIn(const bunchRun& run, std::uintptr_t address) {
+  const auto start = reinterpret_cast<std::uintptr_t>(run.start);
+  if (address < start) return nullptr;
+  const std::uintptr_t index = (address - start) / sizeof(allocBuffer);
+  return index < static_cast<std::uintptr_t>(run.buffers) ? run.start + index : nullptr;
+}
 
 void checkSize(int size) {
   if (size <= 0) PANIC("Invalid size");
@@ -33,23 +55,58 @@ void pushFront(allocBuffer*& head, allocBuffer* b) {
   head = b;
 }
 
+// A bunch that starts where a run ends lengthens that run.
 void recordBunch(allocBuffer* bunch) {
-  ++totalBunches;
-  sortedAddresses = static_cast<allocBuffer**>(
-      xrealloc(sortedAddresses, totalBunches * static_cast<int>(sizeof(allocBuffer*))));
-  int i = totalBunches - 1;
-  while (i > 0 && std::less<allocBuffer*>()(bunch, sortedAddresses[i - 1])) {
-    sortedAddresses[i] = sortedAddresses[i - 1];
+  for (int i = 0; i < totalRuns; ++i) {
+    bunchRun& run = sortedRuns[i];
+    if (run.start + run.buffers == bunch) {
+      run.buffers += BUNCH_NUM;
+      return;
+    }
+  }
+  ++totalRuns;
+  sortedRuns = static_cast<bunchRun*>(
+      xrealloc(sortedRuns, totalRuns * static_cast<int>(sizeof(bunchRun))));
+  lastRunFound = nullptr;  // the runs move
+  int i = totalRuns - 1;
+  while (i > 0 && std::less<allocBuffer*>()(bunch, sortedRuns[i - 1].start)) {
+    sortedRuns[i] = sortedRuns[i - 1];
     --i;
   }
-  sortedAddresses[i] = bunch;
+  sortedRuns[i] = bunchRun{bunch, BUNCH_NUM};
+}
+
+// Bunches are cut from slabs that the system is asked to back with huge
+// pages where it can: a large source fills a hundred megabytes of
+// bunches, and memory taken a small page at a time costs a fault for
+// every page. A slab that the system does not back so only costs its
+// small pages as they are touched.
+const std::size_t hugePage = std::size_t{1} << 21;
+const std::size_t slabSize = 4 * hugePage;
+const std::size_t bunchSize = BUNCH_NUM * sizeof(allocBuffer);
+unsigned char* slabRest;
+std::size_t slabLeft;
+
+allocBuffer* bunchFromSlab() {
+  if (slabLeft < bunchSize) {
+    void* slab = std::aligned_alloc(hugePage, slabSize);
+    if (slab == nullptr) PANIC("Unable to allocate memory");
+#ifdef MADV_HUGEPAGE
+    madvise(slab, slabSize, MADV_HUGEPAGE);
+#endif
+    slabRest = static_cast<unsigned char*>(slab);
+    slabLeft = slabSize;
+  }
+  auto* bunch = reinterpret_cast<allocBuffer*>(slabRest);
+  slabRest += bunchSize;
+  slabLeft -= bunchSize;
+  return bunch;
 }
 
 // A new bunch: its first buffer is returned, the others go onto the
 // free list one by one, so its last buffer ends at the head.
 allocBuffer* takeNewBunch() {
-  auto* bunch =
-      static_cast<allocBuffer*>(xalloc(BUNCH_NUM * static_cast<int>(sizeof(allocBuffer))));
+  allocBuffer* bunch = bunchFromSlab();
   for (int i = 1; i < BUNCH_NUM; ++i) {
     allocBuffer* b = &bunch[i];
     b->sizeIndex = -1;
@@ -81,13 +138,16 @@ allocBuffer* getFreeBuffer(int s) {
 
 allocBuffer* getAb(const void* p) {
   const auto address = reinterpret_cast<std::uintptr_t>(p);
-  // The last bunch that starts at or below p.
+  if (lastRunFound != nullptr) {
+    if (allocBuffer* buffer = bufferIn(*lastRunFound, address)) return buffer;
+  }
+  // The last run that starts at or below p.
   int low = 0;
-  int high = totalBunches - 1;
+  int high = totalRuns - 1;
   int found = -1;
   while (low <= high) {
     const int middle = (low + high) / 2;
-    if (reinterpret_cast<std::uintptr_t>(sortedAddresses[middle]) <= address) {
+    if (reinterpret_cast<std::uintptr_t>(sortedRuns[middle].start) <= address) {
       found = middle;
       low = middle + 1;
     } else {
@@ -95,10 +155,10 @@ allocBuffer* getAb(const void* p) {
     }
   }
   if (found < 0) PANIC("Illegal pointer");
-  const auto start = reinterpret_cast<std::uintptr_t>(sortedAddresses[found]);
-  const std::uintptr_t index = (address - start) / sizeof(allocBuffer);
-  if (index >= static_cast<std::uintptr_t>(BUNCH_NUM)) PANIC("Illegal pointer");
-  return sortedAddresses[found] + index;
+  allocBuffer* buffer = bufferIn(sortedRuns[found], address);
+  if (buffer == nullptr) PANIC("Illegal pointer");
+  lastRunFound = &sortedRuns[found];
+  return buffer;
 }
 
 #ifdef ZARVO_POOL_USES_MALLOC

@@ -2,20 +2,6 @@
 
 #include <cstring>
 
-int BitMap83::findAndSetBit() {
-  if (isFull()) return -1;
-  const int t = BMapInfo::unsetBitNum[top];
-  const int m = BMapInfo::unsetBitNum[middle[t]];
-  unsigned char& leafByte = leaf[8 * t + m];
-  const int l = BMapInfo::unsetBitNum[leafByte];
-  leafByte |= setMask(l);
-  if (leafByte == BMapInfo::FULL) {
-    middle[t] |= setMask(m);
-    if (middle[t] == BMapInfo::FULL) top |= setMask(t);
-  }
-  return 64 * t + 8 * m + l;
-}
-
 void BitMap83::clearBit(int k) {
   unsigned char& leafByte = leaf[k / 8];
   const bool leafWasFull = leafByte == BMapInfo::FULL;

@@ -55,7 +55,20 @@ struct BitMap83 {
   unsigned char leaf[64];
 
   // Sets the lowest clear bit and returns its number; -1 when full.
-  int findAndSetBit();
+  // Inline: the pool asks at every allocation.
+  int findAndSetBit() {
+    if (isFull()) return -1;
+    const int t = BMapInfo::unsetBitNum[top];
+    const int m = BMapInfo::unsetBitNum[middle[t]];
+    unsigned char& leafByte = leaf[8 * t + m];
+    const int l = BMapInfo::unsetBitNum[leafByte];
+    leafByte |= setMask(l);
+    if (leafByte == BMapInfo::FULL) {
+      middle[t] |= setMask(m);
+      if (middle[t] == BMapInfo::FULL) top |= setMask(t);
+    }
+    return 64 * t + 8 * m + l;
+  }
   void clearBit(int k);
   bool isSet(int k) const { return (leaf[k / 8] & setMask(k % 8)) != 0; }
   // Fills every byte of the three levels with fill.

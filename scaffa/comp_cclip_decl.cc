@@ -67,8 +67,20 @@ CPrepro::CPrepro() {
   add("#");
 }
 
+// The directive goes in as pieces that each end after a blank: a large
+// program's header holds thousands of #define lines alike but for a few
+// characters, and as whole texts they would crowd one chain of the
+// interned strings, whose hash samples a long text.
 CPrepro::CPrepro(const char* directive) : CPrepro() {
-  if (hasText(directive)) add(directive);
+  if (!hasText(directive)) return;
+  const char* piece = directive;
+  for (const char* p = directive; *p != 0; ++p) {
+    if (*p == ' ' && p[1] != ' ' && p[1] != 0) {
+      add(Text(piece, static_cast<int>(p + 1 - piece)));
+      piece = p + 1;
+    }
+  }
+  add(piece);
 }
 
 CDebugLocation::CDebugLocation(const char* file, int line) {

@@ -1,6 +1,5 @@
 #include "comp_cclip_expr.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "comp_cclip_parts.h"
@@ -268,20 +267,25 @@ Text quoted(const char* s, int length, char quote) {
   Text literal(quote);
   char escape[5];
   for (int i = 0; i < length; ++i) {
-    cEscape(static_cast<unsigned char>(s[i]), quote == '\'', escape);
-    literal.add(escape);
+    literal.add(escape, cEscape(static_cast<unsigned char>(s[i]), quote == '\'', escape));
   }
   literal.add(quote);
   return literal;
 }
 
-// The longest decimal, hexadecimal or octal text of a 64-bit value.
-constexpr int numberRoom = 32;
-
-Text numberText(const char* format, unsigned long long v) {
-  char digits[numberRoom];
-  std::snprintf(digits, sizeof digits, format, v);
-  return Text(digits);
+// The digits of v in a radix of 8 or 16 after the prefix; the code
+// model writes many such constants, each without a formatted print.
+Text digitsText(const char* prefix, unsigned long long v, unsigned radix) {
+  static const char digitChars[] = "0123456789abcdef";
+  char digits[24];  // 22 octal digits hold 64 bits
+  int start = static_cast<int>(sizeof digits);
+  do {
+    digits[--start] = digitChars[v % radix];
+    v /= radix;
+  } while (v != 0);
+  Text text(prefix);
+  text.add(digits + start, static_cast<int>(sizeof digits) - start);
+  return text;
 }
 
 // Above 2147483647 or at most -2147483648 the value needs the suffix:
@@ -293,8 +297,8 @@ Text longLongText(long long v) {
 }
 
 Text radixText(unsigned int bits, bool negativeDecimal, int radix) {
-  if (radix == 16) return numberText("0x%llx", bits);
-  if (radix == 8) return bits == 0 ? Text("0") : numberText("0%llo", bits);
+  if (radix == 16) return digitsText("0x", bits, 16);
+  if (radix == 8) return bits == 0 ? Text("0") : digitsText("0", bits, 8);
   if (negativeDecimal) return Text(static_cast<int>(bits));
   return Text(bits);
 }

@@ -5,12 +5,6 @@
 // ---------------------------------------------------------------------
 // Finalizing
 
-void Clip::finalizeOnce() {
-  if (finalized) return;
-  finalize();
-  finalized = 1;
-}
-
 // The successor is taken after each clip is finalized, so the
 // decoration a clip adds to itself is walked as well.
 void Clip::finalizeTree() {
@@ -121,38 +115,20 @@ Clip* Clip::linkAbove(Clip* c) {
 
 namespace {
 
-// Positive wishes of neighbours do not add up: the larger one wins. A
-// negative wish replaces what is pending and blocks positive wishes
-// until a text is printed.
-void merge(int& pending, int wish) {
-  if (wish < 0) {
-    pending = wish;
-  } else if (wish > 0 && pending >= 0 && pending < wish) {
-    pending = wish;
-  }
-}
-
+// As n writes of a blank; a run goes out at once.
 void writeBlanks(OutputBox& box, int n) {
-  for (int i = 0; i < n; ++i) box << ' ';
+  static const char blanks[] = "                                ";
+  const int run = static_cast<int>(sizeof blanks) - 1;
+  if (n == 1) {
+    box << ' ';
+    return;
+  }
+  for (; n > run; n -= run) box.putChars(blanks, run);
+  if (n > 0) box.putChars(blanks, n);
 }
 
 }  // namespace
 
-int Clip::indentation(int indent) const {
-  if (noIndent) return 0;
-  if (absoluteIndent >= 0) return absoluteIndent;
-  return indent + indentDelta;
-}
-
-void Clip::mergeBefore(int& pendingNewlines, int& pendingSpaces) const {
-  merge(pendingNewlines, newlinesBefore);
-  merge(pendingSpaces, spacesBefore);
-}
-
-void Clip::mergeAfter(int& pendingNewlines, int& pendingSpaces) const {
-  merge(pendingNewlines, newlinesAfter);
-  merge(pendingSpaces, spacesAfter);
-}
 
 // A parent is finalized before its children, and each child only when
 // the print reaches it, after its earlier siblings have been printed.

@@ -113,8 +113,13 @@ class Clip : public TreeNode {
   // Prints the tree rooted here; only box's operator<<(char) is used.
   virtual void serialize(OutputBox& box);
 
-  // finalize, unless it has run already.
-  void finalizeOnce();
+  // finalize, unless it has run already; inline, as the printer asks at
+  // every clip.
+  void finalizeOnce() {
+    if (finalized) return;
+    finalize();
+    finalized = 1;
+  }
   // finalizeOnce on every clip of the subtree, in print order, ahead of
   // printing, so that the finalized tree can be adjusted before it is
   // printed. Clips that finalizing adds are visited too.
@@ -197,10 +202,30 @@ class Clip : public TreeNode {
 
  protected:
   // The indentation of this clip inside one of indentation indent.
-  int indentation(int indent) const;
+  int indentation(int indent) const {
+    if (noIndent) return 0;
+    if (absoluteIndent >= 0) return absoluteIndent;
+    return indent + indentDelta;
+  }
   // Merges the before wishes into the print's counters, or the after ones.
-  void mergeBefore(int& pendingNewlines, int& pendingSpaces) const;
-  void mergeAfter(int& pendingNewlines, int& pendingSpaces) const;
+  void mergeBefore(int& pendingNewlines, int& pendingSpaces) const {
+    merge(pendingNewlines, newlinesBefore);
+    merge(pendingSpaces, spacesBefore);
+  }
+  void mergeAfter(int& pendingNewlines, int& pendingSpaces) const {
+    merge(pendingNewlines, newlinesAfter);
+    merge(pendingSpaces, spacesAfter);
+  }
+  // Positive wishes of neighbours do not add up: the larger one wins. A
+  // negative wish replaces what is pending and blocks positive wishes
+  // until a text is printed.
+  static void merge(int& pending, int wish) {
+    if (wish < 0) {
+      pending = wish;
+    } else if (wish > 0 && pending >= 0 && pending < wish) {
+      pending = wish;
+    }
+  }
 
  private:
   static Clip* clip(TreeNode* node) { return static_cast<Clip*>(node); }

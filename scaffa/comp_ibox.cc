@@ -219,7 +219,10 @@ int BufferedFileInputBox::getChar() {
   const int c = currentCharacter();
   if (c == '\n') {
     ++state.line;
-    readLine();
+    if (!takeHeldLine(static_cast<int>(getPos()))) {
+      holdCurrentLine();
+      readLine();
+    }
     state.column = 1;
   } else if (c >= 0) {
     ++state.column;
@@ -235,9 +238,40 @@ void BufferedFileInputBox::setInputState(const inputState& s) {
     state.column = s.column;
     return;
   }
+  if (takeHeldLine(s.position)) {
+    state = s;
+    return;
+  }
+  holdCurrentLine();
   state = s;
   setPos(static_cast<unsigned int>(s.position));
   readLine();
+}
+
+bool BufferedFileInputBox::takeHeldLine(int position) {
+  if (!holdsLines || currentLine.size() == 0) return false;
+  for (int i = 0; i < 2; ++i) {
+    HeldLine& line = held[i];
+    if (line.position != position) continue;
+    const unsigned int end = line.end;
+    line.text.swap(currentLine);
+    line.position = state.position;
+    line.end = getPos();
+    state.position = position;
+    setPos(end);
+    olderHeld = 1 - i;
+    return true;
+  }
+  return false;
+}
+
+void BufferedFileInputBox::holdCurrentLine() {
+  if (!holdsLines || currentLine.size() == 0) return;
+  HeldLine& line = held[olderHeld];
+  line.text.swap(currentLine);
+  line.position = state.position;
+  line.end = getPos();
+  olderHeld = 1 - olderHeld;
 }
 
 // ---------------------------------------------------------------------

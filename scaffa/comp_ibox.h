@@ -128,6 +128,27 @@ class BufferedFileInputBox : public FileInputBox {
   // position reloads the line that starts there.
   void setInputState(const inputState& s) override;
 
+  // The current line from the next character on, to and including its
+  // '\n', for a reader that takes a run of characters at once: n gets
+  // their number, 0 (with null) when no line is loaded or the column is
+  // past it. skipInLine(k) then consumes k of them, the '\n' never.
+  const char* lineAhead(int& n) const {
+    const int index = state.column - 1;
+    if (index < 0 || index >= currentLine.size()) {
+      n = 0;
+      return nullptr;
+    }
+    n = currentLine.size() - index;
+    return currentLine.getData() + index;
+  }
+  void skipInLine(int k) { state.column += k; }
+  // The byte k places after the current line (0: the first byte of the
+  // next line in the file) when the buffer holds it; -1 when it does not.
+  int peekPastLine(int k) const {
+    const unsigned int index = bufferIndex + static_cast<unsigned int>(k);
+    return index < filled ? buffer[index] : -1;
+  }
+
   // Loads the next line into currentLine, '\n' included.
   virtual void readLine();
   // Called after each line is loaded: writes "%5d %s" with the line
@@ -152,6 +173,12 @@ class BufferedFileInputBox : public FileInputBox {
   void loadLine(bool expandTabs);
 
   Text currentLine;
+  // Set by a derived box whose readLine makes the same line whenever it
+  // reads one again and does nothing else on a second reading: the box
+  // then keeps the two lines it left last and goes back to one, or on
+  // to it, without reading it again. A scan that looks past a line end
+  // and gives the position back crosses the same line end three times.
+  bool holdsLines = false;
   unsigned int bufferOffset;  // file offset of buffer[0]
   unsigned int filled;        // bytes in the buffer
   unsigned int bufferIndex;   // next byte of the buffer
@@ -161,6 +188,21 @@ class BufferedFileInputBox : public FileInputBox {
  private:
   // The current line's character at the column, or -1 past its end.
   int currentCharacter();
+  // A line left, with its file offset (-1: none) and the offset after it.
+  struct HeldLine {
+    Text text;
+    int position = -1;
+    unsigned int end = 0;
+  };
+  // Makes the held line at the file offset current, holding the line
+  // left in its place, when one is held (and the box holds lines).
+  bool takeHeldLine(int position);
+  // Before another line is loaded: holds the current one in place of the
+  // older of the two held.
+  void holdCurrentLine();
+
+  HeldLine held[2];
+  int olderHeld = 0;
 };
 
 // A buffered box whose lines have their TABs expanded to blanks up to

@@ -30,24 +30,36 @@ void OutputBox::fput_f(const char* format, int n, ...) {
   for (int i = 0; i < text.size(); ++i) putC(text.getData()[i]);
 }
 
-void OutputBox::count(char ch) {
-  if (ch == '\n') {
-    ++lineNumber;
-    columnNumber = 1;
+void OutputBox::countRun(const char* s, int n) {
+  int lineStart = -1;  // after the last '\n' of the run
+  for (int i = 0; i < n; ++i) {
+    if (s[i] == '\n') {
+      ++lineNumber;
+      lineStart = i + 1;
+    }
+  }
+  if (lineStart < 0) {
+    columnNumber += n;
   } else {
-    ++columnNumber;
+    columnNumber = 1 + n - lineStart;
   }
 }
 
-void TextOutputBox::putC(char ch) {
-  text.add(ch);
-  count(ch);
-}
+TextOutputBox::TextOutputBox(Text& text) : text(text), counted(text.size()) {}
+
+void TextOutputBox::putC(char ch) { text.add(ch); }
 
 void TextOutputBox::putChars(const char* s, int n) {
-  if (n <= 0) return;
-  text.add(s, n);
-  for (int i = 0; i < n; ++i) count(s[i]);
+  if (n > 0) text.add(s, n);
+}
+
+// What was written since the last count is counted now; the counters
+// are the base's, kept as any box keeps them.
+outputState TextOutputBox::getOutputState() const {
+  auto* self = const_cast<TextOutputBox*>(this);
+  if (text.size() > counted) self->countRun(text.getData() + counted, text.size() - counted);
+  counted = text.size();
+  return {lineNumber, columnNumber};
 }
 
 // ---------------------------------------------------------------------
@@ -134,14 +146,27 @@ void EasyGenOutputBox::undent(int n) {
 // ---------------------------------------------------------------------
 // COutputBox
 
+// Written by hand: the generator escapes every byte of every literal, and
+// a formatted print per byte costs more than the rest of the escape.
 int cEscape(unsigned char byte, bool escapeSingleQuote, char out[5]) {
   static const char controlLetters[] = "abtnvfr";  // codes 7 to 13
-  if (byte >= 7 && byte <= 13) return std::snprintf(out, 5, "\\%c", controlLetters[byte - 7]);
-  if (byte == '"' || byte == '\\' || (byte == '\'' && escapeSingleQuote)) {
-    return std::snprintf(out, 5, "\\%c", byte);
+  int n = 0;
+  if (byte >= 7 && byte <= 13) {
+    out[n++] = '\\';
+    out[n++] = controlLetters[byte - 7];
+  } else if (byte == '"' || byte == '\\' || (byte == '\'' && escapeSingleQuote)) {
+    out[n++] = '\\';
+    out[n++] = static_cast<char>(byte);
+  } else if (byte >= ' ' && byte <= '~') {
+    out[n++] = static_cast<char>(byte);
+  } else {
+    out[n++] = '\\';
+    out[n++] = static_cast<char>('0' + (byte >> 6));
+    out[n++] = static_cast<char>('0' + ((byte >> 3) & 7));
+    out[n++] = static_cast<char>('0' + (byte & 7));
   }
-  if (byte >= ' ' && byte <= '~') return std::snprintf(out, 5, "%c", byte);
-  return std::snprintf(out, 5, "\\%03o", byte);
+  out[n] = 0;
+  return n;
 }
 
 void COutputBox::putC(char ch) {

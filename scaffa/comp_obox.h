@@ -55,23 +55,39 @@ class OutputBox {
  protected:
   // The shared counting rule: a '\n' starts the next line at column 1,
   // any other character moves one column on.
-  void count(char ch);
+  void count(char ch) {
+    if (ch == '\n') {
+      ++lineNumber;
+      columnNumber = 1;
+    } else {
+      ++columnNumber;
+    }
+  }
+  // count for each of the n characters of s.
+  void countRun(const char* s, int n);
 
   int lineNumber = 1;
   int columnNumber = 1;
 };
 
-// Writes into a Text that the caller owns.
+// Writes into a Text that the caller owns. The lines and columns are
+// counted only when asked for: the generated code is printed here and
+// nobody asks while it is.
 class TextOutputBox : public OutputBox {
  public:
-  explicit TextOutputBox(Text& text) : text(text) {}
+  explicit TextOutputBox(Text& text);
   void putC(char ch) override;
   // The generated code is built here a run at a time.
   void putChars(const char* s, int n) override;
+  outputState getOutputState() const override;
+  int getLineNumber() const override { return getOutputState().line; }
+  int getColumnNumber() const override { return getOutputState().column; }
   const char* getName() const override { return ""; }
 
  private:
   Text& text;
+  // The length of the text when its characters were last counted.
+  mutable int counted;
 };
 
 // Writes each character with its own system call.

@@ -78,15 +78,6 @@ int Parser::getEnvironmentCount() const {
 // ---------------------------------------------------------------------
 // Characters and states
 
-inputState Parser::getInputState() {
-  InputBox* box = ibox();
-  return box != nullptr ? box->getInputState() : inputState{0, 0, 0};
-}
-
-void Parser::setInputState(const inputState& s) {
-  if (InputBox* box = ibox()) box->setInputState(s);
-}
-
 const char* Parser::getName() {
   InputBox* box = ibox();
   return box != nullptr ? box->getName() : nullptr;
@@ -252,20 +243,6 @@ std::ostream& operator<<(std::ostream& out, const TokenPipeElement& token) {
   const char* file = token.sourceFile != nullptr ? token.sourceFile->getName() : nullptr;
   return out << (file != nullptr ? file : "?") << '@' << token.line << '(' << token.column
              << ") " << token.kind << " '" << token.text << "'\n";
-}
-
-template <class Store>
-ParserState TokenNumberParser<Store>::getParserState() {
-  const int number = static_cast<int>(tokenNumber);
-  if (const TokenPipeElement* next = held(tokenNumber)) {
-    return {next->sourceFile, number, static_cast<int>(next->line), next->column};
-  }
-  return {getSourceFile(), number, Parser::getLineNumber(), Parser::getColumnNumber()};
-}
-
-template <class Store>
-void TokenNumberParser<Store>::setParserState(const ParserState& s) {
-  tokenNumber = static_cast<std::uint32_t>(s.position);
 }
 
 template <class Store>

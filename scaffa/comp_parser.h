@@ -87,8 +87,15 @@ class Parser {
 
   // The operations of ibox(); without a box there is no name, the input
   // is at its end and the position is 0.
-  virtual inputState getInputState();
-  virtual void setInputState(const inputState& s);
+  // Inline, not virtual: the lexer saves and restores its place around
+  // nearly every character it looks at.
+  inputState getInputState() {
+    InputBox* box = ibox();
+    return box != nullptr ? box->getInputState() : inputState{0, 0, 0};
+  }
+  void setInputState(const inputState& s) {
+    if (InputBox* box = ibox()) box->setInputState(s);
+  }
   virtual const char* getName();
   virtual int getLineNumber();
   virtual int getColumnNumber();
@@ -230,10 +237,19 @@ class TokenNumberParser : public Parser {
   explicit TokenNumberParser(InputBox* box) : Parser(box) {}
 
   // The next token's file, line and column when it is held, otherwise
-  // those of the current environment and its box.
-  ParserState getParserState() override;
+  // those of the current environment and its box. Final and inline: the
+  // parse routines save and restore their position at every attempt.
+  ParserState getParserState() final {
+    const int number = static_cast<int>(tokenNumber);
+    if (const TokenPipeElement* next = held(tokenNumber)) {
+      return {next->sourceFile, number, static_cast<int>(next->line), next->column};
+    }
+    return {getSourceFile(), number, Parser::getLineNumber(), Parser::getColumnNumber()};
+  }
   // Sets tokenNumber only.
-  void setParserState(const ParserState& s) override;
+  void setParserState(const ParserState& s) final {
+    tokenNumber = static_cast<std::uint32_t>(s.position);
+  }
   int getLineNumber() override;
   int getColumnNumber() override;
 

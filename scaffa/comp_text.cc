@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <ostream>
+#include <utility>
 
 #include "comp_panic.h"
 
@@ -115,7 +116,7 @@ void Text::add(const char* s) { add(s, lengthOf(s)); }
 
 void Text::add(const Text& t) { add(t.data, t.length); }
 
-void Text::add(const char* s, int n) {
+void Text::addGrowing(const char* s, int n) {
   checkLength(n);
   if (n == 0) return;
   if (length + n >= capacity) {
@@ -132,7 +133,7 @@ void Text::add(const char* s, int n) {
   data[length] = 0;
 }
 
-void Text::add(char c) {
+void Text::addGrowing(char c) {
   if (length >= capacity) resize(2 * length + 1);
   data[length++] = c;
   data[length] = 0;
@@ -184,6 +185,22 @@ void Text::set(unsigned int u) {
 void Text::clear() {
   length = 0;
   data[0] = 0;
+}
+
+void Text::swap(Text& other) {
+  if (&other == this) return;
+  const bool inlineHere = isInline();
+  const bool inlineThere = other.isInline();
+  char* const blockHere = data;
+  char* const blockThere = other.data;
+  char buffer[inlineCapacity + 1];
+  std::memcpy(buffer, inlineBuffer, sizeof buffer);
+  std::memcpy(inlineBuffer, other.inlineBuffer, sizeof buffer);
+  std::memcpy(other.inlineBuffer, buffer, sizeof buffer);
+  std::swap(capacity, other.capacity);
+  std::swap(length, other.length);
+  data = inlineThere ? inlineBuffer : blockThere;
+  other.data = inlineHere ? other.inlineBuffer : blockHere;
 }
 
 // ---------------------------------------------------------------------
@@ -429,6 +446,19 @@ namespace {
 // The bytes of the small entries, each with its NUL.
 char smallTexts[CompactString::smallCount][2];
 
+// The entries interned or found last, by bits of their hash value: a
+// text that comes again (a keyword, a name, the punctuation of the
+// generated code) is found here without walking its chain, which grows
+// long with the many texts a large program holds at once. A slot is
+// emptied when its entry goes.
+const int recentCount = 1 << 14;
+CompactString::Entry* recentEntries[recentCount];
+
+int recentSlot(std::uint16_t bucket, std::int16_t hashHigh) {
+  const std::uint32_t bits = bucket | static_cast<std::uint32_t>(static_cast<std::uint16_t>(hashHigh)) << 12;
+  return static_cast<int>((bits ^ (bits >> 14)) & (recentCount - 1));
+}
+
 }  // namespace
 
 void CompactString::allocateHashTable() {
@@ -454,11 +484,21 @@ void CompactString::initialize(const char* s, int n) {
   const std::uint32_t h = getHashValue(s, n);
   const auto bucket = static_cast<std::uint16_t>(h & (bucketCount - 1));
   const auto hashHigh = static_cast<std::int16_t>(h >> 12);
+  // A text has one entry at most, so the recent one is the chain's.
+  Entry*& recent = recentEntries[recentSlot(bucket, hashHigh)];
+  Entry* const seen = recent;
+  if (seen != nullptr && seen->bucket == bucket && seen->hashHigh == hashHigh &&
+      seen->length == n && std::memcmp(seen->data, s, n) == 0) {
+    entry = seen;
+    ++entry->referenceCount;
+    return;
+  }
   Entry*& head = hashTable[bucket];
   for (Entry* e = head; e != nullptr; e = e->next) {
     if (e->hashHigh == hashHigh && e->length == n && std::memcmp(e->data, s, n) == 0) {
       entry = e;
       ++entry->referenceCount;
+      recent = e;
       return;
     }
   }
@@ -466,10 +506,13 @@ void CompactString::initialize(const char* s, int n) {
   *entry = Entry{head, nullptr, n, 1, hashHigh, bucket, smemdup(s, n)};
   if (head != nullptr) head->previous = entry;
   head = entry;
+  recent = entry;
 }
 
 void CompactString::release(Entry* e) {
   if (e == &null || --e->referenceCount > 0) return;
+  Entry*& recent = recentEntries[recentSlot(e->bucket, e->hashHigh)];
+  if (recent == e) recent = nullptr;
   if (e->next != nullptr) e->next->previous = e->previous;
   if (e->previous != nullptr) {
     e->previous->next = e->next;

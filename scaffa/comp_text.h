@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
 
 #include "comp_alloc.h"
@@ -84,9 +85,26 @@ class Text {
 
   // Appending; numbers in decimal.
   void add(const char* s);
-  void add(const char* s, int n);
+  // Inline while the characters fit: the lexer and the printer append
+  // short runs at nearly every step.
+  void add(const char* s, int n) {
+    if (n > 0 && length + n < capacity) {
+      std::memcpy(data + length, s, static_cast<std::size_t>(n));
+      length += n;
+      data[length] = 0;
+    } else {
+      addGrowing(s, n);
+    }
+  }
   void add(const Text& t);
-  void add(char c);
+  void add(char c) {
+    if (length < capacity) {
+      data[length++] = c;
+      data[length] = 0;
+    } else {
+      addGrowing(c);
+    }
+  }
   void add(unsigned char c);
   void add(short i) { add(static_cast<int>(i)); }
   void add(unsigned short u) { add(static_cast<unsigned int>(u)); }
@@ -113,6 +131,9 @@ class Text {
   void set(unsigned int u);
   // Empties the text and keeps its capacity.
   void clear();
+  // Exchanges the contents of the two texts; a pool block changes hands
+  // without being copied.
+  void swap(Text& other);
 
   // Formatting with the formatter's conversion language (comp_args.cc).
   // The format is always a constant of the code; outside text travels
@@ -195,6 +216,9 @@ class Text {
   bool pointsIntoSelf(const char* s) const;
   // Grows the capacity to n | 7, so the block fills its pool chunk.
   void resize(int n);
+  // add where the text may have to grow.
+  void addGrowing(const char* s, int n);
+  void addGrowing(char c);
   void initialize(const char* s, int n);
   void addUnsigned(unsigned long long magnitude, bool negative);
   int parseInteger(unsigned radix, bool minusAllowed, unsigned* out) const;

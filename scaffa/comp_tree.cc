@@ -36,10 +36,7 @@ TreeNode* TreeNode::getPreviousDeep() const {
   return parent;
 }
 
-TreeNode* TreeNode::getNextDeepLimited(const TreeNode* limit) const {
-  if (child != nullptr) return child;
-  if (this == limit) return nullptr;
-  if (next != nullptr) return next;
+TreeNode* TreeNode::nextDeepLimitedAbove(const TreeNode* limit) const {
   for (const TreeNode* node = parent; node != nullptr && node != limit; node = node->parent) {
     if (node->next != nullptr) return node->next;
   }
@@ -50,6 +47,12 @@ TreeNode* TreeNode::getNextDeepLimited(const TreeNode* limit) const {
 // Linking
 
 void TreeNode::checkNotAbove(const TreeNode* node) const {
+  // A node without children is above nothing but itself: most nodes are
+  // linked fresh, and their parent's ancestors need no walk.
+  if (child == nullptr) {
+    if (node == this) PANIC("Attempt to link a node beneath itself");
+    return;
+  }
   for (; node != nullptr; node = node->parent) {
     if (node == this) PANIC("Attempt to link a node beneath itself");
   }
@@ -138,4 +141,19 @@ void TreeNode::deleteTree(TreeNode* root) {
   if (root == nullptr) return;
   root->deleteOffspring();
   delete root;
+}
+
+namespace {
+
+bool processEndAhead = false;
+
+}  // namespace
+
+void TreeNode::setProcessEndAhead(bool ahead) { processEndAhead = ahead; }
+
+void TreeNode::deleteTreeUnlessEnding(TreeNode* root) {
+#ifndef ZARVO_POOL_USES_MALLOC
+  if (processEndAhead) return;
+#endif
+  deleteTree(root);
 }

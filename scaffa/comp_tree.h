@@ -42,8 +42,14 @@ class TreeNode {
   // Pre-order walks: a node comes before its children, children in order.
   TreeNode* getNextDeep() const;
   TreeNode* getPreviousDeep() const;
-  // The pre-order successor without leaving limit's subtree.
-  TreeNode* getNextDeepLimited(const TreeNode* limit) const;
+  // The pre-order successor without leaving limit's subtree. Inline:
+  // the generators walk whole divisions with it.
+  TreeNode* getNextDeepLimited(const TreeNode* limit) const {
+    if (child != nullptr) return child;
+    if (this == limit) return nullptr;
+    if (next != nullptr) return next;
+    return nextDeepLimitedAbove(limit);
+  }
 
   // Makes the node parent's last child, moving it with its subtree from
   // where it hung; with a null parent it is only unlinked. Linking under
@@ -67,8 +73,20 @@ class TreeNode {
   void deleteOffspring();
   // Deletes root and all its descendants; a null root does nothing.
   static void deleteTree(TreeNode* root);
+  // For a tree that is done with near the end of the process: deleteTree,
+  // unless the driver has said that the process ends after its current
+  // work (setProcessEndAhead). The tree is then left to go with the
+  // process: the pool gives no memory back to the system anyway, and
+  // freeing a large tree node by node only costs time. Where the pool is
+  // plain malloc the tree is always deleted, so that leak checkers still
+  // account for every node.
+  static void deleteTreeUnlessEnding(TreeNode* root);
+  static void setProcessEndAhead(bool ahead);
 
  private:
+  // getNextDeepLimited's climb: the next sibling of the nearest ancestor
+  // below limit that has one.
+  TreeNode* nextDeepLimitedAbove(const TreeNode* limit) const;
   // Panics when the node is parent or one of parent's ancestors.
   void checkNotAbove(const TreeNode* parent) const;
   // Inserts the unlinked node into host's children before before (at

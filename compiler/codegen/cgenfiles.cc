@@ -37,7 +37,7 @@ std::string printed(Clip* root) {
   Text text;
   TextOutputBox box(text);
   root->serialize(box);
-  TreeNode::deleteTree(root);
+  TreeNode::deleteTreeUnlessEnding(root);
   return std::string(text.getData() != nullptr ? text.getData() : "");
 }
 

@@ -5,6 +5,7 @@
 
 #include "cgenfunction.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -386,6 +387,29 @@ Clip* genFunction(const Descriptor& operand) {
 
 namespace {
 
+// The most bytes an operand's text can have: its length when known, else
+// that of the whole item, or of the longest text a function may give
+// back; -1 when not known.
+int mostBytes(Cobol::CobolNode* operand) {
+  Descriptor text(operand, nullptr, nullptr, 0);
+  const int known = text.lengthValue();
+  if (known >= 0) return known;
+  if (text.getDataInfo() != nullptr) return static_cast<int>(text.getDataInfo()->size);
+  if (!text.isKindOf(Cobol::FunctionCall::classNumber)) return -1;
+  auto* call = static_cast<Cobol::FunctionCall*>(text.node);
+  if (isNamed(call, {"REVERSE", "LOWER-CASE", "UPPER-CASE"}) && call->getParametersCount() > 0) {
+    return mostBytes(call->getParameters(0));
+  }
+  if (!isNamed(call, {"MAX", "MIN"}) || call->getParametersCount() == 0) return -1;
+  int most = 0;
+  for (Cobol::Expression* argument : call->getParameters()) {
+    const int bytes = mostBytes(argument);
+    if (bytes < 0) return -1;
+    most = std::max(most, bytes);
+  }
+  return most;
+}
+
 // The temporaries of one function call, appended to the declarations.
 void declareTemporaries(Clip* declarations, Cobol::FunctionCall* call) {
   if (isNamed(call, {"CHAR"})) {
@@ -398,12 +422,10 @@ void declareTemporaries(Clip* declarations, Cobol::FunctionCall* call) {
     if (call->getParametersCount() == 0) return;
     // The argument's most bytes: a fixed size, so that no jump crosses
     // an array sized at run time.
-    Descriptor argument(call->getParameters(0), nullptr, nullptr, 0);
-    int size = argument.lengthValue();
-    if (size < 0 && argument.getDataInfo() != nullptr) size = static_cast<int>(argument.getDataInfo()->size);
+    const int size = mostBytes(call->getParameters(0));
     if (size < 0) {
       // A number as argument is reported where the text is read.
-      if (!isNumericFunction(argument.node)) declarations->add(unimplemented(call, functionWhere));
+      if (!isNumericFunction(call->getParameters(0))) declarations->add(unimplemented(call, functionWhere));
       return;
     }
     call->setSequence(++tmpSequence);
@@ -449,6 +471,12 @@ void visitOperand(Clip* declarations, Cobol::CobolNode* operand) {
     auto* call = static_cast<Cobol::FunctionCall*>(operand);
     if (isNamed(call, {"LENGTH"}) && call->getParametersCount() == 1) {
       return visitMeasured(declarations, call->getParameters(0));
+    }
+    // MAX and MIN of texts choose among their arguments where they are
+    // declared: the temporaries of argument functions come first.
+    if (isNamed(call, {"MAX", "MIN"})) {
+      visitCalls(declarations, operand);
+      return declareTemporaries(declarations, call);
     }
     declareTemporaries(declarations, call);
   }

@@ -229,7 +229,24 @@ void appendReplacing(Clip* body, Cobol::InspectStatement* statement, bool engine
   body->add(callStatement("_insp.doReplace", {}));
 }
 
+// Each character of the first operand has its replacement at the same
+// place in the second; a figurative constant stands for as many. Sizes
+// known here that differ leave characters without a replacement.
+void checkConvertingSizes(Cobol::InspectConverting* converting) {
+  Cobol::CobolNode* to = converting->getTo();
+  if (converting->getFrom() == nullptr || to == nullptr ||
+      to->isKindOf(Cobol::FigurativeConstant::classNumber)) {
+    return;
+  }
+  const int fromSize = srcLengthValue(converting->getFrom());
+  const int toSize = srcLengthValue(to);
+  if (fromSize >= 0 && toSize >= 0 && fromSize != toSize) {
+    generatorError(converting, "The operands of CONVERTING and TO differ in size");
+  }
+}
+
 void appendConverting(Clip* body, Cobol::InspectConverting* converting) {
+  checkConvertingSizes(converting);
   declareRange(body, converting->getAfter(), converting->getBefore(),
                converting->getBeforeWrittenFirst() != 0);
   CCallStatement* convert = callStatement("convertCharacters", {});

@@ -2,6 +2,7 @@
 // expression of every operand kind, and the byte decoding of hexadecimal
 // and octal literals.
 
+#include <cstring>
 #include <string>
 
 #include "dates.h"
@@ -18,6 +19,7 @@ class PieceBuilder {
  public:
   PieceBuilder() : clip(new Clip) {}
   void text(const char* s) { pending.add(s); }
+  void text(const char* s, int n) { pending.add(s, n); }
   void text(char c) { pending.add(c); }
   void text(int n) { pending.add(n); }
   void expression(Clip* c) {
@@ -127,12 +129,16 @@ Clip* Descriptor::subscriptedName(bool firstElement) const {
   int i = 0;
   // Split working storage writes "[0]" after each table level of the
   // path; each placeholder digit gives way to the subscript.
-  for (const char* p = cName != nullptr ? cName : ""; *p != 0; ++p) {
-    name.text(*p);
-    if (*p == '[' && p[1] != 0) {
-      ++p;
-      name.expression(subscriptText(i++, true, firstElement));
+  // The text between placeholders goes into the name a run at a time.
+  for (const char* p = cName != nullptr ? cName : ""; *p != 0;) {
+    const char* bracket = std::strchr(p, '[');
+    if (bracket == nullptr || bracket[1] == 0) {
+      name.text(p);
+      break;
     }
+    name.text(p, static_cast<int>(bracket + 1 - p));
+    p = bracket + 2;
+    name.expression(subscriptText(i++, true, firstElement));
   }
   if (i < needed) {
     // The remaining positions are the 1-based arguments of the item macro.

@@ -1,6 +1,7 @@
 #include "cobolparser.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "cobolmodule.h"
 #include "settings.h"
@@ -8,7 +9,9 @@
 // ---------------------------------------------------------------------
 // Source reader
 
-CobolFileInputBox::CobolFileInputBox(const char* path) : BufferedFileInputBox(path) {}
+CobolFileInputBox::CobolFileInputBox(const char* path) : BufferedFileInputBox(path) {
+  holdsLines = true;  // a line is listed only when it is first read
+}
 
 int CobolFileInputBox::readPhysicalLine(Text& line) {
   line.clear();
@@ -119,8 +122,7 @@ CobolParser::CobolParser(CobolFileInputBox* box)
 
 void CobolParser::pushSourceEnvironment(CobolFileInputBox* box) {
   box->setListingSwitch(&wantList);
-  pushEnvironment(box, 1);
-  currentCobolEnvironment()->sourceBox = box;
+  pushSourceFile(box);
 }
 
 void CobolParser::reportReaderFault() {
@@ -136,6 +138,11 @@ CobolParser::~CobolParser() {
 }
 
 Parser::ParserEnvironment* CobolParser::buildEnvironment() { return new CobolParserEnvironment; }
+
+void CobolParser::pushSourceFile(CobolFileInputBox* box) {
+  pushEnvironment(box, 1);
+  currentCobolEnvironment()->sourceBox = box;
+}
 
 void CobolParser::resetLexicalSettings() { setLexicalSettings(LexicalSettings()); }
 
@@ -165,10 +172,54 @@ void CobolParser::setLexicalSettings(const LexicalSettings& settings) {
 // Character reader
 
 int CobolParser::getChar() {
+  // In the program text most characters are delivered as they stand.
+  int ahead = 0;
+  if (const char* line = programTextAhead(ahead)) {
+    const char c = line[0];
+    if (c != ' ' && c != '\n') {
+      sourceBox()->skipInLine(1);
+      return static_cast<unsigned char>(c);
+    }
+    if (c == ' ') {
+      // A run of blanks that the line goes on after is one blank.
+      int blanks = 1;
+      if (!inWhiteSpace && !inLiteral) {
+        while (blanks < ahead && line[blanks] == ' ') ++blanks;
+      }
+      if (blanks < ahead && line[blanks] != '\n') {
+        sourceBox()->skipInLine(blanks);
+        return ' ';
+      }
+    }
+    if (!inWhiteSpace) {
+      // The line end, after nothing or (outside a literal) blanks, when
+      // no continuation can follow: the next line is entered up to its
+      // indicator, which is read next time, as lineEnd leaves it.
+      int end = 0;
+      if (!inLiteral) {
+        while (end < ahead && line[end] == ' ') ++end;
+      }
+      if (end < ahead && line[end] == '\n' && !continuationMayFollow()) {
+        CobolFileInputBox* box = sourceBox();
+        box->skipInLine(end);
+        box->getChar();
+        box->skipInLine(6);
+        return '\n';
+      }
+    }
+  }
   InputBox* box = ibox();
   if (box == nullptr) return -1;
   if (getIsReplacement()) return box->getChar();
-  // The sequence area.
+  // The sequence area, at once when the source line holds it.
+  if (box == sourceBox() && box->getColumnNumber() < 7) {
+    int ahead = 0;
+    const char* line = sourceBox()->lineAhead(ahead);
+    const int sequence = 7 - box->getColumnNumber();
+    if (line != nullptr && ahead > sequence && std::memchr(line, '\n', sequence) == nullptr) {
+      sourceBox()->skipInLine(sequence);
+    }
+  }
   while (box->getColumnNumber() < 7) {
     if (box->getChar() < 0) return -1;
   }
@@ -259,6 +310,23 @@ int CobolParser::skipBlanks() {
     c = rawChar();
   } while (c == ' ');
   return c;
+}
+
+bool CobolParser::continuationMayFollow() const {
+  const CobolFileInputBox* box = sourceBox();
+  // The indicator is the seventh character when no TAB or line end
+  // comes before it.
+  for (int k = 0; k < 7; ++k) {
+    const int c = box->peekPastLine(k);
+    if (c < 0 || c == '\t' || c == '\n' || c == '\r') return true;
+    if (k == 6) return c == '-' || c == '*';
+  }
+  return true;
+}
+
+void CobolParser::skipBlankRun() {
+  InputBox* box = ibox();
+  if (box != nullptr && (getIsReplacement() || box->getColumnNumber() > 7)) box->skipBlanks();
 }
 
 int CobolParser::skipRestOfLine() {

@@ -114,7 +114,9 @@ class CobolParser : public AllTokenParser {
     // replacement never expands again through its own operands.
     Cobol::CopyReplace* producer = nullptr;
     Text expandedMacro;  // for a macro expansion: the macro's name
-    CobolFileInputBox* sourceBox = nullptr;  // the box when it reads a source file
+    // The box when it reads a source file (the program or a member) in
+    // reference format; null for replacement text and macro expansions.
+    CobolFileInputBox* sourceBox = nullptr;
   };
 
   // Reads box, which it owns from now on.
@@ -151,6 +153,11 @@ class CobolParser : public AllTokenParser {
   // Reads raw characters to and including the next '\n' and returns it;
   // -1 at the end of the input.
   int skipRestOfLine();
+  // After a blank read in separator mode: consumes the blanks that
+  // follow in the line at once, as many getChar calls would. Only in
+  // replacement text or past the indicator column, where getChar reads
+  // the box directly.
+  void skipBlankRun();
   // Handles an HP-3000 card after its "$" and returns the character to
   // deliver in its place.
   int cobol3000DollarCard();
@@ -496,6 +503,8 @@ class CobolParser : public AllTokenParser {
   NoWordPlace noWordAt;
   // The parse helpers' common steps.
   const char* optionalToken(Recogniser recognise, const char* wanted);
+  // The held token's text, consumed, when it is wanted; otherwise null.
+  const char* takenWhenSame(const TokenPipeElement& token, const char* wanted);
   const char* requiredToken(OptionalForm optional, const char* wanted);
   // Reports a level past the limit at start, once; later levels fail.
   void nestingTooDeep(const ParserState& start, const char* message);
@@ -508,6 +517,26 @@ class CobolParser : public AllTokenParser {
 
   // The current box's next character, without the reference format.
   int rawChar() { return ibox()->getChar(); }
+  // Makes box, a source file, the current environment's box.
+  void pushSourceFile(CobolFileInputBox* box);
+  // The rest of the current line (n characters, its '\n' included) when
+  // the reader stands in the program text of a source file, column 8 or
+  // later: there getChar delivers each character as it stands, except
+  // that it compresses blanks and joins a continuation line at the line
+  // end. Null otherwise. The scanners take runs of characters from it at
+  // once, then the source box's skipInLine consumes them.
+  const char* programTextAhead(int& n) const {
+    const CobolParserEnvironment* environment = currentCobolEnvironment();
+    CobolFileInputBox* box = environment != nullptr ? environment->sourceBox : nullptr;
+    if (box == nullptr || box->getColumnNumber() < 8) return nullptr;
+    return box->lineAhead(n);
+  }
+  CobolFileInputBox* sourceBox() const { return currentCobolEnvironment()->sourceBox; }
+  // False when the source line after the current one, as the file holds
+  // it, has an indicator that neither continues this line nor makes it a
+  // comment line ('-' and '*'): at the line end nothing then runs on.
+  // True when it may, or cannot be told from the buffer.
+  bool continuationMayFollow() const;
   // getChar's handling of a line end: looks at the next line's
   // indicator to join a continuation line and pass over comment lines.
   int lineEnd();

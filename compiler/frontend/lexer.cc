@@ -116,11 +116,19 @@ int CobolParser::whiteSpace() {
 // and applies the replacements in force once per token start (again
 // only after separators, an ended environment, a directive or removed
 // text moved that start).
+//
+// Its caller has just passed over the separators: the first round does
+// not look for them again.
 void CobolParser::handleDirectivesBetweenTokens() {
   bool replacementsTried = false;
-  for (;;) {
-    if (whiteSpace0()) replacementsTried = false;
-    if (matchEof()) {
+  for (bool firstRound = true;; firstRound = false) {
+    if (!firstRound && whiteSpace0()) replacementsTried = false;
+    // A character of the program text that stands in the current line is
+    // what getChar would deliver next; the input has not ended there.
+    int ahead = 0;
+    const char* line = programTextAhead(ahead);
+    const bool inLine = line != nullptr && line[0] != ' ' && line[0] != '\n';
+    if (!inLine && matchEof()) {
       reportReaderFault();
       if (getEnvironmentCount() <= 1) return;
       delete popEnvironment();
@@ -133,8 +141,7 @@ void CobolParser::handleDirectivesBetweenTokens() {
     if (commentEntryFollows()) return;
     if (!replacementsTried && pictureWordFollows()) return;
     const inputState start = getInputState();
-    const int c = getChar();
-    setInputState(start);
+    const int c = inLine ? static_cast<unsigned char>(line[0]) : peekFormatted();
     if (static_cast<char>(c) == macroKeyChar && c >= 0 && (dialect & dialectHp3000) != 0 &&
         expandDefine()) {
       replacementsTried = false;
@@ -195,11 +202,22 @@ CobolParser::NoWordPlace CobolParser::currentPlace() {
 const char* CobolParser::id() {
   auto scan = [this](Text& t) { return id0(t); };
   if (heldToken(tokenNumber) != nullptr) return replayOrScan(wordKinds, Id, scan);
+  // A character of the program text that is no letter or digit starts
+  // no word: the parse asks here for every word it tries. A letter or
+  // digit other than X or B begins no prefixed literal.
+  int ahead = 0;
+  bool prefixMayFollow = true;
+  if (const char* line = programTextAhead(ahead)) {
+    const char first = line[0];
+    if (!isAn(first) && first != ' ' && first != '\n') return nullptr;
+    prefixMayFollow = !isAn(first) || as(first) == 'X' || as(first) == 'B';
+  }
   const NoWordPlace here = currentPlace();
   if (here == noWordAt) return nullptr;
   // X"1F", B"1" and BX"1F" are literals, never the word X, B or BX
   // followed by an alphanumeric literal.
-  const char* word = prefixedLiteralFollows(false) ? nullptr : replayOrScan(wordKinds, Id, scan);
+  const bool prefixed = prefixMayFollow && prefixedLiteralFollows(false);
+  const char* word = prefixed ? nullptr : replayOrScan(wordKinds, Id, scan);
   if (word == nullptr) noWordAt = here;
   return word;
 }

@@ -18,6 +18,13 @@ bool isWordCharacter(int c) { return c >= 0 && (isAn(byte(c)) || c == '-' || c =
 
 bool isHexDigit(int c) { return isN(byte(c)) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
+// A line end, a comma or semicolon, the first character of a comment
+// ("*>", "--" in EXEC SQL), or a NUL byte: what the separators' scan
+// reads on through getChar.
+bool mayBeginSeparator(char c) {
+  return c == '\n' || c == '\r' || c == ',' || c == ';' || c == '*' || c == '-' || c == 0;
+}
+
 // The separators that end a word of pseudo-text.
 bool isTextSeparator(int c) { return c == ' ' || c == ',' || c == ';' || c == '\n' || c == '\r'; }
 
@@ -100,6 +107,19 @@ int CobolParser::whiteSpace0() {
   int skipped = 0;
   inWhiteSpace = true;
   for (;;) {
+    // In the program text, blanks are passed over at once, and a
+    // character that neither separates nor may begin a comment ends the
+    // separators where it stands.
+    int ahead = 0;
+    if (const char* line = programTextAhead(ahead)) {
+      int blanks = 0;
+      while (blanks < ahead && line[blanks] == ' ') ++blanks;
+      if (blanks > 0) {
+        skipped = 1;
+        sourceBox()->skipInLine(blanks);
+      }
+      if (blanks < ahead && !mayBeginSeparator(line[blanks])) break;
+    }
     const inputState before = getInputState();
     const int c = getChar();
     // Under DECIMAL-POINT IS COMMA a comma directly before a digit is the
@@ -110,6 +130,7 @@ int CobolParser::whiteSpace0() {
     }
     if (c == ' ' || c == '\n' || c == '\r' || (!inSql && (c == ',' || c == ';'))) {
       skipped = 1;
+      if (c == ' ') skipBlankRun();
       continue;
     }
     // "*>" starts a comment to the end of the line, and so does "--"
@@ -150,19 +171,37 @@ bool CobolParser::id0(Text& text) {
   bool hasLetter = false;
   bool hasJoiner = false;  // "-" or "_"
   int last = -1;
-  for (;;) {
-    const inputState before = getInputState();
-    const int c = getChar();
+  // Takes c into the word, or refuses it.
+  auto takes = [&](int c) {
     const bool joiner = c == '-' || c == '_';
     // A word never begins with a joiner.
-    if (!isWordCharacter(c) || (last < 0 && joiner)) {
-      setInputState(before);
-      break;
-    }
+    if (!isWordCharacter(c) || (last < 0 && joiner)) return false;
     hasLetter = hasLetter || isA(byte(c));
     hasJoiner = hasJoiner || joiner;
     text.add(joiner ? byte(c) : ans(byte(c)));
     last = c;
+    return true;
+  };
+  // The word's characters in the current line are taken at once; only
+  // the line end, after nothing or blanks, may still continue it.
+  bool lineEndReached = true;
+  int ahead = 0;
+  if (const char* line = programTextAhead(ahead)) {
+    int taken = 0;
+    while (taken < ahead && line[taken] != '\n' && takes(static_cast<unsigned char>(line[taken]))) {
+      ++taken;
+    }
+    sourceBox()->skipInLine(taken);
+    int next = taken;
+    while (next < ahead && line[next] == ' ') ++next;
+    lineEndReached = next == ahead || (line[next] == '\n' && continuationMayFollow());
+  }
+  while (lineEndReached) {
+    const inputState before = getInputState();
+    if (!takes(getChar())) {
+      setInputState(before);
+      break;
+    }
   }
   // 1234 is a number, 12-34 a word, 12- nothing.
   if (hasLetter || (hasJoiner && last != '-' && last != '_')) return true;

@@ -10,8 +10,9 @@
 
 namespace {
 
+// The first characters decide almost every comparison.
 bool sameText(const char* token, const char* wanted) {
-  return token != nullptr && std::strcmp(token, wanted) == 0;
+  return token != nullptr && token[0] == wanted[0] && std::strcmp(token, wanted) == 0;
 }
 
 }  // namespace
@@ -19,21 +20,44 @@ bool sameText(const char* token, const char* wanted) {
 // The next token when recognise reads it and its text is wanted;
 // otherwise none, with the position given back.
 const char* CobolParser::optionalToken(Recogniser recognise, const char* wanted) {
-  const ParserState start = getParserState();
+  const std::uint32_t start = tokenNumber;
   const char* token = (this->*recognise)();
   if (sameText(token, wanted)) return token;
-  setParserState(start);
+  tokenNumber = start;
   return nullptr;
 }
 
+// A parse tries one word after another at the same place, so the token
+// is nearly always in the pipe already: it is taken, or refused, there.
+// A word not classified yet, and a token still to be read, go the
+// recogniser's way.
 const char* CobolParser::optionalReserved(const char* word) {
+  if (const TokenPipeElement* token = heldToken(tokenNumber)) {
+    if (token->kind == ReservedWord) return takenWhenSame(*token, word);
+    if (token->kind != Id) return nullptr;
+  }
   return optionalToken(&CobolParser::reservedWord, word);
 }
 
-const char* CobolParser::optionalOp(const char* op) { return optionalToken(&CobolParser::op, op); }
+const char* CobolParser::optionalOp(const char* op) {
+  if (const TokenPipeElement* token = heldToken(tokenNumber)) {
+    return token->kind == Op ? takenWhenSame(*token, op) : nullptr;
+  }
+  return optionalToken(&CobolParser::op, op);
+}
 
 const char* CobolParser::optionalId(const char* word) {
+  if (const TokenPipeElement* token = heldToken(tokenNumber)) {
+    const bool isWord = token->kind == Id || token->kind == DataName || token->kind == ReservedWord;
+    return isWord ? takenWhenSame(*token, word) : nullptr;
+  }
   return optionalToken(&CobolParser::id, word);
+}
+
+const char* CobolParser::takenWhenSame(const TokenPipeElement& token, const char* wanted) {
+  if (!sameText(token.text, wanted)) return nullptr;
+  ++tokenNumber;
+  return token.text;
 }
 
 // After the report, each recovery step skips one token; the element is

@@ -483,7 +483,11 @@ bool CobolParser::pictureWordFollows() {
   if (pipe.empty()) return false;
   const TokenPipeElement& last = pipe.back();
   if (last.kind != Id && last.kind != ReservedWord && last.kind != DataName) return false;
-  if (std::strcmp(last.text, "PIC") != 0 && std::strcmp(last.text, "PICTURE") != 0) return false;
+  // Asked after every token: most words are told apart by their first letter.
+  const char* word = last.text;
+  if (word[0] != 'P' || (std::strcmp(word, "PIC") != 0 && std::strcmp(word, "PICTURE") != 0)) {
+    return false;
+  }
   // Replacement text has been through the operands already.
   if (!getIsReplacement()) replacePictureWord();
   return true;

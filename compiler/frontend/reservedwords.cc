@@ -1,6 +1,7 @@
 #include "reservedwords.h"
 
 #include <cstring>
+#include <vector>
 
 #include "comp_panic.h"
 #include "settings.h"
@@ -48,6 +49,41 @@ int findRow(const Row* table, int last, const char* word) {
   }
   return -1;
 }
+
+// The rows of a table by a hash of their words: every word that the
+// parser reads is looked up, and a lookup here hashes the word once and
+// compares it with the rows of its probe sequence only.
+class WordIndex {
+ public:
+  template <typename Row>
+  WordIndex(const Row* table, int last) : slots(slotCount, -1) {
+    for (int row = 0; row <= last; ++row) {
+      unsigned slot = hashOf(wordOf(table[row]));
+      while (slots[slot] >= 0) slot = (slot + 1) & (slotCount - 1);
+      slots[slot] = row;
+    }
+  }
+
+  // The row of word, or -1.
+  template <typename Row>
+  int find(const Row* table, const char* word) const {
+    for (unsigned slot = hashOf(word);; slot = (slot + 1) & (slotCount - 1)) {
+      const int row = slots[slot];
+      if (row < 0 || std::strcmp(word, wordOf(table[row])) == 0) return row;
+    }
+  }
+
+ private:
+  static const unsigned slotCount = 2048;  // above four times the rows of any table
+
+  static unsigned hashOf(const char* word) {
+    unsigned h = 2166136261u;
+    for (; *word != 0; ++word) h = (h ^ static_cast<unsigned char>(*word)) * 16777619u;
+    return h & (slotCount - 1);
+  }
+
+  std::vector<int> slots;
+};
 
 }  // namespace
 
@@ -542,9 +578,8 @@ int lastRowBeforeSentinel(const char* const* table) { return lastRowOf(table); }
 // Each lookup checks its table's order once; max stays 0 until then.
 
 const reservedWordDefinition* checkReservedWord(const char* word, int dialectMask) {
-  static int max = 0;
-  if (max == 0) max = lastRowBeforeSentinel(reservedWords);
-  const int row = findRow(reservedWords, max, word);
+  static const WordIndex index(reservedWords, lastRowBeforeSentinel(reservedWords));
+  const int row = index.find(reservedWords, word);
   if (row < 0 || (reservedWords[row].mask & dialectMask) == 0) return nullptr;
   return &reservedWords[row];
 }

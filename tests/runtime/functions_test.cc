@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "cobolenvironment.h"
@@ -195,15 +196,31 @@ TEST(NumericTextFunctions, NumvalAndNumvalC) {
   EXPECT_EQ(NUMVAL_C("$1,234.50", 9).toString(), "1234.5");
   EXPECT_EQ(NUMVAL_C(" $ 1,234.50- ", 13).toString(), "-1234.5");
   EXPECT_EQ(cblException, 0);
-  // With a currency argument only its first character is dropped: the
-  // rest of "EUR" is not numeric.
+  // A currency argument names the whole string, wherever the text has
+  // it; an item holding it has trailing blanks that are not part of it.
   EXPECT_EQ(NUMVAL_C("EUR1,234.50", 11, "EUR", 3).toString(), "1234.5");
+  EXPECT_EQ(NUMVAL_C(" EUR 99.5 ", 10, "EUR  ", 5).toString(), "99.5");
+  EXPECT_EQ(NUMVAL_C("-US$ 7", 6, "US$", 3).toString(), "-7");
+  EXPECT_EQ(cblException, 0);
+  NUMVAL_C("US 9", 4, "USD", 3);  // not the whole string: no number
   EXPECT_EQ(cblException, cblInvalidNumericText);
   cblException = 0;
   EXPECT_EQ(NUMVAL_C("#12,345", 7, "#", 1).toString(), "12345");
   EXPECT_EQ(cblException, 0);
   EXPECT_EQ(NUMVAL("abc", 3).getSign(), 0);
   EXPECT_EQ(cblException, cblInvalidNumericText);
+  // An overpunched last or first digit is no sign a reader writes.
+  for (const char* text : {"12A", "12}", "J12", "12 C"}) {
+    cblException = 0;
+    EXPECT_EQ(NUMVAL(text, static_cast<int>(std::strlen(text))).getSign(), 0) << text;
+    EXPECT_EQ(cblException, cblInvalidNumericText) << text;
+  }
+  cblException = 0;
+  EXPECT_EQ(NUMVAL_C("$12C", 4).getSign(), 0);
+  EXPECT_EQ(cblException, cblInvalidNumericText);
+  cblException = 0;
+  EXPECT_EQ(NUMVAL(" 12 DB ", 7).toString(), "-12");
+  EXPECT_EQ(cblException, 0);
 }
 
 TEST(NumericTextFunctions, NumvalCFollowsTheProgramsSpecialNames) {

@@ -278,6 +278,17 @@ class UpperCaseBox : public BufferedFileInputBox {
   }
 };
 
+// A box that holds the lines it left and counts the lines it reads.
+class HoldingBox : public BufferedFileInputBox {
+ public:
+  explicit HoldingBox(const char* path) : BufferedFileInputBox(path) { holdsLines = true; }
+  void readLine() override {
+    ++linesRead;
+    BufferedFileInputBox::readLine();
+  }
+  int linesRead = 0;
+};
+
 }  // namespace
 
 TEST(BufferedFileInputBoxTest, ReadsLinesWithPositionsAtLineStarts) {
@@ -424,6 +435,30 @@ TEST(BufferedFileInputBoxTest, ListsEachLoadedLineWhenItHasAListing) {
   const size_t got = std::fread(text, 1, sizeof text - 1, listing);
   std::fclose(listing);
   EXPECT_EQ(std::string(text, got), "    1 one\n    2 two\n    1 one\n");
+}
+
+// Back over a line end and on again, as a scan that looks past the end
+// of a line does, the box reads no line a second time; a line it no
+// longer holds is read again.
+TEST(BufferedFileInputBoxTest, AHoldingBoxGoesBackAndOnWithoutReadingAgain) {
+  TempDir dir;
+  std::string contents;
+  for (int i = 0; i < 60; ++i) contents += line(i, 40);  // 2460 bytes, two blocks
+  HoldingBox box(dir.write("held.txt", contents).c_str());
+  readSome(box, 49 * 41 + 39);  // to the end of line 50, in the second block
+  const int before = box.linesRead;
+  const inputState lineEnd = box.getInputState();
+  EXPECT_EQ(readSome(box, 3), "x\ny");
+  box.setInputState(lineEnd);
+  EXPECT_EQ(where(box), (Where{50, 40}));
+  EXPECT_EQ(box.getInputState().position, 49 * 41);
+  EXPECT_EQ(readSome(box, 3), "x\ny");
+  EXPECT_EQ(box.getInputState().position, 50 * 41);
+  EXPECT_EQ(box.linesRead, before + 1);  // line 51, once
+
+  box.setInputState({0, 1, 1});  // not held
+  EXPECT_EQ(box.linesRead, before + 2);
+  EXPECT_EQ(readAll(box), contents);
 }
 
 TEST(BufferedFileInputBoxTest, ADerivedReaderBuildsItsOwnLines) {

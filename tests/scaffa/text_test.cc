@@ -98,6 +98,32 @@ TEST(TextTest, AssignmentCopiesAndSurvivesSelfAssignment) {
   EXPECT_EQ(contents(t), "4294967295");
 }
 
+// Inline and pooled contents, each way round: a block changes hands, an
+// inline text is copied, and both texts stay usable.
+TEST(TextTest, SwapExchangesContentsAndBlocks) {
+  const char* const texts[] = {"", "short", "a longer text than eleven", "another long text here"};
+  for (const char* first : texts) {
+    for (const char* second : texts) {
+      Text a(first);
+      Text b(second);
+      const char* blockOfA = a.getData();
+      a.swap(b);
+      EXPECT_EQ(contents(a), second);
+      EXPECT_EQ(contents(b), first);
+      if (b.getCapacity() > 11) {
+        EXPECT_EQ(b.getData(), blockOfA);
+      }
+      a.add('!');
+      b.add('?');
+      EXPECT_EQ(contents(a), std::string(second) + "!");
+      EXPECT_EQ(contents(b), std::string(first) + "?");
+    }
+  }
+  Text self("itself");
+  self.swap(self);
+  EXPECT_EQ(contents(self), "itself");
+}
+
 TEST(TextTest, AppendingFromItselfSurvivesGrowth) {
   Text t("0123456789");
   t.add(t);

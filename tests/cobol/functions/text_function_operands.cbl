@@ -3,7 +3,8 @@
       * Alphanumeric functions where data is expected: MOVE into
       * numeric, numeric-edited and JUSTIFIED RIGHT items, INSPECT and
       * UNSTRING operands, and MAX of texts in conditions that are
-      * tested again and again, whose arguments change between tests.
+      * tested again and again, whose arguments change between tests,
+      * and of other functions' values.
        DATA DIVISION.
        WORKING-STORAGE SECTION.
        01 D PIC X(5) VALUE "12".
@@ -19,6 +20,9 @@
        01 U2 PIC X(5).
        01 TB.
           05 TE PIC X(3) OCCURS 4 INDEXED BY IX.
+       01 VN PIC 9 VALUE 3.
+       01 V.
+          05 VE PIC X OCCURS 1 TO 6 DEPENDING ON VN.
        PROCEDURE DIVISION.
            MOVE FUNCTION REVERSE (D) TO NN
            MOVE NN TO NE
@@ -50,4 +54,14 @@
                  SET K TO IX
                  DISPLAY "SEARCH WHEN MAX      " K
            END-SEARCH
+           MOVE FUNCTION MAX (FUNCTION UPPER-CASE (S) "ABCAA") TO U1
+           DISPLAY "MAX OF A FUNCTION    " U1
+           MOVE FUNCTION MIN (FUNCTION MAX (A "BBB")
+                              FUNCTION REVERSE (S)) TO U1
+           DISPLAY "MIN OF MAX           " U1
+           DISPLAY "UPPER-CASE OF MAX    "
+                   FUNCTION UPPER-CASE (FUNCTION MAX (S "abd"))
+           MOVE "xyz" TO V
+           DISPLAY "REVERSE OF UPPER-CASE["
+                   FUNCTION REVERSE (FUNCTION UPPER-CASE (V)) "]"
            STOP RUN.

@@ -149,6 +149,19 @@ TEST_F(StringStatementsTest, ConvertingWorksOnTheRangeInline) {
                        "convertCharacters (_src + _after, _before - _after, \"AB\", 2, \"XY\", 2);"});
 }
 
+// CONVERTING needs a replacement for each of its characters: operands
+// whose sizes differ are an error, a figurative TO stands for as many.
+TEST_F(StringStatementsTest, ConvertingOperandsOfDifferentSizesAreAnError) {
+  for (const std::string statement : {"INSPECT X CONVERTING \"ABC\" TO \"XY\".",
+                                       "INSPECT X CONVERTING Z TO \"XY\".", "INSPECT X CONVERTING \"AB\" TO Y."}) {
+    const std::string source = dir.write("conv.cbl", program(textItems, {statement}));
+    const ProcessResult compiled = runProcess(ZARVOC_PATH, {"-M", "-D", dir.path, source}, dir.path);
+    EXPECT_EQ(compiled.err, source + ": Error at 14(33):The operands of CONVERTING and TO differ in size\n");
+    EXPECT_EQ(compiled.status, 1) << statement;
+  }
+  translate(textItems, {"INSPECT X CONVERTING \"ABC\" TO SPACE.", "INSPECT X CONVERTING Z TO \"XYZ\"."});
+}
+
 // A signed decimal item is inspected through a copy of all its digits,
 // which goes back into the item with the item's sign.
 TEST_F(StringStatementsTest, NumericItemIsReplacedThroughACopyThatGoesBack) {

@@ -1,0 +1,284 @@
+// Reading an indexed pair that a writer of another process changes, and
+// the place of sequential reading.
+//
+// A reader and a writer that has seen it take turns, one statement at a
+// time, under the statement lock (filelock.h). Until the writer has seen
+// the reader's mark, a reader reads the pages of the index one by one
+// while the writer may write them, and a writer alone with its pair holds
+// its changed pages until a reader's mark makes it write them: the index
+// a reader reads may then be older than the data file, whose slots every
+// statement writes before it returns. So, while the update mark says
+// that a writer is at work:
+// - an operation that failed with "30" is tried again with the index
+//   read anew, and one that failed with "23" too when the change counter
+//   moved meanwhile;
+// - an entry is taken for its record only when the record is there and
+//   is the one the entry stands for: READ by key compares the key value
+//   asked, sequential READ looks the record's value up in the index.
+//   Other entries are older than their records: READ by key passes on
+//   to the next entry of the value or finds no record ("23"), sequential
+//   READ passes over them;
+// - a slot is read until two reads agree, as a read may meet its write.
+// Without a writer of another process the same findings are damage
+// ("30").
+//
+// The place of sequential reading is the tag of the entry that the next
+// READ returns. When another handle has changed the index since, that
+// tag may have been freed or given to another record, so the place is
+// found again by key: after (before) the record last read, or where the
+// START found it.
+#include <sched.h>
+#include <unistd.h>
+
+#include "filelock.h"
+#include "indexedfile.h"
+
+namespace {
+
+[[noreturn]] void fail(int exceptionClass, char first, char second) {
+  throw IndexedException{exceptionClass, {first, second}};
+}
+[[noreturn]] void damaged() { fail(8, '3', '0'); }
+[[noreturn]] void notFound() { fail(CobolFile::invalidKey, '2', '3'); }
+
+bool hasStatus(IndexedException const& e, char first, char second) {
+  return e.status[0] == first && e.status[1] == second;
+}
+
+// A reader tries an operation this often before it reports what it met.
+constexpr int readAttempts = 50;
+
+// Between attempts: a writer ends a statement within microseconds, unless
+// the system holds it up.
+void pauseBeforeAttempt(int attempt) {
+  if (attempt < 4)
+    sched_yield();
+  else
+    usleep(1000);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------
+// Operations tried again.
+
+bool IndexedFile::mayTryAgain(IndexedException const& e, int attempt) {
+  // A writer's pair changes only through its own process.
+  if (mDataLock.held() || attempt + 1 >= readAttempts) return false;
+  bool missing = hasStatus(e, '2', '3');
+  bool damage = hasStatus(e, '3', '0') || hasStatus(e, '3', '9');
+  if (!missing && !damage) return false;
+  // A record not found in an index that stayed as it was is not there;
+  // damage is damage unless a writer may be between two writes.
+  if (!indexChangedMeanwhile() && !(damage && otherProcessWrites())) return false;
+  pauseBeforeAttempt(attempt);
+  forgetPages();
+  return true;
+}
+
+bool IndexedFile::indexChangedMeanwhile() {
+  unsigned char counter[4];
+  return readAt(mIndexFd, counter, sizeof counter, changeCounterOffset) == sizeof counter &&
+         load32(counter) != mCounterSeen;
+}
+
+void IndexedFile::forgetPages() {
+  mCache.clear();
+  ++mView;
+}
+
+bool IndexedFile::otherProcessWrites() {
+  if (mOtherWriter < 0) mOtherWriter = !mDataLock.held() && WriterLock::otherProcessWrites(mDataFd);
+  return mOtherWriter > 0;
+}
+
+void IndexedFile::keepWriterOut() {
+  if (mInStatement || mDataLock.held()) return;
+  waitToBeSeen();
+  mInStatement = beginStatement(mIndexFd, false);
+}
+
+void IndexedFile::waitToBeSeen() {
+  // A writer that has not seen this reader's mark yet writes without the
+  // statement lock: a slot may be read half written, and stay so while
+  // the system holds the writer up. A writer at work asks within a few
+  // milliseconds; one that does no statement meanwhile writes nothing,
+  // so the wait is bounded.
+  constexpr int pause = 250;  // microseconds
+  while (!mSeenByWriter && mWaitToBeSeen > 0) {
+    mSeenByWriter = readersSeen(mIndexFd);
+    if (mSeenByWriter || !otherProcessWrites()) return;
+    usleep(pause);
+    mWaitToBeSeen -= pause;
+  }
+}
+
+void IndexedFile::keepReadersOut() {
+  if (!mInStatement && mDataLock.held() && mReadersSeen) mInStatement = beginStatement(mIndexFd, true);
+}
+
+void IndexedFile::leaveStatement() {
+  if (!mInStatement) return;
+  endStatement(mIndexFd, mDataLock.held());
+  mInStatement = false;
+}
+
+bool IndexedFile::checksEntries() { return mWriterAtWork && otherProcessWrites(); }
+
+// ---------------------------------------------------------------------
+// Entries and their records.
+
+unsigned IndexedFile::readFoundRecord(unsigned& tag, int keyNumber, unsigned char* buffer) {
+  IndexedKey const& key = mHeader.keys[keyNumber];
+  unsigned char const* wanted = mKeyImage.data() + key.offset;
+  unsigned beyond = 0;
+  unsigned steps = 0;
+  for (;;) {
+    unsigned n = tagRecord(tag);
+    if (n != 0 && readLiveSlot(n, buffer) && compare(key, buffer + 4 + key.offset, wanted) == 0) return n;
+    // An index that names a record of another key value is damaged,
+    // unless it is older than the record.
+    if (!otherProcessWrites()) damaged();
+    if (!key.duplicates) notFound();
+    // Another record of the value may follow in its run.
+    if (beyond == 0) {
+      beyond = findTag(keyNumber, CobolFile::isGreaterThan, key.length, wanted);
+      if (beyond == 0) beyond = mHeader.anchors[keyNumber];
+    }
+    tag = tagNext(tag);
+    if (tag == beyond || tag == 0) notFound();
+    if (++steps > static_cast<unsigned>(mHeader.recordCounter)) damaged();
+  }
+}
+
+void IndexedFile::RunOfPlace::begin(IndexedFile& file, bool previous) {
+  Reading const& read = file.mRead;
+  known = false;
+  left = false;
+  int k = read.followedKey;
+  IndexedKey const& key = file.mHeader.keys[k];
+  if (!key.duplicates || read.placeTag == 0 || read.place != (previous ? Reading::beforeRecord : Reading::afterRecord))
+    return;
+  known = true;
+  // Reading forward the run ends before the first entry of the next
+  // value; backward, after its own first entry.
+  unsigned char const* value = file.mPlaceKey.data();
+  if (previous) {
+    edge = file.findTag(k, CobolFile::isEqual, key.length, value);
+    left = edge == read.placeTag;
+  } else {
+    edge = file.findTag(k, CobolFile::isGreaterThan, key.length, value);
+    if (edge == 0) edge = file.mHeader.anchors[k];
+  }
+}
+
+bool IndexedFile::entryHolds(unsigned tag, bool previous, RunOfPlace& run) {
+  int k = mRead.followedKey;
+  IndexedKey const& key = mHeader.keys[k];
+  unsigned char const* value = mRecord.data() + 4 + key.offset;
+  if (!key.duplicates) return findTag(k, CobolFile::isEqual, key.length, value) == tag;
+  // Within the run of the record read before, up to its end.
+  if (run.known && !previous && tag == run.edge) run.left = true;
+  bool holds = run.known && !run.left && compare(key, value, mPlaceKey.data()) == 0;
+  if (run.known && previous && tag == run.edge) run.left = true;
+  if (holds) return true;
+  // Else the entry lies in the run of its record's value, which reading
+  // enters at its first entry (its last, reading backward).
+  unsigned first = findTag(k, CobolFile::isEqual, key.length, value);
+  if (first == 0) return false;
+  unsigned beyond = findTag(k, CobolFile::isGreaterThan, key.length, value);
+  unsigned last = tagPrevious(beyond != 0 ? beyond : mHeader.anchors[k]);
+  unsigned steps = 0;
+  for (unsigned t = previous ? last : first;; t = previous ? tagPrevious(t) : tagNext(t)) {
+    if (t == tag) return true;
+    if (t == (previous ? first : last) || t == 0) return false;
+    if (++steps > static_cast<unsigned>(mHeader.recordCounter)) damaged();
+  }
+}
+
+// ---------------------------------------------------------------------
+// The place of sequential reading.
+
+void IndexedFile::setPlace(Reading::Place place, unsigned record, unsigned tag) {
+  IndexedKey const& key = mHeader.keys[mRead.followedKey];
+  std::memcpy(mPlaceKey.data(), mRecord.data() + 4 + key.offset, static_cast<size_t>(key.length));
+  mRead.place = place;
+  mRead.placeRecord = record;
+  mRead.placeTag = tag;
+  mRead.view = mView;
+}
+
+bool IndexedFile::outOfPlace(bool previous) const {
+  if (mRead.place != (previous ? Reading::beforeRecord : Reading::afterRecord)) return false;
+  IndexedKey const& key = mHeader.keys[mRead.followedKey];
+  int order = compare(key, mRecord.data() + 4 + key.offset, mPlaceKey.data());
+  if (previous) order = -order;
+  return order < 0 || (order == 0 && !key.duplicates);
+}
+
+unsigned IndexedFile::findTag(int keyNumber, int relation, int length, unsigned char const* value) {
+  if (relation == CobolFile::isFirst || relation == CobolFile::isLast)
+    return firstTagOf(keyNumber, relation == CobolFile::isLast);
+  IndexedKey const& key = mHeader.keys[keyNumber];
+  KeyHolder holder{keyNumber, key, 0, length, value};
+  try {
+    if (relation == CobolFile::isEqual && length == key.length)
+      readDescend(holder, mHeader.roots[keyNumber]);
+    else
+      findDescend(holder, mHeader.roots[keyNumber], relation);
+  } catch (IndexedException const& e) {
+    if (hasStatus(e, '2', '3')) return 0;
+    throw;
+  }
+  return holder.tag;
+}
+
+void IndexedFile::startAtEnd(bool last) {
+  mRead.followedKey = 0;
+  if (mHeader.keyCount == 0) return;
+  unsigned tag = firstTagOf(0, last);
+  mRead.nextTag = tag != 0 ? tag : mHeader.anchors[0];
+  mRead.place = Reading::started;
+  mRead.placeRelation = last ? CobolFile::isLast : CobolFile::isFirst;
+  mRead.placeTag = 0;
+  mRead.view = mView;
+}
+
+void IndexedFile::refindPlace() {
+  int k = mRead.followedKey;
+  if (k >= mHeader.keyCount) damaged();
+  IndexedKey const& key = mHeader.keys[k];
+  unsigned anchor = mHeader.anchors[k];
+  unsigned char const* value = mPlaceKey.data();
+  mRead.view = mView;
+  // The entries passed so far were those of another index.
+  mRead.chainSteps = 0;
+  unsigned tag = 0;
+  if (mRead.place == Reading::started) {
+    tag = findTag(k, mRead.placeRelation, mRead.placeLength, value);
+  } else if (mRead.place != Reading::none) {
+    bool after = mRead.place == Reading::afterRecord;
+    mRead.placeTag = 0;
+    if (key.duplicates) {
+      // The record's entry in the run of its value, which holds the
+      // records of that value in the order written.
+      unsigned beyond = findTag(k, CobolFile::isGreaterThan, key.length, value);
+      if (beyond == 0) beyond = anchor;
+      unsigned steps = 0;
+      for (unsigned t = findTag(k, CobolFile::isEqual, key.length, value); t != 0 && t != beyond; t = tagNext(t)) {
+        if (++steps > static_cast<unsigned>(mHeader.recordCounter)) damaged();
+        if (tagRecord(t) != mRead.placeRecord) continue;
+        mRead.placeTag = t;
+        tag = after ? tagNext(t) : tagPrevious(t);
+        mRead.nextTag = tag != 0 ? tag : anchor;
+        return;
+      }
+    }
+    // The record has gone, or changed its value: the run of its old value
+    // is passed whole.
+    tag = findTag(k, after ? CobolFile::isGreaterThan : CobolFile::isLessThan, key.length, value);
+  } else {
+    return;
+  }
+  mRead.nextTag = tag != 0 ? tag : anchor;
+}
