@@ -53,13 +53,15 @@ run_generated() {
   (cd "$1" && ./gensource </dev/null) >"$2" 2>&1 || echo "exit status $?" >>"$2"
 }
 
-# rows_build_set RUNNER LABEL SOURCE...: building and translating the
-# sources with both compilers; RUNNER runs the built programs, which must
-# print the same.
+# rows_build_set RUNNER LABEL BUILD-GOAL TRANSLATE-GOAL SOURCE...:
+# building and translating the sources with both compilers; RUNNER runs
+# the built programs, which must print the same. A goal may be empty.
 rows_build_set() {
   runner=$1
   label=$2
-  shift 2
+  build_goal=$3
+  translate_goal=$4
+  shift 4
   without_cobc "build: $label (vs cobc -x)" && {
     without_cobc "translate: $label (vs cobc -C)"
     return
@@ -71,12 +73,12 @@ rows_build_set() {
     "$runner" zarvo-build run.zarvo
     "$runner" cobc-build run.cobc
   fi
-  compare_row "build: $label (vs cobc -x)" "$ours" "$other" "" run.zarvo run.cobc
+  compare_row "build: $label (vs cobc -x)" "$ours" "$other" "$build_goal" run.zarvo run.cobc
   # The C++ and C texts cannot be compared; the programs built from them
   # were, just above.
   ours=$(best_time each zarvo_translate zarvo-build "$@")
   other=$(best_time each cobc_translate cobc-build "$@")
-  compare_row "translate: $label (vs cobc -C)" "$ours" "$other" 5 run.zarvo run.cobc
+  compare_row "translate: $label (vs cobc -C)" "$ours" "$other" "$translate_goal" run.zarvo run.cobc
   rm -rf zarvo-build cobc-build run.zarvo run.cobc
 }
 
@@ -88,9 +90,9 @@ rows_build() {
   for source in $build_programs; do
     set -- "$@" "$root/tests/cobol/$source"
   done
-  rows_build_set run_each "$# tests/cobol programs" "$@"
+  rows_build_set run_each "$# tests/cobol programs" 1.2 "" "$@"
   sh "$here/gensource.sh" "$lines" >gensource.cbl || return
-  rows_build_set run_generated "generated source, $lines lines" "$work/gensource.cbl"
+  rows_build_set run_generated "generated source, $lines lines" 1 3 "$work/gensource.cbl"
 }
 
 # build_pair SOURCE: builds SOURCE with both compilers in the scratch
