@@ -318,6 +318,32 @@ bool repeatedText(Cobol::Literal* literal, std::string& repeated) {
   return true;
 }
 
+// ALL literal into a numeric or numeric-edited item: the literal
+// repeated over the item's digit positions is sent as a text, which the
+// item reads as an unsigned integer. Filling the item's bytes with the
+// characters, as figurative constants do, would leave a packed or binary
+// item holding no valid value. Hexadecimal literals keep filling bytes.
+Clip* allLiteralIntoNumber(const Descriptor& target, Cobol::DataInfo* info, const Descriptor& source) {
+  const bool numeric = info->category == 7 || info->category == 8 || info->isBinary;
+  if (!numeric || info->isReal || !source.isKindOf(Cobol::All::classNumber)) return nullptr;
+  Cobol::Literal* literal = static_cast<Cobol::All*>(source.node)->getLiteral();
+  std::string value;
+  if (literal == nullptr || literal->isKindOf(Cobol::HexadecimalLiteral::classNumber) ||
+      !repeatedText(literal, value) || value.empty()) {
+    return nullptr;
+  }
+  const int count = info->digits > 0 ? static_cast<int>(info->digits) : static_cast<int>(info->size);
+  std::string repeated;
+  while (static_cast<int>(repeated.size()) < count) repeated += value;
+  repeated.resize(count);
+  auto* statement = new CCallStatement("move0");
+  target.dataPointer(statement);
+  statement->addArgument(cast("const char *", text(repeated)));
+  statement->addArgument(number(count));
+  statement->addArgument(number(0));
+  return statement;
+}
+
 Clip* intoAlphanumeric(const Descriptor& target, Cobol::DataInfo* info, const Descriptor& source) {
   Cobol::CobolNode* node = source.node;
   if (node->isKindOf(Cobol::All::classNumber)) {
@@ -465,6 +491,7 @@ Clip* genMove(const Descriptor& target, const Descriptor& source) {
     return groupMove(target, info, source, sourceInfo);
   }
   if (target.isAlphaNumeric()) return intoAlphanumeric(target, info, source);
+  if (Clip* code = allLiteralIntoNumber(target, info, source)) return code;
   if (!target.rounded) {
     if (Clip* code = nativeNumericMove(target, info, source)) return code;
   }
