@@ -140,8 +140,8 @@ inline typename std::enable_if<std::is_integral<T>::value>::type binaryDivide(T*
 template <typename T>
 inline typename std::enable_if<std::is_floating_point<T>::value>::type storeReal(T* target,
                                                                                double value) {
-  const double largest = std::numeric_limits<T>::max();
-  if (!(value >= -largest && value <= largest)) {  // a NaN fails both
+  const double limit = std::numeric_limits<T>::max();
+  if (!(value >= -limit && value <= limit)) {  // a NaN fails both
     cblException |= cblValueTooLarge;
     return;
   }
