@@ -1,5 +1,6 @@
-// Native arithmetic on binary items: the stores that generated code uses
-// where a statement's result needs no decimal computation.
+// Native arithmetic on binary and floating-point items: the stores that
+// generated code uses where a statement's result needs no decimal
+// computation.
 //
 // A binary item with a picture keeps the picture's digits, never the
 // width of its storage: PIC 99 COMP receiving 1234 holds 34, and the
@@ -132,8 +133,23 @@ inline typename std::enable_if<std::is_integral<T>::value>::type binaryDivide(T*
   storeBinary(target, quotient, word);
 }
 
-// Floating-point items divide natively; a zero divisor leaves them as
-// they are.
+// ---- Floating-point items compute natively in double precision. A
+// result beyond the item's type sets cblValueTooLarge and leaves the item
+// as it is: no item ever holds an infinity or a NaN.
+
+template <typename T>
+inline typename std::enable_if<std::is_floating_point<T>::value>::type storeReal(T* target,
+                                                                               double value) {
+  const double limit = std::numeric_limits<T>::max();
+  if (!(value >= -limit && value <= limit)) {  // a NaN fails both
+    cblException |= cblValueTooLarge;
+    return;
+  }
+  const T stored = static_cast<T>(value);
+  std::memcpy(target, &stored, sizeof stored);
+}
+
+// A zero divisor leaves the item as it is.
 template <typename T>
 inline typename std::enable_if<std::is_floating_point<T>::value>::type realDivide(T* target,
                                                                                 double a,
@@ -142,8 +158,7 @@ inline typename std::enable_if<std::is_floating_point<T>::value>::type realDivid
     cblException |= cblDivisionByZero;
     return;
   }
-  T quotient = static_cast<T>(a / b);
-  std::memcpy(target, &quotient, sizeof quotient);
+  storeReal(target, a / b);
 }
 
 #endif

@@ -224,13 +224,6 @@ bool Pic::measure(char pointChar, char groupingChar, char currency) {
     long long n = symbol.count;
     bool pointSet = point != 0;
 
-    if (pointSet && floatingChar != 0 && static_cast<unsigned char>(c) == floatingChar) {
-      if (c == '*')
-        asteriskWhenZero = 1;
-      else
-        blankWhenZero = 1;
-    }
-
     bool* seenSign = c == currency ? &seenCurrency
                      : c == '+'    ? &seenPlus
                      : c == '-'    ? &seenMinus
@@ -298,6 +291,16 @@ bool Pic::measure(char pointChar, char groupingChar, char currency) {
     return fail("'S' is only allowed on numeric items");
 
   if (sizeCount > INT_MAX) return fail("picture too large");
+
+  // A zero edited where every digit position suppresses or floats shows
+  // no digit at all: the whole item is spaces, or with '*' asterisks but
+  // for the decimal point, whatever signs and insertions the picture has.
+  if (floatingChar != 0 && (pictureMask & picMask9) == 0) {
+    if (floatingChar == '*')
+      asteriskWhenZero = 1;
+    else
+      blankWhenZero = 1;
+  }
 
   digits = clampToInt(digitCount);
   scalingPositions = clampToInt(scalingCount);

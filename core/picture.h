@@ -86,6 +86,8 @@ class Pic {
   int getFloatingChar() const { return floatingChar; }
   int getScalingPositions() const { return scalingPositions; }  // the Ps
   uint32_t getPictureMask() const { return pictureMask; }
+  // 1 when every digit position is Z or a floating character (blank), or
+  // every one is '*' (asterisk): a zero then fills the whole item.
   int getBlankWhenZero() const { return blankWhenZero; }
   int getAsteriskWhenZero() const { return asteriskWhenZero; }
   int getSize() const { return size; }

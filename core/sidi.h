@@ -135,7 +135,8 @@ class SIDI {
   void move(long long* target, int word, int sizeErrorFlag) const;
   void move(unsigned long long* target, int word, int sizeErrorFlag) const;
   // The nearest double, stored even while cblException is set, unless
-  // the size error is tested and has occurred.
+  // the size error is tested and has occurred. A value beyond the type
+  // is a size error (cblValueTooLarge) and leaves the item unchanged.
   void move(float* target, int word, int sizeErrorFlag) const;
   void move(double* target, int word, int sizeErrorFlag) const;
   // A field of more than 32 digits gets zeros in its first ones. A value
@@ -146,8 +147,9 @@ class SIDI {
   // the first characters up to 32; spaces fill the rest of a longer field.
   void move(CobXchar* target, int length, int sizeErrorFlag) const;
   // Edits the value into a numeric-edited item by its picture program.
-  // A zero value is blanked with BLANK WHEN ZERO (0x40), or, when every
-  // digit position is '*', filled with '*' by 0x80; otherwise 0x80 rounds.
+  // A zero value is blanked with 0x40 (BLANK WHEN ZERO, or every digit
+  // position Z or floating), or, when every digit position is '*', filled
+  // with '*' by 0x100; 0x80 rounds.
   void move(CobNEchar* target, char const* program, int word, int sizeErrorFlag) const;
   void move(std::string& target) const;
 

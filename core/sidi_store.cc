@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "bcd128.h"
+#include "binarystore.h"
 #include "digitalign.h"
 #include "fieldlayout.h"
 #include "sidi.h"
@@ -158,12 +159,12 @@ NATIVE_STORE(unsigned long long)
 
 void SIDI::move(float* target, int, int sizeErrorFlag) const {
   if (sizeErrorFlag && (cblException & sizeError)) return;
-  writeUnaligned(target, static_cast<float>(real(*this)));
+  storeReal(target, real(*this));
 }
 
 void SIDI::move(double* target, int, int sizeErrorFlag) const {
   if (sizeErrorFlag && (cblException & sizeError)) return;
-  writeUnaligned(target, real(*this));
+  storeReal(target, real(*this));
 }
 
 void SIDI::move(CobPchar* target, int word, int sizeErrorFlag) const {

@@ -91,7 +91,10 @@ int testClass(CobPchar const* field, int word, int kind) {
   int d = digitsFromFlag(word);
   if (kind != cobolClassNumeric || d == 0) return 0;
   int lastByte = packedSize(d) - 1;
-  if ((field[lastByte] & 0xF) < 0xA) return 0;
+  // A signed item takes any sign half, A to F; an unsigned one only F,
+  // "no sign": C or D there is a sign the item cannot hold.
+  int signHalf = field[lastByte] & 0xF;
+  if ((word & cobSigned) ? signHalf < 0xA : signHalf != 0xF) return 0;
   // Every half but the sign holds a digit, except the pad of an even count.
   for (int half = packedPadding(d); half < 2 * lastByte + 1; ++half) {
     unsigned char byte = field[half / 2];

@@ -72,7 +72,8 @@ Clip* integerStore(const Descriptor& target, Clip* a, const char* op, Clip* b) {
   return call;
 }
 
-// target = a op b on a floating-point target, in double precision.
+// target = a op b on a floating-point target, in double precision; a
+// result beyond the target's type is a size error.
 Clip* realStore(const Descriptor& target, Clip* a, const char* op, Clip* b) {
   if (op[0] == '/') {
     auto* call = new CCallStatement("realDivide");
@@ -81,8 +82,10 @@ Clip* realStore(const Descriptor& target, Clip* a, const char* op, Clip* b) {
     call->addArgument(b);
     return call;
   }
-  return new CAssignStatement("=", target.content(),
-                              new CBinaryOperator(op, new CCast("double", a), b));
+  auto* call = new CCallStatement("storeReal");
+  call->addArgument(addressOf(target));
+  call->addArgument(new CBinaryOperator(op, new CCast("double", a), b));
+  return call;
 }
 
 // An index, TALLY or RETURN-CODE: plain int arithmetic, a zero divisor

@@ -437,6 +437,10 @@ Clip* nativeNumericMove(const Descriptor& target, Cobol::DataInfo* info, const D
   Cobol::DataInfo* sourceInfo = source.getDataInfo();
   if (info->isReal) {
     if (isIntValue(source.node)) return assign(target.content(), source.content());
+    // A COMP-2 value may lie beyond what a COMP-1 item holds.
+    if (sourceInfo != nullptr && sourceInfo->isReal && sourceInfo->size > info->size) {
+      return call("storeReal", {new CUnaryOperator("&", target.content()), source.content()});
+    }
     if (sourceInfo != nullptr && (sourceInfo->isReal || (sourceInfo->isBinary && sourceInfo->decimals == 0))) {
       return assign(target.content(), source.content());
     }

@@ -96,24 +96,30 @@ Cobol::Literal* valueOf(Cobol::DataLevel* item) {
   return static_cast<Cobol::SimpleValue*>(value)->getValue();
 }
 
+const unsigned alphanumericCategory = 2;
+
 // The value INITIALIZE gives an elementary item, or null for none; a
 // figurative constant made here is set in made, for the caller to free.
+// A reference-modified item is an alphanumeric item of its own, without
+// the VALUE of the item it is part of.
 Cobol::CobolNode* initialValue(Cobol::InitializeStatement* statement, Cobol::DataLevel* item,
                                const Descriptor& operand, Cobol::CobolNode*& made) {
   Cobol::DataInfo* info = item->getDataInfo();
-  const unsigned category = info != nullptr ? info->category : 0;
+  const bool partOfItem = operand.refmod != nullptr;
+  const unsigned category = partOfItem ? alphanumericCategory : info != nullptr ? info->category : 0;
+  Cobol::Literal* value = partOfItem ? nullptr : valueOf(item);
   auto standardValue = [&]() -> Cobol::CobolNode* {
-    if (operand.isAlpha()) {
+    if (partOfItem || operand.isAlpha()) {
       made = new Cobol::FigurativeSpace;
     } else {
       made = new Cobol::FigurativeZero;
     }
     return made;
   };
-  if (statement->getAllToValue()) return valueOf(item);
+  if (statement->getAllToValue()) return value;
   if (statement->getToValueCount() > 0) {
     for (Cobol::InitializeToValue* phrase : statement->getToValue()) {
-      if (phrase->getCategory() == category) return valueOf(item);
+      if (phrase->getCategory() == category) return value;
     }
   }
   for (Cobol::InitializeReplacing* phrase : statement->getReplacings()) {
@@ -123,7 +129,7 @@ Cobol::CobolNode* initialValue(Cobol::InitializeStatement* statement, Cobol::Dat
   if (statement->getAllToValue() || statement->getToValueCount() > 0 || statement->getReplacingsCount() > 0) {
     return nullptr;
   }
-  if (Cobol::Literal* value = valueOf(item)) return value;
+  if (value != nullptr) return value;
   return standardValue();
 }
 
@@ -157,7 +163,7 @@ void initialize(Clip* into, Cobol::InitializeStatement* statement, const Descrip
                 Cobol::CobolNode* named) {
   if (!item.isKindOf(Cobol::DataLevel::classNumber)) return;
   auto* entry = static_cast<Cobol::DataLevel*>(item.node);
-  if (entry->getSubRecordsCount() > 0) {
+  if (entry->getSubRecordsCount() > 0 && item.refmod == nullptr) {
     for (Cobol::DataLevel* sub : entry->getSubRecords()) {
       if (sub->isKindOf(Cobol::DataRecord::classNumber) &&
           static_cast<Cobol::DataRecord*>(sub)->getRedefines() != nullptr) {

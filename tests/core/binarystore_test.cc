@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 
 namespace {
 
@@ -84,6 +85,36 @@ TEST_F(BinaryStore, DivisionByZeroLeavesTheTargetAndSetsTheBit) {
   realDivide(&real, real, 0.0);
   EXPECT_EQ(real, 2.5);
   EXPECT_EQ(cblException, cblDivisionByZero);
+}
+
+TEST_F(BinaryStore, FloatingItemsKeepTheirValueBeyondTheirType) {
+  const double infinity = std::numeric_limits<double>::infinity();
+  const double notANumber = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    double value;
+    bool fitsFloat;
+    bool fitsDouble;
+  } cases[] = {
+      {1e38, true, true},   {-3.4e38, true, true}, {3.5e38, false, true}, {-1e300, false, true},
+      {infinity, false, false}, {-infinity, false, false}, {notANumber, false, false},
+  };
+  for (Case const& c : cases) {
+    cblException = 0;
+    float f = 1.5f;
+    storeReal(&f, c.value);
+    EXPECT_EQ(f, c.fitsFloat ? static_cast<float>(c.value) : 1.5f) << c.value;
+    EXPECT_EQ(cblException, c.fitsFloat ? 0 : cblValueTooLarge) << c.value;
+    cblException = 0;
+    CobUnalignedDouble d = 1.5;
+    storeReal(&d, c.value);
+    EXPECT_EQ(d, c.fitsDouble ? c.value : 1.5) << c.value;
+    EXPECT_EQ(cblException, c.fitsDouble ? 0 : cblValueTooLarge) << c.value;
+  }
+  cblException = 0;
+  float f = 1.5f;
+  realDivide(&f, 1e30, 1e-30);
+  EXPECT_EQ(f, 1.5f);
+  EXPECT_EQ(cblException, cblValueTooLarge);
 }
 
 TEST_F(BinaryStore, MostNegativeByMinusOneLeavesANativeItem) {

@@ -125,6 +125,16 @@ const EditCase kEdits[] = {
     {"ZZ9.99", "0", cobBlankWhenZero, "      "},
     {"ZZ9.99", "0.004", cobBlankWhenZero, "  0.00"},
     {"9999CR", "0", cobBlankWhenZero, "      "},
+    // Every digit position Z or floating: zero blanks signs and insertions
+    // too; a value that only the picture cuts to zero keeps them.
+    {"ZZZ+", "0", 0, "    "},
+    {"+ZZZ", "0", 0, "    "},
+    {"$ZZZ", "0", 0, "    "},
+    {"ZZZ.00", "0", 0, "      "},
+    {"0ZZ/ZZCR", "0", 0, "        "},
+    {"+$$$", "0", 0, "    "},
+    {"ZZZ+", "0.001", 0, "   +"},
+    {"ZZZ.99", "0", 0, "   .00"},
     // Asterisk protection and asterisk fill of zero.
     {"**,***.**", "0", 0, "******.**"},
     {"**,***.**", "12.5", 0, "****12.50"},
@@ -135,6 +145,9 @@ const EditCase kEdits[] = {
     {"**.**CR", "0", 0, "**.****"},
     {"**.**CR", "-1.5", 0, "*1.50CR"},
     {"$**,***.**", "0", 0, "*******.**"},
+    {"***+", "0", 0, "****"},
+    {"$***", "0", 0, "****"},
+    {"***+", "0.4", 0, "***+"},
     // A ROUNDED store of zero fills only pictures of '*' digit positions.
     {"ZZ9.99", "0", cobRounded, "  0.00"},
     {"***9.99", "0", cobRounded, "***0.00"},

@@ -133,6 +133,31 @@ TEST_F(SidiStore, FloatingTargetsKeepTheirValueOnlyForATestedSizeError) {
   EXPECT_EQ(d, -0.5);
 }
 
+// A value beyond the type never becomes an infinity: the item keeps its
+// value, tested or not, and the store sets a size-error bit.
+TEST_F(SidiStore, FloatingTargetsRefuseValuesBeyondTheirType) {
+  for (int flag : {0, 1}) {
+    float f = 1.5f;
+    cblException = 0;
+    dec("3.5E38").move(&f, 0, flag);
+    EXPECT_EQ(f, 1.5f);
+    EXPECT_EQ(cblException, cblValueTooLarge);
+    cblException = 0;
+    dec("-3.5E38").move(&f, 0, flag);
+    EXPECT_EQ(f, 1.5f);
+    EXPECT_EQ(cblException, cblValueTooLarge);
+  }
+  float f = 1.5f;
+  cblException = 0;
+  dec("3.4E38").move(&f, 0, 1);
+  EXPECT_EQ(f, 3.4E38f);
+  EXPECT_EQ(cblException, 0);
+  double d = 1.5;
+  dec("9.99E99").move(&d, 0, 1);
+  EXPECT_EQ(d, 9.99E99);
+  EXPECT_EQ(cblException, 0);
+}
+
 TEST_F(SidiStore, CobIntInstancesWrapOrTakeTheMagnitude) {
   EXPECT_EQ(binary<CobUnt16>(dec("-5"), cobFlag(4, 0, 0)), 5);
   EXPECT_EQ(binary<CobInt16>(dec("-5"), cobFlag(4, 0, cobSigned)), -5);

@@ -123,6 +123,16 @@ TEST(PackedClass, NumericNeedsDigitHalvesAndASignHalf) {
             0);
 }
 
+TEST(PackedClass, UnsignedNumericNeedsTheNoSignHalf) {
+  int word = static_cast<int>(cobFlag(3, 0, 0));
+  for (unsigned char half = 0; half < 16; ++half) {
+    unsigned char bytes[2] = {0x12, static_cast<unsigned char>(0x30 | half)};
+    EXPECT_EQ(testClass(reinterpret_cast<CobPchar const*>(bytes), word, cobolClassNumeric),
+              half == 0xF ? 1 : 0)
+        << "sign half " << int(half);
+  }
+}
+
 TEST(BinaryClass, MagnitudeMustFitTheDigits) {
   int threeDigits = static_cast<int>(cobFlag(3, 0, cobSigned));
   CobInt16 item;
