@@ -300,7 +300,7 @@ TEST_F(ConfigurationTest, SymbolicOrdinalsCountInTheirAlphabet) {
   Cobol::SpecialNames* names = specialNames(
       {"ALPHABET EBC IS EBCDIC", "ALPHABET BACK IS \"Z\" \"Y\" ALSO \"y\" 66",
        "SYMBOLIC CHARACTERS E-A E-SPACE IS 194 65 IN EBC",
-       "SYMBOLIC CHARACTERS B-Z B-Y B-A B-FIRST-UNWRITTEN IS 1 2 3 4 IN BACK."});
+       "SYMBOLIC CHARACTERS B-Z B-Y B-A B-NEXT IS 1 2 3 4 IN BACK."});
   EXPECT_TRUE(printed.empty()) << printed[0];
   EXPECT_EQ(values(names), (std::vector<unsigned>{'A' + 1, ' ' + 1, 'Z' + 1, 'Y' + 1, 'A' + 1, 1}));
 }
