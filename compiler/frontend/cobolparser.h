@@ -867,6 +867,7 @@ class CobolParser : public AllTokenParser {
   Cobol::Alphabet* parseAlphabet();
   Cobol::Symbolic* parseSymbolic();
   void countInAlphabet(Cobol::Symbolic* symbolic);
+  void warnOfClassOrdinals(const Cobol::DataClass* dataClass);
   Cobol::DataClass* parseDataClass();
   Cobol::CurrencySign* parseCurrencySign();
   Cobol::Repository* parseRepository();

@@ -367,12 +367,28 @@ DataClass* CobolParser::parseDataClass() {
   if (optionalReserved("IN") != nullptr) {
     if (const char* alphabet = dataName()) {
       node->setAlphabetName(alphabet);
+      warnOfClassOrdinals(node);
     } else {
       expected("alphabet name");
     }
   }
   setCoordinates(node, start);
   return node;
+}
+
+// The numeric literals of a CLASS clause are ordinals; IN alphabet-name
+// would count them in that alphabet, which the class test does not do.
+void CobolParser::warnOfClassOrdinals(const DataClass* dataClass) {
+  const auto alphabet = alphabets.find(dataClass->getAlphabetName());
+  if (alphabet != alphabets.end() && isNativeOrder(*alphabet->second)) return;
+  for (const LiteralRange* range : dataClass->values) {
+    for (const Literal* literal : {range->getFrom(), range->getTo()}) {
+      if (literal != nullptr && literal->isKindOf(NumericLiteral::classNumber)) {
+        notHonoured("CLASS ... IN alphabet-name", "its numeric literals count in the native character set");
+        return;
+      }
+    }
+  }
 }
 
 CurrencySign* CobolParser::parseCurrencySign() {
