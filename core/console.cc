@@ -82,3 +82,9 @@ void accept(CobNEchar* area, char const* program, int word) {
 void stopRun() { std::exit(0); }
 
 void stopRun(int status) { std::exit(status); }
+
+void stopRun(int status, const char* text, int length) {
+  std::fwrite(text, 1, static_cast<size_t>(length), stderr);
+  std::fputc('\n', stderr);
+  std::exit(status);
+}

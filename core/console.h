@@ -58,5 +58,8 @@ accept(Field* field, int word) {
 // STOP RUN of a program: the status is what RETURN-CODE holds, so a
 // failed step is not reported as a success.
 [[noreturn]] void stopRun(int status);
+// STOP RUN WITH ERROR or NORMAL STATUS and a text: the text goes to
+// standard error on a line of its own, the status ends the process.
+[[noreturn]] void stopRun(int status, const char* text, int length);
 
 #endif

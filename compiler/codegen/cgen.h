@@ -28,6 +28,9 @@ extern unsigned int dataSequence;       // last number given to a data item
 extern std::set<std::string> dataNames; // camel-case data, index and procedure names of the file
 extern std::set<std::string> codeNames; // procedure names of the current program
 extern int programCount;                // programs of the file already generated, nested ones included
+// Whether the program being generated is called by another: all but the
+// first program of a file translated with a main function.
+bool isSubprogram();
 extern int unimplementedCount;          // not-implemented reports of the file
 extern int generatorErrorCount;         // generator errors of the file
 // The declaration each C-linkage symbol got in the file so far (its

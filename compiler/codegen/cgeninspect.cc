@@ -18,9 +18,9 @@ const char inspectWhere[] = "Clip* c(Cobol::InspectStatement*)";
 const char examineWhere[] = "Clip* c(Cobol::ExamineStatement*)";
 
 // Items other than unsigned display integers go through a copy of their
-// digits.
+// digits. A function's value (no item, no info) is inspected as it is.
 bool takesCopy(Cobol::DataInfo* info) {
-  return info->category == 7 && !(info->flags == 0 && info->decimals == 0 && info->usage == 13);
+  return info != nullptr && info->category == 7 && !(info->flags == 0 && info->decimals == 0 && info->usage == 13);
 }
 
 // A floating-point item has no digits to copy: its text is empty, so
@@ -36,7 +36,7 @@ unsigned int copyWord(Cobol::DataInfo* info) {
 
 // _src and _srcSize: the inspected characters; _src only when the
 // statement reads them.
-void appendInspectedArea(Clip* body, Cobol::DataIdentifier* item, Cobol::DataInfo* info,
+void appendInspectedArea(Clip* body, Cobol::CobolNode* item, Cobol::DataInfo* info,
                          bool readsText = true) {
   if (!hasDigitCopy(info)) {
     if (readsText) body->add(declare("char *", "_src", new CCast("char *", address(item, false))));
@@ -56,7 +56,7 @@ void appendInspectedArea(Clip* body, Cobol::DataIdentifier* item, Cobol::DataInf
 }
 
 // The changed copy back into the item, negative again when the item was.
-void appendCopyBack(Clip* body, Cobol::DataIdentifier* item, Cobol::DataInfo* info) {
+void appendCopyBack(Clip* body, Cobol::CobolNode* item, Cobol::DataInfo* info) {
   if (!hasDigitCopy(info)) return;
   auto copyValue = [&] {
     return callOf("SIDI", {name("_tmp_v_0"), new CNumericLiteral(copyWord(info), 16)});
@@ -295,9 +295,11 @@ bool readsText(Cobol::InspectStatement* statement) {
 }  // namespace
 
 Clip* c(Cobol::InspectStatement* statement) {
-  Cobol::DataIdentifier* item = statement->getId();
+  // A function is inspected only by TALLYING, which changes nothing.
+  Cobol::IdOrLiteral* item = statement->getId();
   Cobol::DataInfo* info = item != nullptr ? getDataInfo(item) : nullptr;
-  if (info == nullptr) return unimplemented(statement, inspectWhere);
+  const bool function = item != nullptr && item->isKindOf(Cobol::FunctionCall::classNumber);
+  if (info == nullptr && !function) return unimplemented(statement, inspectWhere);
   CBody* body = standaloneBlock({});
   appendInspectedArea(body, item, info, readsText(statement));
   bool engineDeclared = false;

@@ -147,15 +147,34 @@ Clip* waitForOperator(Clip* body) {
   return body;
 }
 
+// STOP RUN ends with what RETURN-CODE holds. WITH ERROR STATUS ends
+// with its number, 1 without one; WITH NORMAL STATUS with its number, 0
+// without one. A text in their place cannot be a status: it goes to
+// standard error and the run ends with 1 or 0.
+Clip* stopRun(Cobol::StopStatement* statement) {
+  if (!statement->errorStatus && !statement->normalStatus) return call("stopRun", Text("returnCode"));
+  const char* phraseStatus = statement->errorStatus ? "1" : "0";
+  Cobol::IdOrLiteral* status = statement->getStatus();
+  if (status == nullptr) return call("stopRun", Text(phraseStatus));
+  Descriptor operand(status, nullptr, nullptr, 0);
+  auto* stop = new CCallStatement("stopRun");
+  if (operand.isAlpha()) {
+    stop->addArgument(new TextClip(Text(phraseStatus)));
+    stop->addArgument(new CCast("const char *", operand.address(false)));
+    stop->addArgument(operand.srcLength());
+  } else {
+    stop->addArgument(integerExpression(operand));
+  }
+  return stop;
+}
+
 // STOP literal shows the literal and waits for the operator's reply.
 Clip* stop(Cobol::StopStatement* statement) {
   auto* body = new CDummyBody;
   Cobol::Literal* literal = statement->getStopLiteral();
   if (literal == nullptr) {
-    // WITH NORMAL or ERROR STATUS changes nothing: RETURN-CODE stays the
-    // exit status.
     noteJump(statement);
-    body->add(call("stopRun", Text("returnCode")));
+    body->add(stopRun(statement));
     return body;
   }
   if (!literal->isKindOf(Cobol::AlphanumericLiteral::classNumber) &&
@@ -225,7 +244,13 @@ Clip* statementCode(Cobol::ProcedureStatement* statement) {
           static_cast<Cobol::ExitProgramStatement*>(statement)->getRaising() != nullptr) {
         return notImplemented(statement);
       }
-      if (statement->getClassNumber() == Cobol::GobackStatement::classNumber) noteJump(statement);
+      if (statement->getClassNumber() == Cobol::GobackStatement::classNumber) {
+        noteJump(statement);
+      } else if (!isSubprogram()) {
+        // The main program was not called: EXIT PROGRAM has nowhere to
+        // return to, and the run goes on with the next statement.
+        return new CDummyBody;
+      }
       // In the sections layout every sections call returns at once.
       if (!performCall) return statementOf(Text("_goback = true; return"));
       return statementOf(Text("return"));

@@ -85,8 +85,13 @@ Clip* fieldTest(Cobol::UnstringStatement* statement, bool delimited) {
 }  // namespace
 
 Clip* c(Cobol::UnstringStatement* statement) {
-  Cobol::DataIdentifier* source = statement->getSrc();
-  if (source == nullptr || getDataInfo(source) == nullptr) return unimplemented(statement, unstringWhere);
+  // The sending item may be a function: its value is at hand for the
+  // whole statement.
+  Cobol::IdOrLiteral* source = statement->getSrc();
+  if (source == nullptr ||
+      (getDataInfo(source) == nullptr && !source->isKindOf(Cobol::FunctionCall::classNumber))) {
+    return unimplemented(statement, unstringWhere);
+  }
   Cobol::DataIdentifier* pointer = statement->getPointer();
   Cobol::DataIdentifier* tallying = statement->getTallying();
   CBody* body = standaloneBlock({declare("char *", "_src", new CCast("char *", address(source, false))),

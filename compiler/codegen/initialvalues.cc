@@ -37,10 +37,14 @@ void addSpaceFill(Clip* body, Cobol::DataRecord* record) {
 // An EXTERNAL record is shared by every program that names it: only the
 // program that creates the block gives it its initial contents, so a
 // later program or a CANCEL never resets what another program stored.
-// The flag _created is declared once before the first binding.
+// The flag _created is declared once before the first binding. The
+// block is found by the record's external name: the literal of EXTERNAL
+// AS, else the data name. Case does not matter, and every character
+// other than a letter or digit counts as "_", so AS "shared-item" names
+// the block of a record SHARED-ITEM of another program.
 Clip* bindExternal(Cobol::DataRecord* record) {
-  Text key(record->getName());
-  makeCName(key, keepCase);
+  Text key(record->getExternalName() != nullptr ? record->getExternalName() : record->getName());
+  makeCName(key, upperCase);
   Cobol::DataInfo* info = record->getDataInfo();
   auto* block = new CDummyBody;
   auto* bind = new CFunctionCall("CobolProgram::getExternal");

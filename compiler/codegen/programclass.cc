@@ -133,8 +133,6 @@ Text clipText(Clip* clip) {
   return text;
 }
 
-bool isSubprogram() { return !wantMainProgram || programCount != 0; }
-
 // ---------------------------------------------------------------------
 // Members
 
@@ -573,6 +571,8 @@ void addCallPrototypes(CDummyBody* result, Cobol::ProcedureDivision* division) {
 }
 
 }  // namespace
+
+bool isSubprogram() { return !wantMainProgram || programCount != 0; }
 
 Text recordPointerName(const char* cobolName) {
   Text name(cobolName);

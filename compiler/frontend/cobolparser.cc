@@ -155,6 +155,7 @@ CobolParser::LexicalSettings CobolParser::lexicalSettings() const {
   settings.defaultSign = defaultSign;
   settings.cursorItem = cursorItem;
   settings.crtStatusItem = crtStatusItem;
+  settings.alphabets = alphabets;
   return settings;
 }
 
@@ -166,6 +167,7 @@ void CobolParser::setLexicalSettings(const LexicalSettings& settings) {
   defaultSign = settings.defaultSign;
   cursorItem = settings.cursorItem;
   crtStatusItem = settings.crtStatusItem;
+  alphabets = settings.alphabets;
 }
 
 // ---------------------------------------------------------------------

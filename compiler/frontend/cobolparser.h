@@ -11,6 +11,7 @@
 #include <iosfwd>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "cobolmodule.h"
@@ -402,6 +403,9 @@ class CobolParser : public AllTokenParser {
   Cobol::DataReference* idOrSpecialRegister();
   Cobol::FunctionCall* parseFunctionCall();
   Cobol::IdOrLiteral* parseIdOrLiteral();
+  // An identifier that only sends, where a function may stand as well: a
+  // function call or a data identifier.
+  Cobol::IdOrLiteral* sendingIdentifier();
   Cobol::IdOrLiteral* idOrLiteralNotAll();
   Cobol::DataReference* forwardId();
   Cobol::IdOrLiteral* forwardIdOrLiteral();
@@ -471,6 +475,8 @@ class CobolParser : public AllTokenParser {
   Cobol::Sign* defaultSign;  // SPECIAL-NAMES NUMERIC SIGN; not owned
   SyntaxNode* cursorItem;     // SPECIAL-NAMES CURSOR; not owned
   SyntaxNode* crtStatusItem;  // SPECIAL-NAMES CRT STATUS; not owned
+  // The ALPHABET clauses of SPECIAL-NAMES by alphabet name; not owned.
+  std::map<std::string, const Cobol::Alphabet*> alphabets;
   std::map<Text, Define*> defines;  // owned
 
  private:
@@ -830,6 +836,7 @@ class CobolParser : public AllTokenParser {
     Cobol::Sign* defaultSign = nullptr;
     SyntaxNode* cursorItem = nullptr;
     SyntaxNode* crtStatusItem = nullptr;
+    std::map<std::string, const Cobol::Alphabet*> alphabets;
   };
   LexicalSettings lexicalSettings() const;
   void setLexicalSettings(const LexicalSettings& settings);
@@ -859,6 +866,8 @@ class CobolParser : public AllTokenParser {
   Cobol::ReportAttributeName* parseReportAttributeName();  // recognises none
   Cobol::Alphabet* parseAlphabet();
   Cobol::Symbolic* parseSymbolic();
+  void countInAlphabet(Cobol::Symbolic* symbolic);
+  void warnOfClassOrdinals(const Cobol::DataClass* dataClass);
   Cobol::DataClass* parseDataClass();
   Cobol::CurrencySign* parseCurrencySign();
   Cobol::Repository* parseRepository();

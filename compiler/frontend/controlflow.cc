@@ -349,6 +349,7 @@ Cobol::StopStatement* CobolParser::parseStopStatement() {
     stop->errorStatus = 1;
     status = true;
   } else if (optionalId("NORMAL") != nullptr) {
+    stop->normalStatus = 1;
     status = true;
   } else if (with) {
     expected("NORMAL or ERROR");

@@ -380,6 +380,11 @@ Cobol::IdOrLiteral* CobolParser::parseIdOrLiteral() {
   return parseLiteral();
 }
 
+Cobol::IdOrLiteral* CobolParser::sendingIdentifier() {
+  if (Cobol::IdOrLiteral* operand = parseFunctionCall()) return operand;
+  return parseDataIdentifier();
+}
+
 Cobol::IdOrLiteral* CobolParser::idOrLiteralNotAll() {
   if (Cobol::IdOrLiteral* operand = parseFunctionCall()) return operand;
   if (Cobol::IdOrLiteral* operand = idOrSpecialRegister()) return operand;

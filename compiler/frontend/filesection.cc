@@ -4,6 +4,7 @@
 // LABEL RECORDS, DATA RECORDS and VALUE OF are obsolete: they are read
 // and leave nothing behind.
 
+#include "alphabetorder.h"
 #include "cobolmodule.h"
 #include "cobolparser.h"
 #include "datadiv.h"
@@ -153,6 +154,13 @@ bool CobolParser::fileDescriptionClause(FileDescription* node) {
   }
   if (optionalReserved("CODE-SET") != nullptr) {
     node->setCodeSet(parseCodeSet());
+    // Records keep the native characters: only a code set of the native
+    // order is honoured.
+    const char* name = node->getCodeSet()->getAlphanumericAlphabet();
+    const auto alphabet = name != nullptr ? alphabets.find(name) : alphabets.end();
+    if (alphabet == alphabets.end() || !isNativeOrder(*alphabet->second)) {
+      notHonoured("CODE-SET", "records are written and read in the native character set");
+    }
     return true;
   }
   if (optionalReserved("REPORT") != nullptr || optionalReserved("REPORTS") != nullptr) {

@@ -168,8 +168,8 @@ Cobol::OpenFile* CobolParser::parseOpenFile() {
     open->setNoRewind(1);
   } else if (with) {
     expected("NO REWIND");
-  } else if (optionalId("REVERSED") != nullptr && wantWarnings) {
-    printWarning("The REVERSED clause is opsolete and ignored");
+  } else if (optionalId("REVERSED") != nullptr) {
+    notHonoured("OPEN REVERSED", "the file is read from its first record on");
   }
   return stamped(*this, open, start);
 }
@@ -453,7 +453,7 @@ Cobol::MergeStatement* CobolParser::parseMergeStatement() {
 Cobol::ReleaseStatement* CobolParser::parseReleaseStatement() {
   auto* statement = new Cobol::ReleaseStatement;
   if (statement->setRecord(parseDataIdentifier()) == nullptr) expected("record name");
-  if (optionalReserved("FROM") != nullptr && statement->setFrom(parseDataIdentifier()) == nullptr) {
+  if (optionalReserved("FROM") != nullptr && statement->setFrom(sendingIdentifier()) == nullptr) {
     expected("identifier");
   }
   return statement;

@@ -3,9 +3,11 @@
 // and the clauses that change how the rest of the program is read
 // (DECIMAL-POINT IS COMMA, NUMERIC SIGN, CURSOR, CRT STATUS).
 
+#include <array>
 #include <cstring>
 #include <string>
 
+#include "alphabetorder.h"
 #include "cobolmodule.h"
 #include "cobolparser.h"
 #include "datadiv.h"
@@ -233,6 +235,7 @@ Alphabet* CobolParser::parseAlphabet() {
   if (const char* kind = alphabetKind()) node->forNational = std::strcmp(kind, "NATIONAL") == 0;
   if (const char* name = id()) {
     node->setAlphabetName(name);
+    alphabets[name] = node;
   } else {
     expected("alphabet name");
   }
@@ -316,12 +319,35 @@ Symbolic* CobolParser::parseSymbolic() {
   if (optionalReserved("IN") != nullptr) {
     if (const char* alphabet = dataName()) {
       node->setAlphabetName(alphabet);
+      countInAlphabet(node);
     } else {
       expected("Alphabet name");
     }
   }
   setCoordinates(node, start);
   return node;
+}
+
+// The ordinals of SYMBOLIC CHARACTERS ... IN alphabet-name count the
+// positions of that alphabet: each becomes the native ordinal of the
+// character at that position.
+void CobolParser::countInAlphabet(Symbolic* symbolic) {
+  const auto alphabet = alphabets.find(symbolic->getAlphabetName());
+  if (alphabet == alphabets.end()) {
+    printError("Alphabet '%s' is not defined", symbolic->getAlphabetName());
+    return;
+  }
+  std::array<unsigned char, 256> order;
+  std::string problem;
+  if (!alphabetOrder(*alphabet->second, order, problem)) {
+    printError("Alphabet '%s': %s", symbolic->getAlphabetName(), problem.c_str());
+    return;
+  }
+  for (SymbolicCharacter* character : symbolic->characters) {
+    if (character->value >= 1 && character->value <= order.size()) {
+      character->value = order[character->value - 1] + 1u;
+    }
+  }
 }
 
 DataClass* CobolParser::parseDataClass() {
@@ -341,12 +367,28 @@ DataClass* CobolParser::parseDataClass() {
   if (optionalReserved("IN") != nullptr) {
     if (const char* alphabet = dataName()) {
       node->setAlphabetName(alphabet);
+      warnOfClassOrdinals(node);
     } else {
       expected("alphabet name");
     }
   }
   setCoordinates(node, start);
   return node;
+}
+
+// The numeric literals of a CLASS clause are ordinals; IN alphabet-name
+// would count them in that alphabet, which the class test does not do.
+void CobolParser::warnOfClassOrdinals(const DataClass* dataClass) {
+  const auto alphabet = alphabets.find(dataClass->getAlphabetName());
+  if (alphabet != alphabets.end() && isNativeOrder(*alphabet->second)) return;
+  for (const LiteralRange* range : dataClass->values) {
+    for (const Literal* literal : {range->getFrom(), range->getTo()}) {
+      if (literal != nullptr && literal->isKindOf(NumericLiteral::classNumber)) {
+        notHonoured("CLASS ... IN alphabet-name", "its numeric literals count in the native character set");
+        return;
+      }
+    }
+  }
 }
 
 CurrencySign* CobolParser::parseCurrencySign() {

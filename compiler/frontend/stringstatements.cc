@@ -138,7 +138,15 @@ void inspectReplacing(CobolParser& parser, Cobol::InspectStatement* statement) {
 
 Cobol::InspectStatement* CobolParser::parseInspectStatement() {
   auto* statement = new Cobol::InspectStatement;
-  if (statement->setId(parseDataIdentifier()) == nullptr) expected("identifier");
+  if (statement->setId(sendingIdentifier()) == nullptr) expected("identifier");
+  // A function's value can be counted in, never changed.
+  const bool function = statement->getId() != nullptr &&
+                        statement->getId()->isKindOf(Cobol::FunctionCall::classNumber);
+  auto refuseFunction = [&](const char* phrase) {
+    if (function) {
+      printError("INSPECT %s changes the inspected item: it must be a data item, not a function", phrase);
+    }
+  };
   // The word is consumed whatever it is.
   const char* word = reservedWord();
   if (word == nullptr) {
@@ -152,10 +160,13 @@ Cobol::InspectStatement* CobolParser::parseInspectStatement() {
       setParserState(afterTallying);
       return statement;
     }
+    refuseFunction("REPLACING");
     inspectReplacing(*this, statement);
   } else if (std::strcmp(word, "REPLACING") == 0) {
+    refuseFunction("REPLACING");
     inspectReplacing(*this, statement);
   } else if (std::strcmp(word, "CONVERTING") == 0) {
+    refuseFunction("CONVERTING");
     if (statement->setConverting(parseInspectConverting()) == nullptr) {
       expected("converting option");
     }
@@ -281,7 +292,7 @@ Cobol::StringStatementSrc* CobolParser::parseStringStatementSrc() {
 Cobol::UnstringStatement* CobolParser::parseUnstringStatement() {
   ReservedRecovery terminator(this, "END-UNSTRING");
   auto* statement = new Cobol::UnstringStatement;
-  if (statement->setSrc(parseDataIdentifier()) == nullptr) expected("data identifier");
+  if (statement->setSrc(sendingIdentifier()) == nullptr) expected("data identifier");
   if (optionalReserved("DELIMITED") != nullptr) {
     optionalReserved("BY");
     do {

@@ -1,9 +1,9 @@
-      * STATUS: 2
+      * STATUS: 7
        IDENTIFICATION DIVISION.
        PROGRAM-ID. STOP-ERROR-STATUS.
-      * STOP RUN WITH ERROR STATUS and its operand end the program like
-      * STOP RUN, inside a conditional statement too: the exit status
-      * stays what RETURN-CODE holds. (cobc exits with the operand, 7.)
+      * STOP RUN WITH ERROR STATUS and its operand end the run with the
+      * operand's value, inside a conditional statement too, whatever
+      * RETURN-CODE holds.
        DATA DIVISION.
        WORKING-STORAGE SECTION.
        01  RC          PIC 9 VALUE 7.

@@ -1,8 +1,8 @@
-      * STATUS: 3
+      * STATUS: 0
        IDENTIFICATION DIVISION.
        PROGRAM-ID. STOP-NORMAL-STATUS.
-      * STOP RUN WITH NORMAL STATUS ends the program like STOP RUN: the
-      * exit status stays what RETURN-CODE holds. (cobc exits with 0.)
+      * STOP RUN WITH NORMAL STATUS without an operand ends the run with
+      * status 0, whatever RETURN-CODE holds.
        PROCEDURE DIVISION.
        MAIN-PARA.
            MOVE 3 TO RETURN-CODE

@@ -309,38 +309,38 @@ TEST_F(ControlFlowTest, ExitStopContinueGoback) {
        "ExitStatement\n",
        "", "METHOD"},
       {"StopRun", "STOP RUN",
-       "StopStatement, errorStatus=\\x00\n",
+       "StopStatement, errorStatus=\\x00, normalStatus=\\x00\n",
        ""},
       {"StopLiteral", "STOP 'DONE'",
-       "StopStatement, errorStatus=\\x00\n"
+       "StopStatement, errorStatus=\\x00, normalStatus=\\x00\n"
        "  AlphanumericLiteral, name=DONE\n",
        ""},
       {"StopRunWithError", "STOP RUN WITH ERROR 4",
-       "StopStatement, errorStatus=\\x01\n"
+       "StopStatement, errorStatus=\\x01, normalStatus=\\x00\n"
        "  NumericLiteral, name=4\n",
        ""},
       {"StopRunNormal", "STOP RUN NORMAL A",
-       "StopStatement, errorStatus=\\x00\n"
+       "StopStatement, errorStatus=\\x00, normalStatus=\\x01\n"
        "  DataIdentifier, name=A\n",
        ""},
       {"StopRunWithNormalStatus", "STOP RUN WITH NORMAL STATUS",
-       "StopStatement, errorStatus=\\x00\n",
+       "StopStatement, errorStatus=\\x00, normalStatus=\\x01\n",
        ""},
       {"StopRunWithErrorStatusOperand", "STOP RUN WITH ERROR STATUS A",
-       "StopStatement, errorStatus=\\x01\n"
+       "StopStatement, errorStatus=\\x01, normalStatus=\\x00\n"
        "  DataIdentifier, name=A\n",
        ""},
       {"StopRunErrorStatusWithoutOperand", "STOP RUN ERROR STATUS",
-       "StopStatement, errorStatus=\\x01\n",
+       "StopStatement, errorStatus=\\x01, normalStatus=\\x00\n",
        ""},
       {"StopRunNormalAlone", "STOP RUN WITH NORMAL",
-       "StopStatement, errorStatus=\\x00\n",
+       "StopStatement, errorStatus=\\x00, normalStatus=\\x01\n",
        "29:Expected STATUS, identifier or literal, found '.'\n"},
       {"StopRunWithAlone", "STOP RUN WITH",
-       "StopStatement, errorStatus=\\x00\n",
+       "StopStatement, errorStatus=\\x00, normalStatus=\\x00\n",
        "22:Expected NORMAL or ERROR, found '.'\n"},
       {"StopWithoutRun", "STOP A",
-       "StopStatement, errorStatus=\\x00\n",
+       "StopStatement, errorStatus=\\x00, normalStatus=\\x00\n",
        "13:Missing 'RUN'\n"},
       {"Continue", "CONTINUE",
        "ContinueStatement\n",

@@ -285,12 +285,32 @@ TEST_F(ConfigurationTest, SymbolicValuesGoInOrderAcrossGroups) {
   Cobol::SpecialNames* grouped = specialNames({"SYMBOLIC CHARACTERS BELL TAB ARE 8 10."});
   EXPECT_TRUE(printed.empty());
   Cobol::SpecialNames* paired =
-      specialNames({"SYMBOLIC CHARACTERS BELL IS 8 TAB IS 10 IN ASCII-SET."});
+      specialNames({"ALPHABET ASCII-SET IS STANDARD-1",
+                    "SYMBOLIC CHARACTERS BELL IS 8 TAB IS 10 IN ASCII-SET."});
   EXPECT_TRUE(printed.empty());
   EXPECT_EQ(values(grouped), (std::vector<unsigned>{8, 10}));
   EXPECT_EQ(values(paired), values(grouped));
   EXPECT_STREQ(paired->symbolics[0]->getAlphabetName(), "ASCII-SET");
   EXPECT_EQ(symbol("TAB"), paired->symbolics[0]->characters[1]);
+}
+
+// IN alphabet-name counts the ordinals in that alphabet; the values
+// kept are the native ordinals.
+TEST_F(ConfigurationTest, SymbolicOrdinalsCountInTheirAlphabet) {
+  Cobol::SpecialNames* names = specialNames(
+      {"ALPHABET EBC IS EBCDIC", "ALPHABET BACK IS \"Z\" \"Y\" ALSO \"y\" 66",
+       "SYMBOLIC CHARACTERS E-A E-SPACE IS 194 65 IN EBC",
+       "SYMBOLIC CHARACTERS B-Z B-Y B-A B-NEXT IS 1 2 3 4 IN BACK."});
+  EXPECT_TRUE(printed.empty()) << printed[0];
+  EXPECT_EQ(values(names), (std::vector<unsigned>{'A' + 1, ' ' + 1, 'Z' + 1, 'Y' + 1, 'A' + 1, 1}));
+}
+
+TEST_F(ConfigurationTest, SymbolicAlphabetMustBeKnown) {
+  Cobol::SpecialNames* undefined = specialNames({"SYMBOLIC CHARACTERS BELL IS 8 IN NOWHERE."});
+  EXPECT_EQ(printed, Strings{"E:Alphabet 'NOWHERE' is not defined"});
+  EXPECT_EQ(values(undefined), (std::vector<unsigned>{8}));
+  specialNames({"ALPHABET ODD IS KOI8", "SYMBOLIC CHARACTERS BELL IS 8 IN ODD."});
+  EXPECT_EQ(printed, Strings{"E:Alphabet 'ODD': the code set KOI8 is not known"});
 }
 
 TEST_F(ConfigurationTest, SymbolicValueCountsMustMatch) {

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ class FileSectionTest : public DivisionFixture {
     all.insert(all.end(), lines.begin(), lines.end());
     all.push_back("WORKING-STORAGE SECTION.");
     CobolParser& p = source(all);
+    p.alphabets = alphabets;
     SectionRecovery workingStorage(&p, "WORKING-STORAGE");
     {
       SectionRecovery file(&p, "FILE");
@@ -59,6 +61,8 @@ class FileSectionTest : public DivisionFixture {
   Cobol::Select* selectEntry(int n) { return control->selects.at(n); }
 
   Cobol::FileControl* control = nullptr;
+  // The ALPHABET clauses SPECIAL-NAMES would have declared.
+  std::map<std::string, const Cobol::Alphabet*> alphabets;
 };
 
 // ---------------------------------------------------------------------
@@ -73,6 +77,9 @@ struct ClauseCase {
 };
 
 void PrintTo(const ClauseCase& c, std::ostream* out) { *out << c.name; }
+
+const char codeSetNotHonoured[] =
+    "W:CODE-SET is accepted but not honoured: records are written and read in the native character set";
 
 class FileClauseTest : public FileSectionTest, public ::testing::WithParamInterface<ClauseCase> {};
 
@@ -231,6 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"LINAGE 60 AT"},
                    [](FileDescription* f) { ASSERT_NE(f->linage, nullptr); },
                    {"E:Expected TOP or BOTTOM, found '.'"}},
+        // Records are not translated: said without -W.
         ClauseCase{"CodeSet",
                    {"CODE-SET IS EBC-ALPHA"},
                    [](FileDescription* f) {
@@ -238,14 +246,14 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_STREQ(f->codeSet->getAlphanumericAlphabet(), "EBC-ALPHA");
                      EXPECT_EQ(f->codeSet->getNationalAlphabet(), nullptr);
                    },
-                   {}},
+                   {codeSetNotHonoured}},
         ClauseCase{"CodeSetForAlphanumeric",
                    {"CODE-SET FOR ALPHANUMERIC IS EBC-ALPHA"},
                    [](FileDescription* f) {
                      ASSERT_NE(f->codeSet, nullptr);
                      EXPECT_STREQ(f->codeSet->getAlphanumericAlphabet(), "EBC-ALPHA");
                    },
-                   {}},
+                   {codeSetNotHonoured}},
         ClauseCase{"GlobalExternal",
                    {"IS GLOBAL IS EXTERNAL AS \"master\""},
                    [](FileDescription* f) {
@@ -272,6 +280,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------------
 // Descriptions, their files and their records
+
+TEST_F(FileSectionTest, OnlyACodeSetOfTheNativeOrderIsHonoured) {
+  Cobol::Alphabet ascii;
+  ascii.setCharacterCodeSet("STANDARD-1");
+  Cobol::Alphabet ebcdic;
+  ebcdic.setCharacterCodeSet("EBCDIC");
+  alphabets = {{"ASCII-SET", &ascii}, {"EBC-SET", &ebcdic}};
+  description({"CODE-SET IS ASCII-SET"});
+  EXPECT_TRUE(printed.empty());
+  description({"CODE-SET IS EBC-SET"});
+  EXPECT_EQ(printed, Strings{codeSetNotHonoured});
+}
 
 TEST_F(FileSectionTest, DescriptionsAreTiedToTheirSelectEntries) {
   Cobol::FileSection* section =

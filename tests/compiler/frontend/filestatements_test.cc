@@ -74,7 +74,7 @@ TEST_F(FileStatementsTest, OpenAndClose) {
        "  OpenStatementPart, mode=\\x08\n"
        "    OpenFile, noRewind=\\x00\n"
        "      FileIdentifier, name=IDX\n",
-       ""},
+       "W56:OPEN REVERSED is accepted but not honoured: the file is read from its first record on\n"},
       {"OpenWithoutNo", "OPEN INPUT SEQ WITH LOCK",
        "OpenStatement\n"
        "  OpenStatementPart, mode=\\x01\n"
@@ -110,15 +110,14 @@ TEST_F(FileStatementsTest, OpenAndClose) {
   for (const StatementCase& c : cases) check(c);
 }
 
-TEST_F(FileStatementsTest, ReversedWarnsUnderW) {
-  wantWarnings = true;
+// The file is not read backwards: said without -W.
+TEST_F(FileStatementsTest, ReversedIsNotHonoured) {
   check({"Reversed", "OPEN INPUT SEQ REVERSED",
          "OpenStatement\n"
          "  OpenStatementPart, mode=\\x01\n"
          "    OpenFile, noRewind=\\x00\n"
          "      FileIdentifier, name=SEQ\n",
-         "W32:The REVERSED clause is opsolete and ignored\n"});
-  wantWarnings = false;
+         "W32:OPEN REVERSED is accepted but not honoured: the file is read from its first record on\n"});
 }
 
 TEST_F(FileStatementsTest, Read) {

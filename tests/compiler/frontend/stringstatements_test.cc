@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "statement_fixture.h"
 
 namespace {
@@ -252,6 +254,60 @@ TEST_F(StringStatementsTest, String) {
        "StringStatement\n"
        "  DataIdentifier, name=B\n",
        "15:Expected literal or identifier, found 'INTO'\n"},
+  };
+  for (const StatementCase& c : cases) check(c);
+}
+
+// A function only sends: it may be counted in, and split, never changed.
+TEST_F(StringStatementsTest, FunctionAsSendingItem) {
+  const std::string refused =
+      ":INSPECT REPLACING changes the inspected item: it must be a data item, not a function\n";
+  const StatementCase cases[] = {
+      {"InspectTallying", "INSPECT FUNCTION UPPER-CASE(A) TALLYING N FOR ALL 'X'",
+       "InspectStatement\n"
+       "  FunctionCall, name=UPPER-CASE, sequence=0\n"
+       "    DataIdentifier, name=A\n"
+       "  InspectTallying\n"
+       "    DataIdentifier, name=N\n"
+       "    InspectTallyingForData, beforeWrittenFirst=\\x00, kind=ALL\n"
+       "      AlphanumericLiteral, name=X\n",
+       ""},
+      {"InspectReplacing", "INSPECT FUNCTION UPPER-CASE(A) REPLACING ALL 'X' BY 'Y'",
+       "InspectStatement\n"
+       "  FunctionCall, name=UPPER-CASE, sequence=0\n"
+       "    DataIdentifier, name=A\n"
+       "  InspectReplacingItem, beforeWrittenFirst=\\x00, kind=ALL\n"
+       "    AlphanumericLiteral, name=X\n"
+       "    AlphanumericLiteral, name=Y\n",
+       "49" + refused},
+      {"InspectTallyingReplacing",
+       "INSPECT FUNCTION UPPER-CASE(A) TALLYING N FOR ALL 'X'\n  REPLACING ALL 'X' BY 'Y'",
+       "InspectStatement\n"
+       "  FunctionCall, name=UPPER-CASE, sequence=0\n"
+       "    DataIdentifier, name=A\n"
+       "  InspectTallying\n"
+       "    DataIdentifier, name=N\n"
+       "    InspectTallyingForData, beforeWrittenFirst=\\x00, kind=ALL\n"
+       "      AlphanumericLiteral, name=X\n"
+       "  InspectReplacingItem, beforeWrittenFirst=\\x00, kind=ALL\n"
+       "    AlphanumericLiteral, name=X\n"
+       "    AlphanumericLiteral, name=Y\n",
+       "2(20)" + refused},
+      {"InspectConverting", "INSPECT FUNCTION LOWER-CASE(A) CONVERTING 'X' TO 'Y'",
+       "InspectStatement\n"
+       "  FunctionCall, name=LOWER-CASE, sequence=0\n"
+       "    DataIdentifier, name=A\n"
+       "  InspectConverting, beforeWrittenFirst=\\x00\n"
+       "    AlphanumericLiteral, name=X\n"
+       "    AlphanumericLiteral, name=Y\n",
+       "50:INSPECT CONVERTING changes the inspected item: it must be a data item, not a function\n"},
+      {"Unstring", "UNSTRING FUNCTION REVERSE(A) INTO B",
+       "UnstringStatement\n"
+       "  FunctionCall, name=REVERSE, sequence=0\n"
+       "    DataIdentifier, name=A\n"
+       "  UnstringStatementInto\n"
+       "    DataIdentifier, name=B\n",
+       ""},
   };
   for (const StatementCase& c : cases) check(c);
 }
