@@ -16,6 +16,7 @@
 #include "movecode.h"
 #include "movefamily.h"
 #include "picture.h"
+#include "storageoverlap.h"
 
 using namespace moveCode;
 
@@ -224,7 +225,7 @@ Clip* groupMove(const Descriptor& target, Cobol::DataInfo* targetInfo, const Des
   if (sourceInfo->isVariableSize) return fourBytes("move", target, source);
   if (justified(targetInfo)) return fourBytes("moveJustified", target, source);
   const unsigned shorter = targetInfo->size < sourceInfo->size ? targetInfo->size : sourceInfo->size;
-  Clip* copy = call("memcpy", {target.address(false), source.address(false), number(shorter)});
+  Clip* copy = copyBytes(target, source, number(shorter));
   if (targetInfo->size <= shorter) return copy;
   auto* group = new CDummyBody;
   group->add(copy);
@@ -243,11 +244,11 @@ void addTextCopy(Clip* result, const Descriptor& target, Cobol::DataInfo* target
   } else if (singleByte(targetInfo)) {
     result->add(assign(target.content(), sending.content()));
   } else if (targetInfo->size == sendingInfo->size) {
-    result->add(call("memcpy", {target.address(false), sending.address(false), sending.length()}));
+    result->add(copyBytes(target, sending, sending.length()));
   } else if (targetInfo->size < sendingInfo->size) {
-    result->add(call("memcpy", {target.address(false), sending.address(false), number(targetInfo->size)}));
+    result->add(copyBytes(target, sending, number(targetInfo->size)));
   } else {
-    result->add(call("memcpy", {target.address(false), sending.address(false), number(sendingInfo->size)}));
+    result->add(copyBytes(target, sending, number(sendingInfo->size)));
     result->add(call("memset", {offsetAddress(target, static_cast<int>(sendingInfo->size)), character(' '),
                                 number(targetInfo->size - sendingInfo->size)}));
   }
@@ -458,7 +459,7 @@ Clip* nativeNumericMove(const Descriptor& target, Cobol::DataInfo* info, const D
     if (info->isBinary) return assign(target.content(), source.content());
     if (sourceInfo->digits == info->digits && sourceInfo->size == info->size) {
       if (info->size == 1) return assign(target.content(), source.content());
-      return call("memcpy", {target.address(false), source.address(false), source.length()});
+      return copyBytes(target, source, source.length());
     }
   }
   if (info->isBinary) {
@@ -477,6 +478,8 @@ Clip* genMove(const Descriptor& target, const Descriptor& source) {
     return assign(target.content(), integerExpression(source));
   }
   if (rejectedFigurative(target, source)) return new CDummyBody;
+  // An item moved to itself keeps its bytes.
+  if (storageOverlap(target, source) == StorageOverlap::same) return new CDummyBody;
   if (isNumericFunction(source.node) && receivesText(target, info)) return functionIntoText(target, info, source);
   const bool repeated = source.isKindOf(Cobol::All::classNumber) || source.isKindOf(Cobol::FigurativeConstant::classNumber);
   // A reference-modified target, or a group whose size the run tells:

@@ -18,6 +18,7 @@
 #include "descriptorhelpers.h"
 #include "functiondigits.h"
 #include "statementfamilies.h"
+#include "storageoverlap.h"
 
 namespace stringcode {
 
@@ -214,6 +215,12 @@ int knownLength(Cobol::StringStatementSrc* group, Cobol::IdOrLiteral* operand) {
   return group->getDelimiter() != nullptr ? constantPieceLength(group, operand) : srcLengthValue(operand);
 }
 
+// The routine that copies a piece into the receiving item: a sending
+// item may lie within it.
+const char* pieceCopy(const Descriptor& into, Cobol::IdOrLiteral* operand) {
+  return copyRoutine(into, Descriptor(operand, nullptr, nullptr, 0));
+}
+
 // The whole text fits: each piece is copied where the last one ended.
 Clip* plainCopies(Cobol::StringStatement* statement, const Descriptor& into) {
   CBody* body = standaloneBlock({declare("char *", "_dst", new CCast("char *", into.address(false)))});
@@ -223,14 +230,14 @@ Clip* plainCopies(Cobol::StringStatement* statement, const Descriptor& into) {
       const int size = knownLength(group, operand);
       if (size == 0) continue;
       if (size > 0) {
-        body->add(callStatement("memcpy", {name("_dst"), address(operand, false), number(size)}));
+        body->add(callStatement(pieceCopy(into, operand), {name("_dst"), address(operand, false), number(size)}));
         body->add(assign("+=", name("_dst"), number(size)));
         continue;
       }
       Clip* found = pieceLength(group, operand);
       body->add(sizeDeclared ? assign("=", name("_mvSize"), found) : declareInt("_mvSize", found));
       sizeDeclared = true;
-      body->add(callStatement("memcpy", {name("_dst"), address(operand, false), name("_mvSize")}));
+      body->add(callStatement(pieceCopy(into, operand), {name("_dst"), address(operand, false), name("_mvSize")}));
       body->add(assign("+=", name("_dst"), name("_mvSize")));
     }
   }
@@ -262,7 +269,7 @@ Clip* trackingCopies(Cobol::StringStatement* statement, const Descriptor& into) 
       copy->add(ifThen(binary(">", name("_mvSize"), room()),
                        block({assign("=", name("_overflow"), number(1)),
                               assign("=", name("_mvSize"), room())})));
-      copy->add(callStatement("memcpy", {binary("+", name("_dst"), name("_pointer")),
+      copy->add(callStatement(pieceCopy(into, operand), {binary("+", name("_dst"), name("_pointer")),
                                          address(operand, false), name("_mvSize")}));
       copy->add(assign("+=", name("_pointer"), name("_mvSize")));
       body->add(ifThen(new CUnaryOperator("!", name("_overflow")), copy));

@@ -77,11 +77,11 @@ Base* addOrSubtract(CobolParser& parser, const AddOrSubtractWords& words) {
       parser.optionalReserved("CORRESPONDING") != nullptr) {
     Corresponding* corresponding = new Corresponding;
     statement = corresponding;
-    if (corresponding->setSrc(parser.parseDataIdentifier()) == nullptr) {
+    if (corresponding->setSrc(parser.parseCorrespondingOperand()) == nullptr) {
       parser.expected("data identifier");
     }
     if (parser.requiredReserved(words.link) == nullptr) return statement;
-    if (corresponding->setDst(parser.parseDataIdentifier()) == nullptr) {
+    if (corresponding->setDst(parser.parseCorrespondingOperand()) == nullptr) {
       parser.expected("data identifier");
     }
     if (parser.optionalReserved("ROUNDED") != nullptr) corresponding->rounded = 1;

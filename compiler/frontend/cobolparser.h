@@ -394,6 +394,9 @@ class CobolParser : public AllTokenParser {
   Text lookupReportedName;
   Cobol::DataReference* parseDataReference();
   Cobol::DataIdentifier* parseDataIdentifier();
+  // An operand of MOVE, ADD or SUBTRACT CORRESPONDING: a data identifier
+  // that must name a group item, without reference modification.
+  Cobol::DataIdentifier* parseCorrespondingOperand();
   Cobol::ConditionNameIdentifier* parseConditionNameIdentifier();
   Cobol::Subscripts* parseSubscripts();
   Cobol::SubString* parseSubString();

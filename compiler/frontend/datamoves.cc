@@ -132,9 +132,9 @@ Cobol::SetAssign* setAssign(CobolParser& parser) {
 Cobol::MoveStatement* CobolParser::parseMoveStatement() {
   if (correspondingFollows(*this)) {
     Cobol::MoveCorresponding* move = new Cobol::MoveCorresponding;
-    if (move->setSrc(parseDataIdentifier()) == nullptr) expected("data identifier");
+    if (move->setSrc(parseCorrespondingOperand()) == nullptr) expected("data identifier");
     if (requiredReserved("TO") == nullptr) return move;
-    if (move->setDst(parseDataIdentifier()) == nullptr) expected("data identifier");
+    if (move->setDst(parseCorrespondingOperand()) == nullptr) expected("data identifier");
     return move;
   }
   Cobol::SimpleMove* move = new Cobol::SimpleMove;

@@ -240,6 +240,22 @@ Cobol::DataIdentifier* CobolParser::parseDataIdentifier() {
   return stamped(*this, identifier, start);
 }
 
+Cobol::DataIdentifier* CobolParser::parseCorrespondingOperand() {
+  const ParserState start = getParserState();
+  Cobol::DataIdentifier* identifier = parseDataIdentifier();
+  // An undefined name has had its message already.
+  if (identifier == nullptr || identifier->ref == nullptr) return identifier;
+  const bool group = identifier->ref->isKindOf(Cobol::DataLevel::classNumber) &&
+                     static_cast<Cobol::DataLevel*>(identifier->ref)->getSubRecordsCount() > 0;
+  if (!group || identifier->getSubstring() != nullptr) {
+    const ParserState after = getParserState();
+    setParserState(start);  // the report points at the operand
+    printError("'%s' is not a group item", identifier->getName());
+    setParserState(after);
+  }
+  return identifier;
+}
+
 Cobol::ConditionNameIdentifier* CobolParser::parseConditionNameIdentifier() {
   const ParserState start = getParserState();
   Cobol::DataReference* reference = parseDataReference();
