@@ -33,14 +33,17 @@ ProgramId* CobolParser::parseProgramId() {
   while (ExternalName* name = parseExternalName()) node->addNames(name);
   if (node->names.empty()) expected("program name");
 
-  // Only one attribute is taken. RECURSIVE and PROTOTYPE are not
-  // reserved in any dialect a program can choose, so after IS they are
-  // reported, and without IS they read as further program names.
+  // COMMON and INITIAL may both be given, in either order; otherwise
+  // one attribute is taken. RECURSIVE and PROTOTYPE are not reserved in
+  // any dialect a program can choose, so after IS they are reported, and
+  // without IS they read as further program names.
   const bool is = optionalReserved("IS") != nullptr;
   if (optionalReserved("COMMON") != nullptr) {
     node->common = 1;
+    if (optionalReserved("INITIAL") != nullptr) node->initial = 1;
   } else if (optionalReserved("INITIAL") != nullptr) {
     node->initial = 1;
+    if (optionalReserved("COMMON") != nullptr) node->common = 1;
   } else if (optionalReserved("RECURSIVE") != nullptr) {
     node->recursive = 1;
   } else if (optionalReserved("PROTOTYPE") != nullptr) {
