@@ -80,6 +80,7 @@ IdentificationDivision* CobolParser::parseIdentificationDivision() {
         read = true;
       }
     }
+    if (!read) read = skipSecondProgramId();
     if (read) {
       reported = false;
     } else if (!skipUnusableToken(reported, "identification division paragraph")) {
@@ -88,6 +89,18 @@ IdentificationDivision* CobolParser::parseIdentificationDivision() {
   }
   setCoordinates(node, start);
   return node;
+}
+
+// A second PROGRAM-ID among the paragraphs is not the start of a nested
+// program (one begins after a division of its container, or with its
+// own IDENTIFICATION DIVISION header): it is reported and dropped.
+bool CobolParser::skipSecondProgramId() {
+  const ParserState at = getParserState();
+  if (optionalReserved("PROGRAM-ID") == nullptr) return false;
+  setParserState(at);
+  printError("PROGRAM-ID is written twice in one identification division");
+  TreeNode::deleteTree(parseProgramId());
+  return true;
 }
 
 bool CobolParser::skipUnusableToken(bool& reported, const char* what) {
