@@ -907,6 +907,7 @@ class CobolParser : public AllTokenParser {
   // none starts here.
   bool selectClause(Cobol::Select* select);
   bool reservedWordAsFileName();
+  bool valueFitsPicture(const Cobol::Literal* literal, const Cobol::Picture* picture);
   // The MULTIPLE FILE clause of I-O-CONTROL, read and dropped.
   bool multipleFileClause();
   // The mnemonic-name clauses' common tail: [IS] mnemonic-name, entered
