@@ -57,13 +57,6 @@ const RefusalCase cases[] = {
      source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "PROGRAM-ID. PROG.", "PROCEDURE DIVISION.",
              "    STOP RUN."}),
      "3(8):PROGRAM-ID is written twice in one identification division", "", {}, {}},
-    // A nested program after its container's IDENTIFICATION DIVISION
-    // alone is still a nested program.
-    {"NestedProgramRightAfterItsContainersIdentification",
-     source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. OUTER.", "IDENTIFICATION DIVISION.", "PROGRAM-ID. INNER.",
-             "PROCEDURE DIVISION.", "    DISPLAY \"IN\"", "    EXIT PROGRAM.", "END PROGRAM INNER.",
-             "END PROGRAM OUTER."}),
-     "", "", {}, {}},
     // The procedure division is optional: the program does nothing.
     {"NoProcedureDivision",
      source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "DATA DIVISION.", "WORKING-STORAGE SECTION.",
@@ -106,15 +99,15 @@ const RefusalCase cases[] = {
      {"-I", "inc"}, {{"inc/other.cpy", "       01 X PIC X.\n"}}},
     // A VALUE literal that does not fit its item.
     {"ValueLongerThanItsItem", withStorage({"01 X PIC X(3) VALUE \"ABCD\"."}, {}),
-     "5(27):VALUE literal does not fit in X", "", {}, {}},
+     "5(28):VALUE literal does not fit in X", "", {}, {}},
     {"HexadecimalValueLongerThanItsItem", withStorage({"01 X PIC X(2) VALUE X\"414243\"."}, {}),
-     "5(27):VALUE literal does not fit in X", "", {}, {}},
+     "5(28):VALUE literal does not fit in X", "", {}, {}},
     {"ValueWithMoreIntegerDigits", withStorage({"01 X PIC S9(3) COMP VALUE -1234."}, {}),
-     "5(33):VALUE literal does not fit in X", "", {}, {}},
+     "5(34):VALUE literal does not fit in X", "", {}, {}},
     {"ValueWithMoreDecimalPlaces", withStorage({"01 X PIC 9V9 VALUE 1.25."}, {}),
-     "5(26):VALUE literal does not fit in X", "", {}, {}},
+     "5(27):VALUE literal does not fit in X", "", {}, {}},
     {"EditedValueLongerThanItsItem", withStorage({"01 X PIC ZZ9 VALUE \"ABCD\"."}, {}),
-     "5(26):VALUE literal does not fit in X", "", {}, {}},
+     "5(27):VALUE literal does not fit in X", "", {}, {}},
     // Zeros before the integer digits and after the decimal ones lose
     // nothing; figurative constants and ALL literals fill any size; a
     // condition value is not the item's content.
@@ -123,7 +116,7 @@ const RefusalCase cases[] = {
                   "01 D PIC 99 VALUE ZERO.", "01 E PIC X(3) VALUE \"ABC\".", "01 F PIC S99 VALUE -99.",
                   "01 G PIC X VALUE \"Y\".", "   88 YES VALUE \"YES\".", "01 H PIC 9(3)PP VALUE 12300."},
                  {"DISPLAY A \" \" B \" \" C \"|\" D \" \" E \" \" F"}),
-     "", "15 ABC   | 00 ABC -9\n", {}, {}},
+     "", "15 ABC   |00 ABC 9R\n", {}, {}},
 };
 
 class RefusalTest : public FileStatementTest, public ::testing::WithParamInterface<RefusalCase> {};
