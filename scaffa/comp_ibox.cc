@@ -77,18 +77,25 @@ FileInputBox::FileInputBox(const char* path) : name(nullptr), owns(1), fd(-1) {
     name = strDup(path);
     return;
   }
-  for (const IncludeDir* dir = includeDirs; dir != nullptr; dir = dir->next) {
-    Text candidate(dir->name);
-    if (candidate.size() == 0 || candidate.getElement(candidate.size() - 1) != '/') {
-      candidate.add('/');
-    }
-    candidate.add(path);
+  for (int n = 0;; ++n) {
+    const Text candidate = inIncludeDir(path, n);
+    if (candidate.size() == 0) return;
     fd = openUnlessDirectory(candidate);
     if (fd >= 0) {
       name = strDup(candidate);
       return;
     }
   }
+}
+
+Text FileInputBox::inIncludeDir(const char* path, int n) {
+  const IncludeDir* dir = includeDirs;
+  for (; dir != nullptr && n > 0; --n) dir = dir->next;
+  if (dir == nullptr) return Text();
+  Text candidate(dir->name);
+  if (candidate.size() == 0 || candidate.getElement(candidate.size() - 1) != '/') candidate.add('/');
+  candidate.add(path);
+  return candidate;
 }
 
 FileInputBox::FileInputBox(int descriptor) : name(nullptr), owns(0), fd(descriptor) {}

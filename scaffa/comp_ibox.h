@@ -89,6 +89,9 @@ class FileInputBox : public InputBox {
   // Appends a copy of dir to the directories that FileInputBox(path)
   // searches, process-wide, in the order they were added.
   static void addIncludeDir(const char* dir);
+  // The path FileInputBox(path) tries in the n-th include directory,
+  // counted from 0; empty when there are no more directories.
+  static Text inIncludeDir(const char* path, int n);
 
  protected:
   // One directory of the process-wide search list.

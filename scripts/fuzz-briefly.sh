@@ -16,6 +16,12 @@ seconds=${1:-60}
 [ $# -gt 0 ] && shift
 harnesses=${*:-"fuzz_compile fuzz_files"}
 jobs=$(nproc 2>/dev/null || echo 2)
+# The longest one input may run before libFuzzer calls it a hang. The
+# instrumented compiler is slow on the largest seeds (a long program of
+# generated COMPUTE statements takes seconds on a quiet machine, several
+# times that on a loaded one), so the limit leaves ample room over them
+# rather than dropping a seed: a real hang still ends the run.
+input_timeout=60
 build=build/fuzz
 root=$(pwd)
 
@@ -68,7 +74,7 @@ replay_and_fuzz() {
   if [ -n "$saved" ]; then
     echo "fuzz: replaying $(echo "$saved" | wc -l) regression inputs of $harness"
     # shellcheck disable=SC2086
-    if ! "$binary" -timeout=10 -rss_limit_mb=2048 -detect_leaks=1 -close_fd_mask=3 $saved \
+    if ! "$binary" -timeout="$input_timeout" -rss_limit_mb=2048 -detect_leaks=1 -close_fd_mask=3 $saved \
          >"$findings/replay.log" 2>&1; then
       tail -n 60 "$findings/replay.log"
       echo "fuzz: $harness fails on a regression input (log: $findings/replay.log)"
@@ -88,7 +94,7 @@ replay_and_fuzz() {
   echo "fuzz: $harness for $seconds s from $(ls "$corpus" | wc -l) seeds"
   result=0
   # shellcheck disable=SC2086
-  if "$binary" "$corpus" $options -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if "$binary" "$corpus" $options -max_total_time="$seconds" -timeout="$input_timeout" -rss_limit_mb=2048 \
        -detect_leaks=1 -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$findings/" \
        >"$findings/fuzz.log" 2>&1; then
     echo "fuzz: $harness: $(grep '^Done' "$findings/fuzz.log"), nothing found"

@@ -910,6 +910,7 @@ class CobolParser : public AllTokenParser {
   // reported as expected(what). False when recovery stops at this token
   // (the loop ends there); reported is the loop's mark of a run.
   bool skipUnusableToken(bool& reported, const char* what);
+  bool skipSecondProgramId();
   // The rest of a paragraph read as commentary: a comment entry, or, when
   // its first words have been read already, the tokens up to its period
   // or to a token in area A.
@@ -917,6 +918,8 @@ class CobolParser : public AllTokenParser {
   // One clause of a SELECT entry at the current position; false when
   // none starts here.
   bool selectClause(Cobol::Select* select);
+  bool reservedWordAsFileName();
+  bool valueFitsPicture(const Cobol::Literal* literal, const Cobol::Picture* picture);
   // The MULTIPLE FILE clause of I-O-CONTROL, read and dropped.
   bool multipleFileClause();
   // The mnemonic-name clauses' common tail: [IS] mnemonic-name, entered

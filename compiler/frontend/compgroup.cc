@@ -63,6 +63,17 @@ SyntaxNode* afterSubtree(SyntaxNode* node, const SyntaxNode* root) {
   return nullptr;
 }
 
+// The procedure division, or an empty one where the program has none:
+// such a program does nothing when it runs, and is built and called like
+// any other.
+Cobol::ProcedureDivision* procedureDivisionOrNone(CobolParser& parser) {
+  if (Cobol::ProcedureDivision* division = parser.parseProcedureDivision()) return division;
+  const ParserState here = parser.getParserState();
+  auto* division = new Cobol::ProcedureDivision;
+  parser.resolveProcedureDivision(division);
+  return stamped(parser, division, here);
+}
+
 }  // namespace
 
 Cobol::CompilationGroup* CobolParser::parseCompilationGroup() {
@@ -149,7 +160,7 @@ Cobol::ProgramDefinition* CobolParser::parseProgramDefinition() {
   // Where a nested program can start.
   DivisionRecovery identificationGuard(this, "IDENTIFICATION");
   ReservedRecovery programIdGuard(this, "PROGRAM-ID");
-  program->setProcDiv(parseProcedureDivision());
+  program->setProcDiv(procedureDivisionOrNone(*this));
 
   bool headerWithoutProgram = false;
   for (;;) {
@@ -222,7 +233,8 @@ void CobolParser::resolveReferences(Cobol::ProgramDefinition* program) {
       resolveReference(static_cast<Cobol::ForwardDataIdentifier*>(cobol));
     } else if (cobol->isKindOf(Cobol::Select::classNumber)) {
       auto* select = static_cast<Cobol::Select*>(cobol);
-      if (select->fileDescription == nullptr) {
+      // Without a name the SELECT entry has been reported already.
+      if (select->fileDescription == nullptr && select->fileName != nullptr) {
         printError("Missing file description for '%s'", static_cast<const char*>(select->fileName));
       }
     }

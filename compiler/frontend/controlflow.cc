@@ -260,7 +260,9 @@ Cobol::IfStatement* CobolParser::parseIfStatement() {
 }
 
 Cobol::NextSentenceStatement* CobolParser::parseNextSentenceStatement() {
-  if (!reserved(*this, "SENTENCE")) return nullptr;
+  // NEXT alone is most often the rest of a statement that went wrong
+  // before it (READ with a bad file name, say): it is reported as such.
+  if (!reserved(*this, "SENTENCE")) expected("SENTENCE");
   return new Cobol::NextSentenceStatement;
 }
 

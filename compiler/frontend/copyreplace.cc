@@ -8,9 +8,12 @@
 // opened from, so the replacements of every enclosing level stay in
 // force inside a member.
 
+#include <dirent.h>
+#include <strings.h>
 #include <sys/stat.h>
 
 #include <cstring>
+#include <string>
 
 #include "cobolmodule.h"
 #include "cobolparser.h"
@@ -62,6 +65,59 @@ void noteTried(Text& tried, const Text& path) {
   }
   if (tried.size() > 0) tried.add(", ");
   tried.add(path);
+}
+
+// path as written, then in each include directory: the order in which
+// the input box looks for it.
+void noteTriedEverywhere(Text& tried, const Text& path) {
+  noteTried(tried, path);
+  for (int n = 0;; ++n) {
+    const Text inDirectory = FileInputBox::inIncludeDir(path, n);
+    if (inDirectory.size() == 0) return;
+    noteTried(tried, inDirectory);
+  }
+}
+
+// A member that was not found is often there under another extension:
+// "; FOLDER/FILE has another extension: give -x EXT" for the first file
+// in a folder tried whose name is a path tried with another extension
+// (or with one, when none was given), letter case aside; empty when none.
+Text otherExtensionHint(const Text& tried) {
+  const size_t extensionLength = copyExtension != nullptr ? std::strlen(copyExtension) + 1 : 0;
+  const char* at = tried.getData() != nullptr ? tried.getData() : "";
+  while (*at != 0) {
+    const char* end = std::strstr(at, ", ");
+    const std::string path(at, end != nullptr ? static_cast<size_t>(end - at) : std::strlen(at));
+    at = end != nullptr ? end + 2 : at + path.size();
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (file.size() <= extensionLength) continue;
+    const std::string stem = file.substr(0, file.size() - extensionLength);
+    DIR* directory = opendir(folder.c_str());
+    if (directory == nullptr) continue;
+    std::string found;
+    while (const dirent* entry = readdir(directory)) {
+      const std::string name = entry->d_name;
+      if (name.size() <= stem.size() + 1 || name[stem.size()] != '.' ||
+          strncasecmp(name.c_str(), stem.c_str(), stem.size()) != 0) {
+        continue;
+      }
+      const char* extension = name.c_str() + stem.size() + 1;
+      if (copyExtension != nullptr && std::strcmp(extension, copyExtension) == 0) continue;
+      found = name;
+      break;
+    }
+    closedir(directory);
+    if (found.empty()) continue;
+    Text hint("; ");
+    if (slash != std::string::npos) hint.add(folder.c_str());
+    hint.add(found.c_str());
+    hint.add(" has another extension: give -x ");
+    hint.add(found.c_str() + stem.size() + 1);
+    return hint;
+  }
+  return Text();
 }
 
 void removeLastOperand(Cobol::CopyReplace* list) {
@@ -200,7 +256,7 @@ CobolFileInputBox* CobolParser::openCandidatesOf(const char* name, Text* tried) 
 CobolFileInputBox* CobolParser::openFirst(const Text* candidates, int count, Text* tried) {
   memberRefused = false;
   for (int i = 0; i < count; ++i) {
-    if (tried != nullptr) noteTried(*tried, candidates[i]);
+    if (tried != nullptr) noteTriedEverywhere(*tried, candidates[i]);
     auto* box = new CobolFileInputBox(candidates[i]);
     if (!*box) {
       delete box;
@@ -246,7 +302,9 @@ void CobolParser::adoptRecordsOrReport(CobolFileInputBox* opened, Cobol::Copy* c
     if (memberRefused) {
       printError("Copy member '%s' nested too deeply", reported.getData());
     } else {
-      printError("Unable to open copy member '%s' (tried %s)", reported.getData(), tried.getData());
+      Text triedAndHint(tried);
+      triedAndHint.add(otherExtensionHint(tried));
+      printError("Unable to open copy member '%s' (tried %s)", reported.getData(), triedAndHint.getData());
     }
     TreeNode::deleteTree(copy);
     TreeNode::deleteTree(replace);

@@ -46,7 +46,52 @@ const char* const plainUsages[] = {
 
 const char* const binaryUsages[] = {"BINARY-CHAR", "BINARY-SHORT", "BINARY-LONG", "BINARY-DOUBLE"};
 
+// The digits of a numeric literal's text that count for its value: those
+// of the integer part after leading zeros, and of the fraction before
+// trailing zeros.
+void significantDigits(const char* text, int& integer, int& fraction) {
+  integer = fraction = 0;
+  if (*text == '+' || *text == '-') ++text;
+  while (*text == '0') ++text;
+  const char* point = std::strchr(text, '.');
+  integer = static_cast<int>(point != nullptr ? point - text : std::strlen(text));
+  if (point == nullptr) return;
+  const char* last = point + std::strlen(point) - 1;
+  while (last > point && *last == '0') --last;
+  fraction = static_cast<int>(last - point);
+}
+
 }  // namespace
+
+// A VALUE literal is the item's initial content as written: one that
+// would lose characters, or nonzero digits at either end, to fit the
+// picture is refused. Figurative constants and ALL literals fill any
+// size. Items whose picture comes after the VALUE clause, national
+// items and numeric items with scaling positions are not checked here.
+bool CobolParser::valueFitsPicture(const Cobol::Literal* literal, const Cobol::Picture* picture) {
+  if (literal == nullptr || picture == nullptr || picture->getPicture() == nullptr) return true;
+  Pic pic(picture->getPicture());
+  if (!pic.compile(groupingCharacter == '.', currencySymbol)) return true;
+  const std::uint32_t mask = pic.getPictureMask();
+  if ((mask & picMaskN) != 0) return true;
+  const std::uint32_t numericMask = picMask9 | picMaskSign | picMaskV | picMaskP;
+  const bool numeric = (mask & picMask9) != 0 && (mask & ~numericMask) == 0;
+  const char* text = literal->getName() != nullptr ? literal->getName() : "";
+  if (literal->getClassNumber() == Cobol::NumericLiteral::classNumber) {
+    if (!numeric || pic.getScalingPositions() != 0) return true;
+    int integer = 0;
+    int fraction = 0;
+    significantDigits(text, integer, fraction);
+    return integer <= pic.getDigits() - pic.getDecimals() && fraction <= pic.getDecimals();
+  }
+  int length = static_cast<int>(std::strlen(text));
+  if (literal->getClassNumber() == Cobol::HexadecimalLiteral::classNumber) {
+    length /= 2;
+  } else if (literal->getClassNumber() != Cobol::AlphanumericLiteral::classNumber) {
+    return true;
+  }
+  return numeric || length <= pic.getSize();
+}
 
 bool CobolParser::levelClause(Cobol::DataLevel* entry) {
   if (optionalReserved("USAGE") != nullptr) {
@@ -61,9 +106,16 @@ bool CobolParser::levelClause(Cobol::DataLevel* entry) {
   }
   if (optionalReserved("VALUE") != nullptr || optionalReserved("VALUES") != nullptr) {
     if (optionalReserved("IS") == nullptr) optionalReserved("ARE");
+    const ParserState literalStart = getParserState();
     if (Cobol::SimpleValue* value = parseValue()) {
       replaceClause(*this, entry->getValue(), "Duplicate VALUE clause");
       entry->setValue(value);
+      if (!valueFitsPicture(value->getValue(), entry->getPicture())) {
+        const ParserState after = getParserState();
+        setParserState(literalStart);
+        printError("VALUE literal does not fit in %s", entry->getName() != nullptr ? entry->getName() : "FILLER");
+        setParserState(after);
+      }
     } else {
       expected("value");
     }

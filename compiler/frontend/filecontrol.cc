@@ -54,7 +54,7 @@ Select* CobolParser::parseSelect() {
   if (const char* name = dataName()) {
     node->setFileName(name);
     addSymbol(name, node);
-  } else {
+  } else if (!reservedWordAsFileName()) {
     expected("file name");
   }
   bool reported = false;  // only the first unknown clause of an entry is reported
@@ -69,6 +69,22 @@ Select* CobolParser::parseSelect() {
   }
   setCoordinates(node, start);
   return node;
+}
+
+// A reserved word followed by ASSIGN was meant as the file's name: it is
+// reported as such and passed over, so the clauses read on.
+bool CobolParser::reservedWordAsFileName() {
+  const ParserState at = getParserState();
+  const char* word = reservedWord();
+  if (word == nullptr) return false;
+  const Text name(word);
+  const ParserState afterWord = getParserState();
+  const bool assign = optionalReserved("ASSIGN") != nullptr;
+  setParserState(at);
+  if (!assign) return false;
+  printError("%s is a reserved word and cannot name a file", name.getData());
+  setParserState(afterWord);
+  return true;
 }
 
 bool CobolParser::selectClause(Select* select) {

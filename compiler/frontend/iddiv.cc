@@ -33,14 +33,17 @@ ProgramId* CobolParser::parseProgramId() {
   while (ExternalName* name = parseExternalName()) node->addNames(name);
   if (node->names.empty()) expected("program name");
 
-  // Only one attribute is taken. RECURSIVE and PROTOTYPE are not
-  // reserved in any dialect a program can choose, so after IS they are
-  // reported, and without IS they read as further program names.
+  // COMMON and INITIAL may both be given, in either order; otherwise
+  // one attribute is taken. RECURSIVE and PROTOTYPE are not reserved in
+  // any dialect a program can choose, so after IS they are reported, and
+  // without IS they read as further program names.
   const bool is = optionalReserved("IS") != nullptr;
   if (optionalReserved("COMMON") != nullptr) {
     node->common = 1;
+    if (optionalReserved("INITIAL") != nullptr) node->initial = 1;
   } else if (optionalReserved("INITIAL") != nullptr) {
     node->initial = 1;
+    if (optionalReserved("COMMON") != nullptr) node->common = 1;
   } else if (optionalReserved("RECURSIVE") != nullptr) {
     node->recursive = 1;
   } else if (optionalReserved("PROTOTYPE") != nullptr) {
@@ -77,6 +80,7 @@ IdentificationDivision* CobolParser::parseIdentificationDivision() {
         read = true;
       }
     }
+    if (!read) read = skipSecondProgramId();
     if (read) {
       reported = false;
     } else if (!skipUnusableToken(reported, "identification division paragraph")) {
@@ -85,6 +89,18 @@ IdentificationDivision* CobolParser::parseIdentificationDivision() {
   }
   setCoordinates(node, start);
   return node;
+}
+
+// A second PROGRAM-ID among the paragraphs is not the start of a nested
+// program (one begins after a division of its container, or with its
+// own IDENTIFICATION DIVISION header): it is reported and dropped.
+bool CobolParser::skipSecondProgramId() {
+  const ParserState at = getParserState();
+  if (optionalReserved("PROGRAM-ID") == nullptr) return false;
+  setParserState(at);
+  printError("PROGRAM-ID is written twice in one identification division");
+  TreeNode::deleteTree(parseProgramId());
+  return true;
 }
 
 bool CobolParser::skipUnusableToken(bool& reported, const char* what) {

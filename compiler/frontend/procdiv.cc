@@ -255,7 +255,18 @@ Cobol::Declaratives* CobolParser::parseDeclaratives() {
   ReservedRecovery endGuard(this, "END");
   auto* declaratives = new Cobol::Declaratives;
   if (requiredDot() == nullptr) return declaratives;
-  while (Cobol::ProcedureSection* section = parseProcedureSection()) {
+  for (;;) {
+    const ParserState sectionStart = getParserState();
+    Cobol::ProcedureSection* section = parseProcedureSection();
+    if (section == nullptr) break;
+    // Declaratives are made of sections only: a USE reads as the first
+    // statement of its section, so one without a header has none.
+    if (section->getName() == nullptr) {
+      const ParserState after = getParserState();
+      setParserState(sectionStart);
+      expected("section header");
+      setParserState(after);
+    }
     declaratives->addSections(section);
   }
   if (requiredReserved("END") != nullptr && requiredReserved("DECLARATIVES") != nullptr &&

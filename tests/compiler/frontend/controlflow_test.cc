@@ -279,8 +279,8 @@ TEST_F(ControlFlowTest, IfAndNextSentence) {
        "set: thenStatement\n",
        "11:Expected conditional expression, found 'CONTINUE'\n"},
       {"NextWithoutSentence", "NEXT A",
-       "UnimplementedVerb, verb=NEXT\n",
-       "8:NEXT not yet implemented\n"},
+       "NextSentenceStatement\n",
+       "13:Expected SENTENCE, found 'A'\n"},
   };
   for (const StatementCase& c : cases) check(c);
 }

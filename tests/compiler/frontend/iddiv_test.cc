@@ -24,7 +24,7 @@ struct ProgramIdCase {
   const char* name;
   const char* line;
   Strings names;
-  const char* attribute;  // "common", "initial" or ""
+  const char* attribute;  // "common", "initial", "common initial" or ""
   Strings messages;
   const char* next;  // the token after the paragraph
 };
@@ -42,8 +42,8 @@ TEST_P(ProgramIdTest, ReadsNamesAndAttribute) {
   Strings names;
   for (Cobol::ExternalName* name : id->names) names.push_back(name->getName());
   EXPECT_EQ(names, c.names);
-  EXPECT_EQ(id->common, std::string(c.attribute) == "common");
-  EXPECT_EQ(id->initial, std::string(c.attribute) == "initial");
+  EXPECT_EQ(id->common, std::string(c.attribute).find("common") != std::string::npos);
+  EXPECT_EQ(id->initial, std::string(c.attribute).find("initial") != std::string::npos);
   EXPECT_EQ(id->recursive, 0);
   EXPECT_EQ(id->prototype, 0);
   EXPECT_EQ(printed, c.messages);
@@ -60,6 +60,18 @@ INSTANTIATE_TEST_SUITE_P(
                       "common", {}, "AUTHOR"},
         ProgramIdCase{"InitialProgram", "PROGRAM-ID. PAYROLL IS INITIAL PROGRAM.", {"PAYROLL"},
                       "initial", {}, "AUTHOR"},
+        ProgramIdCase{"CommonInitial", "PROGRAM-ID. PAYROLL IS COMMON INITIAL PROGRAM.", {"PAYROLL"},
+                      "common initial", {}, "AUTHOR"},
+        ProgramIdCase{"InitialCommon", "PROGRAM-ID. PAYROLL IS INITIAL COMMON PROGRAM.", {"PAYROLL"},
+                      "common initial", {}, "AUTHOR"},
+        ProgramIdCase{"InitialCommonWithoutIs", "PROGRAM-ID. PAYROLL INITIAL COMMON.", {"PAYROLL"},
+                      "common initial", {}, "AUTHOR"},
+        ProgramIdCase{"CommonTwice",
+                      "PROGRAM-ID. PAYROLL IS COMMON COMMON PROGRAM.",
+                      {"PAYROLL"},
+                      "common",
+                      {"E:Expected '.', found 'COMMON'"},
+                      "AUTHOR"},
         ProgramIdCase{"TwoNames",
                       "PROGRAM-ID. PAYROLL TAXES.",
                       {"PAYROLL", "TAXES"},
