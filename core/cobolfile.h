@@ -261,7 +261,7 @@ class CobolFile {
   // Whether the open file takes the statement; else sets the status that
   // refuses it: the open mode does not allow it ("47", "48", "49"), or a
   // REWRITE or DELETE in sequential access follows no READ ("43").
-  bool admits(FileStatement statement);
+  bool admits(FileStatement);
   // The outcome of a READ or START forwarded to the file: whether a
   // sequential READ may follow.
   void noteReadOrStart(bool read);

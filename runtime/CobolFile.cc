@@ -150,6 +150,7 @@ void CobolFile::stopOnPermanentError() {
 bool CobolFile::admits(FileStatement statement) {
   bool followsRead = mLastWasRead;
   mLastWasRead = false;
+  if (!organizationHas(statement, mOrganization)) return true;
   if (char refused = refusalOf(statement, mOrganization, mAccess, mOpenMode)) {
     setStatus(8, '4', refused);
     return false;
@@ -168,6 +169,8 @@ bool CobolFile::admits(FileStatement statement) {
 // next sequential READ finds no next record, whatever the file kind
 // kept, until a READ or START succeeds.
 void CobolFile::noteReadOrStart(bool read) {
+  // A statement the file kind lacks leaves the status as it was.
+  if (mException < 0) return;
   bool succeeded = mLastStatus[0] == '0';
   mNoNextRecord = !succeeded;
   mLastWasRead = read && succeeded;

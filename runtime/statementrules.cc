@@ -20,6 +20,11 @@ int modesThatWrite(int organization, int access) {
 
 }  // namespace
 
+bool organizationHas(FileStatement statement, int organization) {
+  bool positioned = statement == FileStatement::remove || statement == FileStatement::start;
+  return !positioned || addressedByNumberOrKey(organization);
+}
+
 char refusalOf(FileStatement statement, int organization, int access, int openMode) {
   switch (statement) {
     case FileStatement::read:

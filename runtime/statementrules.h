@@ -6,6 +6,10 @@
 
 enum class FileStatement { read, write, rewrite, remove, start };
 
+// False for DELETE and START of a file read front to back: the file kind
+// lacks them, and its default answers them.
+bool organizationHas(FileStatement statement, int organization);
+
 // The second character of the status that refuses the statement in the
 // open mode ('7' for READ and START, '8' for WRITE, '9' for REWRITE and
 // DELETE), or 0 when the open mode allows it.
