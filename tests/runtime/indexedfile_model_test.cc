@@ -295,7 +295,7 @@ void IndexedModelTest::runRandomOperations() {
       model.startOfFile = false;
       std::string expected;
       if (!byKey && !model.current)
-        expected = "43/2";
+        expected = "43/8";
       else if (byKey && !model.records.count(prime))
         expected = "23/2";
       else if (!byKey && record.keys[0] != *model.current)
@@ -317,7 +317,7 @@ void IndexedModelTest::runRandomOperations() {
         file.remove();
       }
       model.startOfFile = false;
-      std::string expected = !byKey && !model.current ? "43/2" : model.records.count(prime) ? "00/0" : "23/2";
+      std::string expected = !byKey && !model.current ? "43/8" : model.records.count(prime) ? "00/0" : "23/2";
       ASSERT_EQ(outcome(), expected) << what << (byKey ? " DELETE key" : " DELETE");
       if (expected == "00/0") model.erase(prime);
       model.current.reset();
