@@ -260,8 +260,9 @@ class CobolFile {
   static void notOpen(char second) { setStatus(8, '4', second); }
   // Whether the open file takes the statement; else sets the status that
   // refuses it: the open mode does not allow it ("47", "48", "49"), or a
-  // REWRITE or DELETE in sequential access follows no READ ("43").
-  bool admits(FileStatement);
+  // REWRITE or DELETE of the record read (sequential access) follows no
+  // READ ("43").
+  bool admits(FileStatement, bool ofRecordRead = false);
   // The outcome of a READ or START forwarded to the file: whether a
   // sequential READ may follow.
   void noteReadOrStart(bool read);

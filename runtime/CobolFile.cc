@@ -147,7 +147,7 @@ void CobolFile::stopOnPermanentError() {
 // Record operations: forwarded while the file is open and the open mode
 // allows them.
 
-bool CobolFile::admits(FileStatement statement) {
+bool CobolFile::admits(FileStatement statement, bool ofRecordRead) {
   bool followsRead = mLastWasRead;
   mLastWasRead = false;
   if (!organizationHas(statement, mOrganization)) return true;
@@ -155,10 +155,9 @@ bool CobolFile::admits(FileStatement statement) {
     setStatus(8, '4', refused);
     return false;
   }
-  // In sequential access REWRITE and DELETE act on the record that the
-  // statement right before read.
-  bool onRecordRead = statement == FileStatement::rewrite || statement == FileStatement::remove;
-  if (onRecordRead && mAccess == accessSequential && !followsRead) {
+  // Without a number or key, REWRITE and DELETE act on the record that
+  // the statement right before read.
+  if (ofRecordRead && !followsRead) {
     setStatus(8, '4', '3');
     return false;
   }
@@ -230,7 +229,7 @@ void CobolFile::write(int mode, void const* area, int length, unsigned number) {
 
 void CobolFile::rewrite(int mode, void const* area, int length) {
   if (!mImplementation) return notOpen('9');
-  if (!admits(FileStatement::rewrite)) return;
+  if (!admits(FileStatement::rewrite, true)) return;
   mImplementation->rewrite(mode, area, length);
   stopOnPermanentError();
 }
@@ -251,7 +250,7 @@ void CobolFile::rewrite(int mode, void const* area, int length, unsigned keyOffs
 
 void CobolFile::remove() {
   if (!mImplementation) return notOpen('9');
-  if (!admits(FileStatement::remove)) return;
+  if (!admits(FileStatement::remove, true)) return;
   mImplementation->remove();
   stopOnPermanentError();
 }
