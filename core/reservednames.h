@@ -113,7 +113,7 @@ static const char* const reservedCNames[] = {
     "moveDetail", "moveJustified", "mutable", "name", "namespace", "negate", "negative", "new",
     "newCapacity", "next", "nextSlot", "noPosition", "noRecord", "noRecordToFind", "noexcept",
     "noreturn", "normalize", "normalizeLeft", "not", "notOpen", "notRunning", "not_eq", "noteReadOrStart", "nullptr",
-    "nullptr_t", "number", "numeric_limits", "occurs", "occursDepending", "offset", "offsetof", "ofRecordRead",
+    "nullptr_t", "number", "numeric_limits", "occurs", "occursDepending", "ofRecordRead", "offset", "offsetof",
     "old", "open", "openAbortOnError", "openExtend", "openIO", "openInput", "openOutput",
     "openRegularFile", "operator", "optional", "or", "or_eq", "organization", "organizationIndexed",
     "organizationLineSequential", "organizationLineSequentialUnstripped", "organizationRandom",
