@@ -15,6 +15,7 @@
 #include <vector>
 
 class WriterLock;
+enum class FileStatement;
 
 // The SELECT entry of a file, as the generated program declares it.
 class CobolSelect {
@@ -247,12 +248,24 @@ class CobolFile {
   bool mAbsentPastEnd;   // that file has no next record: its end was read, or START failed
   ImplCobolFile* mImplementation;
   CobolSelect const* mSelect;  // of the last OPEN: the program's own, static
+  int mOrganization;          // of the open file, after the environment's override
+  int mAccess;
+  bool mLastWasRead;   // the last statement on the file was a READ that succeeded
+  bool mNoNextRecord;  // the last READ or START failed: no next record to read
 
   // Ends the program after a permanent error (class 8, status "3x") on a
   // file opened with openAbortOnError, with the file error report.
   void stopOnPermanentError();
   // Sets the status of an operation on a file that is not open.
   static void notOpen(char second) { setStatus(8, '4', second); }
+  // Whether the open file takes the statement; else sets the status that
+  // refuses it: the open mode does not allow it ("47", "48", "49"), or a
+  // REWRITE or DELETE of the record read (sequential access) follows no
+  // READ ("43").
+  bool admits(FileStatement, bool ofRecordRead = false);
+  // The outcome of a READ or START forwarded to the file: whether a
+  // sequential READ may follow.
+  void noteReadOrStart(bool read);
   // A READ by key or number, or a START, of a file that is not open:
   // an absent optional file holds no record to find.
   void noRecordToFind();

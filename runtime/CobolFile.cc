@@ -12,6 +12,7 @@
 #include "fileerror.h"
 #include "filekinds.h"
 #include "fileoverride.h"
+#include "statementrules.h"
 #include "tostring.h"
 
 char CobolFile::mLastStatus[2] = {'0', '0'};
@@ -64,7 +65,15 @@ void CobolSelect::setName(void const* text, int length) {
 // OPEN and CLOSE.
 
 CobolFile::CobolFile()
-    : mOpenMode(0), mAbsentOptional(false), mAbsentPastEnd(false), mImplementation(nullptr), mSelect(nullptr) {}
+    : mOpenMode(0),
+      mAbsentOptional(false),
+      mAbsentPastEnd(false),
+      mImplementation(nullptr),
+      mSelect(nullptr),
+      mOrganization(0),
+      mAccess(0),
+      mLastWasRead(false),
+      mNoNextRecord(false) {}
 
 CobolFile::~CobolFile() { delete mImplementation; }
 
@@ -86,6 +95,10 @@ void CobolFile::open(CobolSelect const& select, int mode, int sharing, void cons
   if (!mImplementation) setStatus(8, '3', '5');
   mOpenMode = mode;
   mSelect = &select;
+  mOrganization = actual.organization;
+  mAccess = actual.access;
+  mLastWasRead = false;
+  mNoNextRecord = false;
   if (mLastStatus[0] == '0') return;
 
   // The failed file is discarded; its destructor must not hide why.
@@ -131,11 +144,43 @@ void CobolFile::stopOnPermanentError() {
 }
 
 // ---------------------------------------------------------------------
-// Record operations: forwarded while the file is open.
+// Record operations: forwarded while the file is open and the open mode
+// allows them.
+
+bool CobolFile::admits(FileStatement statement, bool ofRecordRead) {
+  bool followsRead = mLastWasRead;
+  mLastWasRead = false;
+  if (!organizationHas(statement, mOrganization)) return true;
+  if (char refused = refusalOf(statement, mOrganization, mAccess, mOpenMode)) {
+    setStatus(8, '4', refused);
+    return false;
+  }
+  // Without a number or key, REWRITE and DELETE act on the record that
+  // the statement right before read.
+  if (ofRecordRead && !followsRead) {
+    setStatus(8, '4', '3');
+    return false;
+  }
+  return true;
+}
+
+// After a READ or START that failed the file position is undefined: the
+// next sequential READ finds no next record, whatever the file kind
+// kept, until a READ or START succeeds.
+void CobolFile::noteReadOrStart(bool read) {
+  // A statement the file kind lacks leaves the status as it was.
+  if (mException < 0) return;
+  bool succeeded = mLastStatus[0] == '0';
+  mNoNextRecord = !succeeded;
+  mLastWasRead = read && succeeded;
+}
 
 void CobolFile::read(int mode, void* area, int length) {
   if (mImplementation) {
+    if (!admits(FileStatement::read)) return;
+    if (mNoNextRecord) return setStatus(8, '4', '6');
     mImplementation->read(mode, area, length);
+    noteReadOrStart(true);
     return stopOnPermanentError();
   }
   // An optional file found absent by OPEN INPUT reads as empty: its end
@@ -154,73 +199,89 @@ void CobolFile::noRecordToFind() {
 
 void CobolFile::read(int mode, void* area, int length, unsigned number) {
   if (!mImplementation) return noRecordToFind();
+  if (!admits(FileStatement::read)) return;
   mImplementation->read(mode, area, length, number);
+  noteReadOrStart(true);
   stopOnPermanentError();
 }
 
 void CobolFile::read(int mode, void* area, int length, unsigned keyOffset, unsigned keyLength) {
   if (!mImplementation) return noRecordToFind();
+  if (!admits(FileStatement::read)) return;
   mImplementation->read(mode, area, length, keyOffset, keyLength);
+  noteReadOrStart(true);
   stopOnPermanentError();
 }
 
 void CobolFile::write(int mode, void const* area, int length) {
   if (!mImplementation) return notOpen('8');
+  if (!admits(FileStatement::write)) return;
   mImplementation->write(mode, area, length);
   stopOnPermanentError();
 }
 
 void CobolFile::write(int mode, void const* area, int length, unsigned number) {
   if (!mImplementation) return notOpen('8');
+  if (!admits(FileStatement::write)) return;
   mImplementation->write(mode, area, length, number);
   stopOnPermanentError();
 }
 
 void CobolFile::rewrite(int mode, void const* area, int length) {
   if (!mImplementation) return notOpen('9');
+  if (!admits(FileStatement::rewrite, true)) return;
   mImplementation->rewrite(mode, area, length);
   stopOnPermanentError();
 }
 
 void CobolFile::rewrite(int mode, void const* area, int length, unsigned number) {
   if (!mImplementation) return notOpen('9');
+  if (!admits(FileStatement::rewrite)) return;
   mImplementation->rewrite(mode, area, length, number);
   stopOnPermanentError();
 }
 
 void CobolFile::rewrite(int mode, void const* area, int length, unsigned keyOffset, unsigned keyLength) {
   if (!mImplementation) return notOpen('9');
+  if (!admits(FileStatement::rewrite)) return;
   mImplementation->rewrite(mode, area, length, keyOffset, keyLength);
   stopOnPermanentError();
 }
 
 void CobolFile::remove() {
   if (!mImplementation) return notOpen('9');
+  if (!admits(FileStatement::remove, true)) return;
   mImplementation->remove();
   stopOnPermanentError();
 }
 
 void CobolFile::remove(unsigned number) {
   if (!mImplementation) return notOpen('9');
+  if (!admits(FileStatement::remove)) return;
   mImplementation->remove(number);
   stopOnPermanentError();
 }
 
 void CobolFile::remove(void* area, int length, unsigned keyOffset, unsigned keyLength) {
   if (!mImplementation) return notOpen('9');
+  if (!admits(FileStatement::remove)) return;
   mImplementation->remove(area, length, keyOffset, keyLength);
   stopOnPermanentError();
 }
 
 void CobolFile::start(int relation, unsigned number) {
   if (!mImplementation) return noRecordToFind();
+  if (!admits(FileStatement::start)) return;
   mImplementation->start(relation, number);
+  noteReadOrStart(false);
   stopOnPermanentError();
 }
 
 void CobolFile::start(void* area, int length, int relation, unsigned keyOffset, unsigned keyLength) {
   if (!mImplementation) return noRecordToFind();
+  if (!admits(FileStatement::start)) return;
   mImplementation->start(area, length, relation, keyOffset, keyLength);
+  noteReadOrStart(false);
   stopOnPermanentError();
 }
 

@@ -28,14 +28,7 @@ FileKind indexedKind(CobolFile::organizationIndexed, makeIndexed);
 }
 [[noreturn]] void damaged() { fail(8, '3', '0'); }
 
-bool canRead(int openMode) { return openMode & (CobolFile::openInput | CobolFile::openIO); }
-bool canWrite(int openMode) {
-  return openMode & (CobolFile::openOutput | CobolFile::openIO | CobolFile::openExtend);
-}
-bool canUpdate(int openMode) { return openMode & CobolFile::openIO; }
-
-void wrongMode(char second) { CobolFile::setStatus(8, '4', second); }
-void noCurrentRecord() { CobolFile::setStatus(CobolFile::invalidKey, '4', '3'); }
+void noCurrentRecord() { CobolFile::setStatus(8, '4', '3'); }
 void endOfFile() { CobolFile::setStatus(CobolFile::atEnd, '1', '0'); }
 void noPosition() { CobolFile::setStatus(8, '4', '6'); }
 
@@ -272,7 +265,6 @@ unsigned IndexedFile::findRecord(void const* area, int length, unsigned keyOffse
 // READ.
 
 void IndexedFile::read(int mode, void* area, int length) {
-  if (!canRead(mOpenMode)) return wrongMode('7');
   bool previous = mode == CobolFile::readPrevious;
   enum { delivered, atEnd, unpositioned } outcome = delivered;
   bool done = operation(false, [&] {
@@ -343,10 +335,6 @@ void IndexedFile::read(int mode, void* area, int length) {
 
 void IndexedFile::read(int, void* area, int length, unsigned keyOffset, unsigned keyLength) {
   mRead.startOfFile = false;
-  if (!canRead(mOpenMode)) {
-    mRead.currentTag = mRead.nextTag = 0;
-    return wrongMode('7');
-  }
   bool done = operation(false, [&] {
     unsigned tag = findRecord(area, length, keyOffset, keyLength);
     int k = getKeyNumber(keyOffset, keyLength);
@@ -366,7 +354,6 @@ void IndexedFile::read(int, void* area, int length, unsigned keyOffset, unsigned
 void IndexedFile::start(void* area, int length, int relation, unsigned keyOffset, unsigned keyLength) {
   mRead.startOfFile = false;
   mRead.currentTag = 0;
-  if (!canRead(mOpenMode)) return wrongMode('7');
   bool done = operation(false, [&] {
     unsigned char const* image = keyImage(area, length);
     int k = getKeyNumber(keyOffset, keyLength);
@@ -392,17 +379,22 @@ void IndexedFile::start(void* area, int length, int relation, unsigned keyOffset
 // WRITE.
 
 void IndexedFile::write(int, void const* area, int length) {
-  if (!canWrite(mOpenMode)) return wrongMode('8');
   mRead.startOfFile = false;
   mRead.currentTag = 0;
   unsigned written = 0;
   bool done = operation(true, [&] {
     buildSlot(area, length);
     unsigned char const* record = mRecord.data() + 4;
-    if (mAccess == CobolFile::accessSequential && mLastWrittenRecord != 0 && mHeader.keyCount > 0) {
+    if (mAccess == CobolFile::accessSequential && mHeader.keyCount > 0) {
+      // Records come in ascending order of the prime key: above the last
+      // one written, and first after OPEN EXTEND above every record there.
       IndexedKey const& prime = mHeader.keys[0];
-      if (compare(prime, mLastWrittenKey.data(), record + prime.offset) > 0)
-        fail(CobolFile::invalidKey, '2', '1');
+      unsigned char const* highest = nullptr;
+      if (mLastWrittenRecord != 0)
+        highest = mLastWrittenKey.data();
+      else if (mOpenMode & CobolFile::openExtend)
+        highest = highestPrimeKey();
+      if (highest && compare(prime, highest, record + prime.offset) >= 0) fail(CobolFile::invalidKey, '2', '1');
     }
     bool reused = mHeader.freeRecordHead != 0;
     unsigned n = getRecordNumber();
@@ -426,6 +418,14 @@ void IndexedFile::write(int, void const* area, int length) {
     unsigned char const* key = mRecord.data() + 4 + prime.offset;
     mLastWrittenKey.assign(key, key + prime.length);
   }
+}
+
+unsigned char const* IndexedFile::highestPrimeKey() {
+  unsigned tag = firstTagOf(0, true);
+  unsigned n = tag != 0 ? tagRecord(tag) : 0;
+  if (n == 0) return nullptr;
+  readSlot(n, mSecondRecord.data());
+  return mSecondRecord.data() + 4 + mHeader.keys[0].offset;
 }
 
 // ---------------------------------------------------------------------
@@ -456,7 +456,6 @@ void IndexedFile::rewriteRecord(unsigned n, void const* record, int length) {
 }
 
 void IndexedFile::rewrite(int, void const* area, int length) {
-  if (!canUpdate(mOpenMode)) return wrongMode('9');
   mRead.startOfFile = false;
   if (mRead.currentTag == 0) return noCurrentRecord();
   unsigned tag = mRead.currentTag;
@@ -470,7 +469,6 @@ void IndexedFile::rewrite(int, void const* area, int length) {
 }
 
 void IndexedFile::rewrite(int, void const* area, int length, unsigned keyOffset, unsigned keyLength) {
-  if (!canUpdate(mOpenMode)) return wrongMode('9');
   mRead.startOfFile = false;
   mRead.currentTag = 0;
   operation(true, [&] {
@@ -496,7 +494,6 @@ void IndexedFile::deleteRecord(unsigned n) {
 }
 
 void IndexedFile::remove() {
-  if (!canUpdate(mOpenMode)) return wrongMode('9');
   mRead.startOfFile = false;
   if (mRead.currentTag == 0) return noCurrentRecord();
   unsigned tag = mRead.currentTag;
@@ -510,7 +507,6 @@ void IndexedFile::remove() {
 }
 
 void IndexedFile::remove(void* area, int length, unsigned keyOffset, unsigned keyLength) {
-  if (!canUpdate(mOpenMode)) return wrongMode('9');
   mRead.startOfFile = false;
   mRead.currentTag = 0;
   operation(true, [&] {

@@ -441,6 +441,9 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   bool dataLengthFits() const;
   // Whether the index file holds every page the header counts.
   bool indexLengthFits() const;
+  // The prime key of the last record in key order, null for an empty
+  // file; it lies in mSecondRecord.
+  unsigned char const* highestPrimeKey();
   // The slot of a live record into buffer; a damaged or short slot throws.
   void readSlot(unsigned n, unsigned char* buffer);
   // The same; false for a free, short or damaged slot.
@@ -541,7 +544,7 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   std::vector<unsigned char> mKnownSlotBytes;
   std::vector<unsigned char> mSlotAgain;  // the second read of a slot
   std::vector<unsigned char> mRecord;        // slot image for reading and writing
-  std::vector<unsigned char> mSecondRecord;  // the duplicate check of a deletion
+  std::vector<unsigned char> mSecondRecord;  // the duplicate check of a deletion, the highest record
   std::vector<unsigned char> mOldRecord;     // the record before a REWRITE or DELETE
   std::vector<unsigned char> mKeyImage;      // the caller's record for key values
   std::vector<unsigned char> mLastWrittenKey;  // prime key of the last WRITE

@@ -26,15 +26,9 @@ FileKind randomKind(CobolFile::organizationRandom, makeRandom);
 
 constexpr int wordSize = 4;
 
-bool canRead(int openMode) { return openMode & (CobolFile::openInput | CobolFile::openIO); }
-bool canWrite(int openMode) {
-  return openMode & (CobolFile::openOutput | CobolFile::openIO | CobolFile::openExtend);
-}
-bool canUpdate(int openMode) { return openMode & CobolFile::openIO; }
-
 void notFound() { CobolFile::setStatus(CobolFile::invalidKey, '2', '3'); }
 void recordNumberZero() { CobolFile::setStatus(CobolFile::invalidKey, '2', '4'); }
-void wrongMode(char second) { CobolFile::setStatus(8, '4', second); }
+void noCurrentRecord() { CobolFile::setStatus(8, '4', '3'); }
 // The file cannot be positioned (a FIFO, a device): a permanent error.
 void positioningFailed() { CobolFile::setStatus(8, '3', '0'); }
 bool isExtend(int openMode) { return openMode & CobolFile::openExtend; }
@@ -175,7 +169,6 @@ void RelativeFile::read(int mode, void* area, int length) {
     unsigned slots = slotCount();
     mNextRecordNumber = previous && slots != 0 ? slots : 1;
   }
-  if (!canRead(mOpenMode)) return wrongMode('7');
   if (mNextRecordNumber == 0) {
     reportNoRecord(previous);
     mCurrentRecordNumber = 0;
@@ -212,7 +205,6 @@ void RelativeFile::read(int mode, void* area, int length) {
 
 void RelativeFile::read(int, void* area, int length, unsigned number) {
   firstOperation();
-  if (!canRead(mOpenMode)) return wrongMode('7');
   CobolFile::resetStatus();
   if (number == 0 || number > slotCount()) {
     reposition();
@@ -233,20 +225,13 @@ void RelativeFile::read(int, void* area, int length, unsigned number) {
 
 void RelativeFile::write(int, void const* area, int length) {
   firstOperation();
-  if (!canWrite(mOpenMode)) return wrongMode('8');
   CobolFile::resetStatus();
   if (writeSlot(area, length)) ++mCurrentRecordNumber;
 }
 
-void RelativeFile::write(int mode, void const* area, int length, unsigned number) {
+void RelativeFile::write(int, void const* area, int length, unsigned number) {
   firstOperation();
-  if (!canWrite(mOpenMode)) return wrongMode('8');
   if (number == 0) return recordNumberZero();
-  // EXTEND only adds after the last slot.
-  if (isExtend(mOpenMode)) {
-    if (number != static_cast<unsigned>(mCurrentRecordNumber) + 1) return wrongMode('8');
-    return write(mode, area, length);
-  }
   if (seek(number) != 0 || !readWord(number)) return;
   if (inUse()) {
     reposition();
@@ -257,18 +242,13 @@ void RelativeFile::write(int mode, void const* area, int length, unsigned number
 
 void RelativeFile::rewrite(int, void const* area, int length) {
   firstOperation();
-  if (!canUpdate(mOpenMode)) return wrongMode('9');
-  if (mNextRecordNumber == 0 && startReported()) return wrongMode('3');
   CobolFile::resetStatus();
   if (!positionAt(mCurrentRecordNumber)) return CobolFile::setStatus(8, '3', '4');
-  // The record stays the current one, so a DELETE after it removes the
-  // same record.
   writeSlot(area, length);
 }
 
 void RelativeFile::rewrite(int, void const* area, int length, unsigned number) {
   firstOperation();
-  if (!canUpdate(mOpenMode)) return wrongMode('9');
   if (number == 0) return recordNumberZero();
   if (seek(number) != 0 || !readWord(number)) return;
   if (!inUse()) {
@@ -280,10 +260,9 @@ void RelativeFile::rewrite(int, void const* area, int length, unsigned number) {
 
 void RelativeFile::remove() {
   firstOperation();
-  if (!canUpdate(mOpenMode)) return wrongMode('9');
   CobolFile::resetStatus();
   unsigned number = mCurrentRecordNumber;
-  if (!positionAt(number)) return wrongMode('3');
+  if (!positionAt(number)) return noCurrentRecord();
   // The word is read again from the file rather than trusted from the
   // buffer, which a WRITE or REWRITE may have filled since the READ.
   if (!readWord(number)) return;
@@ -298,7 +277,6 @@ void RelativeFile::remove() {
 
 void RelativeFile::remove(unsigned number) {
   firstOperation();
-  if (!canUpdate(mOpenMode)) return wrongMode('9');
   if (seek(number) == 0 && readWord(number)) {
     if (inUse()) {
       mNextRecordNumber = number + 1;
@@ -315,8 +293,9 @@ void RelativeFile::remove(unsigned number) {
 
 void RelativeFile::start(int relation, unsigned number) {
   firstOperation();
-  if (!canRead(mOpenMode)) return wrongMode('7');
   CobolFile::resetStatus();
+  // Slots count from 1: every record is not less than number 0.
+  if (relation == CobolFile::isGreaterEqual && number == 0) number = 1;
   long long target = startNumber(relation, number, slotCount());
   // EQUAL needs a record in the slot. For the other relations an empty
   // slot does not matter: READ NEXT or PREVIOUS skips empty slots from
@@ -374,7 +353,6 @@ void RandomFile::read(int mode, void* area, int length) {
     else if (records != 0)
       mNextRecordNumber = static_cast<int>(records - 1);
   }
-  if (!canRead(mOpenMode)) return wrongMode('7');
   // Record 0 has been read backwards.
   if (mNextRecordNumber == -1) return reportNoRecord(previous);
 
@@ -391,7 +369,6 @@ void RandomFile::read(int mode, void* area, int length) {
 
 void RandomFile::read(int mode, void* area, int length, unsigned number) {
   firstOperation();
-  if (!canRead(mOpenMode)) return wrongMode('7');
   if (number >= recordCount()) {
     reposition();
     return notFound();
@@ -402,26 +379,17 @@ void RandomFile::read(int mode, void* area, int length, unsigned number) {
 
 void RandomFile::write(int, void const* area, int length) {
   firstOperation();
-  if (!canWrite(mOpenMode)) return wrongMode('8');
   CobolFile::resetStatus();
   if (writeRecord(area, length)) ++mCurrentRecordNumber;
 }
 
-void RandomFile::write(int mode, void const* area, int length, unsigned number) {
+void RandomFile::write(int, void const* area, int length, unsigned number) {
   firstOperation();
-  if (!canWrite(mOpenMode)) return wrongMode('8');
-  // EXTEND only adds after the last record.
-  if (isExtend(mOpenMode)) {
-    if (number != static_cast<unsigned>(mCurrentRecordNumber + 1)) return wrongMode('8');
-    return write(mode, area, length);
-  }
   if (seek(number) == 0 && writeRecord(area, length)) mCurrentRecordNumber = static_cast<int>(number);
 }
 
 void RandomFile::rewrite(int, void const* area, int length) {
   firstOperation();
-  if (!canUpdate(mOpenMode)) return wrongMode('9');
-  if (mNextRecordNumber == -1 && startReported()) return wrongMode('3');
   CobolFile::resetStatus();
   if (!positionAt(mCurrentRecordNumber)) return CobolFile::setStatus(8, '3', '4');
   writeRecord(area, length);
@@ -429,7 +397,6 @@ void RandomFile::rewrite(int, void const* area, int length) {
 
 void RandomFile::rewrite(int, void const* area, int length, unsigned number) {
   firstOperation();
-  if (!canUpdate(mOpenMode)) return wrongMode('9');
   // REWRITE replaces a record: it never extends the file.
   if (number >= recordCount()) {
     reposition();
@@ -440,15 +407,13 @@ void RandomFile::rewrite(int, void const* area, int length, unsigned number) {
 
 void RandomFile::remove() {
   firstOperation();
-  if (canUpdate(mOpenMode)) return notFound();
-  wrongMode('9');
+  notFound();
 }
 
 void RandomFile::remove(unsigned) { remove(); }
 
 void RandomFile::start(int relation, unsigned number) {
   firstOperation();
-  if (!canRead(mOpenMode)) return wrongMode('7');
   CobolFile::resetStatus();
   long long target = startNumber(relation, number, static_cast<long long>(recordCount()) - 1);
   if (target < 0) {

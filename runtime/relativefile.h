@@ -48,8 +48,6 @@ class NumberedFile : public ImplCobolFile {
   // A record was read; READ PREVIOUS delivers the lowest record as any
   // other, and only the next one reports the start.
   void recordDelivered() { mStartReported = false; }
-  // READ PREVIOUS has reported the start: no record is current.
-  bool startReported() const { return mStartReported; }
 
   int mFd;
   std::vector<unsigned char> mBuffer;

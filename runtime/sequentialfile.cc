@@ -16,8 +16,7 @@
 
 namespace {
 
-constexpr int readableModes = CobolFile::openInput | CobolFile::openIO;
-// WRITE adds records: I-O only replaces them, through REWRITE.
+// The modes that write the file front to back, from a buffer.
 constexpr int writableModes = CobolFile::openOutput | CobolFile::openExtend;
 
 void atEnd() { CobolFile::setStatus(CobolFile::atEnd, '1', '0'); }
@@ -119,7 +118,6 @@ void SequentialFile::padRecord(void const* area, int length) {
 }
 
 void SequentialFile::write(int, void const* area, int length) {
-  if (!(mOpenMode & writableModes)) return otherError('4', '8');
   CobolFile::resetStatus();
   // A record that cannot be written is taken back whole: the records
   // stay on their grid.
@@ -168,7 +166,6 @@ void SequentialFile::followLinage() {
 }
 
 void SequentialFile::read(int, void* area, int length) {
-  if (!(mOpenMode & readableModes)) return otherError('4', '7');
   if (mNextRecordNumber == 0) return pastEnd();
   CobolFile::resetStatus();
   // Another handle may have changed what was read ahead.
@@ -199,10 +196,9 @@ void SequentialFile::read(int, void* area, int length) {
 }
 
 void SequentialFile::rewrite(int, void const* area, int length) {
-  if (!(mOpenMode & CobolFile::openIO)) return otherError('4', '9');
-  if (mNextRecordNumber == 0) return otherError('4', '3');
   CobolFile::resetStatus();
-  // Before any READ there is no record behind the position to go back to.
+  // The handle passes a REWRITE on only right after a READ: the record
+  // lies behind the position.
   long long at = mIn.position() - mRecordSize;
   if (at < 0) return otherError('3', '4');
   padRecord(area, length);
@@ -309,7 +305,6 @@ void LineSequentialFile::advanceLines(int count) {
 }
 
 void LineSequentialFile::write(int, void const* area, int length) {
-  if (!(mOpenMode & writableModes)) return otherError('4', '8');
   CobolFile::resetStatus();
   // Lines that an earlier write could not place go first; while they
   // cannot, nothing is added after them.
@@ -381,7 +376,6 @@ void LineSequentialFile::write(int, void const* area, int length) {
 }
 
 void LineSequentialFile::read(int, void* area, int length) {
-  if (!(mOpenMode & readableModes)) return otherError('4', '7');
   if (mNextRecordNumber == 0) return pastEnd();
   // Another handle may have changed what was read ahead.
   if (fileShared()) mIn.forget();
@@ -431,10 +425,4 @@ void LineSequentialFile::read(int, void* area, int length) {
   }
   ++mCurrentRecordNumber;
   ++mNextRecordNumber;
-}
-
-void LineSequentialFile::rewrite(int, void const*, int) {
-  // OPEN never grants I-O, so a line is never rewritten.
-  if (mOpenMode & CobolFile::openIO) return CobolFile::setException(-1);
-  otherError('4', '9');
 }

@@ -60,17 +60,15 @@ class SequentialFile : public ImplCobolFile, private BufferedHandle {
 // written at once and each READ reads the file anew (bufferedhandle.h).
 class LineSequentialFile : public ImplCobolFile, private BufferedHandle {
  public:
-  // Opens the file; OPEN I-O is refused ("37").
+  // Opens the file; OPEN I-O is refused ("37"), so a line is never
+  // rewritten.
   LineSequentialFile(CobolSelect const& select, int mode, int sharing);
   ~LineSequentialFile() override;
 
   using ImplCobolFile::read;
-  using ImplCobolFile::rewrite;
   using ImplCobolFile::write;
   void write(int mode, void const* area, int length) override;
   void read(int mode, void* area, int length) override;
-  // Lines are never rewritten.
-  void rewrite(int mode, void const* area, int length) override;
   bool close(int mode) override;
 
   // Ends the current page: line feeds up to the page length, then the

@@ -330,10 +330,12 @@ TEST_F(FileTest, AnAbsentOptionalFileIsCreatedForOtherModes) {
     CobolFile file;
     file.open(CobolSelect(name.c_str(), 0, 0, 4, true), mode, 0, nullptr);
     EXPECT_EQ(status(), "05");
+    // I-O replaces the records of a sequential file; it adds none.
+    bool adds = mode != CobolFile::openIO;
     file.write(CobolFile::writeNormal, "rec1", 4);
-    EXPECT_EQ(status(), "00");
+    EXPECT_EQ(status(), adds ? "00" : "48");
     file.close(CobolFile::closeNormal);
-    EXPECT_EQ(contentOf("new.dat"), "rec1");
+    EXPECT_EQ(contentOf("new.dat"), adds ? "rec1" : "");
   }
 }
 

@@ -222,9 +222,11 @@ void IndexedModelTest::runRandomOperations() {
       Position at = model.position;
       if (at.kind == Position::none) {
         ASSERT_EQ(outcome(), "46/8") << what << " READ sequential";
+        model.current.reset();
       } else if (at.kind == Position::end) {
         ASSERT_EQ(outcome(), "10/1") << what << " READ sequential";
         model.position = Position();
+        model.current.reset();
       } else {
         ASSERT_EQ(outcome(), "00/0") << what << " READ sequential";
         expectRead(area, at.prime, what);
@@ -292,10 +294,9 @@ void IndexedModelTest::runRandomOperations() {
         file.rewrite(F::writeNormal, bytes.data(), record.length, keyOffset(0), kind.length);
       else
         file.rewrite(F::writeNormal, bytes.data(), record.length);
-      model.startOfFile = false;
       std::string expected;
       if (!byKey && !model.current)
-        expected = "43/2";
+        expected = "43/8";
       else if (byKey && !model.records.count(prime))
         expected = "23/2";
       else if (!byKey && record.keys[0] != *model.current)
@@ -305,6 +306,8 @@ void IndexedModelTest::runRandomOperations() {
       else
         expected = "00/0";
       ASSERT_EQ(outcome(), expected) << what << (byKey ? " REWRITE key" : " REWRITE");
+      // A refused statement leaves the file where OPEN put it.
+      if (expected != "43/8") model.startOfFile = false;
       if (expected == "00/0") model.replace(record);
       model.current.reset();
     } else if (roll <= writeShare + 74) {
@@ -316,9 +319,9 @@ void IndexedModelTest::runRandomOperations() {
       } else {
         file.remove();
       }
-      model.startOfFile = false;
-      std::string expected = !byKey && !model.current ? "43/2" : model.records.count(prime) ? "00/0" : "23/2";
+      std::string expected = !byKey && !model.current ? "43/8" : model.records.count(prime) ? "00/0" : "23/2";
       ASSERT_EQ(outcome(), expected) << what << (byKey ? " DELETE key" : " DELETE");
+      if (expected != "43/8") model.startOfFile = false;
       if (expected == "00/0") model.erase(prime);
       model.current.reset();
     } else {

@@ -505,7 +505,7 @@ TEST_F(IndexedFileTest, DuplicatesComeBackInTheOrderWritten) {
 TEST_F(IndexedFileTest, SequentialAccessWritesAscendingPrimeKeys) {
   CobolFile file;
   openFile(file, F::openOutput, false, F::accessSequential);
-  std::vector<std::pair<int, char const*>> steps = {{1, "00/0"}, {3, "00/0"}, {2, "21/2"}, {3, "22/2"}};
+  std::vector<std::pair<int, char const*>> steps = {{1, "00/0"}, {3, "00/0"}, {2, "21/2"}, {3, "21/2"}};
   for (auto const& [prime, expected] : steps) {
     std::string r = record(prime, 1000 + prime * 7, 0);
     file.write(F::writeNormal, r.data(), recordSize_);
@@ -542,12 +542,12 @@ TEST_F(IndexedFileTest, RewriteAndDeleteNeedARecordJustRead) {
   filled(file, 3);
   std::string r = record(2, 1002, 2, "CHANGED");
   file.rewrite(F::writeNormal, r.data(), recordSize_);
-  EXPECT_EQ(outcome(), "43/2");
+  EXPECT_EQ(outcome(), "43/8");
   EXPECT_EQ(readByKey(file, 0, 2), 2);
   file.rewrite(F::writeNormal, r.data(), recordSize_);
   EXPECT_EQ(outcome(), "00/0");
   file.remove();
-  EXPECT_EQ(outcome(), "43/2") << "DELETE right after REWRITE";
+  EXPECT_EQ(outcome(), "43/8") << "DELETE right after REWRITE";
   EXPECT_EQ(readByKey(file, 0, 2), 2);
   std::string other = record(9, 1002, 2);
   file.rewrite(F::writeNormal, other.data(), recordSize_);

@@ -44,9 +44,12 @@ class NumberedFileTest : public ::testing::Test {
  protected:
   void SetUp() override { name_ = dir_ / "data"; }
 
+  // EXTEND adds records in sequential access; every other mode is opened
+  // for dynamic access.
   void open(CobolFile& file, int organization, int mode, bool optional = false) {
-    file.open(CobolSelect(name_.c_str(), organization, F::accessDynamic, recordSize, optional), mode,
-              F::sharingAll, nullptr);
+    int access = mode == F::openExtend ? F::accessSequential : F::accessDynamic;
+    file.open(CobolSelect(name_.c_str(), organization, access, recordSize, optional), mode, F::sharingAll,
+              nullptr);
   }
   std::string bytes() const { return dir_.read("data"); }
   void setBytes(std::string const& content) const { dir_.write("data", content); }
@@ -93,7 +96,8 @@ TEST_F(NumberedFileTest, SequentialWritesFillSlotsFromOne) {
   EXPECT_EQ(readNext(file), "xy@2");
   EXPECT_EQ(readNext(file), "long@3");
   EXPECT_EQ(readNext(file), "10/1");
-  EXPECT_EQ(readNext(file), "10/1");
+  // After the end no next record is positioned.
+  EXPECT_EQ(readNext(file), "46/8");
 }
 
 TEST_F(NumberedFileTest, WriteByNumberLeavesEmptySlotsAndRefusesDuplicates) {
@@ -204,19 +208,19 @@ TEST_F(NumberedFileTest, StartPositionsTheNextReadNext) {
            Case{F::isGreaterEqual, 4, "00", "e@5"},
            Case{F::isLessThan, 3, "00", "b@2"},
            Case{F::isLessEqual, 5, "00", "e@5"},
-           // A failed START leaves the position after slot 1.
-           Case{F::isEqual, 0, "23", "b@2"},
-           Case{F::isEqual, 6, "23", "b@2"},
-           Case{F::isLessThan, 0, "23", "b@2"},
+           // A failed START leaves no next record.
+           Case{F::isEqual, 0, "23", "46/8"},
+           Case{F::isEqual, 6, "23", "46/8"},
+           Case{F::isLessThan, 0, "23", "46/8"},
            // EQUAL finds no record in an empty or a deleted slot.
-           Case{F::isEqual, 4, "23", "b@2"},
-           Case{F::isEqual, 6, "23", "b@2"},
-           Case{F::isGreaterThan, 6, "23", "b@2"},
+           Case{F::isEqual, 4, "23", "46/8"},
+           Case{F::isEqual, 6, "23", "46/8"},
+           Case{F::isGreaterThan, 6, "23", "46/8"},
            // Backwards from an empty slot, and from beyond the last slot.
            Case{F::isLessEqual, 4, "00", "c@3", F::readPrevious},
            Case{F::isLessEqual, 9, "00", "e@5", F::readPrevious},
            Case{F::isLessThan, 9, "00", "e@5", F::readPrevious},
-           Case{F::isLessThan, 1, "23", "b@2"},
+           Case{F::isLessThan, 1, "23", "46/8"},
        }) {
     SCOPED_TRACE(std::to_string(c.relation) + " " + std::to_string(c.number));
     file.start(F::isEqual, 1u);
@@ -234,7 +238,7 @@ TEST_F(NumberedFileTest, RewriteReplacesTheRecordInItsSlot) {
   CobolFile file;
   relativeFile(file, slot("a") + emptySlot() + slot("c"), F::openIO);
   file.rewrite(F::writeNormal, "x", 1);
-  EXPECT_EQ(outcome(), "34/8");  // nothing read yet
+  EXPECT_EQ(outcome(), "43/8");  // nothing read yet
 
   EXPECT_EQ(readNext(file), "a@1");
   file.rewrite(F::writeNormal, "AAAA", 4);
@@ -257,13 +261,18 @@ TEST_F(NumberedFileTest, RewriteReplacesTheRecordInItsSlot) {
   EXPECT_EQ(outcome(), "49/8");
 }
 
-TEST_F(NumberedFileTest, RewriteThenDeleteRemovesTheSameRecord) {
+// DELETE of the record read must follow its READ directly.
+TEST_F(NumberedFileTest, DeleteRemovesTheRecordJustRead) {
   CobolFile file;
   relativeFile(file, slot("a") + slot("b") + slot("c"), F::openIO);
   EXPECT_EQ(readNext(file), "a@1");
   EXPECT_EQ(readNext(file), "b@2");
   file.rewrite(F::writeNormal, "B", 1);
   EXPECT_EQ(file.getCurrentRecordNumber(), 2);
+  file.remove();
+  EXPECT_EQ(outcome(), "43/8");  // the REWRITE stands between
+  file.read(F::readNormal, scratch, recordSize, 2u);
+  EXPECT_EQ(outcome(), "00/0");
   file.remove();
   EXPECT_EQ(outcome(), "00/0");
   file.remove();
@@ -318,40 +327,23 @@ TEST_F(NumberedFileTest, ExtendAppendsAndReportsTheRealSlotNumbers) {
   EXPECT_EQ(bytes(), slot("a") + emptySlot() + slot("c") + slot("d"));
 }
 
-// EXTEND adds records after the last one: a WRITE by number names the
-// next number or is refused, and is never placed elsewhere. Each WRITE
-// reports the number of the record it added.
-TEST_F(NumberedFileTest, ExtendWritesByNumberOnlyTheNextRecord) {
-  struct Case {
-    int organization;
-    std::string content;
-    std::vector<unsigned> refused;  // beyond the next, used, empty
-    unsigned next;
-    std::string expected;
-  };
-  Case const cases[] = {
-      {F::organizationRelative, slot("a") + emptySlot(), {5u, 1u, 2u}, 3u,
-       slot("a") + emptySlot() + slot("cccc") + slot("dddd")},
-      {F::organizationRandom, "aaaabbbb", {5u, 1u, 0u}, 2u, "aaaabbbbccccdddd"},
-  };
-  for (Case const& c : cases) {
-    SCOPED_TRACE(c.organization);
+// EXTEND adds records in sequential access only: with random or dynamic
+// access every WRITE is refused and the file stays as it was.
+TEST_F(NumberedFileTest, ExtendRefusesWritesByNumber) {
+  for (int organization : {F::organizationRelative, F::organizationRandom}) {
+    SCOPED_TRACE(organization);
+    std::string content = organization == F::organizationRandom ? "aaaabbbb" : slot("a") + emptySlot();
     CobolFile file;
-    setBytes(c.content);
-    open(file, c.organization, F::openExtend);
+    setBytes(content);
+    file.open(CobolSelect(name_.c_str(), organization, F::accessDynamic, recordSize, false), F::openExtend,
+              F::sharingAll, nullptr);
     ASSERT_EQ(status(), "00");
-    for (unsigned number : c.refused) {
+    for (unsigned number : {0u, 1u, 2u, 3u, 5u}) {
       file.write(F::writeNormal, "xxxx", 4, number);
       EXPECT_EQ(outcome(), "48/8") << number;
     }
-    file.write(F::writeNormal, "cccc", 4, c.next);
-    EXPECT_EQ(outcome(), "00/0");
-    EXPECT_EQ(file.getCurrentRecordNumber(), static_cast<int>(c.next));
-    file.write(F::writeNormal, "dddd", 4);
-    EXPECT_EQ(outcome(), "00/0");
-    EXPECT_EQ(file.getCurrentRecordNumber(), static_cast<int>(c.next) + 1);
     file.close(F::closeNormal);
-    EXPECT_EQ(bytes(), c.expected);
+    EXPECT_EQ(bytes(), content);
   }
 }
 
@@ -445,7 +437,8 @@ void readNextWithoutPositioning(std::string const& fifo) {
     for (int i = 0; i < c.delivered + 2; ++i) {
       char area[recordSize];
       file.read(F::readNormal, area, recordSize);
-      std::string expected = i < c.delivered ? "00/0" : "30/8";
+      // After the error no next record is positioned.
+      std::string expected = i < c.delivered ? "00/0" : i == c.delivered ? "30/8" : "46/8";
       if (outcome() != expected)
         std::fprintf(stderr, "%s: READ %d gives %s\n", c.override.c_str(), i, outcome().c_str());
       REQUIRE(outcome() == expected);
@@ -498,7 +491,8 @@ TEST_F(NumberedFileTest, RandomByNumberStartAndReadPrevious) {
   EXPECT_EQ(readNext(file), "bbbb@1");  // READ NEXT goes on after it
   file.read(F::readNormal, area, recordSize, 3u);
   EXPECT_EQ(outcome(), "23/2");
-  EXPECT_EQ(readNext(file), "cccc@2");
+  // A failed READ leaves no next record.
+  EXPECT_EQ(readNext(file), "46/8");
 
   file.start(F::isGreaterThan, 0u);
   EXPECT_EQ(status(), "00");
@@ -533,6 +527,7 @@ TEST_F(NumberedFileTest, RandomRecordsAreNeverDeletedNorAddedByRewrite) {
   open(file, F::organizationRandom, F::openIO);
   file.remove(1u);
   EXPECT_EQ(outcome(), "23/2");
+  file.read(F::readNormal, scratch, recordSize, 1u);
   file.remove();
   EXPECT_EQ(outcome(), "23/2");
   file.rewrite(F::writeNormal, "new", 3, 2u);

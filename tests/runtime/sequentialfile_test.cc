@@ -101,8 +101,9 @@ TEST_F(FileTest, SequentialRewriteNeedsARecordRead) {
   createFile("f.dat", "1111222233");
   CobolFile file;
   open(file, sequential, CobolFile::openIO, 4, "00");
+  // No record read: nothing to replace.
   file.rewrite(CobolFile::writeNormal, "none", 4);
-  EXPECT_EQ(status(), "34");
+  EXPECT_EQ(status(), "43");
   EXPECT_EQ(CobolFile::getException(), 8);
 
   EXPECT_EQ(read(file, 4).second, "1111");
@@ -149,8 +150,10 @@ INSTANTIATE_TEST_SUITE_P(Sequential, SequentialModes,
                          ::testing::Values(ModeCase{CobolFile::openInput, "00", "48", "49"},
                                            ModeCase{CobolFile::openOutput, "47", "00", "49"},
                                            ModeCase{CobolFile::openExtend, "47", "00", "49"},
-                                           // I-O replaces records; it adds none.
-                                           ModeCase{CobolFile::openIO, "00", "48", "00"}));
+                                           // I-O replaces records; it adds none. The
+                                           // refused WRITE stands between the READ
+                                           // and the REWRITE, which has no record.
+                                           ModeCase{CobolFile::openIO, "00", "48", "43"}));
 
 TEST_F(FileTest, SequentialOpenOfAnAbsentFile) {
   CobolFile file;
