@@ -479,6 +479,9 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   // A node of key keyNumber, checked; level is the level its parent
   // expects, -1 when unknown.
   IndexNode node(unsigned offset, int keyNumber, bool changed, int level = -1);
+  // "30" when key keyNumber's root has no slots while its chain has
+  // records.
+  void checkEmptyRoot(IndexNode const& root, int keyNumber);
   unsigned char* tagPointer(unsigned tag, bool changed);
   unsigned tagNext(unsigned tag);
   unsigned tagPrevious(unsigned tag);
