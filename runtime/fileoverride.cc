@@ -81,9 +81,11 @@ void applyFileOverride(CobolSelect& select, char const* value) {
 
 bool overrideSizeFits(CobolSelect const& declared, CobolSelect const& actual) {
   if (actual.recordSize <= declared.recordSize) return true;
+  // The size read saturates at the largest int.
   std::fprintf(stderr,
-               "File %s: the record size %d that the environment variable %s gives is larger than the "
+               "File %s: the record size %d%s that the environment variable %s gives is larger than the "
                "program's record of %d bytes; the OPEN is refused.\n",
-               actual.name.c_str(), actual.recordSize, declared.name.c_str(), declared.recordSize);
+               actual.name.c_str(), actual.recordSize, actual.recordSize == INT_MAX ? " or more" : "",
+               declared.name.c_str(), declared.recordSize);
   return false;
 }

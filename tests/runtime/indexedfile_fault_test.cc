@@ -31,6 +31,11 @@ void setWord(std::string& bytes, size_t offset, uint32_t value) {
   store32(reinterpret_cast<unsigned char*>(bytes.data()) + offset, value);
 }
 
+// The 4 KB page at offset set to zeros.
+void zeroPage(std::string& bytes, uint32_t offset) {
+  std::fill(bytes.begin() + offset, bytes.begin() + offset + 4096, '\0');
+}
+
 // Lowers the largest file size the process may write; writing beyond it
 // fails with EFBIG instead of raising SIGXFSZ.
 class FileSizeLimit {
@@ -369,16 +374,10 @@ TEST_F(IndexedFaultTest, DamagedPairsGiveStatusesOnly) {
       {"data cut to fewer slots", [=](std::string&, std::string& d) { d.resize(d.size() - 3 * slot); }},
       {"index cut to 17 pages", [](std::string& i, std::string&) { i.resize(17 * 4096); }},
       {"index cut to 2 pages", [](std::string& i, std::string&) { i.resize(2 * 4096); }},
-      {"leaf page zeroed", [=](std::string& i, std::string&) {
-         std::fill(i.begin() + leaf, i.begin() + leaf + 4096, '\0');
-       }},
-      {"root page zeroed", [=](std::string& i, std::string&) {
-         std::fill(i.begin() + root0, i.begin() + root0 + 4096, '\0');
-       }},
-      {"tag page zeroed", [=](std::string& i, std::string&) {
-         uint32_t page = primeTags[100] - primeTags[100] % 4096;
-         std::fill(i.begin() + page, i.begin() + page + 4096, '\0');
-       }},
+      {"leaf page zeroed", [=](std::string& i, std::string&) { zeroPage(i, leaf); }},
+      {"root page zeroed", [=](std::string& i, std::string&) { zeroPage(i, root0); }},
+      {"tag page zeroed",
+       [=](std::string& i, std::string&) { zeroPage(i, primeTags[100] - primeTags[100] % 4096); }},
   };
   std::set<std::string> allowed = {"00", "10", "23", "30", "35", "39", "46"};
   for (Case const& c : cases) {
@@ -418,7 +417,7 @@ TEST_F(IndexedFaultTest, AZeroedNodePageIsDamageAndNeverLetsAKeyInTwice) {
   for (Case const& c : cases) {
     SCOPED_TRACE(c.what);
     std::string damagedIndex = index;
-    std::fill(damagedIndex.begin() + c.page, damagedIndex.begin() + c.page + 4096, '\0');
+    zeroPage(damagedIndex, c.page);
     dir_.write("master.index", damagedIndex);
     dir_.write("master.data", data);
 
