@@ -1,7 +1,7 @@
-       IDENTIFICATION DIVISION.
-       PROGRAM-ID. ENVRECORDSIZE.
       * ENV: BIGFILE=big.dat,S,F,2147483648
       * ENV: SMALLFILE=small.dat,S,F,2
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. ENVRECORDSIZE.
       * A record size from the environment larger than the program's
       * record is refused at OPEN with 39 (and a message on standard
       * error), in every open mode, before a byte is allocated or
