@@ -88,8 +88,9 @@ class ImplCobolFile {
   // and EXTEND take it (filelock.h) first, and a file that another
   // process writes gives "61" untouched.
   int openRegularFile(bool createIfMissing, bool readWrite, WriterLock* lock = nullptr);
-  // Exactly count bytes, or -1: "10" at the end of the file, "30" after
-  // an error of the system.
+  // Exactly count bytes, or -1: "10" at the end of the file, "30" when
+  // the file ends inside the bytes (it was cut) or after an error of the
+  // system.
   static int secureRead(int fd, void* buffer, int count);
   // All count bytes: 0, or the error number with status "30". A write
   // that fails after part of the bytes leaves the position where it

@@ -85,14 +85,18 @@ void CobolFile::open(CobolSelect const& select, int mode, int sharing, void cons
     return;
   }
   applyFileOverride(actual);
+  bool sizeUsable = overrideSizeFits(select, actual);
   // Another handle of the process may hold bytes of the file: this OPEN
   // may empty the file or read it, and must find them there.
   BufferedHandle::writeHeldOf(actual.name.c_str());
   if (actual.organization == organizationIndexed) BufferedHandle::writeHeldOf((actual.name + ".data").c_str());
 
   // A record size of 0 (the override may give one) holds no record.
-  if (actual.recordSize >= 1) mImplementation = makeFileSafely(actual, mode, sharing, keys);
-  if (!mImplementation) setStatus(8, '3', '5');
+  if (sizeUsable && actual.recordSize >= 1) mImplementation = makeFileSafely(actual, mode, sharing, keys);
+  if (!sizeUsable)
+    setStatus(8, '3', '9');
+  else if (!mImplementation)
+    setStatus(8, '3', '5');
   mOpenMode = mode;
   mSelect = &select;
   mOrganization = actual.organization;
@@ -107,7 +111,7 @@ void CobolFile::open(CobolSelect const& select, int mode, int sharing, void cons
   delete mImplementation;
   mImplementation = nullptr;
   setStatus(failedClass, failedStatus[0], failedStatus[1]);
-  if (select.optional && (mode & openInput) && isAbsent(actual)) {
+  if (sizeUsable && select.optional && (mode & openInput) && isAbsent(actual)) {
     mAbsentOptional = true;
     mAbsentPastEnd = false;
     setStatus(0, '0', '5');

@@ -1,6 +1,7 @@
 #include "fileoverride.h"
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -76,4 +77,15 @@ void applyFileOverride(CobolSelect& select, char const* value) {
     }
     select.recordSize = static_cast<int>(size);
   }
+}
+
+bool overrideSizeFits(CobolSelect const& declared, CobolSelect const& actual) {
+  if (actual.recordSize <= declared.recordSize) return true;
+  // The size read saturates at the largest int.
+  std::fprintf(stderr,
+               "File %s: the record size %d%s that the environment variable %s gives is larger than the "
+               "program's record of %d bytes; the OPEN is refused.\n",
+               actual.name.c_str(), actual.recordSize, actual.recordSize == INT_MAX ? " or more" : "",
+               declared.name.c_str(), declared.recordSize);
+  return false;
 }

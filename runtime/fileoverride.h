@@ -15,4 +15,10 @@ void applyFileOverride(CobolSelect& select);
 // Applies one override value to the SELECT.
 void applyFileOverride(CobolSelect& select, char const* value);
 
+// Whether the program can use the record size that the override gave:
+// one larger than the program's record holds bytes the program never
+// reads or writes, and can ask for buffers far beyond any need. False,
+// with a message on standard error, for such a size.
+bool overrideSizeFits(CobolSelect const& declared, CobolSelect const& actual);
+
 #endif

@@ -153,7 +153,12 @@ int ImplCobolFile::secureRead(int fd, void* buffer, int count) {
       return -1;
     }
     if (got == 0) {
-      CobolFile::setStatus(CobolFile::atEnd, '1', '0');
+      // The file ends inside the record: it was cut, a damage that the
+      // end of the file must not hide.
+      if (remaining < count)
+        systemError();
+      else
+        CobolFile::setStatus(CobolFile::atEnd, '1', '0');
       return -1;
     }
     next += got;

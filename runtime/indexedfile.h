@@ -40,7 +40,12 @@
 // this process or another, changed the index; the counter moves on once
 // for all the pages written together. What is read from the files is
 // checked before it is used: a damaged pair gives status "30", never a
-// read outside a buffer or an endless walk.
+// read outside a buffer or an endless walk. A damaged index of a pair
+// that was closed cleanly is reported, not rebuilt: the data file alone
+// is trusted only after a writer stopped with the mark set. A page that
+// no writer can have left (a node below a root without slots, as a
+// page of zeros reads) counts as damage, so that READ by key never
+// misses a record that is there, and WRITE never adds its key again.
 //
 // While readers are there, a writer that has seen them writes each
 // statement's slot and pages under the statement lock (filelock.h), and a
@@ -482,6 +487,9 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   // A node of key keyNumber, checked; level is the level its parent
   // expects, -1 when unknown.
   IndexNode node(unsigned offset, int keyNumber, bool changed, int level = -1);
+  // "30" when key keyNumber's root has no slots while its chain has
+  // records.
+  void checkEmptyRoot(IndexNode const& root, int keyNumber);
   unsigned char* tagPointer(unsigned tag, bool changed);
   unsigned tagNext(unsigned tag);
   unsigned tagPrevious(unsigned tag);

@@ -138,10 +138,19 @@ IndexNode IndexedFile::node(unsigned offset, int keyNumber, bool changed, int le
   int nodeLevel = static_cast<int>(result.level());
   if (result.count() > maxSlots(key) || nodeLevel > maxTreeLevel || (level >= 0 && nodeLevel != level))
     damaged();
-  // An inner node without slots has nowhere to go but its leftmost child,
-  // which only an emptied root may have for a moment.
-  if (nodeLevel > 0 && result.count() == 0 && level >= 0) damaged();
+  // Only a root may be without slots: deletions merge any other node
+  // before it empties. A node below the root without them is a page that
+  // no writer left so (a page of zeros, say); taken as an empty leaf it
+  // would hide its records from READ by key and let WRITE add a key
+  // again.
+  if (result.count() == 0 && level >= 0) damaged();
   return result;
+}
+
+void IndexedFile::checkEmptyRoot(IndexNode const& root, int keyNumber) {
+  // An empty tree has an empty chain: a root without slots over a chain
+  // of records was lost (zeroed, say).
+  if (root.count() == 0 && (root.level() != 0 || tagPrevious(mHeader.anchors[keyNumber]) != 0)) damaged();
 }
 
 unsigned char* IndexedFile::tagPointer(unsigned tag, bool changed) {
@@ -171,6 +180,7 @@ void IndexedFile::readDescend(KeyHolder& holder, unsigned root) {
   int level = -1;
   for (;;) {
     IndexNode current = node(page, holder.keyNumber, false, level);
+    if (level < 0) checkEmptyRoot(current, holder.keyNumber);
     bool match;
     int b = current.searchLeKeySlot(holder, match);
     if (match) {
@@ -202,6 +212,7 @@ void IndexedFile::findDescend(KeyHolder& holder, unsigned root, int relation) {
   int p;
   for (;;) {
     IndexNode current = node(page, holder.keyNumber, false, level);
+    if (level < 0) checkEmptyRoot(current, holder.keyNumber);
     p = search(current);
     if (current.level() == 0) break;
     path.push_back({page, p});
@@ -248,6 +259,7 @@ unsigned IndexedFile::firstTagOf(int keyNumber, bool last) {
   int level = -1;
   for (;;) {
     IndexNode current = node(page, keyNumber, false, level);
+    if (level < 0) checkEmptyRoot(current, keyNumber);
     if (current.level() == 0) return current.count() == 0 ? 0 : current.tag(0);
     level = static_cast<int>(current.level()) - 1;
     page = current.leftmost();

@@ -18,6 +18,7 @@ bool OutputBuffer::open(std::string const& name, bool extending) {
   if (mFd < 0) return false;
   struct stat info;
   if (fstat(mFd, &info) == 0 && S_ISREG(info.st_mode)) mWritten = info.st_size;
+  mWholeEnd = mWritten;
   mHeld.reserve(blockSize);
   return true;
 }
@@ -26,6 +27,7 @@ void OutputBuffer::attach(int fd) {
   mFd = fd;
   off_t at = lseek(fd, 0, SEEK_CUR);
   mWritten = at > 0 ? at : 0;
+  mWholeEnd = mWritten;
   mHeld.reserve(blockSize);
 }
 
@@ -48,26 +50,38 @@ bool OutputBuffer::flush() {
     }
     done += static_cast<size_t>(put);
   }
-  mHeld.erase(mHeld.begin(), mHeld.begin() + static_cast<long>(done));
-  mWritten += static_cast<long long>(done);
+  long long reached = mWritten + static_cast<long long>(done);
+  auto past = std::upper_bound(mStatementEnds.begin(), mStatementEnds.end(), reached);
+  if (past != mStatementEnds.begin()) mWholeEnd = *(past - 1);
+  mStatementEnds.erase(mStatementEnds.begin(), past);
+  // The part of a statement that the failed write left in the file is
+  // taken out of it again and stays held with the rest of the statement.
+  long long kept = reached;
+  if (!written && mWholeEnd >= mWritten && mWholeEnd < reached && cutFileAt(mWholeEnd)) kept = mWholeEnd;
+  mHeld.erase(mHeld.begin(), mHeld.begin() + static_cast<long>(kept - mWritten));
+  mWritten = kept;
   mFailed = !written;
   return written;
 }
 
+bool OutputBuffer::cutFileAt(long long position) {
+  // What went to a device or a pipe cannot be recalled. A descriptor that
+  // does not append goes back too, so that no gap opens before the next
+  // bytes.
+  struct stat info;
+  return fstat(mFd, &info) == 0 && S_ISREG(info.st_mode) && ftruncate(mFd, position) == 0 &&
+         lseek(mFd, position, SEEK_SET) == position;
+}
+
 void OutputBuffer::rollBack(long long position) {
+  while (!mStatementEnds.empty() && mStatementEnds.back() > position) mStatementEnds.pop_back();
   if (position >= mWritten) {
     if (position < this->position()) mHeld.resize(static_cast<size_t>(position - mWritten));
     return;
   }
-  // Part of it reached the file: a regular file is cut back; what went to
-  // a device or a pipe cannot be recalled.
+  // Part of it reached the file: a regular file is cut back.
   mHeld.clear();
-  // A descriptor that does not append goes back too, so that no gap
-  // opens before the next bytes.
-  struct stat info;
-  if (fstat(mFd, &info) == 0 && S_ISREG(info.st_mode) && ftruncate(mFd, position) == 0 &&
-      lseek(mFd, position, SEEK_SET) == position)
-    mWritten = position;
+  if (cutFileAt(position)) mWritten = position;
 }
 
 bool OutputBuffer::close() {
@@ -76,6 +90,7 @@ bool OutputBuffer::close() {
   if (::close(mFd) != 0) written = false;
   mFd = -1;
   std::vector<char>().swap(mHeld);
+  mStatementEnds.clear();
   mFailed = false;
   return written;
 }

@@ -4,8 +4,12 @@
 // The bytes of one statement either all stay or all go: a statement that
 // meets a failed write takes its own bytes back (rollBack), while the
 // bytes of earlier statements stay held and are written by the next
-// flush that succeeds. Bytes reach the file when a block is full and at
-// close; until then they live only in the process.
+// flush that succeeds. A failed write that left part of a statement in
+// a regular file cuts the file back to the end of the last whole
+// statement, and those bytes stay held: the file never ends inside a
+// record or a line that a later READ would take as whole. Bytes reach
+// the file when a block is full and at close; until then they live only
+// in the process.
 #ifndef OUTPUTBUFFER_H
 #define OUTPUTBUFFER_H
 
@@ -59,6 +63,10 @@ class OutputBuffer {
       rollBack(start);
       return false;
     }
+    if (mHeld.empty())
+      mWholeEnd = position();
+    else
+      mStatementEnds.push_back(position());
     return true;
   }
   // Writes every byte held; false when some could not be written (they
@@ -72,7 +80,14 @@ class OutputBuffer {
   int mFd = -1;
   std::vector<char> mHeld;  // bytes not written yet, from mWritten on
   long long mWritten = 0;   // the file offset of the first byte held
+  // Where the statements that reached the file whole end, and where
+  // those still held end, in the order of the file.
+  long long mWholeEnd = 0;
+  std::vector<long long> mStatementEnds;
   bool mFailed = false;
+  // Cuts a regular file at position and writes on from there; false
+  // for a device or a pipe, or when the system refuses.
+  bool cutFileAt(long long position);
 };
 
 // Bytes read ahead from a descriptor. A read that meets an error of the

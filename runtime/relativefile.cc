@@ -29,8 +29,9 @@ constexpr int wordSize = 4;
 void notFound() { CobolFile::setStatus(CobolFile::invalidKey, '2', '3'); }
 void recordNumberZero() { CobolFile::setStatus(CobolFile::invalidKey, '2', '4'); }
 void noCurrentRecord() { CobolFile::setStatus(8, '4', '3'); }
-// The file cannot be positioned (a FIFO, a device): a permanent error.
-void positioningFailed() { CobolFile::setStatus(8, '3', '0'); }
+// The file cannot be positioned (a FIFO, a device), or the record is
+// cut: a permanent error.
+void permanentError() { CobolFile::setStatus(8, '3', '0'); }
 bool isExtend(int openMode) { return openMode & CobolFile::openExtend; }
 
 // A record size near the int limit leaves no room for the word: in 64
@@ -44,6 +45,14 @@ unsigned unitCount(int fd, int size) {
   if (size <= 0 || fstat(fd, &info) != 0) return 0;
   off_t count = info.st_size / size;
   return count > static_cast<off_t>(~0u) ? ~0u : static_cast<unsigned>(count);
+}
+
+// Whether the file ends inside unit index (from 0) of size bytes: a
+// writer stopped in the middle of it, and a READ of it reports the
+// damage.
+bool isCutUnit(int fd, int size, unsigned index) {
+  struct stat info;
+  return size > 0 && fstat(fd, &info) == 0 && info.st_size % size != 0 && info.st_size / size == index;
 }
 
 // Offsets are 64-bit, so a record far into a large file never wraps
@@ -179,7 +188,7 @@ void RelativeFile::read(int mode, void* area, int length) {
   for (;;) {
     unsigned next = mNextRecordNumber;
     if (!positionAt(next)) {
-      positioningFailed();
+      permanentError();
       break;
     }
     if (secureRead(mFd, mBuffer.data(), mSlotSize) != 0) break;
@@ -206,11 +215,12 @@ void RelativeFile::read(int mode, void* area, int length) {
 void RelativeFile::read(int, void* area, int length, unsigned number) {
   firstOperation();
   CobolFile::resetStatus();
+  if (number != 0 && isCutUnit(mFd, mSlotSize, number - 1)) return permanentError();
   if (number == 0 || number > slotCount()) {
     reposition();
     return notFound();
   }
-  if (!positionAt(number)) return positioningFailed();
+  if (!positionAt(number)) return permanentError();
   if (secureRead(mFd, mBuffer.data(), mSlotSize) != 0) return;
   if (!inUse()) {
     reposition();
@@ -358,7 +368,7 @@ void RandomFile::read(int mode, void* area, int length) {
 
   CobolFile::resetStatus();
   unsigned next = static_cast<unsigned>(mNextRecordNumber);
-  if (!positionAt(next)) return positioningFailed();
+  if (!positionAt(next)) return permanentError();
   if (secureRead(mFd, mBuffer.data(), mRecordSize) != 0) return;
   std::memcpy(area, mBuffer.data(), std::min(std::max(length, 0), mRecordSize));
   mCurrentRecordNumber = static_cast<int>(next);
@@ -369,6 +379,7 @@ void RandomFile::read(int mode, void* area, int length) {
 
 void RandomFile::read(int mode, void* area, int length, unsigned number) {
   firstOperation();
+  if (isCutUnit(mFd, mRecordSize, number)) return permanentError();
   if (number >= recordCount()) {
     reposition();
     return notFound();

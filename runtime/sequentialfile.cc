@@ -64,8 +64,8 @@ SequentialFile::SequentialFile(CobolSelect const& select, int mode, int sharing)
   // OUTPUT opens write-only and EXTEND appends; an optional file may be
   // created.
   mFd = openRegularFile(select.optional, false);
-  // A partial last record is never read: the first record added goes
-  // over it, so that every record stays on the grid.
+  // A partial last record is never read (a READ reports it): the first
+  // record added goes over it, so that every record stays on the grid.
   struct stat info;
   if (mFd >= 0 && (mode & CobolFile::openExtend) && fstat(mFd, &info) == 0 && S_ISREG(info.st_mode))
     lseek(mFd, info.st_size / mRecordSize * mRecordSize, SEEK_SET);
@@ -170,8 +170,8 @@ void SequentialFile::read(int, void* area, int length) {
   CobolFile::resetStatus();
   // Another handle may have changed what was read ahead.
   if (fileShared()) mIn.forget();
-  // A partial last record is never delivered: the short read reports
-  // the end.
+  // A partial last record is never delivered: the file is damaged (a
+  // writer stopped in the middle of a record), which this READ reports.
   size_t wanted = std::min<size_t>(std::max(length, 0), mBuffer.size());
   if (char const* whole = mIn.take(mBuffer.size())) {
     std::memcpy(area, whole, wanted);
@@ -182,10 +182,10 @@ void SequentialFile::read(int, void* area, int length) {
   }
   long got = mIn.read(mBuffer.data(), mBuffer.size());
   if (got != static_cast<long>(mBuffer.size())) {
-    if (got < 0)
-      systemError();
-    else
+    if (got == 0)
       atEnd();
+    else
+      systemError();
     mNextRecordNumber = 0;
     return;
   }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -378,6 +379,11 @@ TEST_F(FileTest, SecureReadReportsTheEndAndErrors) {
   CobolFile::resetStatus();
   EXPECT_EQ(Descriptors::secureRead(fd, buffer, 2), 0);
   EXPECT_EQ(status(), "00");
+  // The file ends inside the bytes asked for: it was cut.
+  EXPECT_EQ(Descriptors::secureRead(fd, buffer, 2), -1);
+  EXPECT_EQ(status(), "30");
+  EXPECT_EQ(CobolFile::getException(), 8);
+  // Nothing left at all: the end of the file.
   EXPECT_EQ(Descriptors::secureRead(fd, buffer, 2), -1);
   EXPECT_EQ(status(), "10");
   EXPECT_EQ(CobolFile::getException(), CobolFile::atEnd);
@@ -486,10 +492,12 @@ TEST_F(FileTest, AnEmptyOverrideChangesNothing) {
 
 class OverrideSize : public ::testing::Test {
  public:
-  // Opens the file named ZARVO_SIZED, which the override redirects.
-  void open(CobolFile& file, std::string const& override, int mode) {
+  // Opens the file named ZARVO_SIZED, which the override redirects, with
+  // records of recordSize bytes declared.
+  void open(CobolFile& file, std::string const& override, int mode, int recordSize = 8, bool optional = false) {
     setenv("ZARVO_SIZED", (dir_ / override).c_str(), 1);
-    file.open(CobolSelect("ZARVO_SIZED", CobolFile::organizationSequential, 0, 8, false), mode, 0, nullptr);
+    file.open(CobolSelect("ZARVO_SIZED", CobolFile::organizationSequential, 0, recordSize, optional), mode, 0,
+              nullptr);
     unsetenv("ZARVO_SIZED");
   }
   std::string outcome() const { return status() + "/" + std::to_string(CobolFile::getException()); }
@@ -519,10 +527,50 @@ TEST_F(OverrideSize, ASizeOfZeroFailsTheOpen) {
 // in an int together.
 TEST_F(OverrideSize, ASlotLargerThanAnIntFailsTheOpen) {
   CobolFile file;
-  open(file, "rel.dat,R,F,99999999999", CobolFile::openOutput);
+  open(file, "rel.dat,R", CobolFile::openOutput, INT_MAX);
   ASSERT_EQ(outcome(), "35/8");
   file.write(CobolFile::writeNormal, "abcdefgh", 8);
   EXPECT_EQ(status(), "48");
+}
+
+// A size larger than the program's record holds bytes the program can
+// never use (and could ask for gigabytes): OPEN refuses it with "39", the
+// conflict of the file's attributes with the program's, and says why on
+// standard error. A smaller size stays usable.
+TEST_F(OverrideSize, ASizeLargerThanTheRecordIsRefused) {
+  dir_.write("in.dat", "records!");
+  for (char const* override :
+       {"in.dat,S,F,2147483648", "in.dat,S,F,9", "in.dat,R,F,9", "in.dat,M,F,9", "in.dat,L,,9", "in.dat,I,F,9"}) {
+    SCOPED_TRACE(override);
+    for (int mode : {CobolFile::openInput, CobolFile::openOutput, CobolFile::openExtend, CobolFile::openIO}) {
+      CobolFile file;
+      ::testing::internal::CaptureStderr();
+      open(file, override, mode);
+      std::string message = ::testing::internal::GetCapturedStderr();
+      EXPECT_EQ(outcome(), "39/8");
+      EXPECT_NE(message.find("larger than the program's record of 8 bytes"), std::string::npos) << message;
+      file.write(CobolFile::writeNormal, "abcdefgh", 8);
+      EXPECT_EQ(status(), "48");
+    }
+    EXPECT_EQ(dir_.read("in.dat"), "records!");
+  }
+  // Not "05": the file being absent is not what went wrong.
+  CobolFile absent;
+  ::testing::internal::CaptureStderr();
+  open(absent, "none.dat,S,F,9", CobolFile::openInput, 8, true);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(outcome(), "39/8");
+
+  CobolFile file;
+  open(file, "in.dat,S,F,8", CobolFile::openInput);
+  EXPECT_EQ(outcome(), "00/0");
+  file.close(CobolFile::closeNormal);
+  open(file, "in.dat,S,F,4", CobolFile::openInput);
+  EXPECT_EQ(outcome(), "00/0");
+  char record[8] = {};
+  file.read(CobolFile::readNormal, record, 8);
+  EXPECT_EQ(std::string(record, 4), "reco");
+  file.close(CobolFile::closeNormal);
 }
 
 // Buffers that the process cannot have: OPEN fails instead of throwing.
@@ -530,10 +578,10 @@ TEST_F(OverrideSize, ASlotLargerThanAnIntFailsTheOpen) {
 void openBeyondTheMemoryLimit(OverrideSize& test) {
   struct rlimit limit = {1ul << 30, 1ul << 30};
   REQUIRE(setrlimit(RLIMIT_AS, &limit) == 0);
-  char const* const overrides[] = {"big.dat,S,F,2000000000", "big.dat,M,F,2000000000", "big.dat,R,F,2000000000"};
+  char const* const overrides[] = {"big.dat,S", "big.dat,M", "big.dat,R"};
   for (char const* override : overrides) {
     CobolFile file;
-    test.open(file, override, CobolFile::openOutput);
+    test.open(file, override, CobolFile::openOutput, 2000000000);
     if (test.outcome() != "35/8") std::fprintf(stderr, "%s: %s\n", override, test.outcome().c_str());
     REQUIRE(test.outcome() == "35/8");
   }

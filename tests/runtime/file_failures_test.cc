@@ -142,16 +142,13 @@ TEST_P(FileFailureTest, TheFirstFailingStatementReportsThirtyAndNoAcknowledgedRe
   bool buffered = organisation().code == F::organizationSequential || organisation().slotSize == 0;
   if (buffered && !roomAtClose()) {
     // Records that were held when the device refused them are lost: the
-    // CLOSE says so. The file ends where the device stopped taking bytes,
-    // at the last whole record.
+    // CLOSE says so. The file ends at the last record that the device
+    // took whole, never in a cut record or line that a READ would
+    // deliver with "00".
     EXPECT_EQ(std::string(outcome.closed, 2), "30");
     EXPECT_EQ(outcome.closedClass, 8);
     ASSERT_LT(records.size(), static_cast<size_t>(outcome.acknowledged));
     ASSERT_FALSE(records.empty());
-    std::string last = records.back();
-    records.pop_back();
-    last.erase(last.find_last_not_of(' ') + 1);
-    EXPECT_EQ(record(static_cast<int>(records.size()) + 1).substr(0, last.size()), last);
   } else {
     // Every record acknowledged, in order, and nothing of the one that
     // failed. An indexed writer that cannot write the index pages it held
@@ -169,6 +166,8 @@ TEST_P(FileFailureTest, TheFirstFailingStatementReportsThirtyAndNoAcknowledgedRe
   ASSERT_EQ(stat(file.c_str(), &info), 0);
   if (organisation().slotSize > 0) {
     EXPECT_EQ(info.st_size % organisation().slotSize, 0);
+  } else {
+    EXPECT_EQ(info.st_size % (recordSize + 1), 0);
   }
 }
 

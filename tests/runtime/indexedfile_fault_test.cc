@@ -31,6 +31,11 @@ void setWord(std::string& bytes, size_t offset, uint32_t value) {
   store32(reinterpret_cast<unsigned char*>(bytes.data()) + offset, value);
 }
 
+// The 4 KB page at offset set to zeros.
+void zeroPage(std::string& bytes, uint32_t offset) {
+  std::fill(bytes.begin() + offset, bytes.begin() + offset + 4096, '\0');
+}
+
 // Lowers the largest file size the process may write; writing beyond it
 // fails with EFBIG instead of raising SIGXFSZ.
 class FileSizeLimit {
@@ -369,10 +374,10 @@ TEST_F(IndexedFaultTest, DamagedPairsGiveStatusesOnly) {
       {"data cut to fewer slots", [=](std::string&, std::string& d) { d.resize(d.size() - 3 * slot); }},
       {"index cut to 17 pages", [](std::string& i, std::string&) { i.resize(17 * 4096); }},
       {"index cut to 2 pages", [](std::string& i, std::string&) { i.resize(2 * 4096); }},
-      {"tag page zeroed", [=](std::string& i, std::string&) {
-         uint32_t page = primeTags[100] - primeTags[100] % 4096;
-         std::fill(i.begin() + page, i.begin() + page + 4096, '\0');
-       }},
+      {"leaf page zeroed", [=](std::string& i, std::string&) { zeroPage(i, leaf); }},
+      {"root page zeroed", [=](std::string& i, std::string&) { zeroPage(i, root0); }},
+      {"tag page zeroed",
+       [=](std::string& i, std::string&) { zeroPage(i, primeTags[100] - primeTags[100] % 4096); }},
   };
   std::set<std::string> allowed = {"00", "10", "23", "30", "35", "39", "46"};
   for (Case const& c : cases) {
@@ -387,6 +392,80 @@ TEST_F(IndexedFaultTest, DamagedPairsGiveStatusesOnly) {
       if (s == "30" || s == "39") reported = true;
     }
     EXPECT_TRUE(reported) << c.what << ": the damage went unnoticed";
+  }
+}
+
+// A node page set to zeros reads as an empty leaf, which only a root of
+// an empty tree can be: every statement that meets it reports "30".
+// READ by key never answers "23" for a record that READ NEXT returns,
+// and WRITE never adds a key of a record that is there.
+TEST_F(IndexedFaultTest, AZeroedNodePageIsDamageAndNeverLetsAKeyInTwice) {
+  buildPair();
+  std::string index = indexBytes();
+  std::string data = dataBytes();
+  uint32_t root0 = wordAt(index, 28);
+  uint32_t root1 = wordAt(index, 32);
+  ASSERT_EQ(index[root0], 1) << "two-level prime key tree";
+  ASSERT_EQ(index[root1], 1) << "two-level alternate key tree";
+  struct Case {
+    char const* what;
+    uint32_t page;
+  };
+  Case cases[] = {{"prime key leaf", wordAt(index, root0 + 4)},
+                  {"prime key root", root0},
+                  {"alternate key leaf", wordAt(index, root1 + 4)}};
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string damagedIndex = index;
+    zeroPage(damagedIndex, c.page);
+    dir_.write("master.index", damagedIndex);
+    dir_.write("master.data", data);
+
+    CobolFile file;
+    openFile(file, F::openIO);
+    ASSERT_EQ(outcome(), "00/0");
+    std::string area(recordSize_, ' ');
+    int reported = 0;
+    for (int n = 1; n <= 400; ++n) {
+      if (n % 5 == 0) continue;
+      std::string key = encodeKey(kind_, n);
+      file.read(F::readNormal, key.data(), 10, 0, 10);
+      EXPECT_TRUE(status() == "00" || status() == "30") << n << ": " << status();
+      if (status() == "30") ++reported;
+      std::string alternate = record(0, 1000 + n, 0);
+      file.read(F::readNormal, alternate.data(), recordSize_, 10, 10);
+      EXPECT_TRUE(status() == "00" || status() == "30") << n << ": " << status();
+      if (status() == "30") ++reported;
+      // The same prime key, and a new prime key with the same alternate
+      // value (a key without duplicates).
+      std::string again = record(n, 2000 + n, 1);
+      file.write(F::writeNormal, again.data(), recordSize_);
+      EXPECT_TRUE(status() == "22" || status() == "30") << n << ": " << status();
+      std::string alternateAgain = record(3000 + n, 1000 + n, 1);
+      file.write(F::writeNormal, alternateAgain.data(), recordSize_);
+      EXPECT_TRUE(status() == "22" || status() == "30") << n << ": " << status();
+    }
+    EXPECT_GT(reported, 0) << "the damage went unnoticed";
+    file.close(F::closeNormal);
+
+    // No record was added. Read back in prime key order, the file holds
+    // each record once, or the READ that meets the damage says so.
+    EXPECT_EQ(dataBytes(), data);
+    openFile(file, F::openInput);
+    ASSERT_EQ(outcome(), "00/0");
+    std::set<long long> primes;
+    for (;;) {
+      file.read(F::readNormal, area.data(), recordSize_);
+      if (status() != "00") break;
+      long long prime = decodeKey(kind_, reinterpret_cast<unsigned char const*>(area.data()));
+      EXPECT_TRUE(primes.insert(prime).second) << "prime key " << prime << " twice";
+      EXPECT_NE(prime % 5, 0) << prime;
+    }
+    if (status() == "10")
+      EXPECT_EQ(primes.size(), 320u);
+    else
+      EXPECT_EQ(status(), "30");
+    file.close(F::closeNormal);
   }
 }
 

@@ -377,6 +377,40 @@ TEST_F(NumberedFileTest, ExtendAfterAPartialLastRecordKeepsTheGrid) {
   EXPECT_EQ(bytes(), "aaaacccc");
 }
 
+// A cut last slot or record is damage: the READ that meets it, going
+// on or by its number, reports "30" rather than taking the cut bytes for
+// the end of the file or for a record that is not there.
+TEST_F(NumberedFileTest, AReadThatMeetsACutLastRecordReportsThirty) {
+  struct Case {
+    int organization;
+    std::string content;
+    char const* first;
+    unsigned cutNumber;
+  };
+  Case cases[] = {
+      {F::organizationRelative, slot("a") + "\x03\0\0", "a@1", 2},
+      {F::organizationRelative, slot("a") + slot("bb").substr(0, 6), "a@1", 2},
+      {F::organizationRandom, "aaaabb", "aaaa@0", 1},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.content);
+    CobolFile file;
+    setBytes(c.content);
+    open(file, c.organization, F::openInput);
+    ASSERT_EQ(status(), "00");
+    EXPECT_EQ(readNext(file), c.first);
+    EXPECT_EQ(readNext(file), "30/8");
+    char area[recordSize];
+    file.read(F::readNormal, area, recordSize, c.cutNumber);
+    EXPECT_EQ(outcome(), "30/8");
+    // A number beyond the cut record is not there at all.
+    file.read(F::readNormal, area, recordSize, c.cutNumber + 1);
+    EXPECT_EQ(outcome(), "23/2");
+    file.close(F::closeNormal);
+    EXPECT_EQ(bytes(), c.content);
+  }
+}
+
 TEST_F(NumberedFileTest, OperationsOutsideTheOpenModeChangeNothing) {
   struct Case {
     int organization;

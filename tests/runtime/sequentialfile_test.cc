@@ -87,9 +87,10 @@ TEST_F(FileTest, SequentialReadDeliversWholeRecordsOnly) {
   EXPECT_EQ(read(file, 4, CobolFile::readPrevious), std::make_pair(std::string("00"), std::string("BBBB")));
   EXPECT_EQ(file.getNextRecordNumber(), 3);
 
-  // The five trailing bytes are never delivered.
-  EXPECT_EQ(read(file, 10), std::make_pair(std::string("10"), std::string(10, '#')));
-  EXPECT_EQ(CobolFile::getException(), CobolFile::atEnd);
+  // The five trailing bytes are never delivered: they are a record cut
+  // short, a damage that the READ meeting it reports.
+  EXPECT_EQ(read(file, 10), std::make_pair(std::string("30"), std::string(10, '#')));
+  EXPECT_EQ(CobolFile::getException(), 8);
   for (int again = 0; again < 2; ++again) {
     // Reading on after the end is a logic error, not the end again.
     EXPECT_EQ(read(file, 10).first, "46");
@@ -110,7 +111,7 @@ TEST_F(FileTest, SequentialRewriteNeedsARecordRead) {
   file.rewrite(CobolFile::writeNormal, "ab", 2);
   EXPECT_EQ(status(), "00");
   EXPECT_EQ(read(file, 4).second, "2222");
-  EXPECT_EQ(read(file, 4).first, "10");
+  EXPECT_EQ(read(file, 4).first, "30");  // the cut record "33"
   file.rewrite(CobolFile::writeNormal, "late", 4);
   EXPECT_EQ(status(), "43");
   file.close(CobolFile::closeNormal);
