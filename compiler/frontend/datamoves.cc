@@ -7,8 +7,10 @@
 
 #include "cobolmodule.h"
 #include "cobolparser.h"
+#include "datacategory.h"
 #include "generic.h"
 #include "operands.h"
+#include "settings.h"
 
 using namespace operands;
 
@@ -129,6 +131,24 @@ Cobol::SetAssign* setAssign(CobolParser& parser) {
 
 }  // namespace
 
+namespace {
+
+// The storage facts of an operand that names a whole data item (no
+// reference modification), or null.
+const Cobol::DataInfo* wholeItemInfo(const Cobol::CobolNode* operand) {
+  if (operand == nullptr || !operand->isKindOf(Cobol::DataIdentifier::classNumber)) return nullptr;
+  const auto* identifier = static_cast<const Cobol::DataIdentifier*>(operand);
+  if (identifier->getSubstring() != nullptr || identifier->ref == nullptr) return nullptr;
+  if (!identifier->ref->isKindOf(Cobol::DataLevel::classNumber)) return nullptr;
+  return static_cast<const Cobol::DataLevel*>(identifier->ref)->dataInfo;
+}
+
+bool takesTextOnly(const Cobol::DataInfo* info) {
+  return info != nullptr && (info->category == categoryAlphanumeric || info->category == categoryAlphanumericEdited);
+}
+
+}  // namespace
+
 Cobol::MoveStatement* CobolParser::parseMoveStatement() {
   if (correspondingFollows(*this)) {
     Cobol::MoveCorresponding* move = new Cobol::MoveCorresponding;
@@ -140,7 +160,22 @@ Cobol::MoveStatement* CobolParser::parseMoveStatement() {
   Cobol::SimpleMove* move = new Cobol::SimpleMove;
   if (move->setSrc(parseIdOrLiteral()) == nullptr) expected("reference");
   if (requiredReserved("TO") == nullptr) return move;
-  while (Cobol::DataReference* item = idOrSpecialRegister()) move->addDst(item);
+  const Cobol::DataInfo* sending = wholeItemInfo(move->src);
+  // COBOL 85 forbids it: the digits after the point would be lost, as the
+  // move takes the integer digits only.
+  const bool fractional = sending != nullptr && sending->category == categoryNumeric && sending->decimals > 0;
+  for (;;) {
+    const ParserState start = getParserState();
+    Cobol::DataReference* item = idOrSpecialRegister();
+    if (item == nullptr) break;
+    move->addDst(item);
+    if (fractional && wantWarnings && takesTextOnly(wholeItemInfo(item))) {
+      const ParserState after = getParserState();
+      setParserState(start);  // the warning points at the receiving item
+      printWarning("A numeric item with decimal places moved to an alphanumeric item loses its fractional digits");
+      setParserState(after);
+    }
+  }
   if (move->dst.empty()) expected("data identifier");
   return move;
 }

@@ -22,6 +22,7 @@
 
 #include "cobolmodule.h"
 #include "cobolparser.h"
+#include "datacategory.h"
 #include "picture.h"
 #include "settings.h"
 
@@ -44,19 +45,6 @@ enum Usage : unsigned short {
   usageNational = 19,
   usageNumeric = 20,
   usagePackedDecimal = 22,
-};
-
-enum Category : unsigned short {
-  categoryNone = 0,
-  categoryAlphabetic = 1,
-  categoryAlphanumeric = 2,
-  categoryAlphanumericEdited = 3,
-  categoryBoolean = 4,
-  categoryNational = 5,
-  categoryNationalEdited = 6,
-  categoryNumeric = 7,
-  categoryNumericEdited = 8,
-  categoryUnknown = 9,
 };
 
 enum Flag : unsigned short {

@@ -139,6 +139,30 @@ TEST_P(RefusalTest, IsAnErrorAtItsPlaceOrBuildsAndRuns) {
   EXPECT_EQ(run.out, c.output);
 }
 
+// A numeric item with decimal places moved to an alphanumeric item loses
+// its fraction: a warning at the receiving item, under -W only; integers
+// and numeric receivers draw none. The move itself still happens.
+TEST_F(FileStatementTest, FractionMovedToAlphanumericWarnsUnderW) {
+  const std::string program =
+      withStorage({"01 N PIC 9(3)V99 VALUE 1.5.", "01 I PIC 9(3) VALUE 7.", "01 T PIC X(6).", "01 M PIC 9(3)."},
+                  {"MOVE I TO T", "MOVE N TO M T", "DISPLAY T \"|\" M"});
+  const Translation warned = translate(program, true, {"-W"});
+  ASSERT_EQ(warned.status, 0) << warned.messages;
+  EXPECT_NE(warned.messages.find("prog.cbl: warning at 11(24):A numeric item with decimal places moved to an "
+                                 "alphanumeric item loses its fractional digits\n"),
+            std::string::npos)
+      << warned.messages;
+  EXPECT_EQ(warned.messages.find("warning at 10("), std::string::npos) << warned.messages;
+  EXPECT_NE(warned.messages.find("1 WARNING"), std::string::npos) << warned.messages;
+
+  const Translation quiet = translate(program, true);
+  ASSERT_EQ(quiet.status, 0) << quiet.messages;
+  EXPECT_EQ(quiet.messages.find("warning"), std::string::npos) << quiet.messages;
+  const RunOutcome run = buildAndRun();
+  ASSERT_EQ(run.build, "");
+  EXPECT_EQ(run.out, "001   |001\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusalTest, ::testing::ValuesIn(cases),
                          [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
