@@ -104,6 +104,10 @@ StorageOverlap storageOverlap(const Descriptor& a, const Descriptor& b) {
   if (first == second && a.refmod == nullptr && b.refmod == nullptr && sameOccurrence(first, a.subscripts, b.subscripts)) {
     return StorageOverlap::same;
   }
+  // Screen fields have a storage block of their own.
+  if (first->isKindOf(Cobol::ScreenDescription::classNumber) != second->isKindOf(Cobol::ScreenDescription::classNumber)) {
+    return StorageOverlap::disjoint;
+  }
   Cobol::DataRecord* firstRecord = topRecord(first);
   Cobol::DataRecord* secondRecord = topRecord(second);
   if (firstRecord == nullptr || secondRecord == nullptr) return StorageOverlap::possible;
