@@ -279,8 +279,8 @@ TEST_F(ControlFlowTest, IfAndNextSentence) {
        "set: thenStatement\n",
        "11:Expected conditional expression, found 'CONTINUE'\n"},
       {"NextWithoutSentence", "NEXT A",
-       "NextSentenceStatement\n",
-       "13:Expected SENTENCE, found 'A'\n"},
+       "NextSentenceStatement, redundant=\\x00\n",
+       "13:Expected SENTENCE, found 'A'\n", "A"},
   };
   for (const StatementCase& c : cases) check(c);
 }

@@ -53,6 +53,19 @@ class CopyTest : public ::testing::Test {
   }
   void TearDown() override { copyExtension = nullptr; }
 
+  // The paths a missing member's message lists for each name formed:
+  // the name as it stands, then in each include directory.
+  static std::string tried(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) {
+      for (const std::string& prefix : {std::string(), members->path + "/", copyData + "/lib/"}) {
+        if (!list.empty()) list += ", ";
+        list += prefix + name;
+      }
+    }
+    return "(tried " + list + ")";
+  }
+
   // Writes a member (in reference format) into the include directory;
   // returns its full path.
   static std::string member(const std::string& name, const std::vector<std::string>& texts) {
@@ -177,7 +190,8 @@ TEST_F(CopyTest, ExtensionIsNotTriedAwayWhenItIsSet) {
   member("NOEXT", {"DISPLAY 1."});
   copyExtension = "cpy";
   EXPECT_EQ(lex({"COPY NOEXT.", "STOP RUN."}), "STOP RUN .");
-  EXPECT_EQ(errors, error(path, 1, 19, "Unable to open copy member 'NOEXT' (tried NOEXT.cpy, noext.cpy, NOEXT.CPY)"));
+  EXPECT_EQ(errors, error(path, 1, 19,
+                          "Unable to open copy member 'NOEXT' " + tried({"NOEXT.cpy", "noext.cpy", "NOEXT.CPY"})));
 }
 
 TEST_F(CopyTest, FixtureLibraryIsFoundThroughIncludeDirectory) {
@@ -224,14 +238,14 @@ TEST_F(CopyTest, EmptyMemberAddsNothing) {
 TEST_F(CopyTest, MissingMemberIsReportedAndReadingGoesOn) {
   EXPECT_EQ(lex({"MOVE A TO B.", "    COPY NOSUCH REPLACING ==A== BY ==C==.", "MOVE A TO B."}),
             "MOVE A TO B . MOVE A TO B .");
-  EXPECT_EQ(errors, error(path, 2, 49, "Unable to open copy member 'NOSUCH' (tried NOSUCH, nosuch)"));
+  EXPECT_EQ(errors, error(path, 2, 49, "Unable to open copy member 'NOSUCH' " + tried({"NOSUCH", "nosuch"})));
   EXPECT_EQ(parser->getNumErrors(), 1);
 }
 
 TEST_F(CopyTest, MissingMemberInsideMemberIsReportedAtItsPlace) {
   const std::string file = member("HASBAD", {"DISPLAY 1.", "COPY BADINNER.", "DISPLAY 2."});
   EXPECT_EQ(lex({"COPY HASBAD.", "DISPLAY 3."}), "DISPLAY 1 . DISPLAY 2 . DISPLAY 3 .");
-  EXPECT_EQ(errors, error(file, 2, 22, "Unable to open copy member 'BADINNER' (tried BADINNER, badinner)"));
+  EXPECT_EQ(errors, error(file, 2, 22, "Unable to open copy member 'BADINNER' " + tried({"BADINNER", "badinner"})));
 }
 
 // The HP-3000 dialect tries a long name cut to 8 characters, without
@@ -245,15 +259,15 @@ TEST_F(CopyTest, Hp3000NamesAreShortenedWhenNotFound) {
   EXPECT_EQ(errors, "");
   EXPECT_EQ(lex({"COPY LONGMEMBERNAME NOLIST."}, dialectStandard), "NOLIST .");
   EXPECT_EQ(errors, error(path, 1, 28,
-                         "Unable to open copy member 'LONGMEMBERNAME' (tried LONGMEMBERNAME.cpy, "
-                         "longmembername.cpy, LONGMEMBERNAME.CPY)"));
+                         "Unable to open copy member 'LONGMEMBERNAME' " +
+                             tried({"LONGMEMBERNAME.cpy", "longmembername.cpy", "LONGMEMBERNAME.CPY"})));
 }
 
 TEST_F(CopyTest, Hp3000ReportsTheCutName) {
   EXPECT_EQ(lex({"COPY ABSENTLONGNAME."}, dialectHp3000), "");
   EXPECT_EQ(errors, error(path, 1, 28,
-                         "Unable to open copy member 'ABSENTLO' (tried ABSENTLONGNAME, absentlongname, "
-                         "ABSENTLO, absentlo)"));
+                         "Unable to open copy member 'ABSENTLO' " +
+                             tried({"ABSENTLONGNAME", "absentlongname", "ABSENTLO", "absentlo"})));
 }
 
 TEST_F(CopyTest, ExecSqlIncludeOpensItsMember) {
@@ -522,11 +536,15 @@ TEST(CopyDriverTest, MissingMemberFailsTheFile) {
   TempDir work;
   work.write("prog.cbl", lines({"IDENTIFICATION DIVISION.", "PROGRAM-ID. P.",
                                 "DATA DIVISION.", "WORKING-STORAGE SECTION.", "COPY CUSTREC."}));
-  // Without -x the member's file name does not match.
+  // Without -x the member's file name does not match: the message lists
+  // the paths tried and names the option that finds it.
   const ProcessResult result =
       runProcess(zarvoc, {"-p", work.makeDir("no-plugins"), "-N", "-I", copyData + "/lib", "prog.cbl"},
                  work.path);
-  EXPECT_EQ(result.err, "prog.cbl: Error at 5(21):Unable to open copy member 'CUSTREC' (tried CUSTREC, custrec)\n");
+  const std::string lib = copyData + "/lib/";
+  EXPECT_EQ(result.err, "prog.cbl: Error at 5(21):Unable to open copy member 'CUSTREC' (tried CUSTREC, " + lib +
+                            "CUSTREC, custrec, " + lib + "custrec; " + lib +
+                            "custrec.cpy has another extension: give -x cpy)\n");
   EXPECT_EQ(result.out, banner() + "1 ERROR; NO WARNINGS; \n");
   EXPECT_EQ(result.status, 1);
 }

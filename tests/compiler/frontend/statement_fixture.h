@@ -41,7 +41,12 @@ class StatementFixture : public OperandFixture {
     ok->setName("OK");
     static_cast<Cobol::DataRecord*>(parser->findSymbolNode("A", 1))->addConditionNames(ok);
     declare("OK", ok);
-    for (const char* name : {"G1", "G2"}) declare(name, keep(item(name)));
+    // Groups, as the CORRESPONDING statements need, each over one item.
+    for (const char* name : {"G1", "G2"}) {
+      Cobol::DataRecord* group = keep(item(name));
+      item("FIELD", group);
+      declare(name, group);
+    }
     Cobol::Index* ix = index("IX");
     declare("T", keep(item("T", nullptr, 9, {ix})));
     declare("IX", ix);
