@@ -39,8 +39,11 @@ class FileLockTest : public ::testing::TestWithParam<Locking> {
     keys_.keys[0] = IndexedKey{0, 6, keyChar, 0, false};
   }
 
+  // Dynamic access, except that EXTEND, which only adds records at the
+  // end, takes sequential access.
   void open(CobolFile& file, int mode) {
-    file.open(CobolSelect(name_.c_str(), GetParam().organization, F::accessDynamic, recordSize, false), mode,
+    int access = mode == F::openExtend ? F::accessSequential : F::accessDynamic;
+    file.open(CobolSelect(name_.c_str(), GetParam().organization, access, recordSize, false), mode,
               F::sharingAll, &keys_);
   }
 
@@ -94,6 +97,10 @@ class FileLockTest : public ::testing::TestWithParam<Locking> {
     std::fflush(nullptr);
     pid_t child = fork();
     if (child != 0) return child;
+    // Only the parent writes go and reads ready: a parent that stops
+    // early ends the child's wait.
+    ::close(go[1]);
+    ::close(ready[0]);
     bool fine = true;
     {
       CobolFile file;
