@@ -8,6 +8,7 @@
 #include "cgenmove.h"
 #include "cgenstmnt.h"
 #include "corresponding.h"
+#include "datacategory.h"
 #include "descriptor.h"
 #include "movecode.h"
 #include "statementfamilies.h"
@@ -96,8 +97,6 @@ Cobol::Literal* valueOf(Cobol::DataLevel* item) {
   return static_cast<Cobol::SimpleValue*>(value)->getValue();
 }
 
-const unsigned alphanumericCategory = 2;
-
 // The value INITIALIZE gives an elementary item, or null for none; a
 // figurative constant made here is set in made, for the caller to free.
 // A reference-modified item is an alphanumeric item of its own, without
@@ -106,7 +105,7 @@ Cobol::CobolNode* initialValue(Cobol::InitializeStatement* statement, Cobol::Dat
                                const Descriptor& operand, Cobol::CobolNode*& made) {
   Cobol::DataInfo* info = item->getDataInfo();
   const bool partOfItem = operand.refmod != nullptr;
-  const unsigned category = partOfItem ? alphanumericCategory : info != nullptr ? info->category : 0;
+  const unsigned category = partOfItem ? categoryAlphanumeric : info != nullptr ? info->category : 0;
   Cobol::Literal* value = partOfItem ? nullptr : valueOf(item);
   auto standardValue = [&]() -> Cobol::CobolNode* {
     if (partOfItem || operand.isAlpha()) {
