@@ -49,6 +49,28 @@ void startGeneratorFile();
 // form without a node, are reported at the construct at hand.
 CCommentLine* unimplemented(const char* what, const char* where);
 CCommentLine* unimplemented(Cobol::CobolNode* node, const char* where);
+// The same with the report's text given whole ("Not translated at
+// L(C):text") and the comment " not implemented what".
+CCommentLine* notTranslated(const Cobol::CobolNode* node, const char* text, const char* what);
+
+// Whatever is reported not translated stops the built program when it
+// gets there: a statement with a report in its code is replaced by its
+// stop, and a report outside any statement (in the data, the program's
+// declarations) stops the program before its first statement. The
+// reports not yet placed so, with their comments and the line of the
+// first (0: none).
+struct UnplacedReports {
+  std::vector<std::string> comments;
+  int line = 0;
+};
+// Hands the unplaced reports over to the caller, which places them.
+UnplacedReports takeUnplacedReports();
+// Gives back reports taken before a nested construct was generated:
+// they stay unplaced, ahead of any made since.
+void putBackUnplacedReports(UnplacedReports earlier);
+// The comments, then the run-time stop "unimplemented (line)", which
+// reports "Unimplemented construct at line N" and ends the run.
+CDummyBody* stopAt(int line, const std::vector<std::string>& comments);
 
 // While one lives, the node (when it has a source position) is the
 // construct at hand that reports of unplaced parts point to: the

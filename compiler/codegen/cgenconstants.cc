@@ -1,10 +1,12 @@
 // Compile-time values of literals, the storage attributes of operands,
 // and the two ways the generator reports trouble: a construct it cannot
-// translate (reported, counted, generation goes on) and an error in the
-// source that only generation finds (reported like a parser error).
+// translate (reported, counted, generation goes on, and the built
+// program stops where it would run it) and an error in the source that
+// only generation finds (reported like a parser error).
 
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 #include "cgen.h"
 
@@ -13,6 +15,9 @@ namespace {
 // The construct being translated, for reports about parts of it that
 // carry no source position of their own.
 const Cobol::CobolNode* constructAtHand = nullptr;
+
+// The reports whose stop is not yet in the generated code.
+UnplacedReports unplaced;
 
 bool hasPosition(const Cobol::CobolNode* node) {
   return node != nullptr && node->sourceFile != nullptr && node->line != 0;
@@ -37,17 +42,42 @@ void reportAt(const Cobol::CobolNode* node, const char* kind, const char* text) 
 }
 
 CCommentLine* reportUnimplemented(const Cobol::CobolNode* node, const char* what, const char* where) {
-  ++unimplementedCount;
   Text text(what);
   text.add(" not yet implemented in ");
   text.add(where);
-  reportAt(hasPosition(node) ? node : constructAtHand, "Not translated", text.getData());
-  Text comment(" not implemented ");
-  comment.add(what);
-  return new CCommentLine(comment.getData());
+  return notTranslated(node, text.getData(), what);
 }
 
 }  // namespace
+
+CCommentLine* notTranslated(const Cobol::CobolNode* node, const char* text, const char* what) {
+  ++unimplementedCount;
+  const Cobol::CobolNode* place = hasPosition(node) ? node : constructAtHand;
+  reportAt(place, "Not translated", text);
+  Text comment(" not implemented ");
+  comment.add(what);
+  if (unplaced.line == 0) unplaced.line = place != nullptr && place->line != 0 ? static_cast<int>(place->line) : 1;
+  unplaced.comments.emplace_back(comment.getData());
+  return new CCommentLine(comment.getData());
+}
+
+UnplacedReports takeUnplacedReports() { return std::exchange(unplaced, UnplacedReports()); }
+
+void putBackUnplacedReports(UnplacedReports earlier) {
+  if (earlier.line == 0) return;
+  earlier.comments.insert(earlier.comments.end(), unplaced.comments.begin(), unplaced.comments.end());
+  unplaced = std::move(earlier);
+}
+
+CDummyBody* stopAt(int line, const std::vector<std::string>& comments) {
+  auto* stop = new CDummyBody;
+  for (const std::string& comment : comments) stop->add(new CCommentLine(comment.c_str()));
+  Text call("unimplemented (");
+  call.add(line);
+  call.add(')');
+  stop->add(statementOf(call));
+  return stop;
+}
 
 ConstructAtHand::ConstructAtHand(const Cobol::CobolNode* node) : previous(constructAtHand) {
   if (hasPosition(node)) constructAtHand = node;

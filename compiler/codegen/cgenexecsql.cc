@@ -201,22 +201,11 @@ Clip* whenever(Cobol::ExecSqlStatement* statement, bool notFound) {
   return result;
 }
 
-// The report's comment and the stop at the statement's line.
-Clip* reportedStop(Clip* comment, Cobol::ExecSqlStatement* statement) {
-  auto* result = new CDummyBody;
-  result->add(comment);
-  Text line("unimplemented (");
-  line.add(static_cast<int>(statement->line));
-  line.add(')');
-  result->add(statementOf(line));
-  return result;
-}
-
 Clip* unimplemented(Cobol::ExecSqlStatement* statement, const char* where) {
   Text text;
   buildSqlCode(text, statement, 0, -1);
   hostVariables.clear();
-  return reportedStop(unimplemented(text.getData(), where), statement);
+  return unimplemented(text.getData(), where);
 }
 
 namespace {
@@ -366,7 +355,7 @@ Clip* c(Cobol::ExecSqlStatement* statement) {
   for (const char* word : {"DECLARE", "OPEN", "CLOSE", "FETCH"}) {
     if (is(word)) return unimplemented(statement, "Clip* c(Cobol::ExecSqlStatement*)");
   }
-  return reportedStop(unimplemented(first, "Clip* c(Cobol::ExecSqlStatement*)"), statement);
+  return unimplemented(first, "Clip* c(Cobol::ExecSqlStatement*)");
 }
 
 Clip* c(Cobol::ProcedureExecSqlStatement* statement) {

@@ -82,7 +82,6 @@ void resetFileState() {
   nextSentenceLabel = 0;
   exitParagraphLabel = 0;
   exitSectionLabel = 0;
-  firstUnimplementedLine = 0;
   tmpSequence = 0;
   lastSentenceJumped = false;
 }
@@ -94,6 +93,8 @@ void generateUnit(Cobol::CompilationUnit* unit, Clip* header, Clip* source) {
                       ? static_cast<Cobol::ProgramDefinition*>(unit)
                       : nullptr;
   generatedProgram = program;
+  // Each program stops for the reports made for it alone.
+  takeUnplacedReports();
   {
     const ConstructAtHand atHand(unit);
     header->add(h(unit));
@@ -119,7 +120,6 @@ CDummyBody* c(Cobol::ProgramDefinition* program) {
   Cobol::ProcedureDivision* division = program->getProcDiv();
   if (division == nullptr) return result;
   codeNames.clear();
-  firstUnimplementedLine = 0;
   if (containingProgram(program) != nullptr) checkContainerReferences(program);
   if (wantMainProgram && programCount == 0) {
     result->add(genMainProgram(program));

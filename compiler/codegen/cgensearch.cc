@@ -3,8 +3,6 @@
 // the table's last entry. SEARCH ALL starts at the first entry; the KEY
 // clauses are not used.
 
-#include <cstdio>
-
 #include "cgenfunction.h"
 #include "cgenstmnt.h"
 #include "descriptorhelpers.h"
@@ -22,34 +20,24 @@ Cobol::DataLevel* tableEntry(Cobol::SearchStatement* search) {
   return static_cast<Cobol::DataLevel*>(ref);
 }
 
-// A table the search cannot step through: the message, and the place
-// counts as not implemented, so the compile fails and a program built
-// anyway stops there instead of never searching.
+// A table the search cannot step through is not translated, so the
+// compile fails and a program built anyway stops there instead of never
+// searching.
 Clip* tableFault(Cobol::SearchStatement* search, const char* message) {
-  std::fflush(stdout);
-  std::fputs(message, stderr);
-  std::fflush(stderr);
-  ++unimplementedCount;
-  auto* body = new CDummyBody;
-  body->add(new CCommentLine(" not implemented SEARCH of this table"));
-  Text stop("unimplemented (");
-  stop.add(static_cast<int>(search->line));
-  stop.add(')');
-  body->add(statementOf(stop));
-  return body;
+  return notTranslated(search, message, "SEARCH of this table");
 }
 
 // Null when the table and every table above it within its subscripts
 // has an index; else the reason.
 const char* tableCheck(Cobol::DataLevel* entry) {
-  if (entry->getOccurs() == nullptr) return "Missing OCCURS clause in table\n";
+  if (entry->getOccurs() == nullptr) return "Missing OCCURS clause in table";
   Cobol::DataInfo* info = entry->getDataInfo();
   const unsigned levels = info != nullptr ? info->subscriptCount : 1;
   Cobol::CobolNode* node = entry;
   for (unsigned visited = 0; visited < levels && node != nullptr; ++visited) {
     if (!node->isKindOf(Cobol::DataLevel::classNumber)) break;
     Cobol::Occurs* occurs = static_cast<Cobol::DataLevel*>(node)->getOccurs();
-    if (occurs != nullptr && occurs->getIndexesCount() == 0) return "Missing index in table\n";
+    if (occurs != nullptr && occurs->getIndexesCount() == 0) return "Missing index in table";
     node = static_cast<Cobol::CobolNode*>(node->getParent());
   }
   return nullptr;

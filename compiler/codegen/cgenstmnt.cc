@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 #include "cgen.h"
 #include "cgenarithmetic.h"
@@ -16,7 +17,6 @@ int labelCount = 0;
 int nextSentenceLabel = 0;
 int exitParagraphLabel = 0;
 int exitSectionLabel = 0;
-int firstUnimplementedLine = 0;
 bool lastSentenceJumped = false;
 
 Text newLabelName(int& slot) {
@@ -43,12 +43,7 @@ Clip* jumpTo(const Text& label) {
 }  // namespace
 
 Clip* notImplemented(Cobol::ProcedureStatement* statement) {
-  auto* body = new CDummyBody;
-  body->add(unimplemented(statement, "Clip* c(Cobol::ProcedureStatement*)"));
-  Text line;
-  line.add(static_cast<int>(statement->line));
-  body->add(call("unimplemented", line));
-  return body;
+  return unimplemented(statement, "Clip* c(Cobol::ProcedureStatement*)");
 }
 
 namespace {
@@ -275,9 +270,9 @@ Clip* statementCode(Cobol::ProcedureStatement* statement) {
 
 }  // namespace
 
-Clip* c(Cobol::ProcedureStatement* statement) {
-  const ConstructAtHand atHand(statement);
-  lastSentenceJumped = false;
+namespace {
+
+Clip* statementWithTemporaries(Cobol::ProcedureStatement* statement) {
   // The temporaries of the statement's function calls come first.
   Clip* temporaries = functionTemporaries(statement);
   Clip* location = debugLocation(statement);
@@ -287,6 +282,29 @@ Clip* c(Cobol::ProcedureStatement* statement) {
   result->add(temporaries);
   result->add(location);
   result->add(code);
+  return result;
+}
+
+}  // namespace
+
+Clip* c(Cobol::ProcedureStatement* statement) {
+  const ConstructAtHand atHand(statement);
+  lastSentenceJumped = false;
+  // A statement that holds a report runs none of its code: what was
+  // generated of it may be incomplete. The statements inside it have
+  // placed their own reports already.
+  UnplacedReports earlier = takeUnplacedReports();
+  Clip* code = statementWithTemporaries(statement);
+  const UnplacedReports own = takeUnplacedReports();
+  putBackUnplacedReports(std::move(earlier));
+  if (own.line == 0) return code;
+  TreeNode::deleteTree(code);
+  Clip* location = debugLocation(statement);
+  CDummyBody* stop = stopAt(static_cast<int>(statement->line), own.comments);
+  if (location == nullptr) return stop;
+  auto* result = new CDummyBody;
+  result->add(location);
+  result->add(stop);
   return result;
 }
 

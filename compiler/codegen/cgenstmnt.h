@@ -14,22 +14,19 @@ extern int labelCount;
 extern int nextSentenceLabel;
 extern int exitParagraphLabel;
 extern int exitSectionLabel;
-// Constructs reported outside any statement: the line of the first one,
-// which makes the generated procedure stop at once when it runs.
-extern int firstUnimplementedLine;
 // Whether the statement just generated stands in its sentence itself and
 // never lets control pass on (GO TO, GOBACK, STOP RUN).
 extern bool lastSentenceJumped;
 
-// The code of one statement; constructs without a generator are
-// reported and stop the generated program when it reaches them.
+// The code of one statement; a statement that holds a construct the
+// generator reports as not translated becomes the stop at its line.
 Clip* c(Cobol::ProcedureStatement* statement);
 // The code of the statements of a phrase or branch, in order; an empty
 // body for null.
 Clip* c(Cobol::ImperativeStatement* statements);
 
-// The place of a statement without a generator: a report now, and a
-// stop with its line when the program reaches it.
+// The report of a statement without a generator, which c() turns into
+// the stop at its line.
 Clip* notImplemented(Cobol::ProcedureStatement* statement);
 
 // The name of a new jump label "_L_" + number.

@@ -293,12 +293,8 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
   addSpecialNames(procedure.body, program);
   // A GOBACK inside a range performed by the macros leaves its entry.
   procedure.body->add(statementOf(Text("performStack.top = 0")));
-  if (firstUnimplementedLine != 0) {
-    Text line("unimplemented (");
-    line.add(firstUnimplementedLine);
-    line.add(')');
-    procedure.body->add(statementOf(line));
-  }
+  const UnplacedReports outsideStatements = takeUnplacedReports();
+  if (outsideStatements.line != 0) procedure.body->add(stopAt(outsideStatements.line, {}));
   if (recursive || isInitialProgram(program)) {
     procedure.body->add(statementOf(Text("initialize_ws ()")));
   } else {
