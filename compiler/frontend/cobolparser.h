@@ -318,6 +318,22 @@ class CobolParser : public AllTokenParser {
   // will not have: a warning, given and counted without -W, "<construct>
   // is accepted but not honoured: <consequence>".
   void notHonoured(const char* construct, const char* consequence);
+  // printError and printWarning at an earlier place: the report points
+  // at the token that starts there, and reading goes on where it was.
+  template <class... Parameters>
+  void printErrorAt(const ParserState& at, const char* format, const Parameters&... parameters) {
+    const ParserState after = getParserState();
+    setParserState(at);
+    printError(format, parameters...);
+    setParserState(after);
+  }
+  template <class... Parameters>
+  void printWarningAt(const ParserState& at, const char* format, const Parameters&... parameters) {
+    const ParserState after = getParserState();
+    setParserState(at);
+    printWarning(format, parameters...);
+    setParserState(after);
+  }
   // Passes over the tokens before the next period, which it leaves, or
   // to the end of the input.
   void skipToPeriod();

@@ -105,10 +105,16 @@ Cobol::CallStatement* CobolParser::parseCallStatement() {
 Cobol::CancelStatement* CobolParser::parseCancelStatement() {
   Cobol::CancelStatement* cancel = new Cobol::CancelStatement;
   for (;;) {
+    const ParserState targetStart = getParserState();
     Cobol::CobolNode* target = parseIdOrLiteral();
     if (target == nullptr) target = parseProgramIdentifier();
     if (target == nullptr) break;
     cancel->addTarget(target);
+    // A program is named by a data item or a literal; a function's value
+    // names none.
+    if (target->isKindOf(Cobol::FunctionCall::classNumber)) {
+      printErrorAt(targetStart, "CANCEL names a program by a data item or a literal, not by a function");
+    }
   }
   if (cancel->target.empty()) expected("program name");
   return cancel;

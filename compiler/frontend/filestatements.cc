@@ -35,6 +35,20 @@ const Cobol::Select* selectOf(const Cobol::FileIdentifier* file) {
   return select != nullptr ? select->ref : nullptr;
 }
 
+// DELETE and START find a record by its key or its number, which the
+// records of a sequential file have not: such a file is reported at its
+// name, which starts at nameStart. A file with a key clause is left
+// alone whatever its organization says.
+void checkKeyedFile(CobolParser& parser, const Cobol::FileIdentifier* file, const ParserState& nameStart,
+                    const char* verb) {
+  const Cobol::Select* select = selectOf(file);
+  if (select == nullptr || select->recordKey != nullptr || select->relativeKey != nullptr ||
+      (select->organization != sequentialOrganization && select->organization != lineSequentialOrganization)) {
+    return;
+  }
+  parser.printErrorAt(nameStart, "%s is not allowed for the sequential file %s", verb, file->getName());
+}
+
 // The FD or SD entry whose records hold the item; null when none does.
 const Cobol::FileDescription* enclosingFile(const Cobol::CobolNode* item) {
   for (const SyntaxNode* up = item->getParent(); up != nullptr; up = up->getParent()) {
@@ -301,7 +315,12 @@ Cobol::RewriteStatement* CobolParser::parseRewriteStatement() {
 Cobol::DeleteStatement* CobolParser::parseDeleteStatement() {
   ReservedRecovery terminator(this, "END-DELETE");
   auto* statement = new Cobol::DeleteStatement;
-  if (statement->setFile(parseFileIdentifier()) == nullptr) expected("file identifier");
+  const ParserState nameStart = getParserState();
+  if (Cobol::FileIdentifier* file = statement->setFile(parseFileIdentifier())) {
+    checkKeyedFile(*this, file, nameStart, "DELETE");
+  } else {
+    expected("file identifier");
+  }
   optionalReserved("RECORD");
   statement->setRetry(parseRetry());
   statement->setInvalidKey(parseInvalidKey());
@@ -312,8 +331,13 @@ Cobol::DeleteStatement* CobolParser::parseDeleteStatement() {
 Cobol::StartStatement* CobolParser::parseStartStatement() {
   ReservedRecovery terminator(this, "END-START");
   auto* statement = new Cobol::StartStatement;
+  const ParserState nameStart = getParserState();
   Cobol::FileIdentifier* file = statement->setFile(parseFileIdentifier());
-  if (file == nullptr) expected("file identifier");
+  if (file == nullptr) {
+    expected("file identifier");
+  } else {
+    checkKeyedFile(*this, file, nameStart, "START");
+  }
   const char* where = optionalReserved("FIRST");
   if (where == nullptr) where = optionalReserved("KEY");
   if (where == nullptr) where = optionalReserved("LAST");
