@@ -318,6 +318,10 @@ class CobolParser : public AllTokenParser {
   // will not have: a warning, given and counted without -W, "<construct>
   // is accepted but not honoured: <consequence>".
   void notHonoured(const char* construct, const char* consequence);
+  // The place of the token where a node read earlier starts, for reports
+  // on a construct that is checked once it is complete; the current
+  // place when no token read so far starts there.
+  ParserState stateAt(const SyntaxNode* node);
   // printError and printWarning at an earlier place: the report points
   // at the token that starts there, and reading goes on where it was.
   template <class... Parameters>
@@ -708,6 +712,9 @@ class CobolParser : public AllTokenParser {
   // head and tail marks, the ALTERed GO TOs and the ranges that may
   // become functions, in order, in potentialFunctions.
   void resolveProcedureDivision(Cobol::ProcedureDivision* division);
+  // The operands of the arithmetic statements and sign conditions are
+  // numeric, a numeric-edited item only receiving (operandcategories.cc).
+  void checkOperandCategories(Cobol::ProcedureDivision* division);
   // The sections numbered 50 to 99: independent segments, whose ALTERed
   // GO TO statements would be reset each time the segment is entered.
   std::set<const Cobol::ProcedureSection*> independentSegments;

@@ -107,6 +107,21 @@ void CobolParser::expected(const char* what) {
   printError("Expected %s, found '%s'", what, found != nullptr ? found : "");
 }
 
+ParserState CobolParser::stateAt(const SyntaxNode* node) {
+  ParserState state = getParserState();
+  for (std::uint32_t k = tokenNumber; k > 1; --k) {
+    const TokenPipeElement* token = heldToken(k - 1);
+    if (token->sourceFile == node->sourceFile && token->line == node->line && token->column == node->column) {
+      state.position = static_cast<int>(k - 1);
+      state.line = static_cast<int>(token->line);
+      state.column = token->column;
+      state.sourceFile = token->sourceFile;
+      break;
+    }
+  }
+  return state;
+}
+
 void CobolParser::notHonoured(const char* construct, const char* consequence) {
   // Without -W too: a program must not be built silently to do less than
   // its source says.

@@ -493,5 +493,6 @@ class ProcedurePasses {
 }  // namespace
 
 void CobolParser::resolveProcedureDivision(Cobol::ProcedureDivision* division) {
+  checkOperandCategories(division);
   ProcedurePasses(*this, division).run();
 }

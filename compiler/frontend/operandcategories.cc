@@ -1,0 +1,162 @@
+// The categories of the operands of arithmetic: checked once the
+// procedure division is read, each statement and sign condition whole,
+// so that operands read ahead and read again are looked at once. What
+// the arithmetic reads must be numeric; a numeric-edited item may only
+// receive a result, after GIVING or before the "=" of COMPUTE.
+
+#include <string>
+
+#include "cobolmodule.h"
+#include "cobolparser.h"
+#include "datacategory.h"
+
+namespace {
+
+// The category of a whole item named by operand that arithmetic cannot
+// read: "alphanumeric", "numeric-edited", "a group item" and so on.
+// Null for a numeric item and for whatever is not judged here: literals,
+// special registers, functions, reference modification, items of no
+// category (INDEX, POINTER).
+const char* unreadableCategory(const Cobol::CobolNode* operand) {
+  if (operand == nullptr || !operand->isKindOf(Cobol::DataIdentifier::classNumber)) return nullptr;
+  const auto* identifier = static_cast<const Cobol::DataIdentifier*>(operand);
+  if (identifier->getSubstring() != nullptr || identifier->ref == nullptr ||
+      !identifier->ref->isKindOf(Cobol::DataLevel::classNumber)) {
+    return nullptr;
+  }
+  const auto* item = static_cast<const Cobol::DataLevel*>(identifier->ref);
+  if (item->getSubRecordsCount() > 0) return "a group item";
+  if (item->dataInfo == nullptr) return nullptr;
+  switch (item->dataInfo->category) {
+    case categoryAlphabetic:
+      return "alphabetic";
+    case categoryAlphanumeric:
+      return "alphanumeric";
+    case categoryAlphanumericEdited:
+      return "alphanumeric-edited";
+    case categoryBoolean:
+      return "boolean";
+    case categoryNational:
+      return "national";
+    case categoryNationalEdited:
+      return "national-edited";
+    case categoryNumericEdited:
+      return "numeric-edited";
+    default:
+      return nullptr;
+  }
+}
+
+bool isNumericEdited(const Cobol::CobolNode* operand) {
+  const auto* identifier = static_cast<const Cobol::DataIdentifier*>(operand);
+  const auto* item = static_cast<const Cobol::DataLevel*>(identifier->ref);
+  return item->dataInfo->category == categoryNumericEdited;
+}
+
+class ArithmeticOperands {
+ public:
+  ArithmeticOperands(CobolParser& parser, const char* verb) : parser(parser), verb(verb) {}
+
+  // An operand the statement reads.
+  void read(const Cobol::CobolNode* operand) {
+    if (const char* category = unreadableCategory(operand)) refuse(operand, category);
+  }
+
+  // A receiving item only: numeric or numeric-edited.
+  void receive(const Cobol::CobolNode* item) {
+    const char* category = unreadableCategory(item);
+    if (category != nullptr && !isNumericEdited(item)) refuse(item, category);
+  }
+
+  // The data items of an arithmetic expression, outside subscripts,
+  // reference modifications and function arguments.
+  void readExpression(const SyntaxNode* node) {
+    if (node == nullptr) return;
+    const auto* cobol = static_cast<const Cobol::CobolNode*>(node);
+    if (cobol->isKindOf(Cobol::DataIdentifier::classNumber)) {
+      read(cobol);
+      return;
+    }
+    if (cobol->isKindOf(Cobol::FunctionCall::classNumber)) return;
+    for (const SyntaxNode* child = node->getChild(); child != nullptr; child = child->getNext()) {
+      readExpression(child);
+    }
+  }
+
+ private:
+  void refuse(const Cobol::CobolNode* operand, const char* category) {
+    const std::string message = std::string(verb) + " operands must be numeric: " +
+                                static_cast<const Cobol::DataIdentifier*>(operand)->getName() + " is " + category;
+    parser.printErrorAt(parser.stateAt(operand), "%s", message.c_str());
+  }
+
+  CobolParser& parser;
+  const char* verb;
+};
+
+struct ArithmeticStatement {
+  int classNumber;
+  const char* verb;
+  bool givesOnly;  // its Result items only receive
+};
+
+const ArithmeticStatement arithmeticStatements[] = {
+    {Cobol::SimpleAdd::classNumber, "ADD", false},
+    {Cobol::AddGiving::classNumber, "ADD", true},
+    {Cobol::SimpleSubtract::classNumber, "SUBTRACT", false},
+    {Cobol::SubtractGiving::classNumber, "SUBTRACT", true},
+    {Cobol::SimpleMultiply::classNumber, "MULTIPLY", false},
+    {Cobol::MultiplyGiving::classNumber, "MULTIPLY", true},
+    {Cobol::SimpleDivide::classNumber, "DIVIDE", false},
+    {Cobol::DivideGiving::classNumber, "DIVIDE", true},
+    {Cobol::ComputeStatement::classNumber, "COMPUTE", true},
+};
+
+void checkArithmetic(CobolParser& parser, const Cobol::ProcedureStatement* statement,
+                     const ArithmeticStatement& kind) {
+  ArithmeticOperands operands(parser, kind.verb);
+  const Cobol::CobolNode* remainder =
+      kind.classNumber == Cobol::DivideGiving::classNumber
+          ? static_cast<const Cobol::DivideGiving*>(statement)->getRemainder()
+          : nullptr;
+  for (const SyntaxNode* child = statement->getChild(); child != nullptr; child = child->getNext()) {
+    const auto* part = static_cast<const Cobol::CobolNode*>(child);
+    // The statements of ON SIZE ERROR are statements of their own.
+    if (part->isKindOf(Cobol::OnSizeError::classNumber)) continue;
+    if (part->isKindOf(Cobol::Result::classNumber)) {
+      const Cobol::CobolNode* item = static_cast<const Cobol::Result*>(part)->getId();
+      if (kind.givesOnly) {
+        operands.receive(item);
+      } else {
+        operands.read(item);
+      }
+    } else if (part == remainder) {
+      operands.receive(part);
+    } else {
+      operands.readExpression(part);
+    }
+  }
+}
+
+}  // namespace
+
+void CobolParser::checkOperandCategories(Cobol::ProcedureDivision* division) {
+  for (SyntaxNode* node = division->getNextDeepLimited(division); node != nullptr;
+       node = node->getNextDeepLimited(division)) {
+    const auto* cobol = static_cast<const Cobol::CobolNode*>(node);
+    if (cobol->isKindOf(Cobol::SignCondition::classNumber)) {
+      // POSITIVE, NEGATIVE and ZERO are tested on a number.
+      const Cobol::CobolNode* operand = static_cast<const Cobol::SignCondition*>(cobol)->getOperand();
+      if (unreadableCategory(operand) != nullptr && isNumericEdited(operand)) {
+        printErrorAt(stateAt(operand), "The operand of a sign condition must be numeric: %s is numeric-edited",
+                     static_cast<const Cobol::DataIdentifier*>(operand)->getName());
+      }
+      continue;
+    }
+    for (const ArithmeticStatement& kind : arithmeticStatements) {
+      if (cobol->getClassNumber() == kind.classNumber) {
+        checkArithmetic(*this, static_cast<const Cobol::ProcedureStatement*>(cobol), kind);
+      }
+    }
+  }
+}
