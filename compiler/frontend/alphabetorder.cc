@@ -26,11 +26,9 @@ const unsigned char ebcdicToNative[256] = {
     0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37, 0x38, 0x39, 0xB3, 0xDB, 0xDC, 0xD9, 0xDA, 0x9F,
 };
 
-// The characters a literal of the list stands for: an alphanumeric
-// literal its characters, a numeric literal the native character of
-// that ordinal, a figurative constant or symbolic character its one
-// character.
-std::vector<unsigned char> charactersOf(const Cobol::Literal* literal) {
+}  // namespace
+
+std::vector<unsigned char> alphabetCharacters(const Cobol::Literal* literal) {
   const char* text = literal->getName() != nullptr ? literal->getName() : "";
   switch (literal->getClassNumber()) {
     case Cobol::NumericLiteral::classNumber: {
@@ -53,6 +51,8 @@ std::vector<unsigned char> charactersOf(const Cobol::Literal* literal) {
     }
   }
 }
+
+namespace {
 
 // Positions given to characters in the order of the list.
 class Positions {
@@ -106,12 +106,12 @@ bool alphabetOrder(const Cobol::Alphabet& alphabet, std::array<unsigned char, 25
       const auto* simple = static_cast<const Cobol::SimpleAlphabetLiteral*>(entry);
       if (simple->getLiteral() == nullptr) continue;
       // Each character of a literal of several has a position of its own.
-      for (unsigned char c : charactersOf(simple->getLiteral())) positions.add({c});
+      for (unsigned char c : alphabetCharacters(simple->getLiteral())) positions.add({c});
     } else if (entry->getClassNumber() == Cobol::AlphabetLiteralRange::classNumber) {
       const auto* range = static_cast<const Cobol::AlphabetLiteralRange*>(entry);
       if (range->getFrom() == nullptr || range->getTo() == nullptr) continue;
-      const std::vector<unsigned char> from = charactersOf(range->getFrom());
-      const std::vector<unsigned char> to = charactersOf(range->getTo());
+      const std::vector<unsigned char> from = alphabetCharacters(range->getFrom());
+      const std::vector<unsigned char> to = alphabetCharacters(range->getTo());
       if (from.empty() || to.empty()) continue;
       // A range may run downwards.
       const int step = from[0] <= to[0] ? 1 : -1;
@@ -123,7 +123,7 @@ bool alphabetOrder(const Cobol::Alphabet& alphabet, std::array<unsigned char, 25
       std::vector<unsigned char> same;
       for (const Cobol::Literal* literal : static_cast<const Cobol::AlphabetLiteralList*>(entry)->literals) {
         if (literal == nullptr) continue;
-        for (unsigned char c : charactersOf(literal)) same.push_back(c);
+        for (unsigned char c : alphabetCharacters(literal)) same.push_back(c);
       }
       positions.add(same);
     }

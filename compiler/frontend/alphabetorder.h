@@ -7,8 +7,15 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "cobolmodule.h"
+
+// The characters a literal of the list stands for: an alphanumeric
+// literal its characters, a numeric literal the native character of
+// that ordinal (none outside 1 to 256), a figurative constant or
+// symbolic character its one character.
+std::vector<unsigned char> alphabetCharacters(const Cobol::Literal* literal);
 
 // The native character code at each position, counted from 0. A code
 // set: NATIVE, STANDARD-1 and STANDARD-2 are the native order; EBCDIC

@@ -894,6 +894,7 @@ class CobolParser : public AllTokenParser {
   Cobol::Symbolic* parseSymbolic();
   void countInAlphabet(Cobol::Symbolic* symbolic);
   void warnOfClassOrdinals(const Cobol::DataClass* dataClass);
+  void checkRangeEnds(const Cobol::LiteralRange& range);
   Cobol::DataClass* parseDataClass();
   Cobol::CurrencySign* parseCurrencySign();
   Cobol::Repository* parseRepository();

@@ -133,18 +133,12 @@ Cobol::SetAssign* setAssign(CobolParser& parser) {
 
 namespace {
 
-// The storage facts of an operand that names a whole data item (no
-// reference modification), or null.
-const Cobol::DataInfo* wholeItemInfo(const Cobol::CobolNode* operand) {
-  if (operand == nullptr || !operand->isKindOf(Cobol::DataIdentifier::classNumber)) return nullptr;
-  const auto* identifier = static_cast<const Cobol::DataIdentifier*>(operand);
-  if (identifier->getSubstring() != nullptr || identifier->ref == nullptr) return nullptr;
-  if (!identifier->ref->isKindOf(Cobol::DataLevel::classNumber)) return nullptr;
-  return static_cast<const Cobol::DataLevel*>(identifier->ref)->dataInfo;
-}
-
 bool takesTextOnly(const Cobol::DataInfo* info) {
   return info != nullptr && (info->category == categoryAlphanumeric || info->category == categoryAlphanumericEdited);
+}
+
+bool holdsNumber(const Cobol::DataInfo* info) {
+  return info != nullptr && (info->category == categoryNumeric || info->category == categoryNumericEdited);
 }
 
 }  // namespace
@@ -164,11 +158,16 @@ Cobol::MoveStatement* CobolParser::parseMoveStatement() {
   // COBOL 85 forbids it: the digits after the point would be lost, as the
   // move takes the integer digits only.
   const bool fractional = sending != nullptr && sending->category == categoryNumeric && sending->decimals > 0;
+  // The editing characters of an alphanumeric-edited item are no digits.
+  const bool edited = sending != nullptr && sending->category == categoryAlphanumericEdited;
   for (;;) {
     const ParserState start = getParserState();
     Cobol::DataReference* item = idOrSpecialRegister();
     if (item == nullptr) break;
     move->addDst(item);
+    if (edited && holdsNumber(wholeItemInfo(item))) {
+      printErrorAt(start, "An alphanumeric-edited item cannot be moved to a numeric or numeric-edited item");
+    }
     if (fractional && wantWarnings && takesTextOnly(wholeItemInfo(item))) {
       const ParserState after = getParserState();
       setParserState(start);  // the warning points at the receiving item

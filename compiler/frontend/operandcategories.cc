@@ -9,6 +9,7 @@
 #include "cobolmodule.h"
 #include "cobolparser.h"
 #include "datacategory.h"
+#include "operands.h"
 
 namespace {
 
@@ -48,9 +49,8 @@ const char* unreadableCategory(const Cobol::CobolNode* operand) {
 }
 
 bool isNumericEdited(const Cobol::CobolNode* operand) {
-  const auto* identifier = static_cast<const Cobol::DataIdentifier*>(operand);
-  const auto* item = static_cast<const Cobol::DataLevel*>(identifier->ref);
-  return item->dataInfo->category == categoryNumericEdited;
+  const Cobol::DataInfo* info = operands::wholeItemInfo(operand);
+  return info != nullptr && info->category == categoryNumericEdited;
 }
 
 class ArithmeticOperands {
@@ -147,7 +147,7 @@ void CobolParser::checkOperandCategories(Cobol::ProcedureDivision* division) {
     if (cobol->isKindOf(Cobol::SignCondition::classNumber)) {
       // POSITIVE, NEGATIVE and ZERO are tested on a number.
       const Cobol::CobolNode* operand = static_cast<const Cobol::SignCondition*>(cobol)->getOperand();
-      if (unreadableCategory(operand) != nullptr && isNumericEdited(operand)) {
+      if (isNumericEdited(operand)) {
         printErrorAt(stateAt(operand), "The operand of a sign condition must be numeric: %s is numeric-edited",
                      static_cast<const Cobol::DataIdentifier*>(operand)->getName());
       }

@@ -36,6 +36,16 @@ inline bool hasClass(const Cobol::CobolNode* node, int classNumber) {
   return node != nullptr && node->getClassNumber() == classNumber;
 }
 
+// The storage facts of an operand that names a whole data item (no
+// reference modification), or null.
+inline const Cobol::DataInfo* wholeItemInfo(const Cobol::CobolNode* operand) {
+  if (operand == nullptr || !operand->isKindOf(Cobol::DataIdentifier::classNumber)) return nullptr;
+  const auto* identifier = static_cast<const Cobol::DataIdentifier*>(operand);
+  if (identifier->getSubstring() != nullptr || identifier->ref == nullptr) return nullptr;
+  if (!identifier->ref->isKindOf(Cobol::DataLevel::classNumber)) return nullptr;
+  return static_cast<const Cobol::DataLevel*>(identifier->ref)->dataInfo;
+}
+
 // IN or OF before a qualifier.
 inline bool qualifierFollows(CobolParser& parser) {
   return parser.optionalReserved("IN") != nullptr || parser.optionalReserved("OF") != nullptr;

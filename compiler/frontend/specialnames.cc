@@ -246,16 +246,35 @@ Alphabet* CobolParser::parseAlphabet() {
     setCoordinates(node, start);
     return node;
   }
+  // A character may be named once in an alphabet: by a literal of the
+  // list, of an ALSO group or at either end of a THRU range. Those a
+  // range passes over are not named by it.
+  std::array<bool, 256> named{};
+  auto nameCharacters = [this, &named, node](const Literal* literal, const ParserState& at) {
+    bool twice = false;
+    for (unsigned char c : alphabetCharacters(literal)) {
+      twice = twice || named[c];
+      named[c] = true;
+    }
+    if (twice) {
+      printErrorAt(at, "A character is named more than once in alphabet %s",
+                   node->getAlphabetName() != nullptr ? node->getAlphabetName() : "");
+    }
+  };
   for (;;) {
     const ParserState entryStart = getParserState();
     Literal* first = parseLiteral();
     if (first == nullptr) break;
+    nameCharacters(first, entryStart);
     AlphabetLiteral* entry;
     if (optionalReserved("THRU") != nullptr || optionalReserved("THROUGH") != nullptr) {
       auto* range = new AlphabetLiteralRange;
       range->setFrom(first);
+      const ParserState lastStart = getParserState();
       if (Literal* last = parseLiteral()) {
         range->setTo(last);
+        // "A" THRU "A" names its one character once.
+        if (alphabetCharacters(last) != alphabetCharacters(first)) nameCharacters(last, lastStart);
       } else {
         expected("literal");
       }
@@ -264,8 +283,10 @@ Alphabet* CobolParser::parseAlphabet() {
       auto* list = new AlphabetLiteralList;
       list->addLiterals(first);
       do {
+        const ParserState alsoStart = getParserState();
         if (Literal* also = parseLiteral()) {
           list->addLiterals(also);
+          nameCharacters(also, alsoStart);
         } else {
           expected("literal");
         }
@@ -307,9 +328,15 @@ Symbolic* CobolParser::parseSymbolic() {
       nameStart = getParserState();
     } while ((name = dataName()) != nullptr);
     if (optionalReserved("IS") == nullptr) optionalReserved("ARE");
-    while (const char* value = unsignedIntegerLiteral()) {
+    for (ParserState valueStart = getParserState(); const char* value = unsignedIntegerLiteral();
+         valueStart = getParserState()) {
+      // Ordinal positions count the 256 characters from 1.
+      const std::uint32_t ordinal = saturatedValue(value);
+      if (ordinal < 1 || ordinal > 256) {
+        printErrorAt(valueStart, "The ordinal position %s is outside the character set (1 to 256)", value);
+      }
       if (valued < node->characters.size()) {
-        node->characters[valued++]->value = saturatedValue(value);
+        node->characters[valued++]->value = ordinal;
       } else {
         printError("Too many values");
       }
@@ -362,7 +389,10 @@ DataClass* CobolParser::parseDataClass() {
   }
   if (const char* kind = alphabetKind()) node->setForWhat(kind);
   optionalReserved("IS");
-  while (LiteralRange* range = parseLiteralRange()) node->addValues(range);
+  while (LiteralRange* range = parseLiteralRange()) {
+    node->addValues(range);
+    if (range->getTo() != nullptr) checkRangeEnds(*range);
+  }
   if (node->values.empty()) expected("literal");
   if (optionalReserved("IN") != nullptr) {
     if (const char* alphabet = dataName()) {
@@ -374,6 +404,20 @@ DataClass* CobolParser::parseDataClass() {
   }
   setCoordinates(node, start);
   return node;
+}
+
+// A THRU range runs from one character to another: a nonnumeric literal
+// at either end must be a single character (numeric literals are
+// ordinals).
+void CobolParser::checkRangeEnds(const LiteralRange& range) {
+  for (const Literal* end : {range.getFrom(), range.getTo()}) {
+    if (end == nullptr) continue;
+    const size_t length = end->name.size();
+    const bool single = end->getClassNumber() == AlphanumericLiteral::classNumber   ? length == 1
+                        : end->getClassNumber() == HexadecimalLiteral::classNumber ? length == 2
+                                                                                   : true;
+    if (!single) printErrorAt(stateAt(end), "The literals joined by THRU must be one character each");
+  }
 }
 
 // The numeric literals of a CLASS clause are ordinals; IN alphabet-name
@@ -397,6 +441,7 @@ CurrencySign* CobolParser::parseCurrencySign() {
   auto* node = new CurrencySign;
   optionalReserved("SIGN");
   optionalReserved("IS");
+  const ParserState currencyStart = getParserState();
   const char* currency = alphanumericLiteral();
   if (currency != nullptr) {
     node->setCurrency(currency);
@@ -405,23 +450,30 @@ CurrencySign* CobolParser::parseCurrencySign() {
   }
   // The symbol is the first character even when the length is reported;
   // an empty literal has none and leaves the symbol as it was.
-  auto takeSymbol = [this](const char* text) {
+  auto takeSymbol = [this](const char* text, const ParserState& at) {
     if (std::strlen(text) != 1) printError("Currency symbol must be 1 character long");
-    if (text[0] != '\0') currencySymbol = text[0];
+    if (text[0] == '\0') return;
+    // A picture would read the symbol as one of its own characters.
+    if (std::strchr("0123456789 ABCDLPRSVXZ*+-,.;()\"/=", text[0]) != nullptr) {
+      printErrorAt(at, "CURRENCY SIGN '%s' is not allowed: it is a digit, a space, a picture character or punctuation",
+                   std::string(1, text[0]).c_str());
+    }
+    currencySymbol = text[0];
   };
   const bool with = optionalReserved("WITH") != nullptr;
   if (optionalReserved("PICTURE") != nullptr) {
     if (requiredReserved("SYMBOL") == nullptr) return node;
+    const ParserState symbolStart = getParserState();
     if (const char* symbol = alphanumericLiteral()) {
       node->setPictureSymbol(symbol);
-      takeSymbol(symbol);
+      takeSymbol(symbol, symbolStart);
     } else {
       expected("picture symbol");
     }
   } else if (with) {
     expected("PICTURE SYMBOL");
   } else if (currency != nullptr) {
-    takeSymbol(currency);
+    takeSymbol(currency, currencyStart);
   }
   setCoordinates(node, start);
   return node;

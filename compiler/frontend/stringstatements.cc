@@ -7,12 +7,33 @@
 
 #include "cobolmodule.h"
 #include "cobolparser.h"
+#include "datacategory.h"
 #include "generic.h"
 #include "operands.h"
+#include "picture.h"
 
 using namespace operands;
 
 namespace {
+
+// The entry of a whole data item that an operand names, or null.
+const Cobol::DataLevel* wholeItem(const Cobol::CobolNode* operand) {
+  if (wholeItemInfo(operand) == nullptr) return nullptr;
+  return static_cast<const Cobol::DataLevel*>(static_cast<const Cobol::DataIdentifier*>(operand)->ref);
+}
+
+// What makes a receiving item of UNSTRING unfit, or null: the part
+// moved to it is taken as characters, which neither editing nor the
+// scaling positions P can hold.
+const char* unstringReceiverFault(const Cobol::CobolNode* operand) {
+  const Cobol::DataInfo* info = wholeItemInfo(operand);
+  if (info == nullptr) return nullptr;
+  if (info->category == categoryNumericEdited) return "UNSTRING cannot move into the numeric-edited item %s";
+  if (info->category == categoryNumeric && (info->pictureMask & picMaskP) != 0) {
+    return "UNSTRING cannot move into %s, whose picture has scaling positions (P)";
+  }
+  return nullptr;
+}
 
 // The AFTER and BEFORE [INITIAL] delimiters of one INSPECT phrase. A
 // later delimiter of the same kind replaces the earlier one. The phrase
@@ -255,7 +276,17 @@ Cobol::StringStatement* CobolParser::parseStringStatement() {
   while (Cobol::StringStatementSrc* group = parseStringStatementSrc()) statement->addSrc(group);
   if (statement->src.empty()) expected("literal or identifier");
   if (requiredReserved("INTO") == nullptr) return statement;
-  if (statement->setInto(parseDataIdentifier()) == nullptr) expected("identifier");
+  const ParserState intoStart = getParserState();
+  if (Cobol::DataIdentifier* into = statement->setInto(parseDataIdentifier())) {
+    // STRING leaves the characters after the last one it moves as they
+    // were: it never aligns them to the right.
+    const Cobol::DataLevel* item = wholeItem(into);
+    if (item != nullptr && item->getJustified()) {
+      printErrorAt(intoStart, "STRING cannot move into the justified item %s", into->getName());
+    }
+  } else {
+    expected("identifier");
+  }
   const bool with = optionalReserved("WITH") != nullptr;
   if (optionalReserved("POINTER") != nullptr) {
     if (statement->setPointer(idOrSpecialRegister()) == nullptr) expected("identifier");
@@ -327,8 +358,10 @@ Cobol::UnstringStatementDelimiter* CobolParser::parseUnstringStatementDelimiter(
 }
 
 Cobol::UnstringStatementInto* CobolParser::parseUnstringStatementInto() {
+  const ParserState start = getParserState();
   Cobol::DataIdentifier* id = parseDataIdentifier();
   if (id == nullptr) return nullptr;
+  if (const char* fault = unstringReceiverFault(id)) printErrorAt(start, fault, id->getName());
   auto* into = new Cobol::UnstringStatementInto;
   into->setId(id);
   if (optionalReserved("DELIMITER") != nullptr) {
