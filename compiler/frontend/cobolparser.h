@@ -1048,6 +1048,7 @@ class CobolParser : public AllTokenParser {
   void postPatch(Cobol::ScreenDescription* entry);
   void postPatch(Cobol::ReportGroup* group);
   void patchRecord(Cobol::DataRecord* record);
+  void checkValue(const Cobol::DataRecord* record, const Cobol::Value* value);
   void patchRecord(Cobol::ScreenDescription* entry);
   void patchRecord(Cobol::ReportGroup* group);
   void patchRecord(Cobol::DataLevel* entry);

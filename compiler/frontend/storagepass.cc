@@ -180,6 +180,29 @@ void CobolParser::postPatch(Cobol::ReportGroup* group) {
 void CobolParser::patchRecord(Cobol::DataRecord* record) {
   if (record->getRedefines() != nullptr) resolveRedefines(record);
   patchRecord(static_cast<Cobol::DataLevel*>(record));
+  if (const Cobol::Value* value = record->getValue()) checkValue(record, value);
+}
+
+// A VALUE clause gives the initial content of storage that belongs to
+// the entry alone: the storage of a redefining entry is another's.
+// Level-88 entries are condition names, not storage, and keep theirs.
+// A numeric-edited item is given its characters as a nonnumeric literal.
+void CobolParser::checkValue(const Cobol::DataRecord* record, const Cobol::Value* value) {
+  for (const Cobol::DataLevel* up = record; up != nullptr; up = parentLevel(up)) {
+    if (up->isKindOf(Cobol::DataRecord::classNumber) &&
+        static_cast<const Cobol::DataRecord*>(up)->getRedefines() != nullptr) {
+      printErrorAt(stateAt(value), "VALUE is not allowed in an entry with REDEFINES or subordinate to one");
+      break;
+    }
+  }
+  const Cobol::DataInfo* info = record->getDataInfo();
+  const Cobol::Literal* literal =
+      value->isKindOf(Cobol::SimpleValue::classNumber) ? static_cast<const Cobol::SimpleValue*>(value)->getValue()
+                                                       : nullptr;
+  if (info != nullptr && info->category == categoryNumericEdited && literal != nullptr &&
+      literal->getClassNumber() == Cobol::NumericLiteral::classNumber) {
+    printErrorAt(stateAt(value), "The VALUE of a numeric-edited item must be a nonnumeric literal or a figurative constant");
+  }
 }
 
 void CobolParser::patchRecord(Cobol::ReportGroup* group) {
