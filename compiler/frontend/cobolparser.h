@@ -1108,6 +1108,11 @@ class CobolParser : public AllTokenParser {
   Cobol::GoStatement* parseGoStatement();
   Cobol::GobackStatement* parseGobackStatement();
   Cobol::IfStatement* parseIfStatement();
+  // NEXT SENTENCE inside an IF closed by END-IF or a SEARCH closed by
+  // END-SEARCH is taken, as other compilers do, with a warning under -W;
+  // each once, when the innermost such statement closes.
+  void warnOfNextSentence(const Cobol::ProcedureStatement* statement, const char* terminator);
+  std::set<const SyntaxNode*> nextSentencesWarned;
   Cobol::NextSentenceStatement* parseNextSentenceStatement();  // null without SENTENCE
   Cobol::PerformStatement* parsePerformStatement();
   Cobol::Varying* parseVarying();

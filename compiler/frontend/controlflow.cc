@@ -261,8 +261,19 @@ Cobol::IfStatement* CobolParser::parseIfStatement() {
   if (reserved(*this, "ELSE")) {
     statement->setElseStatement(statementList(*this, "statement or NEXT SENTENCE"));
   }
-  optionalReserved("END-IF");
+  if (optionalReserved("END-IF") != nullptr) warnOfNextSentence(statement, "END-IF");
   return statement;
+}
+
+void CobolParser::warnOfNextSentence(const Cobol::ProcedureStatement* statement, const char* terminator) {
+  if (!wantWarnings) return;
+  const int next = Cobol::NextSentenceStatement::classNumber;
+  for (const SyntaxNode* node = statement->getNextDeepLimited(statement, next); node != nullptr;
+       node = node->getNextDeepLimited(statement, next)) {
+    if (!nextSentencesWarned.insert(node).second) continue;
+    printWarningAt(stateAt(node), "NEXT SENTENCE before %s is not COBOL 85: it goes on after the next period, past %s",
+                   terminator, terminator);
+  }
 }
 
 Cobol::NextSentenceStatement* CobolParser::parseNextSentenceStatement() {

@@ -359,6 +359,6 @@ Cobol::SearchStatement* CobolParser::parseSearchStatement() {
     while (Cobol::SearchWhen* when = parseSearchWhen()) simple->addWhens(when);
     if (simple->whens.empty()) expected("WHEN");
   }
-  optionalReserved("END-SEARCH");
+  if (optionalReserved("END-SEARCH") != nullptr) warnOfNextSentence(search, "END-SEARCH");
   return search;
 }
