@@ -90,6 +90,10 @@ class ConstructAtHand {
 // counted in generatorErrorCount; such a file gets no output.
 void generatorError(const Cobol::CobolNode* node, const char* text);
 
+// Reference modifications with constant positions outside their item,
+// reported as generator errors (referencebounds.cc).
+void checkReferenceModifications(Cobol::ProcedureDivision* division);
+
 // An integer literal, ZERO or an octal literal as value x 10^scale;
 // false when that is no whole 64-bit number (a negative scale divides).
 bool getIntValue(Cobol::CobolNode* node, long long& value, int scale);

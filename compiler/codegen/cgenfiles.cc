@@ -121,6 +121,7 @@ CDummyBody* c(Cobol::ProgramDefinition* program) {
   if (division == nullptr) return result;
   codeNames.clear();
   if (containingProgram(program) != nullptr) checkContainerReferences(program);
+  checkReferenceModifications(division);
   if (wantMainProgram && programCount == 0) {
     result->add(genMainProgram(program));
     result->add(genProgramConstructor(program, false));
