@@ -28,7 +28,7 @@
           05 A          PIC 9(3) VALUE 10.
           05 B          PIC X(3) VALUE 'ABC'.
           05 C          PIC 9(3) VALUE 20.
-          05 D          PIC ZZ9 VALUE 30.
+          05 D          PIC ZZ9 VALUE ' 30'.
           05 E          PIC X(2) VALUE 'XY'.
           05 F          PIC 9(3) VALUE 1.
           05 G          PIC 9(3) VALUE 100.
