@@ -117,6 +117,135 @@ const RefusalCase cases[] = {
                   "01 G PIC X VALUE \"Y\".", "   88 YES VALUE \"YES\".", "01 H PIC 9(3)PP VALUE 12300."},
                  {"DISPLAY A \" \" B \" \" C \"|\" D \" \" E \" \" F"}),
      "", "15 ABC   |00 ABC 9R\n", {}, {}},
+    // DELETE and START find records by key or number, which a sequential
+    // file has not; relative and indexed files take both.
+    {"DeleteOfALineSequentialFile",
+     source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
+             "FILE-CONTROL.", "    SELECT F ASSIGN TO \"f.dat\" ORGANIZATION LINE SEQUENTIAL.", "DATA DIVISION.",
+             "FILE SECTION.", "FD F.", "01 R PIC X(4).", "PROCEDURE DIVISION.", "    OPEN I-O F",
+             "    DELETE F RECORD", "    STOP RUN."}),
+     "13(19):DELETE is not allowed for the sequential file F", "", {}, {}},
+    {"StartOfASequentialFile",
+     source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
+             "FILE-CONTROL.", "    SELECT F ASSIGN TO \"f.dat\" ORGANIZATION SEQUENTIAL.", "DATA DIVISION.",
+             "FILE SECTION.", "FD F.", "01 R PIC X(4).", "PROCEDURE DIVISION.", "    OPEN INPUT F",
+             "    START F KEY = R", "    STOP RUN."}),
+     "13(18):START is not allowed for the sequential file F", "", {}, {}},
+    // Arithmetic reads numbers: an alphanumeric item holds characters.
+    {"AlphanumericAddend", withStorage({"01 X PIC X(3) VALUE \"12A\".", "01 N PIC 9(3)."}, {"ADD X TO N"}),
+     "8(16):ADD operands must be numeric: X is alphanumeric", "", {}, {}},
+    {"AlphanumericMinuend", withStorage({"01 X PIC X(3) VALUE \"12A\".", "01 N PIC 9(3)."}, {"SUBTRACT N FROM X"}),
+     "8(28):SUBTRACT operands must be numeric: X is alphanumeric", "", {}, {}},
+    {"AlphanumericItemInACompute",
+     withStorage({"01 X PIC X(3) VALUE \"12A\".", "01 N PIC 9(3)."}, {"COMPUTE N = (N + X) * 2"}),
+     "8(29):COMPUTE operands must be numeric: X is alphanumeric", "", {}, {}},
+    // A numeric-edited item holds a picture of a number, not a number:
+    // it may receive a result (GIVING, COMPUTE) but is never read.
+    {"NumericEditedAddend", withStorage({"01 E PIC ZZ9.", "01 N PIC 9(3)."}, {"ADD E TO N"}),
+     "8(16):ADD operands must be numeric: E is numeric-edited", "", {}, {}},
+    {"NumericEditedReceiverOfAddTo", withStorage({"01 E PIC ZZ9.", "01 N PIC 9(3)."}, {"ADD N TO E"}),
+     "8(21):ADD operands must be numeric: E is numeric-edited", "", {}, {}},
+    {"NumericEditedMultiplier", withStorage({"01 E PIC ZZ9.", "01 N PIC 9(3)."}, {"MULTIPLY E BY N GIVING N"}),
+     "8(21):MULTIPLY operands must be numeric: E is numeric-edited", "", {}, {}},
+    {"NumericEditedDivisorOfCompute", withStorage({"01 E PIC ZZ9.", "01 N PIC 9(3)."}, {"COMPUTE N = N / E"}),
+     "8(28):COMPUTE operands must be numeric: E is numeric-edited", "", {}, {}},
+    {"NumericEditedSignCondition", withStorage({"01 E PIC ZZ9.", "01 N PIC 9(3)."}, {"IF E IS POSITIVE", "    DISPLAY \"P\"", "END-IF"}),
+     "8(15):The operand of a sign condition must be numeric: E is numeric-edited", "", {}, {}},
+    {"NumericEditedItemsReceiveResults",
+     withStorage({"01 E PIC ZZ9.", "01 F PIC -9.99.", "01 N PIC 9(3) VALUE 7.", "01 R PIC Z9."},
+                 {"ADD N 5 GIVING E", "DISPLAY \"[\" E \"]\"", "COMPUTE F = N / 4", "DISPLAY \"[\" F \"]\"",
+                  "DIVIDE N BY 4 GIVING N REMAINDER R", "DISPLAY \"[\" R \"]\"",
+                  "IF N IS POSITIVE", "    DISPLAY \"POSITIVE\"", "END-IF"}),
+     "", "[ 12]\n[ 1.75]\n[ 3]\nPOSITIVE\n", {}, {}},
+    // A program is named by a data item or a literal.
+    {"CancelOfAFunction", withStorage({}, {"CANCEL FUNCTION UPPER-CASE(\"sub\")"}),
+     "6(19):CANCEL names a program by a data item or a literal, not by a function", "", {}, {}},
+    // Storage that redefines another's has its initial content there;
+    // condition names keep their values.
+    {"ValueInARedefiningEntry",
+     withStorage({"01 A PIC X(4) VALUE \"ABCD\".", "01 B REDEFINES A PIC X(4) VALUE \"WXYZ\"."}, {"DISPLAY A"}),
+     "6(40):VALUE is not allowed in an entry with REDEFINES or subordinate to one", "", {}, {}},
+    {"ValueBelowARedefiningEntry",
+     withStorage({"01 A PIC X(4) VALUE \"ABCD\".", "01 B REDEFINES A.", "   02 B1 PIC XX VALUE \"QQ\".",
+                  "   02 B2 PIC XX."},
+                 {"DISPLAY A"}),
+     "7(30):VALUE is not allowed in an entry with REDEFINES or subordinate to one", "", {}, {}},
+    {"ConditionValuesBelowARedefiningEntry",
+     withStorage({"01 A PIC X(4) VALUE \"ABOK\".", "01 B REDEFINES A.", "   02 B1 PIC XX.", "   02 B2 PIC XX.",
+                  "      88 B2-OK VALUE \"OK\"."},
+                 {"IF B2-OK", "    DISPLAY B1", "END-IF"}),
+     "", "AB\n", {}, {}},
+    // STRING fills from the left and never aligns to the right.
+    {"StringIntoAJustifiedItem", withStorage({"01 J PIC X(5) JUST RIGHT."}, {"STRING \"A\" DELIMITED SIZE INTO J"}),
+     "6(42):STRING cannot move into the justified item J", "", {}, {}},
+    {"NumericValueOfANumericEditedItem", withStorage({"01 E PIC ZZ9 VALUE 5."}, {"DISPLAY E"}),
+     "5(27):The VALUE of a numeric-edited item must be a nonnumeric literal or a figurative constant", "", {}, {}},
+    {"AlphanumericEditedMovedToANumericItem",
+     withStorage({"01 AE PIC XBX VALUE \"1 2\".", "01 N PIC 9(3)."}, {"MOVE AE TO N"}),
+     "7(23):An alphanumeric-edited item cannot be moved to a numeric or numeric-edited item", "", {}, {}},
+    {"AlphanumericEditedMovedToANumericEditedItem",
+     withStorage({"01 AE PIC XBX VALUE \"1 2\".", "01 E PIC ZZ9."}, {"MOVE AE TO E"}),
+     "7(23):An alphanumeric-edited item cannot be moved to a numeric or numeric-edited item", "", {}, {}},
+    {"UnstringIntoANumericEditedItem",
+     withStorage({"01 S PIC X(5) VALUE \"12,34\".", "01 A PIC 99.", "01 E PIC ZZ9."},
+                 {"UNSTRING S DELIMITED \",\" INTO A E"}),
+     "8(38):UNSTRING cannot move into the numeric-edited item E", "", {}, {}},
+    {"UnstringIntoAScaledItem",
+     withStorage({"01 S PIC X(5) VALUE \"12,34\".", "01 A PIC 99.", "01 P PIC 9PP."},
+                 {"UNSTRING S DELIMITED \",\" INTO A P"}),
+     "8(38):UNSTRING cannot move into P, whose picture has scaling positions (P)", "", {}, {}},
+    // The currency symbol must not be read as a picture character.
+    {"CurrencySignZ",
+     source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "CONFIGURATION SECTION.",
+             "SPECIAL-NAMES.", "    CURRENCY SIGN IS \"Z\".", "DATA DIVISION.", "WORKING-STORAGE SECTION.",
+             "01 E PIC ZZ9.", "PROCEDURE DIVISION.", "    MOVE 5 TO E", "    DISPLAY E", "    STOP RUN."}),
+     "6(29):CURRENCY SIGN 'Z' is not allowed: it is a digit, a space, a picture character or punctuation", "", {},
+     {}},
+    // Ordinal positions run from 1 to 256.
+    {"SymbolicCharacterAtPositionZero",
+     source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "CONFIGURATION SECTION.",
+             "SPECIAL-NAMES.", "    SYMBOLIC CHARACTERS NUL-C IS 0.", "PROCEDURE DIVISION.", "    STOP RUN."}),
+     "6(41):The ordinal position 0 is outside the character set (1 to 256)", "", {}, {}},
+    {"SymbolicCharacterPastTheCharacterSet",
+     source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "CONFIGURATION SECTION.",
+             "SPECIAL-NAMES.", "    SYMBOLIC CHARACTERS BIG-C IS 300.", "PROCEDURE DIVISION.", "    STOP RUN."}),
+     "6(41):The ordinal position 300 is outside the character set (1 to 256)", "", {}, {}},
+    {"ClassRangeFromTwoCharacters",
+     source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "CONFIGURATION SECTION.",
+             "SPECIAL-NAMES.", "    CLASS CL IS \"AB\" THRU \"C\".", "PROCEDURE DIVISION.", "    STOP RUN."}),
+     "6(21):The literals joined by THRU must be one character each", "", {}, {}},
+    // A character named twice would stand at two positions. ALSO and
+    // THRU keep their meaning: the characters a range passes over are
+    // not named by it.
+    {"CharacterNamedTwiceInAnAlphabet",
+     source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "CONFIGURATION SECTION.",
+             "SPECIAL-NAMES.", "    ALPHABET A2 IS \"B\" \"A\" \"B\" \"C\".", "PROCEDURE DIVISION.", "    STOP RUN."}),
+     "6(31):A character is named more than once in alphabet A2", "", {}, {}},
+    {"CharacterNamedTwiceThroughAlso",
+     source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "CONFIGURATION SECTION.",
+             "SPECIAL-NAMES.", "    ALPHABET A2 IS \"A\" THRU \"E\" \"Q\" ALSO \"E\".", "PROCEDURE DIVISION.",
+             "    STOP RUN."}),
+     "6(43):A character is named more than once in alphabet A2", "", {}, {}},
+    {"AlphabetRangesAndAlsoGroups",
+     source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "CONFIGURATION SECTION.",
+             "SPECIAL-NAMES.", "    ALPHABET A2 IS \"A\" THRU \"E\" \"C\" THRU \"G\" \"X\" ALSO \"Y\" \"Q\" THRU \"Q\"",
+             "    SYMBOLIC CHARACTERS THIRD IS 3 IN A2.", "PROCEDURE DIVISION.", "    DISPLAY THIRD",
+             "    STOP RUN."}),
+     "", "C\n", {}, {}},
+    // Constant positions outside the item would read its neighbours; a
+    // table that OCCURS DEPENDING ON counts at its largest.
+    {"ReferenceModificationPastTheItem",
+     withStorage({"01 LIT-3 PIC X(91) VALUE ALL \"A\"."}, {"DISPLAY LIT-3(25:70)"}),
+     "7(25):Reference modification of LIT-3 lies outside its 91 characters", "", {}, {}},
+    {"ReferenceModificationStartingPastTheItem",
+     withStorage({"01 LIT-3 PIC X(91) VALUE ALL \"A\"."}, {"MOVE \"B\" TO LIT-3(92:1)"}),
+     "7(32):Reference modification of LIT-3 lies outside its 91 characters", "", {}, {}},
+    {"ReferenceModificationsAtTheEdges",
+     withStorage({"01 LIT-3 PIC X(91) VALUE ALL \"A\".", "01 NB PIC 9 VALUE 2.", "01 G.", "   02 GN PIC 9.",
+                  "   02 GT PIC X OCCURS 1 TO 5 DEPENDING ON NB."},
+                 {"MOVE \"Z\" TO LIT-3(91:1)", "MOVE \"12345\" TO G(2:5)", "DISPLAY LIT-3(90:) \" \" LIT-3(NB:2)",
+                  "DISPLAY G(1:3)"}),
+     "", "AZ AA\n 12\n", {}, {}},
 };
 
 class RefusalTest : public FileStatementTest, public ::testing::WithParamInterface<RefusalCase> {};
@@ -161,6 +290,65 @@ TEST_F(FileStatementTest, FractionMovedToAlphanumericWarnsUnderW) {
   const RunOutcome run = buildAndRun();
   ASSERT_EQ(run.build, "");
   EXPECT_EQ(run.out, "001   |001\n");
+}
+
+// NEXT SENTENCE inside IF ... END-IF or SEARCH ... END-SEARCH is not
+// COBOL 85 but common in programs written for other compilers: it is
+// translated as before, going on after the next period, and warned of
+// under -W only, once each, also inside nested IF ... END-IF.
+TEST_F(FileStatementTest, NextSentenceBeforeAnEndTerminatorWarnsUnderW) {
+  const std::string program =
+      withStorage({"01 N PIC 9 VALUE 1.", "01 T VALUE \"102\".", "   02 TE PIC 9 OCCURS 3 INDEXED BY I."},
+                  {"IF N = 1", "    IF N = 1 NEXT SENTENCE", "    ELSE DISPLAY \"A\"", "    END-IF",
+                   "    DISPLAY \"B\"", "END-IF", "DISPLAY \"C\".", "IF N = 1 NEXT SENTENCE.", "SET I TO 1",
+                   "SEARCH TE WHEN TE(I) = 0 NEXT SENTENCE END-SEARCH", "DISPLAY \"D\".", "DISPLAY \"E\""});
+  const Translation warned = translate(program, true, {"-W"});
+  ASSERT_EQ(warned.status, 0) << warned.messages;
+  EXPECT_NE(warned.messages.find("prog.cbl: warning at 10(25):NEXT SENTENCE before END-IF is not COBOL 85: it "
+                                 "goes on after the next period, past END-IF\n"),
+            std::string::npos)
+      << warned.messages;
+  EXPECT_NE(warned.messages.find("prog.cbl: warning at 18(38):NEXT SENTENCE before END-SEARCH is not COBOL 85: it "
+                                 "goes on after the next period, past END-SEARCH\n"),
+            std::string::npos)
+      << warned.messages;
+  EXPECT_NE(warned.messages.find("NO ERRORS; 2 WARNINGS;"), std::string::npos) << warned.messages;
+
+  const Translation quiet = translate(program, true);
+  ASSERT_EQ(quiet.status, 0) << quiet.messages;
+  EXPECT_EQ(quiet.messages.find("warning"), std::string::npos) << quiet.messages;
+  const RunOutcome run = buildAndRun();
+  ASSERT_EQ(run.build, "");
+  EXPECT_EQ(run.out, "E\n");
+}
+
+// What zarvoc reads but does not translate is reported, zarvoc exits 1
+// and still writes the program; built anyway, the program runs up to the
+// statement that holds such a construct and stops there, also when it
+// is nested in another statement.
+TEST_F(FileStatementTest, NotTranslatedConstructStopsTheRunWhereItIsReached) {
+  const std::string program =
+      source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
+              "FILE-CONTROL.", "    SELECT PRINT-FILE ASSIGN TO \"out.lst\".", "DATA DIVISION.", "FILE SECTION.",
+              "FD PRINT-FILE REPORT IS LISTING.", "WORKING-STORAGE SECTION.", "01 N PIC 9 VALUE 1.",
+              "REPORT SECTION.", "RD LISTING.", "01 TYPE IS REPORT HEADING.", "   05 LINE 1.",
+              "      10 COLUMN 1 PIC X(5) VALUE \"TITLE\".", "PROCEDURE DIVISION.", "    DISPLAY \"BEFORE\"",
+              "    IF N = 1", "        DISPLAY \"IN IF\"", "        INITIATE LISTING", "        DISPLAY \"AFTER\"",
+              "    END-IF", "    DISPLAY \"NOT REACHED\"", "    STOP RUN."});
+  const Translation translation = translate(program, true);
+  EXPECT_EQ(translation.status, 1) << translation.messages;
+  EXPECT_NE(translation.messages.find("prog.cbl: Not translated at 21(16):Cobol::InitiateStatement"),
+            std::string::npos)
+      << translation.messages;
+  EXPECT_NE(translation.messages.find("1 CONSTRUCT NOT TRANSLATED"), std::string::npos) << translation.messages;
+  for (const bool performCalls : {true, false}) {
+    translate(program, performCalls);
+    const RunOutcome run = buildAndRun();
+    ASSERT_EQ(run.build, "");
+    EXPECT_EQ(run.out, "BEFORE\nIN IF\n");
+    EXPECT_EQ(run.err, "Unimplemented construct at line 21\n");
+    EXPECT_EQ(run.status, 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusalTest, ::testing::ValuesIn(cases),
