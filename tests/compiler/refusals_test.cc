@@ -177,23 +177,23 @@ const RefusalCase cases[] = {
      "", "AB\n", {}, {}},
     // STRING fills from the left and never aligns to the right.
     {"StringIntoAJustifiedItem", withStorage({"01 J PIC X(5) JUST RIGHT."}, {"STRING \"A\" DELIMITED SIZE INTO J"}),
-     "6(42):STRING cannot move into the justified item J", "", {}, {}},
+     "7(43):STRING cannot move into the justified item J", "", {}, {}},
     {"NumericValueOfANumericEditedItem", withStorage({"01 E PIC ZZ9 VALUE 5."}, {"DISPLAY E"}),
      "5(27):The VALUE of a numeric-edited item must be a nonnumeric literal or a figurative constant", "", {}, {}},
     {"AlphanumericEditedMovedToANumericItem",
      withStorage({"01 AE PIC XBX VALUE \"1 2\".", "01 N PIC 9(3)."}, {"MOVE AE TO N"}),
-     "7(23):An alphanumeric-edited item cannot be moved to a numeric or numeric-edited item", "", {}, {}},
+     "8(23):An alphanumeric-edited item cannot be moved to a numeric or numeric-edited item", "", {}, {}},
     {"AlphanumericEditedMovedToANumericEditedItem",
      withStorage({"01 AE PIC XBX VALUE \"1 2\".", "01 E PIC ZZ9."}, {"MOVE AE TO E"}),
-     "7(23):An alphanumeric-edited item cannot be moved to a numeric or numeric-edited item", "", {}, {}},
+     "8(23):An alphanumeric-edited item cannot be moved to a numeric or numeric-edited item", "", {}, {}},
     {"UnstringIntoANumericEditedItem",
      withStorage({"01 S PIC X(5) VALUE \"12,34\".", "01 A PIC 99.", "01 E PIC ZZ9."},
                  {"UNSTRING S DELIMITED \",\" INTO A E"}),
-     "8(38):UNSTRING cannot move into the numeric-edited item E", "", {}, {}},
+     "9(44):UNSTRING cannot move into the numeric-edited item E", "", {}, {}},
     {"UnstringIntoAScaledItem",
      withStorage({"01 S PIC X(5) VALUE \"12,34\".", "01 A PIC 99.", "01 P PIC 9PP."},
                  {"UNSTRING S DELIMITED \",\" INTO A P"}),
-     "8(38):UNSTRING cannot move into P, whose picture has scaling positions (P)", "", {}, {}},
+     "9(44):UNSTRING cannot move into P, whose picture has scaling positions (P)", "", {}, {}},
     // The currency symbol must not be read as a picture character.
     {"CurrencySignZ",
      source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "CONFIGURATION SECTION.",
@@ -213,22 +213,23 @@ const RefusalCase cases[] = {
     {"ClassRangeFromTwoCharacters",
      source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "CONFIGURATION SECTION.",
              "SPECIAL-NAMES.", "    CLASS CL IS \"AB\" THRU \"C\".", "PROCEDURE DIVISION.", "    STOP RUN."}),
-     "6(21):The literals joined by THRU must be one character each", "", {}, {}},
+     "6(24):The literals joined by THRU must be one character each", "", {}, {}},
     // A character named twice would stand at two positions. ALSO and
     // THRU keep their meaning: the characters a range passes over are
     // not named by it.
     {"CharacterNamedTwiceInAnAlphabet",
      source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "CONFIGURATION SECTION.",
              "SPECIAL-NAMES.", "    ALPHABET A2 IS \"B\" \"A\" \"B\" \"C\".", "PROCEDURE DIVISION.", "    STOP RUN."}),
-     "6(31):A character is named more than once in alphabet A2", "", {}, {}},
+     "6(35):A character is named more than once in alphabet A2", "", {}, {}},
     {"CharacterNamedTwiceThroughAlso",
      source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "CONFIGURATION SECTION.",
              "SPECIAL-NAMES.", "    ALPHABET A2 IS \"A\" THRU \"E\" \"Q\" ALSO \"E\".", "PROCEDURE DIVISION.",
              "    STOP RUN."}),
-     "6(43):A character is named more than once in alphabet A2", "", {}, {}},
+     "6(49):A character is named more than once in alphabet A2", "", {}, {}},
     {"AlphabetRangesAndAlsoGroups",
      source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "CONFIGURATION SECTION.",
-             "SPECIAL-NAMES.", "    ALPHABET A2 IS \"A\" THRU \"E\" \"C\" THRU \"G\" \"X\" ALSO \"Y\" \"Q\" THRU \"Q\"",
+             "SPECIAL-NAMES.", "    ALPHABET A2 IS \"A\" THRU \"E\" \"C\" THRU \"G\"",
+             "        \"X\" ALSO \"Y\" \"Q\" THRU \"Q\"",
              "    SYMBOLIC CHARACTERS THIRD IS 3 IN A2.", "PROCEDURE DIVISION.", "    DISPLAY THIRD",
              "    STOP RUN."}),
      "", "C\n", {}, {}},
@@ -239,13 +240,13 @@ const RefusalCase cases[] = {
      "7(25):Reference modification of LIT-3 lies outside its 91 characters", "", {}, {}},
     {"ReferenceModificationStartingPastTheItem",
      withStorage({"01 LIT-3 PIC X(91) VALUE ALL \"A\"."}, {"MOVE \"B\" TO LIT-3(92:1)"}),
-     "7(32):Reference modification of LIT-3 lies outside its 91 characters", "", {}, {}},
+     "7(29):Reference modification of LIT-3 lies outside its 91 characters", "", {}, {}},
     {"ReferenceModificationsAtTheEdges",
-     withStorage({"01 LIT-3 PIC X(91) VALUE ALL \"A\".", "01 NB PIC 9 VALUE 2.", "01 G.", "   02 GN PIC 9.",
+     withStorage({"01 LIT-3 PIC X(91) VALUE ALL \"A\".", "01 NB PIC 9 VALUE 2.", "01 G.", "   02 GN PIC 9 VALUE 0.",
                   "   02 GT PIC X OCCURS 1 TO 5 DEPENDING ON NB."},
                  {"MOVE \"Z\" TO LIT-3(91:1)", "MOVE \"12345\" TO G(2:5)", "DISPLAY LIT-3(90:) \" \" LIT-3(NB:2)",
                   "DISPLAY G(1:3)"}),
-     "", "AZ AA\n 12\n", {}, {}},
+     "", "AZ AA\n012\n", {}, {}},
 };
 
 class RefusalTest : public FileStatementTest, public ::testing::WithParamInterface<RefusalCase> {};
@@ -308,7 +309,7 @@ TEST_F(FileStatementTest, NextSentenceBeforeAnEndTerminatorWarnsUnderW) {
                                  "goes on after the next period, past END-IF\n"),
             std::string::npos)
       << warned.messages;
-  EXPECT_NE(warned.messages.find("prog.cbl: warning at 18(38):NEXT SENTENCE before END-SEARCH is not COBOL 85: it "
+  EXPECT_NE(warned.messages.find("prog.cbl: warning at 18(37):NEXT SENTENCE before END-SEARCH is not COBOL 85: it "
                                  "goes on after the next period, past END-SEARCH\n"),
             std::string::npos)
       << warned.messages;

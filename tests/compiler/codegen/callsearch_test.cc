@@ -139,9 +139,10 @@ TEST_F(CallSearchTest, SearchStepsTheIndexWithinTheTable) {
 TEST_F(CallSearchTest, SearchOfATableUnderATableWithoutIndexFailsTheCompile) {
   Translation t = translate({"01 T.", "   05 ROW OCCURS 3.", "      10 C PIC X OCCURS 4 INDEXED BY K."},
                             {"SEARCH C WHEN C(1, K) = 'A' STOP 'A'.", "STOP RUN."});
-  EXPECT_EQ(t.err, "Missing index in table\n");
+  // Reported like every construct that is not translated, at the SEARCH.
+  EXPECT_EQ(t.err, dir / "prog.cbl" + ": Not translated at 9(12):Missing index in table\n");
   EXPECT_EQ(t.status, 1);
-  expectPieces(t.source, {"unimplemented ("});
+  expectPieces(t.source, {"//  not implemented SEARCH of this table\n  unimplemented (9);"});
 }
 
 TEST_F(CallSearchTest, FunctionValuesAsCallArguments) {
