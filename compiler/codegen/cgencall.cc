@@ -340,6 +340,22 @@ void forgetJumpsNeverMade(Cobol::ProcedureDivision* division) {
   }
 }
 
+CancelCallee cancelCallee(Cobol::CobolNode* statement, const char* name) {
+  CancelCallee callee;
+  Cobol::ProgramDefinition* program = calledProgramOfFile(statement, name);
+  if (program != nullptr) {
+    callee.ofFile = true;
+    callee.nested = containingProgram(program) != nullptr;
+    // A recursive program keeps no state between calls.
+    if (isRecursiveProgram(program)) return callee;
+    callee.function = programEntrySymbol(program);
+  } else {
+    callee.function = programLinkageName(name);
+  }
+  callee.function.add("_Cancel");
+  return callee;
+}
+
 bool handlesMissingProgram(Cobol::CallStatement* call) {
   Cobol::ExceptionHandler* phrases = exceptionPhrases(call);
   return phrases != nullptr && phrases->getOn() != nullptr;
@@ -500,12 +516,19 @@ Clip* cancelCode(Cobol::CancelStatement* cancel) {
   auto* result = new CDummyBody;
   for (Cobol::CobolNode* target : cancel->getTarget()) {
     if (isAlphanumericLiteral(target)) {
-      Cobol::ProgramDefinition* nested = calledNestedProgram(cancel, literalText(target));
-      // A recursive program keeps no state between calls.
-      if (nested != nullptr && isRecursiveProgram(nested)) continue;
-      Text function(nested != nullptr ? programEntrySymbol(nested) : programLinkageName(literalText(target)));
-      function.add("_Cancel");
-      result->add(new CCallStatement(function.getData()));
+      const CancelCallee callee = cancelCallee(cancel, literalText(target));
+      if (callee.function.size() == 0) continue;
+      auto* call = new CCallStatement(callee.function.getData());
+      if (callee.ofFile) {
+        result->add(call);
+        continue;
+      }
+      auto* linked = new CIf;
+      linked->setCondition(new TextClip(callee.function));
+      auto* body = new CBody;
+      body->add(call);
+      linked->setThenBranch(body);
+      result->add(linked);
     } else if (target != nullptr && target->isKindOf(Cobol::DataIdentifier::classNumber)) {
       auto* statement = new CCallStatement("CobolProgram::cancelFunction");
       statement->addArgument(address(target, true));

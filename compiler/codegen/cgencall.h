@@ -26,6 +26,20 @@ bool passesInteger(Cobol::ActualParameter* parameter, PassingMode mode);
 // up when the CALL runs rather than linked.
 bool handlesMissingProgram(Cobol::CallStatement* call);
 
+// The cancel function that CANCEL of a literal name calls. A program of
+// this source file is cancelled through its own function, declared with
+// the program (nested) or by the CANCEL (a unit of the file); a recursive
+// one keeps no state and has none, so function is empty. Any other name
+// is declared as a weak reference: null when no program of the name is
+// linked in, and a CANCEL of a program that was never called does
+// nothing.
+struct CancelCallee {
+  Text function;
+  bool ofFile = false;
+  bool nested = false;
+};
+CancelCallee cancelCallee(Cobol::CobolNode* statement, const char* name);
+
 // Takes out of the GO TO counts of the procedures the jumps that lie in
 // phrases of CALL statements whose code is never generated, so that a
 // procedure only they jump to gets no label. Once per program, before

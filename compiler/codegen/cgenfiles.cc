@@ -33,12 +33,35 @@ std::string directoryPrefix(const char* directory) {
   return dir;
 }
 
+// Gathers a whole generated file. A Text grows by exactly what each
+// write adds, so where the allocator cannot extend a block in place (as
+// under the sanitizers) every write would copy all the file so far: a
+// deeply nested program, whose lines are mostly indentation written in
+// short runs, took minutes. A string grows geometrically.
+class FileTextBox : public OutputBox {
+ public:
+  explicit FileTextBox(std::string& text) : text(text) {}
+  void putC(char ch) override {
+    text += ch;
+    count(ch);
+  }
+  void putChars(const char* s, int n) override {
+    if (n <= 0) return;
+    text.append(s, static_cast<size_t>(n));
+    countRun(s, n);
+  }
+  const char* getName() const override { return ""; }
+
+ private:
+  std::string& text;
+};
+
 std::string printed(Clip* root) {
-  Text text;
-  TextOutputBox box(text);
+  std::string text;
+  FileTextBox box(text);
   root->serialize(box);
   TreeNode::deleteTreeUnlessEnding(root);
-  return std::string(text.getData() != nullptr ? text.getData() : "");
+  return text;
 }
 
 bool writeFile(const std::string& path, const std::string& content) {

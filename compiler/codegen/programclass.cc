@@ -559,12 +559,14 @@ void addCallPrototypes(CDummyBody* result, Cobol::ProcedureDivision* division) {
   for (Cobol::CancelStatement* cancel : nodesOf<Cobol::CancelStatement>(division)) {
     for (Cobol::CobolNode* target : cancel->getTarget()) {
       if (!isAlphanumericLiteral(target)) continue;
-      const char* literal = static_cast<Cobol::Literal*>(target)->getName();
-      if (calledNestedProgram(cancel, literal) != nullptr) continue;
-      if (!cancelled.insert(literal != nullptr ? literal : "").second) continue;
+      const CancelCallee callee = cancelCallee(cancel, static_cast<Cobol::Literal*>(target)->getName());
+      // A nested program's cancel function is declared with the program.
+      if (callee.nested || callee.function.size() == 0) continue;
+      if (!cancelled.insert(callee.function.getData()).second) continue;
       Text text("extern \"C\" void ");
-      text.add(programLinkageName(literal));
-      text.add("_Cancel ()");
+      text.add(callee.function);
+      text.add(" ()");
+      if (!callee.ofFile) text.add(" __attribute__ ((weak))");
       result->add(statementOf(text));
     }
   }

@@ -156,9 +156,12 @@ Cobol::ProgramDefinition* CobolParser::parseProgramDefinition() {
   // included: END PROGRAM and END DECLARATIVES.
   ReservedRecovery endGuard(this, "END");
   auto* program = new Cobol::ProgramDefinition;
-  leadingDivisions(*this, program, id);
-  // Where a nested program can start.
+  // A nested program's header may follow any division of its container,
+  // the PROGRAM-ID paragraph included: every division after it is
+  // optional.
   DivisionRecovery identificationGuard(this, "IDENTIFICATION");
+  leadingDivisions(*this, program, id);
+  // Where a nested program without its header can start.
   ReservedRecovery programIdGuard(this, "PROGRAM-ID");
   program->setProcDiv(procedureDivisionOrNone(*this));
 

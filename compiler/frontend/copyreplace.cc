@@ -128,6 +128,10 @@ void removeLastOperand(Cobol::CopyReplace* list) {
   TreeNode::deleteTree(last);
 }
 
+void removeAllOperands(Cobol::CopyReplace* list) {
+  while (list != nullptr && !list->replacing.empty()) removeLastOperand(list);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------
@@ -378,7 +382,8 @@ bool CobolParser::execSqlInclude() {
 // REPLACE [ALSO] operands . | REPLACE [LAST] OFF .
 //
 // A REPLACE statement changes only the current environment's record, so
-// the REPLACE statements of a member end with the member.
+// the REPLACE statements of a member end with the member. REPLACE OFF
+// ends every operand in force there; REPLACE LAST OFF only the last.
 
 void CobolParser::replaceStatement() {
   CobolParserEnvironment* environment = currentCobolEnvironment();
@@ -392,7 +397,7 @@ void CobolParser::replaceStatement() {
     removeLastOperand(environment->replace);
   } else if (optionalTextWord("OFF")) {
     whiteSpace0();
-    removeLastOperand(environment->replace);
+    removeAllOperands(environment->replace);
   } else {
     if (optionalTextWord("ALSO")) {
       whiteSpace0();

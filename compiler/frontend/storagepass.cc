@@ -180,6 +180,10 @@ void CobolParser::postPatch(Cobol::ReportGroup* group) {
 void CobolParser::patchRecord(Cobol::DataRecord* record) {
   if (record->getRedefines() != nullptr) resolveRedefines(record);
   patchRecord(static_cast<Cobol::DataLevel*>(record));
+  // A condition-name is seen wherever its conditional variable is.
+  for (Cobol::ConditionName* condition : record->getConditionNames()) {
+    condition->setGlobal(record->getGlobal());
+  }
   if (const Cobol::Value* value = record->getValue()) checkValue(record, value);
 }
 

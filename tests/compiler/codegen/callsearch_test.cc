@@ -91,10 +91,10 @@ TEST_F(CallSearchTest, CallThroughADataItemAndReturningValues) {
                           "(_A_v_1));",
                           "_RL_v_7 = ((int (*)(...))CobolProgram::getFunction (_WS_NAME_v_8, 8)) (_N_v_3);",
                           "move0 (_R5_v_6, 0x5000000, cobprog_other (_A_v_1));",
-                          "cobprog_pay_calc_Cancel ();",
+                          "if (cobprog_pay_calc_Cancel) {\n    cobprog_pay_calc_Cancel ();\n  }",
                           "CobolProgram::cancelFunction (_WS_NAME_v_8, 8);"});
   expectPieces(t.header, {"extern \"C\" int cobprog_other(void *);",
-                          "extern \"C\" void cobprog_pay_calc_Cancel ();"});
+                          "extern \"C\" void cobprog_pay_calc_Cancel () __attribute__ ((weak));"});
   EXPECT_EQ(compileErrors(), "");
 }
 

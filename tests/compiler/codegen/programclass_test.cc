@@ -262,8 +262,8 @@ TEST_F(ProgramClassTest, CallAndCancelPrototypes) {
             "extern \"C\" int cobprog_get_it();\n"
             "extern \"C\" void cobprog_x(int, int, void *);\n"
             "extern \"C\" void cobprog_y(void *, void *, void *);\n"
-            "extern \"C\" void cobprog_sub_Cancel ();\n"
-            "extern \"C\" void cobprog_other_Cancel ();");
+            "extern \"C\" void cobprog_sub_Cancel () __attribute__ ((weak));\n"
+            "extern \"C\" void cobprog_other_Cancel () __attribute__ ((weak));");
   EXPECT_EQ(stderrText, "");
   EXPECT_EQ(compileErrors(text), "");
 }

@@ -427,10 +427,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "MOVE B TO A ."},
         ReplaceCase{"AcrossLines", {"REPLACE", "   ==A==", "   BY", "   ==B==", "   .", "MOVE A."},
                     "MOVE B ."},
-        ReplaceCase{"OffEndsTheLastOperand",
-                    {"REPLACE ==A== BY ==B== ==C== BY ==D==.", "A C.", "REPLACE OFF.", "A C.",
+        ReplaceCase{"OffEndsEveryOperand",
+                    {"REPLACE ==A== BY ==B== ==C== BY ==D==.", "A C.", "REPLACE OFF.", "A C."},
+                    "B D . A C ."},
+        ReplaceCase{"OffEndsTheOperandsOfAlso",
+                    {"REPLACE ==A== BY ==B==.", "REPLACE ALSO ==C== BY ==D==.", "REPLACE OFF.",
+                     "A C."},
+                    "A C ."},
+        ReplaceCase{"LastOffEndsTheLastOperand",
+                    {"REPLACE ==A== BY ==B== ==C== BY ==D==.", "REPLACE LAST OFF.", "A C.",
                      "REPLACE LAST OFF.", "A C."},
-                    "B D . B C . A C ."},
+                    "B C . A C ."},
         ReplaceCase{"AlsoAddsOperands",
                     {"REPLACE ==A== BY ==B==.", "REPLACE ALSO ==C== BY ==D==.", "A C."},
                     "B D ."},
@@ -480,6 +487,13 @@ TEST_F(CopyTest, ReplaceOfTheSourceAppliesToWhatCopyReplacingProduced) {
             "MOVE C TO D . MOVE C .");
 }
 
+TEST_F(CopyTest, ReplaceOffEndsTheReplacingOfWhatCopyReplacingProduced) {
+  member("ABMEM", {"MOVE A TO D."});
+  EXPECT_EQ(lex({"REPLACE ==B== BY ==C== ==E== BY ==F==.", "COPY ABMEM REPLACING ==A== BY ==B==.",
+                 "REPLACE OFF.", "COPY ABMEM REPLACING ==A== BY ==B==."}),
+            "MOVE C TO D . MOVE B TO D .");
+}
+
 TEST_F(CopyTest, ReplaceInAMemberEndsWithTheMember) {
   member("REPMEM", {"REPLACE ==X== BY ==Y==.", "DISPLAY X."});
   EXPECT_EQ(lex({"REPLACE ==Z== BY ==W==.", "COPY REPMEM.", "DISPLAY X Z."}),
@@ -489,6 +503,8 @@ TEST_F(CopyTest, ReplaceInAMemberEndsWithTheMember) {
 TEST_F(CopyTest, ReplaceOfTheSourceStaysInForceAfterMemberTurnsItsOwnOff) {
   member("OFFMEM", {"REPLACE ==X== BY ==Y==.", "REPLACE LAST OFF.", "DISPLAY X Z."});
   EXPECT_EQ(lex({"REPLACE ==Z== BY ==W==.", "COPY OFFMEM."}), "DISPLAY X W .");
+  member("ALLOFFMEM", {"REPLACE ==X== BY ==Y== ==V== BY ==U==.", "REPLACE OFF.", "DISPLAY V X Z."});
+  EXPECT_EQ(lex({"REPLACE ==Z== BY ==W==.", "COPY ALLOFFMEM."}), "DISPLAY V X W .");
 }
 
 TEST_F(CopyTest, CopyStatementCanBeProducedByReplacement) {

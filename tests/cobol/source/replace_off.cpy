@@ -1,0 +1,1 @@
+           DISPLAY "MEMBER " WS-A " " WS-B " " WS-C
