@@ -85,7 +85,7 @@ static const char* const reservedCNames[] = {
     "getLastRecordSize", "getLinageCounter", "getNextRecordNumber", "getOffset", "getOpenMode",
     "getPictureMask", "getPictureProgram", "getPoint", "getProgram", "getProgramSize", "getPrompt",
     "getResult", "getScalingPositions", "getScreenItem", "getSign", "getSize", "getTally", "getX",
-    "getY", "goto", "groupingChar", "hasNumber", "high", "highHalf", "highlight", "htobe16",
+    "getY", "goto", "groupingChar", "hasNumber", "high", "highHalf", "highestRecordNumber", "highlight", "htobe16",
     "htobe32", "htobe64", "htole16", "htole32", "htole64", "if", "ifndef", "include",
     "incrementArgNumber", "initialise", "initializeScreen", "initialize_ws", "inline", "innermost",
     "input", "inputFailed", "inspectBounds", "int", "int32_t", "int64_t", "integer",

@@ -27,7 +27,8 @@ FileKind randomKind(CobolFile::organizationRandom, makeRandom);
 constexpr int wordSize = 4;
 
 void notFound() { CobolFile::setStatus(CobolFile::invalidKey, '2', '3'); }
-void recordNumberZero() { CobolFile::setStatus(CobolFile::invalidKey, '2', '4'); }
+// Record number 0, or one beyond what the RELATIVE KEY item holds.
+void numberOutOfRange() { CobolFile::setStatus(CobolFile::invalidKey, '2', '4'); }
 void noCurrentRecord() { CobolFile::setStatus(8, '4', '3'); }
 // The file cannot be positioned (a FIFO, a device), or the record is
 // cut: a permanent error.
@@ -62,6 +63,19 @@ bool seekTo(int fd, unsigned index, int size) {
   return lseek(fd, offset, SEEK_SET) == offset;
 }
 
+// Where a WRITE without a number adds its record, whatever statement came
+// before: the index (from 0) of the unit of size bytes after the last
+// whole one, with the file positioned there, or -1 when it cannot be. A
+// FIFO or a device cannot be positioned and takes the records in order:
+// the index is the one after the last record written, inOrder.
+long long appendIndex(int fd, int size, long long inOrder) {
+  struct stat info;
+  if (fstat(fd, &info) != 0) return -1;
+  if (!S_ISREG(info.st_mode)) return inOrder;
+  unsigned index = unitCount(fd, size);
+  return seekTo(fd, index, size) ? index : -1;
+}
+
 // The record number that START positions at in a file whose highest
 // record number is last, or -1 when no number up to last satisfies the
 // relation. LESS and NOT GREATER than a number beyond the end find the
@@ -81,7 +95,11 @@ long long startNumber(int relation, unsigned number, long long last) {
 
 NumberedFile::NumberedFile(CobolSelect const& select, int mode, int sharing, bool readWrite, bool oneWriter,
                            long long bufferSize)
-    : ImplCobolFile(select, mode, sharing), mFd(-1), mFirstOperation(true), mStartReported(false) {
+    : ImplCobolFile(select, mode, sharing),
+      mFd(-1),
+      mHighestNumber(select.highestRecordNumber),
+      mFirstOperation(true),
+      mStartReported(false) {
   if (allocateRecordBuffer(mBuffer, bufferSize))
     mFd = openRegularFile(select.optional, readWrite, oneWriter ? &mLock : nullptr);
 }
@@ -93,6 +111,12 @@ bool NumberedFile::close(int) {
   if (mFd >= 0) ::close(mFd);
   mFd = -1;
   std::vector<unsigned char>().swap(mBuffer);
+  return true;
+}
+
+bool NumberedFile::exceedsKey(long long number) {
+  if (mHighestNumber == 0 || number <= mHighestNumber) return false;
+  numberOutOfRange();
   return true;
 }
 
@@ -234,14 +258,15 @@ void RelativeFile::read(int, void* area, int length, unsigned number) {
 }
 
 void RelativeFile::write(int, void const* area, int length) {
-  firstOperation();
   CobolFile::resetStatus();
-  if (writeSlot(area, length)) ++mCurrentRecordNumber;
+  long long index = appendIndex(mFd, mSlotSize, mCurrentRecordNumber);
+  if (index < 0) return permanentError();
+  if (exceedsKey(index + 1)) return;
+  if (writeSlot(area, length)) mCurrentRecordNumber = static_cast<int>(index + 1);
 }
 
 void RelativeFile::write(int, void const* area, int length, unsigned number) {
-  firstOperation();
-  if (number == 0) return recordNumberZero();
+  if (number == 0) return numberOutOfRange();
   if (seek(number) != 0 || !readWord(number)) return;
   if (inUse()) {
     reposition();
@@ -251,15 +276,13 @@ void RelativeFile::write(int, void const* area, int length, unsigned number) {
 }
 
 void RelativeFile::rewrite(int, void const* area, int length) {
-  firstOperation();
   CobolFile::resetStatus();
   if (!positionAt(mCurrentRecordNumber)) return CobolFile::setStatus(8, '3', '4');
   writeSlot(area, length);
 }
 
 void RelativeFile::rewrite(int, void const* area, int length, unsigned number) {
-  firstOperation();
-  if (number == 0) return recordNumberZero();
+  if (number == 0) return numberOutOfRange();
   if (seek(number) != 0 || !readWord(number)) return;
   if (!inUse()) {
     reposition();
@@ -269,7 +292,6 @@ void RelativeFile::rewrite(int, void const* area, int length, unsigned number) {
 }
 
 void RelativeFile::remove() {
-  firstOperation();
   CobolFile::resetStatus();
   unsigned number = mCurrentRecordNumber;
   if (!positionAt(number)) return noCurrentRecord();
@@ -286,10 +308,8 @@ void RelativeFile::remove() {
 }
 
 void RelativeFile::remove(unsigned number) {
-  firstOperation();
   if (seek(number) == 0 && readWord(number)) {
     if (inUse()) {
-      mNextRecordNumber = number + 1;
       // Only the word matters in a deleted slot; it keeps the length.
       setWord(word() & ~1u);
       if (positionAt(number)) secureWrite(mFd, mBuffer.data(), wordSize);
@@ -326,10 +346,12 @@ void RelativeFile::start(int relation, unsigned number) {
 
 RandomFile::RandomFile(CobolSelect const& select, int mode, int sharing)
     : NumberedFile(select, mode, sharing, false, false, select.recordSize) {
+  // Records count from 0: none is current yet (-1), and each WRITE
+  // reports the number of the record it adds.
+  mCurrentRecordNumber = -1;
   if (mFd >= 0 && isExtend(mode)) {
-    // The current record is the last one (-1: none), so each WRITE
-    // reports the number of the record it adds. Records are added after
-    // the last whole one, on the grid.
+    // The current record is the last one. Records are added after the
+    // last whole one, on the grid.
     mNextRecordNumber = static_cast<int>(recordCount());
     mCurrentRecordNumber = mNextRecordNumber - 1;
     positionAt(mNextRecordNumber);
@@ -389,25 +411,24 @@ void RandomFile::read(int mode, void* area, int length, unsigned number) {
 }
 
 void RandomFile::write(int, void const* area, int length) {
-  firstOperation();
   CobolFile::resetStatus();
-  if (writeRecord(area, length)) ++mCurrentRecordNumber;
+  long long index = appendIndex(mFd, mRecordSize, mCurrentRecordNumber + 1LL);
+  if (index < 0) return permanentError();
+  if (exceedsKey(index)) return;
+  if (writeRecord(area, length)) mCurrentRecordNumber = static_cast<int>(index);
 }
 
 void RandomFile::write(int, void const* area, int length, unsigned number) {
-  firstOperation();
   if (seek(number) == 0 && writeRecord(area, length)) mCurrentRecordNumber = static_cast<int>(number);
 }
 
 void RandomFile::rewrite(int, void const* area, int length) {
-  firstOperation();
   CobolFile::resetStatus();
   if (!positionAt(mCurrentRecordNumber)) return CobolFile::setStatus(8, '3', '4');
   writeRecord(area, length);
 }
 
 void RandomFile::rewrite(int, void const* area, int length, unsigned number) {
-  firstOperation();
   // REWRITE replaces a record: it never extends the file.
   if (number >= recordCount()) {
     reposition();
@@ -416,10 +437,7 @@ void RandomFile::rewrite(int, void const* area, int length, unsigned number) {
   if (seek(number) == 0) writeRecord(area, length);
 }
 
-void RandomFile::remove() {
-  firstOperation();
-  notFound();
-}
+void RandomFile::remove() { notFound(); }
 
 void RandomFile::remove(unsigned) { remove(); }
 
