@@ -123,7 +123,6 @@ void IndexedFile::leaveStatement() {
   mInStatement = false;
 }
 
-
 // ---------------------------------------------------------------------
 // Entries and their records.
 

@@ -39,13 +39,18 @@ bool isExtend(int openMode) { return openMode & CobolFile::openExtend; }
 // bits the slot is too large for a buffer and the open fails.
 long long slotSizeOf(int recordSize) { return recordSize < 1 ? 0 : wordSize + static_cast<long long>(recordSize); }
 
-// The number of whole units of size bytes in the file; a trailing part
+// The number of whole units of size bytes in bytes; a trailing part
 // does not count.
+unsigned unitsIn(off_t bytes, int size) {
+  if (size <= 0) return 0;
+  off_t count = bytes / size;
+  return count > static_cast<off_t>(~0u) ? ~0u : static_cast<unsigned>(count);
+}
+
+// The same in the file.
 unsigned unitCount(int fd, int size) {
   struct stat info;
-  if (size <= 0 || fstat(fd, &info) != 0) return 0;
-  off_t count = info.st_size / size;
-  return count > static_cast<off_t>(~0u) ? ~0u : static_cast<unsigned>(count);
+  return fstat(fd, &info) == 0 ? unitsIn(info.st_size, size) : 0;
 }
 
 // Whether the file ends inside unit index (from 0) of size bytes: a
@@ -72,7 +77,7 @@ long long appendIndex(int fd, int size, long long inOrder) {
   struct stat info;
   if (fstat(fd, &info) != 0) return -1;
   if (!S_ISREG(info.st_mode)) return inOrder;
-  unsigned index = unitCount(fd, size);
+  unsigned index = unitsIn(info.st_size, size);
   return seekTo(fd, index, size) ? index : -1;
 }
 
