@@ -25,8 +25,14 @@ class CobolSelect {
   int access;        // CobolFile::access...
   int recordSize;
   bool optional;
+  // The highest number the RELATIVE KEY item of a relative file in
+  // sequential access holds: a WRITE that would add a record with a
+  // higher number is refused ("24"). 0: no such item, or one that holds
+  // any record number.
+  unsigned highestRecordNumber;
 
-  CobolSelect(char const* name, int organization, int access, int recordSize, bool optional);
+  CobolSelect(char const* name, int organization, int access, int recordSize, bool optional,
+              unsigned highestRecordNumber = 0);
 
   // ASSIGN USING a data item: the item's bytes, trailing blanks cut.
   void setName(void const* text, int length);

@@ -50,12 +50,14 @@ ImplCobolFile* makeFileSafely(CobolSelect const& select, int mode, int sharing, 
 // ---------------------------------------------------------------------
 // CobolSelect.
 
-CobolSelect::CobolSelect(char const* name, int organization, int access, int recordSize, bool optional)
+CobolSelect::CobolSelect(char const* name, int organization, int access, int recordSize, bool optional,
+                         unsigned highestRecordNumber)
     : name(toString(name, static_cast<int>(std::char_traits<char>::length(name)))),
       organization(organization),
       access(access),
       recordSize(recordSize),
-      optional(optional) {}
+      optional(optional),
+      highestRecordNumber(highestRecordNumber) {}
 
 void CobolSelect::setName(void const* text, int length) {
   name = toString(static_cast<char const*>(text), length);
@@ -226,7 +228,7 @@ void CobolFile::write(int mode, void const* area, int length) {
 
 void CobolFile::write(int mode, void const* area, int length, unsigned number) {
   if (!mImplementation) return notOpen('8');
-  if (!admits(FileStatement::write)) return;
+  if (!admits(FileStatement::writeAt)) return;
   mImplementation->write(mode, area, length, number);
   stopOnPermanentError();
 }

@@ -4,7 +4,10 @@
 // The position of sequential reading is the tag of the record that the
 // next READ NEXT or READ PREVIOUS returns, in whichever direction. The
 // anchor of a key stands for "past either end": reading it reports the
-// end once, after which nothing is positioned.
+// end once, after which nothing is positioned. Only OPEN, READ and START
+// set the position. WRITE, REWRITE and DELETE leave it at the key value
+// read last: an entry they add between that record and the next one is
+// the next one read, and the entry of a record they delete is passed.
 #include "indexedfile.h"
 
 #include <fcntl.h>
@@ -284,9 +287,8 @@ void IndexedFile::read(int mode, void* area, int length) {
     if (!continuing) mRead.chainSteps = 0;
     mRead.stepOperation = mOperations;
     mRead.stepBackward = previous;
-    bool checking = checksEntries();
     RunOfPlace run;
-    if (checking) run.begin(*this, previous);
+    run.begin(*this, previous);
     bool passedOver = false;
     for (;;) {
       unsigned tag = mRead.nextTag;
@@ -313,8 +315,10 @@ void IndexedFile::read(int mode, void* area, int length) {
         if (tagPrevious(following) != tag) damaged();
       }
       mRead.nextTag = following;
-      if (!readLiveSlot(record, mRecord.data()) || outOfPlace(previous) ||
-          (checking && !entryHolds(tag, previous, run))) {
+      // The record must carry the value of the key that led to it: else
+      // the entry is older than the record, beside a writer at work, or
+      // the pair is damaged.
+      if (!readLiveSlot(record, mRecord.data()) || outOfPlace(previous) || !entryHolds(tag, previous, run)) {
         if (!otherProcessWrites()) damaged();
         passedOver = true;
         continue;
@@ -379,7 +383,6 @@ void IndexedFile::start(void* area, int length, int relation, unsigned keyOffset
 // WRITE.
 
 void IndexedFile::write(int, void const* area, int length) {
-  mRead.startOfFile = false;
   mRead.currentTag = 0;
   unsigned written = 0;
   bool done = operation(true, [&] {
@@ -398,7 +401,7 @@ void IndexedFile::write(int, void const* area, int length) {
     }
     bool reused = mHeader.freeRecordHead != 0;
     unsigned n = getRecordNumber();
-    for (int k = 0; k < mHeader.keyCount; ++k) addRecordKey(k, n, record);
+    for (int k = 0; k < mHeader.keyCount; ++k) keepPlaceBefore(k, addRecordKey(k, n, record));
     if (reused) {
       // The free slot's word links the rest of the free list.
       uint32_t link = readSlotWord(n);
@@ -443,20 +446,22 @@ void IndexedFile::rewriteRecord(unsigned n, void const* record, int length) {
     // The new value goes in before the old one comes out: the free tag
     // list then ends at the old tag, so the header changes with the key,
     // as other handles of the pair expect.
-    unsigned savedNext = mRead.nextTag;
     unsigned newTag = addRecordKey(k, n, newRecord);
+    keepPlaceBefore(k, newTag);
+    unsigned savedNext = mRead.nextTag;
     KeyHolder holder{k, key, 0, key.length, oldRecord + key.offset};
     deleteDescend(holder, mHeader.roots[k], n);
-    // Sequential reading that was to return the old entry goes on after
-    // the record, not at its new entry right behind.
-    if (mRead.nextTag != savedNext && mRead.nextTag == newTag) mRead.nextTag = tagNext(newTag);
+    // Sequential reading that a START placed at the old entry goes on
+    // after the record, not at its new entry right behind. After a READ
+    // the record is the next one above the value read, wherever it went.
+    if (mRead.place == Reading::started && mRead.nextTag != savedNext && mRead.nextTag == newTag)
+      mRead.nextTag = tagNext(newTag);
   }
   writeNewPages();
   writeSlot(n, false);
 }
 
 void IndexedFile::rewrite(int, void const* area, int length) {
-  mRead.startOfFile = false;
   if (mRead.currentTag == 0) return noCurrentRecord();
   unsigned tag = mRead.currentTag;
   operation(true, [&] {
@@ -469,7 +474,6 @@ void IndexedFile::rewrite(int, void const* area, int length) {
 }
 
 void IndexedFile::rewrite(int, void const* area, int length, unsigned keyOffset, unsigned keyLength) {
-  mRead.startOfFile = false;
   mRead.currentTag = 0;
   operation(true, [&] {
     unsigned tag = findRecord(area, length, keyOffset, keyLength);
@@ -494,7 +498,6 @@ void IndexedFile::deleteRecord(unsigned n) {
 }
 
 void IndexedFile::remove() {
-  mRead.startOfFile = false;
   if (mRead.currentTag == 0) return noCurrentRecord();
   unsigned tag = mRead.currentTag;
   mRead.currentTag = 0;
@@ -507,7 +510,6 @@ void IndexedFile::remove() {
 }
 
 void IndexedFile::remove(void* area, int length, unsigned keyOffset, unsigned keyLength) {
-  mRead.startOfFile = false;
   mRead.currentTag = 0;
   operation(true, [&] {
     unsigned tag = findRecord(area, length, keyOffset, keyLength);

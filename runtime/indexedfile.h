@@ -45,7 +45,10 @@
 // is trusted only after a writer stopped with the mark set. A page that
 // no writer can have left (a node below a root without slots, as a
 // page of zeros reads) counts as damage, so that READ by key never
-// misses a record that is there, and WRITE never adds its key again.
+// misses a record that is there, and WRITE never adds its key again. So
+// does a record that lacks the value of the key whose entry led to it
+// (its slot changed on disk): READ by key compares it, sequential READ
+// looks it up in the index, and neither hands it out.
 //
 // While readers are there, a writer that has seen them writes each
 // statement's slot and pages under the statement lock (filelock.h), and a
@@ -311,11 +314,9 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   // attempt of an operation. The index a reader then reads may be older
   // than the data file, while that writer holds its pages.
   bool otherProcessWrites();
-  // Whether sequential reading looks each record up in the index before
-  // it takes an entry for it: a reader, while a writer is at work.
-  bool checksEntries();
-  // What a sequential READ that checks entries knows of the run of equal
-  // values of the record read before, under a key with duplicates: an
+  // What a sequential READ, which looks each record up in the index
+  // before it takes an entry for it, knows of the run of equal values of
+  // the record read before, under a key with duplicates: an
   // entry of that value up to the run's edge stands for its record.
   struct RunOfPlace {
     bool known = false;  // the place is such a record's entry
@@ -338,6 +339,12 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   // it was read after, in the direction of reading (or at it, for a key
   // without duplicates): an entry older than the record.
   bool outOfPlace(bool previous) const;
+  // A WRITE or REWRITE added tag to key keyNumber for the record in the
+  // first record buffer. When sequential reading follows that key from a
+  // record read, and the new entry lies between that record's place and
+  // the entry to read next, the new entry is the one to read next: the
+  // position stays at the key value read.
+  void keepPlaceBefore(int keyNumber, unsigned tag);
   // The tag that START with relation over length bytes of value finds in
   // key keyNumber, 0 for none.
   unsigned findTag(int keyNumber, int relation, int length, unsigned char const* value);

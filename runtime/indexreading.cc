@@ -7,20 +7,20 @@
 // while the writer may write them, and a writer alone with its pair holds
 // its changed pages until a reader's mark makes it write them: the index
 // a reader reads may then be older than the data file, whose slots every
-// statement writes before it returns. So, while the update mark says
-// that a writer is at work:
+// statement writes before it returns. An entry is taken for its record
+// only when the record is there and is the one the entry stands for:
+// READ by key compares the key value asked, sequential READ looks the
+// record's value up in the index. While the update mark says that a
+// writer is at work:
 // - an operation that failed with "30" is tried again with the index
 //   read anew, and one that failed with "23" too when the change counter
 //   moved meanwhile;
-// - an entry is taken for its record only when the record is there and
-//   is the one the entry stands for: READ by key compares the key value
-//   asked, sequential READ looks the record's value up in the index.
-//   Other entries are older than their records: READ by key passes on
+// - other entries are older than their records: READ by key passes on
 //   to the next entry of the value or finds no record ("23"), sequential
 //   READ passes over them;
 // - a slot is read until two reads agree, as a read may meet its write.
 // Without a writer of another process the same findings are damage
-// ("30").
+// ("30"): a slot changed behind the index's back.
 //
 // The place of sequential reading is the tag of the entry that the next
 // READ returns. When another handle has changed the index since, that
@@ -122,8 +122,6 @@ void IndexedFile::leaveStatement() {
   endStatement(mIndexFd, mDataLock.held());
   mInStatement = false;
 }
-
-bool IndexedFile::checksEntries() { return mWriterAtWork && otherProcessWrites(); }
 
 // ---------------------------------------------------------------------
 // Entries and their records.
@@ -231,6 +229,17 @@ unsigned IndexedFile::findTag(int keyNumber, int relation, int length, unsigned 
     throw;
   }
   return holder.tag;
+}
+
+void IndexedFile::keepPlaceBefore(int keyNumber, unsigned tag) {
+  bool previous = mRead.place == Reading::beforeRecord;
+  if (keyNumber != mRead.followedKey || mRead.nextTag == 0 || (!previous && mRead.place != Reading::afterRecord))
+    return;
+  // The first entry's previous link is 0: before it lies the anchor.
+  unsigned before = tagPrevious(tag);
+  if (before == 0) before = mHeader.anchors[keyNumber];
+  bool besideNext = previous ? before == mRead.nextTag : tagNext(tag) == mRead.nextTag;
+  if (besideNext && !outOfPlace(previous)) mRead.nextTag = tag;
 }
 
 void IndexedFile::startAtEnd(bool last) {

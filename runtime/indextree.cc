@@ -448,8 +448,12 @@ void IndexedFile::deleteDescend(KeyHolder& holder, unsigned root, unsigned recor
   unsigned previous = tagPrevious(tag);
   setTagPrevious(next, previous);
   if (previous != 0) setTagNext(previous, next);
-  // Sequential reading that was to return this tag goes on after it.
-  if (mRead.nextTag == tag) mRead.nextTag = next;
+  // Sequential reading that was to return this tag goes on beyond it,
+  // in the direction it reads from the record read last.
+  if (mRead.nextTag == tag) {
+    bool backward = mRead.place == Reading::beforeRecord;
+    mRead.nextTag = !backward ? next : previous != 0 ? previous : mHeader.anchors[keyNumber];
+  }
   freeTag(tag);
 
   if (holder.key.duplicates) {

@@ -27,7 +27,8 @@ FileKind randomKind(CobolFile::organizationRandom, makeRandom);
 constexpr int wordSize = 4;
 
 void notFound() { CobolFile::setStatus(CobolFile::invalidKey, '2', '3'); }
-void recordNumberZero() { CobolFile::setStatus(CobolFile::invalidKey, '2', '4'); }
+// Record number 0, or one beyond what the RELATIVE KEY item holds.
+void numberOutOfRange() { CobolFile::setStatus(CobolFile::invalidKey, '2', '4'); }
 void noCurrentRecord() { CobolFile::setStatus(8, '4', '3'); }
 // The file cannot be positioned (a FIFO, a device), or the record is
 // cut: a permanent error.
@@ -38,13 +39,18 @@ bool isExtend(int openMode) { return openMode & CobolFile::openExtend; }
 // bits the slot is too large for a buffer and the open fails.
 long long slotSizeOf(int recordSize) { return recordSize < 1 ? 0 : wordSize + static_cast<long long>(recordSize); }
 
-// The number of whole units of size bytes in the file; a trailing part
+// The number of whole units of size bytes in bytes; a trailing part
 // does not count.
+unsigned unitsIn(off_t bytes, int size) {
+  if (size <= 0) return 0;
+  off_t count = bytes / size;
+  return count > static_cast<off_t>(~0u) ? ~0u : static_cast<unsigned>(count);
+}
+
+// The same in the file.
 unsigned unitCount(int fd, int size) {
   struct stat info;
-  if (size <= 0 || fstat(fd, &info) != 0) return 0;
-  off_t count = info.st_size / size;
-  return count > static_cast<off_t>(~0u) ? ~0u : static_cast<unsigned>(count);
+  return fstat(fd, &info) == 0 ? unitsIn(info.st_size, size) : 0;
 }
 
 // Whether the file ends inside unit index (from 0) of size bytes: a
@@ -60,6 +66,19 @@ bool isCutUnit(int fd, int size, unsigned index) {
 bool seekTo(int fd, unsigned index, int size) {
   off_t offset = static_cast<off_t>(index) * size;
   return lseek(fd, offset, SEEK_SET) == offset;
+}
+
+// Where a WRITE without a number adds its record, whatever statement came
+// before: the index (from 0) of the unit of size bytes after the last
+// whole one, with the file positioned there, or -1 when it cannot be. A
+// FIFO or a device cannot be positioned and takes the records in order:
+// the index is the one after the last record written, inOrder.
+long long appendIndex(int fd, int size, long long inOrder) {
+  struct stat info;
+  if (fstat(fd, &info) != 0) return -1;
+  if (!S_ISREG(info.st_mode)) return inOrder;
+  unsigned index = unitsIn(info.st_size, size);
+  return seekTo(fd, index, size) ? index : -1;
 }
 
 // The record number that START positions at in a file whose highest
@@ -81,7 +100,11 @@ long long startNumber(int relation, unsigned number, long long last) {
 
 NumberedFile::NumberedFile(CobolSelect const& select, int mode, int sharing, bool readWrite, bool oneWriter,
                            long long bufferSize)
-    : ImplCobolFile(select, mode, sharing), mFd(-1), mFirstOperation(true), mStartReported(false) {
+    : ImplCobolFile(select, mode, sharing),
+      mFd(-1),
+      mHighestNumber(select.highestRecordNumber),
+      mFirstOperation(true),
+      mStartReported(false) {
   if (allocateRecordBuffer(mBuffer, bufferSize))
     mFd = openRegularFile(select.optional, readWrite, oneWriter ? &mLock : nullptr);
 }
@@ -93,6 +116,12 @@ bool NumberedFile::close(int) {
   if (mFd >= 0) ::close(mFd);
   mFd = -1;
   std::vector<unsigned char>().swap(mBuffer);
+  return true;
+}
+
+bool NumberedFile::exceedsKey(long long number) {
+  if (mHighestNumber == 0 || number <= mHighestNumber) return false;
+  numberOutOfRange();
   return true;
 }
 
@@ -234,14 +263,15 @@ void RelativeFile::read(int, void* area, int length, unsigned number) {
 }
 
 void RelativeFile::write(int, void const* area, int length) {
-  firstOperation();
   CobolFile::resetStatus();
-  if (writeSlot(area, length)) ++mCurrentRecordNumber;
+  long long index = appendIndex(mFd, mSlotSize, mCurrentRecordNumber);
+  if (index < 0) return permanentError();
+  if (exceedsKey(index + 1)) return;
+  if (writeSlot(area, length)) mCurrentRecordNumber = static_cast<int>(index + 1);
 }
 
 void RelativeFile::write(int, void const* area, int length, unsigned number) {
-  firstOperation();
-  if (number == 0) return recordNumberZero();
+  if (number == 0) return numberOutOfRange();
   if (seek(number) != 0 || !readWord(number)) return;
   if (inUse()) {
     reposition();
@@ -251,15 +281,13 @@ void RelativeFile::write(int, void const* area, int length, unsigned number) {
 }
 
 void RelativeFile::rewrite(int, void const* area, int length) {
-  firstOperation();
   CobolFile::resetStatus();
   if (!positionAt(mCurrentRecordNumber)) return CobolFile::setStatus(8, '3', '4');
   writeSlot(area, length);
 }
 
 void RelativeFile::rewrite(int, void const* area, int length, unsigned number) {
-  firstOperation();
-  if (number == 0) return recordNumberZero();
+  if (number == 0) return numberOutOfRange();
   if (seek(number) != 0 || !readWord(number)) return;
   if (!inUse()) {
     reposition();
@@ -269,7 +297,6 @@ void RelativeFile::rewrite(int, void const* area, int length, unsigned number) {
 }
 
 void RelativeFile::remove() {
-  firstOperation();
   CobolFile::resetStatus();
   unsigned number = mCurrentRecordNumber;
   if (!positionAt(number)) return noCurrentRecord();
@@ -286,10 +313,8 @@ void RelativeFile::remove() {
 }
 
 void RelativeFile::remove(unsigned number) {
-  firstOperation();
   if (seek(number) == 0 && readWord(number)) {
     if (inUse()) {
-      mNextRecordNumber = number + 1;
       // Only the word matters in a deleted slot; it keeps the length.
       setWord(word() & ~1u);
       if (positionAt(number)) secureWrite(mFd, mBuffer.data(), wordSize);
@@ -326,10 +351,12 @@ void RelativeFile::start(int relation, unsigned number) {
 
 RandomFile::RandomFile(CobolSelect const& select, int mode, int sharing)
     : NumberedFile(select, mode, sharing, false, false, select.recordSize) {
+  // Records count from 0: none is current yet (-1), and each WRITE
+  // reports the number of the record it adds.
+  mCurrentRecordNumber = -1;
   if (mFd >= 0 && isExtend(mode)) {
-    // The current record is the last one (-1: none), so each WRITE
-    // reports the number of the record it adds. Records are added after
-    // the last whole one, on the grid.
+    // The current record is the last one. Records are added after the
+    // last whole one, on the grid.
     mNextRecordNumber = static_cast<int>(recordCount());
     mCurrentRecordNumber = mNextRecordNumber - 1;
     positionAt(mNextRecordNumber);
@@ -389,25 +416,24 @@ void RandomFile::read(int mode, void* area, int length, unsigned number) {
 }
 
 void RandomFile::write(int, void const* area, int length) {
-  firstOperation();
   CobolFile::resetStatus();
-  if (writeRecord(area, length)) ++mCurrentRecordNumber;
+  long long index = appendIndex(mFd, mRecordSize, mCurrentRecordNumber + 1LL);
+  if (index < 0) return permanentError();
+  if (exceedsKey(index)) return;
+  if (writeRecord(area, length)) mCurrentRecordNumber = static_cast<int>(index);
 }
 
 void RandomFile::write(int, void const* area, int length, unsigned number) {
-  firstOperation();
   if (seek(number) == 0 && writeRecord(area, length)) mCurrentRecordNumber = static_cast<int>(number);
 }
 
 void RandomFile::rewrite(int, void const* area, int length) {
-  firstOperation();
   CobolFile::resetStatus();
   if (!positionAt(mCurrentRecordNumber)) return CobolFile::setStatus(8, '3', '4');
   writeRecord(area, length);
 }
 
 void RandomFile::rewrite(int, void const* area, int length, unsigned number) {
-  firstOperation();
   // REWRITE replaces a record: it never extends the file.
   if (number >= recordCount()) {
     reposition();
@@ -416,10 +442,7 @@ void RandomFile::rewrite(int, void const* area, int length, unsigned number) {
   if (seek(number) == 0) writeRecord(area, length);
 }
 
-void RandomFile::remove() {
-  firstOperation();
-  notFound();
-}
+void RandomFile::remove() { notFound(); }
 
 void RandomFile::remove(unsigned) { remove(); }
 

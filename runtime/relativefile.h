@@ -13,7 +13,9 @@
 //
 // Both keep the base's current record number (the record last read or
 // written) and next record number (where the next READ NEXT or PREVIOUS
-// looks).
+// looks). Only READ and START move the latter. A WRITE without a number
+// adds its record after the last whole one in the file and reports that
+// record's number, whatever came before it.
 #ifndef RELATIVEFILE_H
 #define RELATIVEFILE_H
 
@@ -37,8 +39,13 @@ class NumberedFile : public ImplCobolFile {
   // writing opens take the writer's lock.
   NumberedFile(CobolSelect const& select, int mode, int sharing, bool readWrite, bool oneWriter,
                long long bufferSize);
-  // True for the first operation after OPEN; clears the flag.
+  // True for the first READ or START after OPEN; clears the flag. Only
+  // they set the position of sequential reading: WRITE, REWRITE and
+  // DELETE leave it where it was.
   bool firstOperation();
+  // A WRITE without a number would add record number, which the
+  // RELATIVE KEY item cannot hold: "24".
+  bool exceedsKey(long long number);
   // READ NEXT or PREVIOUS has nothing more. Going backwards the start of
   // the file is reported once as the end ("10"); reading on from there is
   // a READ after the end ("46").
@@ -51,6 +58,7 @@ class NumberedFile : public ImplCobolFile {
 
   int mFd;
   std::vector<unsigned char> mBuffer;
+  unsigned mHighestNumber;  // of the SELECT, 0 for none
 
  private:
   WriterLock mLock;  // held by writing opens of a relative file

@@ -21,7 +21,8 @@ int modesThatWrite(int organization, int access) {
 }  // namespace
 
 bool organizationHas(FileStatement statement, int organization) {
-  bool positioned = statement == FileStatement::remove || statement == FileStatement::start;
+  bool positioned = statement == FileStatement::remove || statement == FileStatement::start ||
+                    statement == FileStatement::writeAt;
   return !positioned || addressedByNumberOrKey(organization);
 }
 
@@ -32,6 +33,8 @@ char refusalOf(FileStatement statement, int organization, int access, int openMo
       return openMode & (CobolFile::openInput | CobolFile::openIO) ? 0 : '7';
     case FileStatement::write:
       return openMode & modesThatWrite(organization, access) ? 0 : '8';
+    case FileStatement::writeAt:
+      return access != CobolFile::accessSequential && openMode & modesThatWrite(organization, access) ? 0 : '8';
     case FileStatement::rewrite:
     case FileStatement::remove:
       return openMode & CobolFile::openIO ? 0 : '9';

@@ -4,15 +4,17 @@
 #ifndef STATEMENTRULES_H
 #define STATEMENTRULES_H
 
-enum class FileStatement { read, write, rewrite, remove, start };
+// writeAt: WRITE at a record number, which sequential access never
+// gives: there every record goes after the last one.
+enum class FileStatement { read, write, writeAt, rewrite, remove, start };
 
-// False for DELETE and START of a file read front to back: the file kind
-// lacks them, and its default answers them.
+// False for DELETE, START and WRITE at a number of a file read front to
+// back: the file kind lacks them, and its default answers them.
 bool organizationHas(FileStatement statement, int organization);
 
 // The second character of the status that refuses the statement in the
-// open mode ('7' for READ and START, '8' for WRITE, '9' for REWRITE and
-// DELETE), or 0 when the open mode allows it.
+// open and access mode ('7' for READ and START, '8' for WRITE, '9' for
+// REWRITE and DELETE), or 0 when they allow it.
 char refusalOf(FileStatement statement, int organization, int access, int openMode);
 
 #endif

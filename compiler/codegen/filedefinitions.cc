@@ -55,6 +55,28 @@ std::string assignedName(Cobol::Select* select) {
   return select->getFileName() != nullptr ? select->getFileName() : "";
 }
 
+// The highest record number that the RELATIVE KEY item of a file in
+// sequential access holds, which a WRITE must not pass; 0 when the item
+// holds every record number (more than 9 digits) or there is none.
+unsigned long long highestRecordNumber(Cobol::Select* select) {
+  const int organization = select->getOrganization();
+  if ((organization != 1 && organization != 4) || select->getAccessMode() != 0 ||
+      select->getRelativeKey() == nullptr) {
+    return 0;
+  }
+  Cobol::DataInfo* info = Descriptor(select->getRelativeKey(), nullptr, nullptr, 0).getDataInfo();
+  if (info == nullptr) return 0;
+  if (info->digits == 0) {
+    // A native binary item holds what its bits do.
+    const unsigned bits = 8 * info->size - ((info->flags & cobSigned) != 0 ? 1 : 0);
+    return bits < 32 ? (1ULL << bits) - 1 : 0;
+  }
+  if (info->digits > 9) return 0;
+  unsigned long long highest = 1;
+  for (unsigned i = 0; i < info->digits; ++i) highest *= 10;
+  return highest - 1;
+}
+
 Clip* selectDefinition(const Text& qualifier, Cobol::Select* select, Cobol::FileDescription* fd) {
   auto* call = new CFunctionCall(fileMember(qualifier, select, "_select").getData());
   call->addArgument(new CStringLiteral(assignedName(select).c_str()));
@@ -62,6 +84,9 @@ Clip* selectDefinition(const Text& qualifier, Cobol::Select* select, Cobol::File
   call->addArgument(new TextClip(accessWord(select)));
   call->addArgument(new CNumericLiteral(static_cast<long long>(fd->getSize())));
   call->addArgument(new TextClip(select->getOptional() ? "true" : "false"));
+  if (const unsigned long long highest = highestRecordNumber(select)) {
+    call->addArgument(new CNumericLiteral(static_cast<long long>(highest)));
+  }
   auto* definition = new CStatement;
   definition->add("CobolSelect ");
   definition->add(call);

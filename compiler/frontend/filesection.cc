@@ -130,6 +130,14 @@ bool CobolParser::fileDescriptionClause(FileDescription* node) {
   if (optionalReserved("RECORD") != nullptr) {
     if (Record* record = parseRecord()) {
       node->setRecord(record);
+      // The slots of a record sequential file are all of one size.
+      const Select* select = node->getSelect() != nullptr ? node->getSelect()->ref : nullptr;
+      if (node->isSd == 0 && select != nullptr && select->getOrganization() == 0 &&
+          record->isKindOf(RecordIsVarying::classNumber) &&
+          static_cast<RecordIsVarying*>(record)->getDepending() != nullptr) {
+        notHonoured("RECORD VARYING DEPENDING ON in a record sequential file",
+                    "every record is written and read at the largest size");
+      }
     } else {
       expected("record contains option");
     }

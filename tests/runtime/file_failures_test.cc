@@ -68,9 +68,10 @@ class FileFailureTest : public ::testing::TestWithParam<std::tuple<Organisation,
     return text;
   }
 
-  // In a child under the limit: WRITEs until one fails, then CLOSE, with
-  // or without room again.
-  Outcome writeUntilFull() {
+  // In a child: OPEN in mode, then under the limit WRITEs of the records
+  // from first on until one fails, then CLOSE, with or without room
+  // again.
+  Outcome writeUntilFull(int mode = F::openOutput, rlim_t limit = sizeLimit, int first = 1) {
     int report[2];
     EXPECT_EQ(pipe(report), 0);
     std::fflush(nullptr);
@@ -79,13 +80,13 @@ class FileFailureTest : public ::testing::TestWithParam<std::tuple<Organisation,
       Outcome outcome{};
       signal(SIGXFSZ, SIG_IGN);
       CobolFile file;
-      open(file, F::openOutput);
+      open(file, mode);
       rlimit saved;
       getrlimit(RLIMIT_FSIZE, &saved);
       rlimit lowered = saved;
-      lowered.rlim_cur = sizeLimit;
+      lowered.rlim_cur = limit;
       setrlimit(RLIMIT_FSIZE, &lowered);
-      for (int n = 1; status() == "00" && n <= 10000; ++n) {
+      for (int n = first; status() == "00" && n < first + 10000; ++n) {
         std::string bytes = record(n);
         file.write(F::writeNormal, bytes.data(), recordSize);
         if (status() == "00") ++outcome.acknowledged;
@@ -127,10 +128,26 @@ class FileFailureTest : public ::testing::TestWithParam<std::tuple<Organisation,
     return records;
   }
 
+  // The file that holds the records: the data file of an indexed pair.
+  std::string recordFile() const {
+    return organisation().code == F::organizationIndexed ? name_ + ".data" : name_;
+  }
+  // The bytes of a record in the file.
+  int recordBytes() const { return organisation().slotSize > 0 ? organisation().slotSize : recordSize + 1; }
+  // Whether WRITE holds records in memory, to write them in blocks.
+  bool buffered() const {
+    return organisation().code == F::organizationSequential || organisation().slotSize == 0;
+  }
+
   TempDir dir_;
   std::string name_;
   IndexedKeys keys_{};
 };
+
+off_t sizeOf(std::string const& file) {
+  struct stat info;
+  return stat(file.c_str(), &info) == 0 ? info.st_size : -1;
+}
 
 TEST_P(FileFailureTest, TheFirstFailingStatementReportsThirtyAndNoAcknowledgedRecordIsLost) {
   Outcome outcome = writeUntilFull();
@@ -139,8 +156,7 @@ TEST_P(FileFailureTest, TheFirstFailingStatementReportsThirtyAndNoAcknowledgedRe
   EXPECT_EQ(outcome.failedClass, 8);
 
   std::vector<std::string> records = readAll();
-  bool buffered = organisation().code == F::organizationSequential || organisation().slotSize == 0;
-  if (buffered && !roomAtClose()) {
+  if (buffered() && !roomAtClose()) {
     // Records that were held when the device refused them are lost: the
     // CLOSE says so. The file ends at the last record that the device
     // took whole, never in a cut record or line that a READ would
@@ -161,14 +177,34 @@ TEST_P(FileFailureTest, TheFirstFailingStatementReportsThirtyAndNoAcknowledgedRe
 
   // A record cut short is cut off, so the next one would start on the
   // grid.
-  struct stat info;
-  std::string file = organisation().code == F::organizationIndexed ? name_ + ".data" : name_;
-  ASSERT_EQ(stat(file.c_str(), &info), 0);
-  if (organisation().slotSize > 0) {
-    EXPECT_EQ(info.st_size % organisation().slotSize, 0);
-  } else {
-    EXPECT_EQ(info.st_size % (recordSize + 1), 0);
+  EXPECT_EQ(sizeOf(recordFile()) % recordBytes(), 0);
+}
+
+// OPEN EXTEND of a file that holds records, under a size limit that
+// falls inside the first record added: the file is cut back to its last
+// whole record, the one it ended with at OPEN, and every record in it
+// reads back.
+TEST_P(FileFailureTest, ExtendCutsBackToTheLastWholeRecord) {
+  constexpr int before = 10;
+  {
+    CobolFile file;
+    open(file, F::openOutput);
+    for (int n = 1; n <= before; ++n) file.write(F::writeNormal, record(n).data(), recordSize);
+    file.close(F::closeNormal);
+    ASSERT_EQ(status(), "00");
   }
+  off_t size = sizeOf(recordFile());
+  Outcome outcome = writeUntilFull(F::openExtend, static_cast<rlim_t>(size) + recordSize / 2, before + 1);
+  EXPECT_EQ(std::string(outcome.failed, 2), "30");
+  EXPECT_EQ(outcome.failedClass, 8);
+
+  std::vector<std::string> records = readAll();
+  // Records held when the device refused them are lost; the others are
+  // all there.
+  size_t kept = buffered() && !roomAtClose() ? before : before + outcome.acknowledged;
+  ASSERT_EQ(records.size(), kept);
+  for (size_t i = 0; i < records.size(); ++i) ASSERT_EQ(records[i], record(static_cast<int>(i) + 1)) << i;
+  EXPECT_EQ(sizeOf(recordFile()) % recordBytes(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

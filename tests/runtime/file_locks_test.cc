@@ -53,10 +53,12 @@ class FileLockTest : public ::testing::TestWithParam<Locking> {
     return text;
   }
 
-  // Record n: by its key, or at relative record number n.
-  void write(CobolFile& file, int n) {
+  // Record n: by its key, or at relative record number n; after the
+  // last record in sequential access (OPEN EXTEND), where no record
+  // number is given.
+  void write(CobolFile& file, int n, bool sequential = false) {
     std::string bytes = record(n);
-    if (GetParam().organization == F::organizationRelative)
+    if (GetParam().organization == F::organizationRelative && !sequential)
       file.write(F::writeNormal, bytes.data(), recordSize, static_cast<unsigned>(n));
     else
       file.write(F::writeNormal, bytes.data(), recordSize);
@@ -107,13 +109,13 @@ class FileLockTest : public ::testing::TestWithParam<Locking> {
       open(file, mode);
       fine = status() == "00";
       for (int n = 1; n <= 3 && fine; ++n) {
-        write(file, n);
+        write(file, n, mode == F::openExtend);
         fine = status() == "00";
       }
       char byte = fine ? 'y' : 'n';
       if (::write(ready[1], &byte, 1) != 1 || ::read(go[0], &byte, 1) != 1) fine = false;
       for (int n = 4; n <= 6 && fine; ++n) {
-        write(file, n);
+        write(file, n, mode == F::openExtend);
         fine = status() == "00";
       }
       file.close(F::closeNormal);

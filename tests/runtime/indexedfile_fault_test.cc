@@ -535,6 +535,116 @@ TEST_F(IndexedFaultTest, ReadingBackAndForthOrUpdatingBetweenReadsIsNotACircle) 
   file.close(F::closeNormal);
 }
 
+// A data slot changed on disk while the index stayed as it was, in a
+// pair closed cleanly: the record lacks the value of the key whose entry
+// leads to it. Every READ that reaches it through that key gives "30";
+// through a key whose value it still carries it is delivered. No record
+// comes with "00" along a key whose value it lacks, nor out of order.
+TEST_F(IndexedFaultTest, ARecordWhoseKeyChangedOnDiskIsDamage) {
+  // Prime keys 10 to 200, unique alternate keys 1010 to 1200, and values
+  // 0 to 2 of the key with duplicates; record 20, the first of value 2,
+  // is the one changed.
+  constexpr int count = 20;
+  auto original = [&](int n) { return record(10 * n, 1000 + 10 * n, n % 3); };
+  {
+    CobolFile file;
+    openFile(file, F::openOutput);
+    for (int n = 1; n <= count; ++n) file.write(F::writeNormal, original(n).data(), recordSize_);
+    file.close(F::closeNormal);
+    ASSERT_EQ(outcome(), "00/0");
+  }
+  std::string index = indexBytes();
+  std::string data = dataBytes();
+  constexpr int changed = 2;  // in slot 2
+  struct Case {
+    char const* what;
+    int key;
+    long long value;
+  };
+  Case const cases[] = {
+      {"prime key to a value between its neighbours", 0, 25},
+      {"prime key to another record's value", 0, 30},
+      {"prime key beyond the last", 0, 500},
+      {"alternate key between its neighbours", 1, 1025},
+      {"alternate key to another record's value", 1, 1030},
+      {"alternate key below the first", 1, 5},
+      {"duplicate key to another value there", 2, 0},
+      {"duplicate key to a value not there", 2, 9},
+  };
+  std::string area(recordSize_, ' ');
+  auto keyOf = [&](std::string const& r, int k) { return r.substr(keyOffset(k), 10); };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string damaged = original(changed);
+    damaged.replace(keyOffset(c.key), 10, encodeKey(kind_, c.value));
+    std::string damagedData = data;
+    damagedData.replace(static_cast<size_t>(changed) * (recordSize_ + 4) + 4, recordSize_, damaged);
+    dir_.write("master.index", index);
+    dir_.write("master.data", damagedData);
+    CobolFile file;
+    openFile(file, F::openInput);
+    ASSERT_EQ(outcome(), "00/0");
+
+    // READ by every key of the record as the index knows it.
+    for (int k = 0; k < 3; ++k) {
+      area = original(changed);
+      file.read(F::readNormal, area.data(), recordSize_, keyOffset(k), 10);
+      if (k == c.key) {
+        EXPECT_EQ(outcome(), "30/8") << "READ by key " << k;
+      } else {
+        EXPECT_EQ(outcome(), "00/0") << "READ by key " << k;
+        EXPECT_EQ(area, damaged) << "READ by key " << k;
+      }
+    }
+    // READ by the value the slot now holds finds the record that the
+    // index has for it, if any.
+    area = damaged;
+    file.read(F::readNormal, area.data(), recordSize_, keyOffset(c.key), 10);
+    EXPECT_TRUE(status() == "00" || status() == "23") << status();
+    if (status() == "00") {
+      EXPECT_EQ(keyOf(area, c.key), keyOf(damaged, c.key));
+      EXPECT_NE(area, damaged);
+    }
+
+    // READ NEXT and PREVIOUS along every key, from either end and from
+    // the changed record's entry.
+    for (int k = 0; k < 3; ++k) {
+      for (int from : {F::isFirst, F::isLast, F::isEqual}) {
+        bool previous = from == F::isLast;
+        std::string start = original(changed);
+        file.start(start.data(), recordSize_, from, keyOffset(k), 10);
+        ASSERT_EQ(outcome(), "00/0");
+        int delivered = 0;
+        std::string last;
+        for (;;) {
+          file.read(previous ? F::readPrevious : F::readNormal, area.data(), recordSize_);
+          if (status() != "00") break;
+          ++delivered;
+          if (k == c.key) {
+            EXPECT_NE(area, damaged) << "along key " << k << " with " << from;
+          }
+          std::string value = keyOf(area, k);
+          if (!last.empty()) {
+            int order = compare(keys_.keys[k], last.data(), value.data());
+            if (previous) order = -order;
+            EXPECT_TRUE(order < 0 || (order == 0 && k == 2)) << "along key " << k << ": out of order";
+          }
+          last = value;
+        }
+        if (k == c.key) {
+          EXPECT_EQ(outcome(), "30/8") << "along key " << k << " with " << from;
+        } else {
+          EXPECT_EQ(outcome(), "10/1") << "along key " << k << " with " << from;
+          if (from != F::isEqual) {
+            EXPECT_EQ(delivered, count) << "along key " << k;
+          }
+        }
+      }
+    }
+    file.close(F::closeNormal);
+  }
+}
+
 TEST_F(IndexedFaultTest, RandomlyDamagedPairsNeitherCrashNorHang) {
   buildPair();
   std::string index = indexBytes();

@@ -26,11 +26,22 @@ struct ModelRecord {
   int length;  // as written
 };
 
-// Where sequential reading stands.
+using Chain = std::multimap<long long, long long>;  // key value -> prime
+
+// Where sequential reading stands: the entry it reads next.
 struct Position {
   enum Kind { none, end, at } kind = none;
   int key = 0;
-  long long prime = 0;  // the record, by its prime key
+  Chain::const_iterator entry;  // kind at
+  // Set by a READ: reading goes on after the record read (before it,
+  // backward), whose value of the key was placeValue. An entry that
+  // WRITE or REWRITE adds between that record and the entry to read
+  // next is read next.
+  bool afterRead = false;
+  bool backward = false;
+  long long placeValue = 0;
+
+  long long prime() const { return entry->second; }
 };
 
 class Model {
@@ -40,7 +51,7 @@ class Model {
   }
 
   std::map<long long, ModelRecord> records;
-  std::multimap<long long, long long> chains[3];  // key value -> prime
+  Chain chains[3];
   Position position;
   std::optional<long long> current;
   bool startOfFile = true;
@@ -48,7 +59,7 @@ class Model {
 
   bool has(int k, long long value) const { return chains[k].count(value) > 0; }
 
-  std::multimap<long long, long long>::const_iterator find(int k, long long prime) const {
+  Chain::const_iterator find(int k, long long prime) const {
     long long value = records.at(prime).keys[k];
     auto range = chains[k].equal_range(value);
     for (auto it = range.first; it != range.second; ++it)
@@ -56,44 +67,92 @@ class Model {
     return chains[k].end();
   }
 
-  Position after(int k, long long prime) const {
-    auto it = find(k, prime);
-    ++it;
-    if (it == chains[k].end()) return {Position::end, k, 0};
-    return {Position::at, k, it->second};
+  // The entry after (before) one of key k, or the end.
+  Position after(int k, Chain::const_iterator it) const {
+    Position next;
+    next.key = k;
+    next.kind = ++it == chains[k].end() ? Position::end : Position::at;
+    next.entry = it;
+    return next;
+  }
+  Position before(int k, Chain::const_iterator it) const {
+    Position next;
+    next.key = k;
+    next.kind = it == chains[k].begin() ? Position::end : Position::at;
+    if (next.kind == Position::at) next.entry = --it;
+    return next;
   }
 
-  Position before(int k, long long prime) const {
-    auto it = find(k, prime);
-    if (it == chains[k].begin()) return {Position::end, k, 0};
-    --it;
-    return {Position::at, k, it->second};
+  // A READ of the record at entry of key k: reading goes on beyond it.
+  void read(int k, Chain::const_iterator entry, bool backward) {
+    position = backward ? before(k, entry) : after(k, entry);
+    position.afterRead = true;
+    position.backward = backward;
+    position.placeValue = entry->first;
+  }
+
+  bool isNext(int k, Chain::const_iterator it) const {
+    return position.kind == Position::at && position.key == k && position.entry == it;
+  }
+
+  // Adds an entry to key k; one between the record read and the entry
+  // to read next, in the direction of reading, is read next.
+  Chain::const_iterator link(int k, long long value, long long prime) {
+    Chain::const_iterator it = chains[k].emplace(value, prime);
+    if (!position.afterRead || position.kind == Position::none || position.key != k) return it;
+    bool beside;
+    if (!position.backward) {
+      auto following = std::next(it);
+      beside = following == chains[k].end() ? position.kind == Position::end : isNext(k, following);
+    } else {
+      beside = it == chains[k].begin() ? position.kind == Position::end : isNext(k, std::prev(it));
+    }
+    bool beyond = position.backward ? value < position.placeValue : value > position.placeValue;
+    if (beside && (beyond || (value == position.placeValue && mDuplicates[k]))) {
+      position.kind = Position::at;
+      position.entry = it;
+    }
+    return it;
+  }
+
+  // Takes an entry out of key k, moving the position beyond it first.
+  void unlink(int k, Chain::const_iterator it) {
+    if (isNext(k, it)) {
+      Position moved = position.afterRead && position.backward ? before(k, it) : after(k, it);
+      position.kind = moved.kind;
+      position.entry = moved.entry;
+    }
+    chains[k].erase(it);
   }
 
   void insert(ModelRecord const& record) {
     records[record.keys[0]] = record;
-    for (int k = 0; k < 3; ++k) chains[k].emplace(record.keys[k], record.keys[0]);
-  }
-
-  // Takes the record out of key k, moving the position off it first.
-  void unlink(int k, long long prime) {
-    if (position.kind == Position::at && position.key == k && position.prime == prime) position = after(k, prime);
-    chains[k].erase(find(k, prime));
+    for (int k = 0; k < 3; ++k) link(k, record.keys[k], record.keys[0]);
   }
 
   void erase(long long prime) {
-    for (int k = 0; k < 3; ++k) unlink(k, prime);
+    for (int k = 0; k < 3; ++k) unlink(k, find(k, prime));
     records.erase(prime);
   }
 
+  // The new value goes in before the old one comes out. Reading that a
+  // START placed at the old entry skips the new one right behind it.
   void replace(ModelRecord const& record) {
-    ModelRecord const& old = records.at(record.keys[0]);
+    long long prime = record.keys[0];
+    ModelRecord const& old = records.at(prime);
     for (int k = 1; k < 3; ++k) {
       if (old.keys[k] == record.keys[k]) continue;
-      unlink(k, record.keys[0]);
-      chains[k].emplace(record.keys[k], record.keys[0]);
+      Chain::const_iterator oldEntry = find(k, prime);
+      Chain::const_iterator newEntry = link(k, record.keys[k], prime);
+      bool atOld = isNext(k, oldEntry);
+      unlink(k, oldEntry);
+      if (atOld && !position.afterRead && isNext(k, newEntry)) {
+        Position moved = after(k, newEntry);
+        position.kind = moved.kind;
+        position.entry = moved.entry;
+      }
     }
-    records[record.keys[0]] = record;
+    records[prime] = record;
   }
 };
 
@@ -204,7 +263,6 @@ void IndexedModelTest::runRandomOperations() {
       ModelRecord record = newRecord(pick(kind.lo, kind.hi));
       std::string bytes = bytesOf(record);
       file.write(F::writeNormal, bytes.data(), record.length);
-      model.startOfFile = false;
       model.current.reset();
       bool clash = model.has(0, record.keys[0]) || model.has(1, record.keys[1]);
       ASSERT_EQ(outcome(), clash ? "22/2" : "00/0") << what << " WRITE";
@@ -214,10 +272,13 @@ void IndexedModelTest::runRandomOperations() {
       file.read(previous ? F::readPrevious : F::readNormal, area.data(), recordSize_);
       if (model.startOfFile) {
         model.startOfFile = false;
-        if (model.chains[0].empty())
-          model.position = {Position::end, 0, 0};
-        else
-          model.position = {Position::at, 0, previous ? model.chains[0].rbegin()->second : model.chains[0].begin()->second};
+        model.position = Position();
+        if (model.chains[0].empty()) {
+          model.position.kind = Position::end;
+        } else {
+          model.position.kind = Position::at;
+          model.position.entry = previous ? std::prev(model.chains[0].end()) : model.chains[0].begin();
+        }
       }
       Position at = model.position;
       if (at.kind == Position::none) {
@@ -229,9 +290,9 @@ void IndexedModelTest::runRandomOperations() {
         model.current.reset();
       } else {
         ASSERT_EQ(outcome(), "00/0") << what << " READ sequential";
-        expectRead(area, at.prime, what);
-        model.current = at.prime;
-        model.position = previous ? model.before(at.key, at.prime) : model.after(at.key, at.prime);
+        expectRead(area, at.prime(), what);
+        model.current = at.prime();
+        model.read(at.key, at.entry, previous);
       }
     } else if (roll <= writeShare + 35) {
       int k = static_cast<int>(pick(0, 2));
@@ -251,7 +312,7 @@ void IndexedModelTest::runRandomOperations() {
         std::string expected = bytesOf(model.records.at(prime));
         ASSERT_EQ(area.substr(0, expected.size()), expected) << what;
         model.current = prime;
-        model.position = model.after(k, prime);
+        model.read(k, found, false);
       }
     } else if (roll <= writeShare + 47) {
       int k = static_cast<int>(pick(0, 2));
@@ -263,27 +324,32 @@ void IndexedModelTest::runRandomOperations() {
       model.startOfFile = false;
       model.current.reset();
       auto const& chain = model.chains[k];
-      std::optional<long long> hit;
+      std::optional<Chain::const_iterator> hit;
       switch (relation) {
-        case F::isEqual: if (chain.count(value)) hit = chain.find(value)->second; break;
-        case F::isGreaterThan: if (chain.upper_bound(value) != chain.end()) hit = chain.upper_bound(value)->second; break;
-        case F::isGreaterEqual: if (chain.lower_bound(value) != chain.end()) hit = chain.lower_bound(value)->second; break;
+        case F::isEqual: if (chain.count(value)) hit = chain.find(value); break;
+        case F::isGreaterThan: if (chain.upper_bound(value) != chain.end()) hit = chain.upper_bound(value); break;
+        case F::isGreaterEqual: if (chain.lower_bound(value) != chain.end()) hit = chain.lower_bound(value); break;
         // Backwards START finds the last of the duplicates.
         case F::isLessThan: {
           auto it = chain.lower_bound(value);
-          if (it != chain.begin()) hit = std::prev(it)->second;
+          if (it != chain.begin()) hit = std::prev(it);
           break;
         }
         case F::isLessEqual: {
           auto it = chain.upper_bound(value);
-          if (it != chain.begin()) hit = std::prev(it)->second;
+          if (it != chain.begin()) hit = std::prev(it);
           break;
         }
-        case F::isFirst: if (!chain.empty()) hit = chain.begin()->second; break;
-        case F::isLast: if (!chain.empty()) hit = chain.rbegin()->second; break;
+        case F::isFirst: if (!chain.empty()) hit = chain.begin(); break;
+        case F::isLast: if (!chain.empty()) hit = std::prev(chain.end()); break;
       }
       ASSERT_EQ(outcome(), hit ? "00/0" : "23/2") << what << " START key " << k << " relation " << relation;
-      model.position = hit ? Position{Position::at, k, *hit} : Position();
+      model.position = Position();
+      if (hit) {
+        model.position.kind = Position::at;
+        model.position.key = k;
+        model.position.entry = *hit;
+      }
     } else if (roll <= writeShare + 62) {
       bool byKey = chance(50);
       long long prime = byKey ? existingPrime() : model.current.value_or(kind.lo);
@@ -306,8 +372,6 @@ void IndexedModelTest::runRandomOperations() {
       else
         expected = "00/0";
       ASSERT_EQ(outcome(), expected) << what << (byKey ? " REWRITE key" : " REWRITE");
-      // A refused statement leaves the file where OPEN put it.
-      if (expected != "43/8") model.startOfFile = false;
       if (expected == "00/0") model.replace(record);
       model.current.reset();
     } else if (roll <= writeShare + 74) {
@@ -321,7 +385,6 @@ void IndexedModelTest::runRandomOperations() {
       }
       std::string expected = !byKey && !model.current ? "43/8" : model.records.count(prime) ? "00/0" : "23/2";
       ASSERT_EQ(outcome(), expected) << what << (byKey ? " DELETE key" : " DELETE");
-      if (expected != "43/8") model.startOfFile = false;
       if (expected == "00/0") model.erase(prime);
       model.current.reset();
     } else {

@@ -441,11 +441,24 @@ TEST_F(IndexedFileTest, PositionNamesTheRecordReadNextInEitherDirection) {
   EXPECT_EQ(readPrime(file, F::readPrevious), 2);
   file.close(F::closeNormal);
 
+  // WRITE, REWRITE and DELETE leave the position that OPEN set: the
+  // first record, or the last one reading backwards, as the file holds
+  // them when the READ comes.
   openFile(file, F::openIO);
   std::string r = record(99, 1099, 0);
   file.write(F::writeNormal, r.data(), recordSize_);
-  EXPECT_EQ(readPrime(file, F::readNormal), -1);
-  EXPECT_EQ(outcome(), "46/8") << "WRITE after OPEN leaves no position";
+  EXPECT_EQ(readPrime(file, F::readNormal), 1) << "WRITE after OPEN";
+  file.close(F::closeNormal);
+  openFile(file, F::openIO);
+  std::string key = encodeKey(kind_, 1);
+  file.remove(key.data(), 10, 0, 10);
+  r = record(2, 1002, 1);
+  file.rewrite(F::writeNormal, r.data(), recordSize_, 0, 10);
+  EXPECT_EQ(readPrime(file, F::readNormal), 2) << "DELETE and REWRITE after OPEN";
+  file.close(F::closeNormal);
+  openFile(file, F::openIO);
+  file.write(F::writeNormal, record(100, 1100, 0).data(), recordSize_);
+  EXPECT_EQ(readPrime(file, F::readPrevious), 100) << "WRITE after OPEN, then READ PREVIOUS";
 }
 
 TEST_F(IndexedFileTest, SequentialReadingSurvivesAKeyedDeleteOfTheNextRecord) {
@@ -467,6 +480,47 @@ TEST_F(IndexedFileTest, SequentialReadingSurvivesAKeyedDeleteOfTheNextRecord) {
   EXPECT_EQ(readPrime(file, F::readNormal), 4);
   EXPECT_EQ(readPrime(file, F::readNormal), -1);
   EXPECT_EQ(outcome(), "10/1");
+  expectSound();
+}
+
+// After a READ, reading goes on beyond the key value read, in the
+// direction read: a record that WRITE or REWRITE puts just beyond it is
+// the next one, and a DELETE of the next one passes it in that
+// direction.
+TEST_F(IndexedFileTest, UpdatesBetweenReadsLeaveThePlaceAtTheKeyRead) {
+  CobolFile file;
+  filled(file, 0);
+  auto write = [&](long long prime) {
+    std::string r = record(prime, 1000 + prime, prime % 3);
+    file.write(F::writeNormal, r.data(), recordSize_);
+    ASSERT_EQ(outcome(), "00/0") << prime;
+  };
+  for (long long prime : {10, 20, 30, 40, 50}) write(prime);
+
+  EXPECT_EQ(readByKey(file, 0, 20), 20);
+  write(25);
+  EXPECT_EQ(readPrime(file, F::readNormal), 25);
+  EXPECT_EQ(readPrime(file, F::readNormal), 30);
+
+  start(file, 0, 0, F::isLast);
+  EXPECT_EQ(readPrime(file, F::readPrevious), 50);
+  std::string key = encodeKey(kind_, 40);
+  file.remove(key.data(), 10, 0, 10);
+  ASSERT_EQ(outcome(), "00/0");
+  EXPECT_EQ(readPrime(file, F::readPrevious), 30);
+  write(27);
+  EXPECT_EQ(readPrime(file, F::readPrevious), 27);
+  EXPECT_EQ(readPrime(file, F::readPrevious), 25);
+
+  // Along the alternate key: the next record, moved just beyond its old
+  // value, is still the next one above the value read.
+  start(file, 1, 1010, F::isEqual);
+  EXPECT_EQ(readPrime(file, F::readNormal), 10);
+  std::string moved = record(20, 1021, 2);
+  file.rewrite(F::writeNormal, moved.data(), recordSize_, 0, 10);
+  ASSERT_EQ(outcome(), "00/0");
+  EXPECT_EQ(readPrime(file, F::readNormal), 20);
+  EXPECT_EQ(readPrime(file, F::readNormal), 25);
   expectSound();
 }
 

@@ -291,7 +291,9 @@ TEST_F(NumberedFileTest, DeleteByNumber) {
   file.remove(2u);
   EXPECT_EQ(outcome(), "00/0");
   EXPECT_EQ(file.getCurrentRecordNumber(), 0);
-  // The next READ NEXT goes on after the slot deleted.
+  // DELETE leaves the position: READ NEXT still starts at the first
+  // record, and passes the slot deleted.
+  EXPECT_EQ(readNext(file), "a@1");
   EXPECT_EQ(readNext(file), "c@3");
   for (unsigned number : {2u, 0u, 7u}) {
     SCOPED_TRACE(number);
@@ -344,6 +346,90 @@ TEST_F(NumberedFileTest, ExtendRefusesWritesByNumber) {
     }
     file.close(F::closeNormal);
     EXPECT_EQ(bytes(), content);
+  }
+}
+
+// A WRITE without a number adds its record after the last one in the
+// file and reports that record's number, whatever the calls before it:
+// a WRITE at a number in sequential access is refused ("48"), and a
+// refused or failed statement leaves where the next record goes.
+TEST_F(NumberedFileTest, AWriteWithoutNumberGoesWhereItsNumberSays) {
+  CobolFile file;
+  // Once the first WRITE at a number was taken here, the second failed,
+  // and the next WRITE overwrote slot 1 while it reported number 6.
+  relativeFile(file, slot("a") + slot("b"), F::openExtend);
+  file.write(F::writeNormal, "five", 4, 5u);
+  EXPECT_EQ(outcome(), "48/8");
+  file.write(F::writeNormal, "one", 3, 1u);
+  EXPECT_EQ(outcome(), "48/8");
+  file.write(F::writeNormal, "c", 1);
+  EXPECT_EQ(outcome(), "00/0");
+  EXPECT_EQ(file.getCurrentRecordNumber(), 3);
+  file.close(F::closeNormal);
+  EXPECT_EQ(bytes(), slot("a") + slot("b") + slot("c"));
+
+  // In OUTPUT with dynamic access: after the highest slot, not after the
+  // record written last, and not moved by failed or refused statements.
+  open(file, F::organizationRelative, F::openOutput);
+  file.write(F::writeNormal, "e", 1, 5u);
+  file.write(F::writeNormal, "b", 1, 2u);
+  file.write(F::writeNormal, "f", 1);
+  EXPECT_EQ(file.getCurrentRecordNumber(), 6);
+  file.write(F::writeNormal, "x", 1, 6u);
+  EXPECT_EQ(outcome(), "22/2");
+  file.read(F::readNormal, scratch, recordSize, 2u);
+  EXPECT_EQ(outcome(), "47/8");
+  file.rewrite(F::writeNormal, "y", 1, 9u);
+  EXPECT_EQ(outcome(), "49/8");
+  file.write(F::writeNormal, "g", 1);
+  EXPECT_EQ(outcome(), "00/0");
+  EXPECT_EQ(file.getCurrentRecordNumber(), 7);
+  file.close(F::closeNormal);
+  EXPECT_EQ(bytes(), emptySlot() + slot("b") + emptySlot() + emptySlot() + slot("e") + slot("f") + slot("g"));
+
+  // A random file numbers its records from 0.
+  open(file, F::organizationRandom, F::openOutput);
+  file.write(F::writeNormal, "dddd", 4, 3u);
+  file.write(F::writeNormal, "bbbb", 4, 1u);
+  file.write(F::writeNormal, "eeee", 4);
+  EXPECT_EQ(file.getCurrentRecordNumber(), 4);
+  file.read(F::readNormal, scratch, recordSize, 1u);
+  EXPECT_EQ(outcome(), "47/8");
+  file.write(F::writeNormal, "ffff", 4);
+  EXPECT_EQ(file.getCurrentRecordNumber(), 5);
+  file.close(F::closeNormal);
+  EXPECT_EQ(bytes(), std::string(4, '\0') + "bbbb" + std::string(4, '\0') + "ddddeeeeffff");
+  open(file, F::organizationRandom, F::openExtend);
+  file.write(F::writeNormal, "zzzz", 4, 0u);
+  EXPECT_EQ(outcome(), "48/8");
+  file.write(F::writeNormal, "gggg", 4);
+  EXPECT_EQ(file.getCurrentRecordNumber(), 6);
+  file.close(F::closeNormal);
+  EXPECT_EQ(bytes().substr(20), "ffffgggg");
+}
+
+// A WRITE without a number whose record number the RELATIVE KEY item
+// cannot hold is the invalid key condition: "24", nothing written.
+TEST_F(NumberedFileTest, AWriteBeyondWhatTheRelativeKeyHoldsIsRefused) {
+  for (int organization : {F::organizationRelative, F::organizationRandom}) {
+    SCOPED_TRACE(organization);
+    // The item holds up to 2: relative slots 1 and 2, random records 0
+    // to 2.
+    CobolSelect select(name_.c_str(), organization, F::accessSequential, recordSize, false, 2);
+    int records = organization == F::organizationRandom ? 3 : 2;
+    CobolFile file;
+    file.open(select, F::openOutput, F::sharingAll, nullptr);
+    for (int i = 0; i < records; ++i) file.write(F::writeNormal, "r", 1);
+    EXPECT_EQ(outcome(), "00/0");
+    EXPECT_EQ(file.getCurrentRecordNumber(), 2);
+    std::string written = bytes();
+    for (int mode : {F::openOutput, F::openExtend}) {
+      if (mode == F::openExtend) file.open(select, mode, F::sharingAll, nullptr);
+      file.write(F::writeNormal, "over", 4);
+      EXPECT_EQ(outcome(), "24/2");
+      file.close(F::closeNormal);
+      EXPECT_EQ(bytes(), written);
+    }
   }
 }
 
@@ -496,8 +582,9 @@ TEST_F(NumberedFileTest, RandomFileIsAHeaderlessArrayFromRecordZero) {
   open(file, F::organizationRandom, F::openOutput);
   ASSERT_EQ(status(), "00");
   file.write(F::writeNormal, "abcd", 4);
+  EXPECT_EQ(file.getCurrentRecordNumber(), 0);
   file.write(F::writeNormal, "ef", 2);
-  EXPECT_EQ(file.getCurrentRecordNumber(), 2);
+  EXPECT_EQ(file.getCurrentRecordNumber(), 1);
   // Beyond the end: the gap reads as a zero record.
   file.write(F::writeNormal, "last", 4, 3u);
   EXPECT_EQ(outcome(), "00/0");

@@ -23,11 +23,15 @@ using Cobol::FileDescription;
 
 class FileSectionTest : public DivisionFixture {
  protected:
-  // FILE-CONTROL with the files MASTER and SORT-WORK, then FILE SECTION
-  // with the lines given, up to WORKING-STORAGE.
-  Cobol::FileSection* fileSection(const Strings& lines) {
-    Strings all = {"FILE-CONTROL.", "    SELECT MASTER ASSIGN TO DISK.",
-                   "    SELECT SORT-WORK ASSIGN TO DISK.", "FILE SECTION."};
+  // FILE-CONTROL with the files MASTER and SORT-WORK (or the SELECT
+  // entries given), then FILE SECTION with the lines given, up to
+  // WORKING-STORAGE.
+  Cobol::FileSection* fileSection(const Strings& lines,
+                                  const Strings& selects = {"    SELECT MASTER ASSIGN TO DISK.",
+                                                            "    SELECT SORT-WORK ASSIGN TO DISK."}) {
+    Strings all = {"FILE-CONTROL."};
+    all.insert(all.end(), selects.begin(), selects.end());
+    all.push_back("FILE SECTION.");
     all.insert(all.end(), lines.begin(), lines.end());
     all.push_back("WORKING-STORAGE SECTION.");
     CobolParser& p = source(all);
@@ -78,6 +82,9 @@ struct ClauseCase {
 
 void PrintTo(const ClauseCase& c, std::ostream* out) { *out << c.name; }
 
+const char varyingNotHonoured[] =
+    "W:RECORD VARYING DEPENDING ON in a record sequential file is accepted but not honoured: every record is "
+    "written and read at the largest size";
 const char codeSetNotHonoured[] =
     "W:CODE-SET is accepted but not honoured: records are written and read in the native character set";
 
@@ -151,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                      ASSERT_NE(r->depending, nullptr);
                      EXPECT_STREQ(r->depending->getName(), "RECORD-LENGTH");
                    },
-                   {}},
+                   {varyingNotHonoured}},
         ClauseCase{"VaryingWithoutFrom",
                    {"RECORD VARYING 10 TO 200"},
                    [](FileDescription* f) {
@@ -291,6 +298,23 @@ TEST_F(FileSectionTest, OnlyACodeSetOfTheNativeOrderIsHonoured) {
   EXPECT_TRUE(printed.empty());
   description({"CODE-SET IS EBC-SET"});
   EXPECT_EQ(printed, Strings{codeSetNotHonoured});
+}
+
+// Every other kind of file keeps the length of each record; a record
+// sequential file keeps records of one size, so the length that
+// DEPENDING ON names is lost there, and there only.
+TEST_F(FileSectionTest, VaryingRecordsOfARecordSequentialFileDrawAWarning) {
+  const std::string varying = "    RECORD VARYING FROM 1 TO 80 DEPENDING ON LEN.";
+  fileSection({"FD MASTER", varying, "01 MASTER-RECORD PIC X(80).",                    //
+               "FD PLAIN", "    RECORD VARYING FROM 1 TO 80.", "01 PLAIN-RECORD PIC X(80).",  //
+               "FD TEXT-LINES", varying, "01 LINE-RECORD PIC X(80).",                      //
+               "FD NUMBERED", varying, "01 NUMBERED-RECORD PIC X(80).",               //
+               "SD SORT-WORK", varying, "01 SORT-RECORD PIC X(80)."},
+              {"    SELECT MASTER ASSIGN TO DISK.", "    SELECT PLAIN ASSIGN TO DISK.",
+               "    SELECT TEXT-LINES ASSIGN TO DISK ORGANIZATION LINE SEQUENTIAL.",
+               "    SELECT NUMBERED ASSIGN TO DISK ORGANIZATION RELATIVE.",
+               "    SELECT SORT-WORK ASSIGN TO DISK."});
+  EXPECT_EQ(printed, Strings{varyingNotHonoured});
 }
 
 TEST_F(FileSectionTest, DescriptionsAreTiedToTheirSelectEntries) {
