@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "cgencompare.h"
 #include "cgenfunction.h"
 #include "cgenstmnt.h"
 #include "descriptorhelpers.h"
@@ -101,7 +102,7 @@ struct SearchParts {
   // if (condition) { statements break; }
   Clip* when(Cobol::SearchWhen* phrase) const {
     auto* test = new CIf;
-    test->setCondition(expression(Descriptor(phrase->getCondition(), nullptr, nullptr, 0)));
+    test->setCondition(condition(phrase->getCondition()));
     auto* branch = new CBody;
     branch->add(c(phrase->getStatement()));
     branch->add(new CBreak);
