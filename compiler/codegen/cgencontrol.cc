@@ -120,6 +120,9 @@ struct Subject {
   }
 };
 
+const char* const truthObjectOnly =
+    "The selection object of a condition, TRUE or FALSE must be a condition, TRUE, FALSE or ANY";
+
 // A selection object that cannot stand against its subject: reported,
 // and a test that never holds in its place.
 Clip* mismatch(Cobol::CobolNode* object, const char* message) {
@@ -130,7 +133,7 @@ Clip* mismatch(Cobol::CobolNode* object, const char* message) {
 // The test of a condition, TRUE or FALSE as subject against one object.
 Clip* truthTest(Subject& subject, Cobol::EvaluateObject* object) {
   if (object->getClassNumber() != Cobol::EvaluateObjectExpression::classNumber) {
-    return mismatch(object, "The selection object of a condition, TRUE or FALSE must be a condition, TRUE, FALSE or ANY");
+    return mismatch(object, truthObjectOnly);
   }
   auto* expression = static_cast<Cobol::EvaluateObjectExpression*>(object);
   Cobol::CobolNode* value = expression->getExpression();
@@ -142,7 +145,7 @@ Clip* truthTest(Subject& subject, Cobol::EvaluateObject* object) {
     return subject.truthIs(wanted);
   }
   if (!isCondition(value)) {
-    return mismatch(object, "The selection object of a condition, TRUE or FALSE must be a condition, TRUE, FALSE or ANY");
+    return mismatch(object, truthObjectOnly);
   }
   Clip* test = condition(value);
   if (subject.isConstant()) return isFalse(subject.node) != negate ? negated(test) : test;
@@ -166,7 +169,8 @@ Clip* selectionTest(Subject& subject, Cobol::EvaluateObject* object) {
       auto* expression = static_cast<Cobol::EvaluateObjectExpression*>(object);
       Cobol::CobolNode* value = expression->getExpression();
       if (isTrue(value) || isFalse(value) || isCondition(value)) {
-        return mismatch(object, "A selection object TRUE, FALSE or a condition needs a condition as subject");
+        return mismatch(object,
+                        "A selection object TRUE, FALSE or a condition needs a condition, TRUE or FALSE as its subject");
       }
       return genCompare(operandOf(operand), operandOf(value), expression->getNegate() != 0 ? "<>" : "=");
     }

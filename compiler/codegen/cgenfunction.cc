@@ -405,6 +405,10 @@ int mostBytes(Cobol::CobolNode* operand) {
   if (known >= 0) return known;
   if (text.getDataInfo() != nullptr) return static_cast<int>(text.getDataInfo()->size);
   if (!text.isKindOf(Cobol::FunctionCall::classNumber)) return -1;
+  // A reference modification selects some of the value's characters.
+  text.refmod = nullptr;
+  const int whole = text.lengthValue();
+  if (whole >= 0) return whole;
   auto* call = static_cast<Cobol::FunctionCall*>(text.node);
   if (isNamed(call, {"REVERSE", "LOWER-CASE", "UPPER-CASE"}) && call->getParametersCount() > 0) {
     return mostBytes(call->getParameters(0));
@@ -488,11 +492,13 @@ void checkReferenceModification(Cobol::FunctionCall* call) {
   long long start = 1, count = 1;
   const bool startKnown = getIntValue(refmod->getStart(), start, 0);
   const bool countKnown = refmod->getLength() != nullptr && getIntValue(refmod->getLength(), count, 0);
-  const bool outside = (startKnown && (start < 1 || (size >= 0 && start > size))) || (countKnown && count < 1) ||
-                       (size >= 0 && startKnown && countKnown && start - 1 + count > size);
+  const bool bounded = size >= 0;
+  const bool outside = (startKnown && (start < 1 || (bounded && start > size))) || (countKnown && count < 1) ||
+                       (bounded && startKnown && countKnown && start - 1 + count > size);
   if (!outside) return;
-  std::string message = "Reference modification outside the value of function " + std::string(call->getName());
-  if (size >= 0) message += " (" + std::to_string(size) + " characters)";
+  std::string message = "Reference modification outside the value of function ";
+  message += call->getName();
+  if (bounded) message += " (" + std::to_string(size) + " characters)";
   generatorError(refmod, message.c_str());
 }
 

@@ -31,6 +31,8 @@
            DISPLAY "MOVE VARIABLE   [" X "]"
            DISPLAY "DISPLAY TO END  [" FUNCTION REVERSE (W) (P:) "]"
            DISPLAY "CHAR            [" FUNCTION CHAR (66) (1:1) "]"
+           DISPLAY "OF CHAR         ["
+                   FUNCTION LOWER-CASE (FUNCTION CHAR (66) (A:1)) "]"
            DISPLAY "MAX OF TEXTS    [" FUNCTION MAX (W "abd") (2:2) "]"
            DISPLAY "OF A SUBSTRING  ["
                    FUNCTION LOWER-CASE (FUNCTION UPPER-CASE (W) (P:L))
