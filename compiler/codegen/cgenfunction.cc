@@ -1,7 +1,8 @@
 // Intrinsic function calls used as values (a call of the runtime
 // function of the same name, a length, or a statement expression over
-// the arguments), ORD-MAX, ORD-MIN and the alphanumeric MAX and MIN, and
-// the temporaries a statement declares for its function calls.
+// the arguments), ORD-MAX, ORD-MIN and the alphanumeric MAX and MIN, the
+// temporaries a statement declares for its function calls, and which of
+// the calls it evaluates once before its code.
 
 #include "cgenfunction.h"
 
@@ -505,7 +506,7 @@ void checkReferenceModification(Cobol::FunctionCall* call) {
 // Whether the calls within child, a child of node, are held. Conditions
 // are evaluated where they are tested, maybe again and again (PERFORM
 // UNTIL, SEARCH WHEN) or not at all (a WHEN after the one that holds, a
-// relation after AND or OR that decides nothing more); an arithmetic
+// relation after an AND or OR that has already decided); an arithmetic
 // statement evaluates its operands once itself, after it has cleared the
 // exception bits whose size error its ON SIZE ERROR tests.
 bool heldWithin(Cobol::CobolNode* node, Cobol::CobolNode* child) {
