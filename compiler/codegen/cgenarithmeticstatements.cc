@@ -140,8 +140,9 @@ Clip* simpleMultiplyOrDivide(Cobol::IdOrLiteral* operand, const std::vector<Cobo
     if (phrase == nullptr) return op[0] == '*' ? genMultiply(target, source) : genDivide(target, source);
     return storeAndTest(sidiMove(binaryOperation(op, target, source), target, 1), phrase);
   }
-  return perItemBlock(receivers, phrase, nullptr, [&](const Descriptor& receiver) {
-    return binaryOperation(op, receiver, source);
+  // The operand is evaluated once, like the addends of ADD.
+  return perItemBlock(receivers, phrase, expression(source), [op](const Descriptor& receiver) {
+    return new CBinaryOperator(op, expression(receiver), name("sidi_initial"));
   });
 }
 

@@ -2,14 +2,17 @@
 
 #include "cgencompare.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "cgenarithmetic.h"
 #include "cgenfunction.h"
 #include "descriptor.h"
 #include "functiondigits.h"
+#include "heldvalues.h"
 #include "nestedprograms.h"
 #include "sidi.h"
 #include "unitscompare.h"
@@ -474,4 +477,49 @@ Clip* conditionTest(const Descriptor& operand) {
   return nullptr;
 }
 
-Clip* condition(Cobol::CobolNode* node) { return expression(Descriptor(node, nullptr, nullptr, 0)); }
+bool isCondition(Cobol::CobolNode* node) {
+  if (node == nullptr) return false;
+  for (int kind : {Cobol::BinaryRelationalOperation::classNumber, Cobol::BinaryLogicalOperation::classNumber,
+                   Cobol::UnaryLogicalOperation::classNumber, Cobol::ClassCondition::classNumber,
+                   Cobol::SignCondition::classNumber, Cobol::ConditionNameIdentifier::classNumber,
+                   Cobol::ConditionName::classNumber, Cobol::SwitchStatusIdentifier::classNumber}) {
+    if (node->isKindOf(kind)) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// The subjects that abbreviated relations (A > B OR < C) share with the
+// relation they abbreviate, which alone owns its subject.
+void sharedSubjects(Cobol::CobolNode* node, std::vector<Cobol::CobolNode*>& subjects) {
+  if (node->isKindOf(Cobol::BinaryRelationalOperation::classNumber)) {
+    Cobol::CobolNode* subject = static_cast<Cobol::BinaryOperation*>(node)->getLeft();
+    if (subject != nullptr && subject->getParent() != node &&
+        std::find(subjects.begin(), subjects.end(), subject) == subjects.end()) {
+      subjects.push_back(subject);
+    }
+  }
+  for (TreeNode* child = node->getChild(); child != nullptr; child = child->getNext()) {
+    sharedSubjects(static_cast<Cobol::CobolNode*>(child), subjects);
+  }
+}
+
+}  // namespace
+
+Clip* condition(Cobol::CobolNode* node) {
+  // A subject written once for several relations has its functions
+  // evaluated once, before the condition is tested.
+  HeldValues held;
+  std::vector<Cobol::CobolNode*> subjects;
+  sharedSubjects(node, subjects);
+  for (Cobol::CobolNode* subject : subjects) held.holdAll(subject);
+  Clip* test = expression(Descriptor(node, nullptr, nullptr, 0));
+  Clip* evaluations = held.takeEvaluations();
+  if (evaluations == nullptr) return test;
+  auto* block = new CBody;
+  block->newlinesAfter = 0;
+  block->add(evaluations);
+  block->add(new CExpressionStatement(test));
+  return statementExpression(block);
+}

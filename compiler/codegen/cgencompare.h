@@ -16,6 +16,11 @@ class Descriptor;
 // condition. IF, EVALUATE, PERFORM UNTIL and SEARCH WHEN call this.
 Clip* condition(Cobol::CobolNode* node);
 
+// Whether the node is a condition rather than a value: a relation, AND,
+// OR, NOT, a condition name, a switch status, a class or a sign
+// condition.
+bool isCondition(Cobol::CobolNode* node);
+
 // The relation left op right. op is one of "=", "<>", "<", ">", "<=",
 // ">=", "==" and "!=".
 Clip* genCompare(const Descriptor& left, const Descriptor& right, const char* op);

@@ -1,12 +1,15 @@
 // The code of IF, EVALUATE, PERFORM, CONTINUE and EXIT PERFORM.
 #include "cgencontrol.h"
 
+#include <vector>
+
 #include "cgen.h"
 #include "cgenarithmetic.h"
 #include "cgencompare.h"
 #include "cgenmove.h"
 #include "cgenstmnt.h"
 #include "descriptor.h"
+#include "heldvalues.h"
 #include "performfunctions.h"
 #include "settings.h"
 #include "statementfamilies.h"
@@ -102,44 +105,100 @@ bool isFalse(Cobol::CobolNode* node) {
 
 const char* const evaluateSignature = "Clip* c(Cobol::EvaluateStatement*)";
 
-// The test of one subject against one object; null for ANY.
-Clip* selectionTest(Cobol::CobolNode* subject, Cobol::EvaluateObject* object) {
-  if (object->getClassNumber() == Cobol::EvaluateObjectAny::classNumber) return nullptr;
-  if (isTrue(subject) || isFalse(subject)) {
-    if (object->getClassNumber() != Cobol::EvaluateObjectExpression::classNumber) {
-      return unimplemented(subject, evaluateSignature);
-    }
-    auto* expression = static_cast<Cobol::EvaluateObjectExpression*>(object);
-    Clip* test = condition(expression->getExpression());
-    return isFalse(subject) != (expression->getNegate() != 0) ? negated(test) : test;
+// One selection subject as the WHEN phrases test it. A condition is
+// tested once, before the first WHEN, into a bool of its own.
+struct Subject {
+  Cobol::CobolNode* node;
+  Text truth;    // the bool that holds a condition's value, else empty
+  int uses = 0;  // how many tests read it
+
+  bool isConstant() const { return isTrue(node) || isFalse(node); }
+  Clip* truthIs(bool wanted) {
+    ++uses;
+    Clip* value = new CName(truth.getData());
+    return wanted ? value : negated(value);
   }
+};
+
+const char* const truthObjectOnly =
+    "The selection object of a condition, TRUE or FALSE must be a condition, TRUE, FALSE or ANY";
+
+// A selection object that cannot stand against its subject: reported,
+// and a test that never holds in its place.
+Clip* mismatch(Cobol::CobolNode* object, const char* message) {
+  generatorError(object, message);
+  return new CNumericLiteral(0LL);
+}
+
+// The test of a condition, TRUE or FALSE as subject against one object.
+Clip* truthTest(Subject& subject, Cobol::EvaluateObject* object) {
+  if (object->getClassNumber() != Cobol::EvaluateObjectExpression::classNumber) {
+    return mismatch(object, truthObjectOnly);
+  }
+  auto* expression = static_cast<Cobol::EvaluateObjectExpression*>(object);
+  Cobol::CobolNode* value = expression->getExpression();
+  const bool negate = expression->getNegate() != 0;
+  if (isTrue(value) || isFalse(value)) {
+    const bool wanted = isTrue(value) != negate;
+    // TRUE against TRUE always holds, like ANY; TRUE against FALSE never.
+    if (subject.isConstant()) return isTrue(subject.node) == wanted ? nullptr : new CNumericLiteral(0LL);
+    return subject.truthIs(wanted);
+  }
+  if (!isCondition(value)) {
+    return mismatch(object, truthObjectOnly);
+  }
+  Clip* test = condition(value);
+  if (subject.isConstant()) return isFalse(subject.node) != negate ? negated(test) : test;
+  // Two conditions: the WHEN holds when their values agree.
+  auto* other = new Clip;
+  other->add("(");
+  other->add(test);
+  other->add(")");
+  auto* same = new CBinaryOperator(negate ? "!=" : "==", subject.truthIs(true), other);
+  same->parenthesize = true;
+  return same;
+}
+
+// The test of one subject against one object; null when it always holds.
+Clip* selectionTest(Subject& subject, Cobol::EvaluateObject* object) {
+  if (object->getClassNumber() == Cobol::EvaluateObjectAny::classNumber) return nullptr;
+  if (subject.isConstant() || subject.truth.size() > 0) return truthTest(subject, object);
+  Cobol::CobolNode* operand = subject.node;
   switch (object->getClassNumber()) {
     case Cobol::EvaluateObjectExpression::classNumber: {
       auto* expression = static_cast<Cobol::EvaluateObjectExpression*>(object);
       Cobol::CobolNode* value = expression->getExpression();
-      const bool negate = expression->getNegate() != 0;
-      if (isTrue(value) || isFalse(value)) {
-        Clip* test = condition(subject);
-        return isFalse(value) != negate ? negated(test) : test;
+      if (isTrue(value) || isFalse(value) || isCondition(value)) {
+        return mismatch(object,
+                        "A selection object TRUE, FALSE or a condition needs a condition, TRUE or FALSE as its subject");
       }
-      return genCompare(operandOf(subject), operandOf(value), negate ? "<>" : "=");
+      return genCompare(operandOf(operand), operandOf(value), expression->getNegate() != 0 ? "<>" : "=");
     }
     case Cobol::EvaluateObjectRange::classNumber: {
       auto* range = static_cast<Cobol::EvaluateObjectRange*>(object);
       if (range->getNegate()) {
-        return logicalOperator("||", genCompare(operandOf(subject), operandOf(range->getFrom()), "<"),
-                               genCompare(operandOf(subject), operandOf(range->getTo()), ">"));
+        return logicalOperator("||", genCompare(operandOf(operand), operandOf(range->getFrom()), "<"),
+                               genCompare(operandOf(operand), operandOf(range->getTo()), ">"));
       }
-      return logicalOperator("&&", genCompare(operandOf(subject), operandOf(range->getFrom()), ">="),
-                             genCompare(operandOf(subject), operandOf(range->getTo()), "<="));
+      return logicalOperator("&&", genCompare(operandOf(operand), operandOf(range->getFrom()), ">="),
+                             genCompare(operandOf(operand), operandOf(range->getTo()), "<="));
     }
     case Cobol::EvaluateObjectPartialExpression::classNumber: {
       auto* partial = static_cast<Cobol::EvaluateObjectPartialExpression*>(object);
-      return genCompare(operandOf(subject), operandOf(partial->getRight()), partial->getOp());
+      return genCompare(operandOf(operand), operandOf(partial->getRight()), partial->getOp());
     }
     default:
       return unimplemented(object, evaluateSignature);
   }
+}
+
+// "const bool name = value;", marked when no test reads it.
+Clip* truthDeclaration(const Subject& subject) {
+  auto* declaration = new CStatement;
+  if (subject.uses == 0) declaration->add("[[maybe_unused]] ");
+  declaration->add("const bool ");
+  declaration->add(new CAssignOperator("=", new CName(subject.truth.getData()), condition(subject.node)));
+  return declaration;
 }
 
 Clip* evaluateStatement(Cobol::EvaluateStatement* statement) {
@@ -147,7 +206,11 @@ Clip* evaluateStatement(Cobol::EvaluateStatement* statement) {
   auto* reportsBefore = new CDummyBody;
   auto* reportsAfter = new CDummyBody;
   result->add(reportsBefore);
-  const auto& subjects = statement->getSubjects();
+  std::vector<Subject> subjects;
+  for (Cobol::Expression* node : statement->getSubjects()) {
+    subjects.push_back(Subject{node, Text()});
+    if (isCondition(node)) subjects.back().truth = numbered("_subject_", ++heldSequence);
+  }
   const auto& whens = statement->getWhens();
   CIf* first = nullptr;
   CIf* last = nullptr;
@@ -191,7 +254,21 @@ Clip* evaluateStatement(Cobol::EvaluateStatement* statement) {
       result->addFirst(block(c(statement->getOther())));
   }
   result->add(reportsAfter);
-  return result;
+  // The conditions' values come first, in a block that keeps their names
+  // from the jumps around it.
+  auto* truths = new CDummyBody;
+  for (const Subject& subject : subjects) {
+    if (subject.truth.size() > 0) truths->add(truthDeclaration(subject));
+  }
+  if (truths->getChild() == nullptr) {
+    TreeNode::deleteTree(truths);
+    return result;
+  }
+  auto* evaluated = new CBody;
+  evaluated->newlinesBefore = 1;
+  evaluated->add(truths);
+  evaluated->add(result);
+  return evaluated;
 }
 
 // ---------------------------------------------------------------------

@@ -1,7 +1,8 @@
 // Intrinsic function calls used as values (a call of the runtime
 // function of the same name, a length, or a statement expression over
-// the arguments), ORD-MAX, ORD-MIN and the alphanumeric MAX and MIN, and
-// the temporaries a statement declares for its function calls.
+// the arguments), ORD-MAX, ORD-MIN and the alphanumeric MAX and MIN, the
+// temporaries a statement declares for its function calls, and which of
+// the calls it evaluates once before its code.
 
 #include "cgenfunction.h"
 
@@ -9,8 +10,10 @@
 #include <cstring>
 #include <string>
 
+#include "cgencompare.h"
 #include "descriptorhelpers.h"
 #include "functiondigits.h"
+#include "heldvalues.h"
 
 unsigned int tmpSequence = 0;
 
@@ -95,17 +98,6 @@ void textArgument(CFunctionCall* call, Cobol::CobolNode* argument) {
   Descriptor operand(argument, nullptr, nullptr, 0);
   call->addArgument(characters(operand.address(false)));
   call->addArgument(operand.srcLength());
-}
-
-Clip* runtimeCall(Cobol::FunctionCall* call) {
-  const NumericFunction* known = numericFunction(call->getName());
-  const int count = call->getParametersCount();
-  if (known == nullptr || count < known->fewest || count > known->most) {
-    return unimplemented(call, functionWhere);
-  }
-  auto* result = new CFunctionCall(cNameOf(call).getData());
-  for (Cobol::Expression* argument : call->getParameters()) result->addArgument(decimalValue(argument));
-  return result;
 }
 
 bool hasSubscripts(Cobol::CobolNode* argument) {
@@ -286,7 +278,10 @@ Clip* genOrdMinMax(Cobol::FunctionCall* call) {
   return value.clip;
 }
 
-Clip* genMinMax(Cobol::FunctionCall* call) {
+namespace {
+
+// The temporaries of a MAX or MIN of texts, numbered anew.
+Clip* minMaxDeclarations(Cobol::FunctionCall* call) {
   const unsigned int n = ++tmpSequence;
   call->setSequence(n);
   auto* result = new CDummyBody;
@@ -298,6 +293,13 @@ Clip* genMinMax(Cobol::FunctionCall* call) {
   declaration = "int ";
   declaration.add(numbered("_len_", n));
   result->add(statementOf(declaration));
+  return result;
+}
+
+}  // namespace
+
+Clip* genMinMax(Cobol::FunctionCall* call) {
+  Clip* result = minMaxDeclarations(call);
   result->add(minMaxSelection(call));
   return result;
 }
@@ -359,6 +361,16 @@ Clip* minMaxSelections(Cobol::CobolNode* operand) {
   return nullptr;
 }
 
+bool hasValueCode(Cobol::FunctionCall* call) {
+  if (call->getName() == nullptr) return false;
+  const int count = call->getParametersCount();
+  if (isNamed(call, {"LENGTH", "NUMVAL", "ORD"})) return count == 1;
+  if (isNamed(call, {"NUMVAL-C"})) return count == 1 || count == 2;
+  if (isStatistic(call) || isNamed(call, {"ORD-MAX", "ORD-MIN"})) return true;
+  const NumericFunction* known = numericFunction(call->getName());
+  return known != nullptr && count >= known->fewest && count <= known->most;
+}
+
 Clip* genFunction(const Descriptor& operand) {
   auto* call = static_cast<Cobol::FunctionCall*>(operand.node);
   if (call->getName() == nullptr) return unimplemented(call, functionWhere);
@@ -368,21 +380,19 @@ Clip* genFunction(const Descriptor& operand) {
     generatorError(call, message.c_str());
     return new CFunctionCall("SIDI");
   }
-  if (isNamed(call, {"LENGTH"})) {
-    if (call->getParametersCount() != 1) return unimplemented(call, functionWhere);
-    return Descriptor(call->getParameters(0), nullptr, nullptr, 0).srcLength();
-  }
+  if (Clip* held = heldValue(call)) return held;
+  if (!hasValueCode(call)) return unimplemented(call, functionWhere);
+  if (isNamed(call, {"LENGTH"})) return Descriptor(call->getParameters(0), nullptr, nullptr, 0).srcLength();
   if (isStatistic(call)) return genStatistic(call);
   if (isNamed(call, {"ORD-MAX", "ORD-MIN"})) return genOrdMinMax(call);
   if (isNamed(call, {"NUMVAL", "ORD", "NUMVAL-C"})) {
-    const int count = call->getParametersCount();
-    const bool currency = isNamed(call, {"NUMVAL-C"});
-    if (count < 1 || (!currency && count > 1) || count > 2) return unimplemented(call, functionWhere);
     auto* result = new CFunctionCall(cNameOf(call).getData());
-    for (int i = 0; i < count; ++i) textArgument(result, call->getParameters(i));
+    for (Cobol::Expression* argument : call->getParameters()) textArgument(result, argument);
     return result;
   }
-  return runtimeCall(call);
+  auto* result = new CFunctionCall(cNameOf(call).getData());
+  for (Cobol::Expression* argument : call->getParameters()) result->addArgument(decimalValue(argument));
+  return result;
 }
 
 namespace {
@@ -396,6 +406,10 @@ int mostBytes(Cobol::CobolNode* operand) {
   if (known >= 0) return known;
   if (text.getDataInfo() != nullptr) return static_cast<int>(text.getDataInfo()->size);
   if (!text.isKindOf(Cobol::FunctionCall::classNumber)) return -1;
+  // A reference modification selects some of the value's characters.
+  text.refmod = nullptr;
+  const int whole = text.lengthValue();
+  if (whole >= 0) return whole;
   auto* call = static_cast<Cobol::FunctionCall*>(text.node);
   if (isNamed(call, {"REVERSE", "LOWER-CASE", "UPPER-CASE"}) && call->getParametersCount() > 0) {
     return mostBytes(call->getParameters(0));
@@ -410,8 +424,17 @@ int mostBytes(Cobol::CobolNode* operand) {
   return most;
 }
 
-// The temporaries of one function call, appended to the declarations.
-void declareTemporaries(Clip* declarations, Cobol::FunctionCall* call) {
+// Where the visit puts what it makes: the declarations that come before
+// the statement, and the evaluations of the calls it holds.
+struct Visit {
+  Clip* declarations;
+  HeldValues& held;
+};
+
+// The temporaries of one function call, appended to the declarations; a
+// held MAX or MIN of texts chooses its argument among the held values.
+void declareTemporaries(const Visit& visit, Cobol::FunctionCall* call, bool held) {
+  Clip* declarations = visit.declarations;
   if (isNamed(call, {"CHAR"})) {
     call->setSequence(++tmpSequence);
     Text text("char ");
@@ -438,7 +461,12 @@ void declareTemporaries(Clip* declarations, Cobol::FunctionCall* call) {
   } else if (isNamed(call, {"MAX", "MIN"})) {
     if (call->getParametersCount() > 0 &&
         Descriptor(call->getParameters(0), nullptr, nullptr, 0).isAlphaNumeric()) {
-      declarations->add(genMinMax(call));
+      if (held) {
+        declarations->add(minMaxDeclarations(call));
+        visit.held.add(minMaxSelection(call));
+      } else {
+        declarations->add(genMinMax(call));
+      }
     }
   } else if (isNamed(call, {"ORD-MAX", "ORD-MIN"})) {
     call->setSequence(++tmpSequence);
@@ -448,55 +476,112 @@ void declareTemporaries(Clip* declarations, Cobol::FunctionCall* call) {
   }
 }
 
-void visitCalls(Clip* declarations, TreeNode* node);
-void visitOperand(Clip* declarations, Cobol::CobolNode* operand);
+// A reference modification stands only after a function whose value is
+// a text, and a constant one within the text's length when that is known.
+void checkReferenceModification(Cobol::FunctionCall* call) {
+  Cobol::SubString* refmod = call->getSubstring();
+  if (refmod == nullptr || call->getName() == nullptr) return;
+  Descriptor whole(call, nullptr, nullptr, 0);
+  whole.refmod = nullptr;
+  if (!whole.isAlphaNumeric()) {
+    const std::string message =
+        std::string("Function ") + call->getName() + " has a numeric value: it cannot be reference modified";
+    generatorError(call, message.c_str());
+    return;
+  }
+  const long long size = whole.srcLengthValue();
+  long long start = 1, count = 1;
+  const bool startKnown = getIntValue(refmod->getStart(), start, 0);
+  const bool countKnown = refmod->getLength() != nullptr && getIntValue(refmod->getLength(), count, 0);
+  const bool bounded = size >= 0;
+  const bool outside = (startKnown && (start < 1 || (bounded && start > size))) || (countKnown && count < 1) ||
+                       (bounded && startKnown && countKnown && start - 1 + count > size);
+  if (!outside) return;
+  std::string message = "Reference modification outside the value of function ";
+  message += call->getName();
+  if (bounded) message += " (" + std::to_string(size) + " characters)";
+  generatorError(refmod, message.c_str());
+}
+
+// Whether the calls within child, a child of node, are held. Conditions
+// are evaluated where they are tested, maybe again and again (PERFORM
+// UNTIL, SEARCH WHEN) or not at all (a WHEN after the one that holds, a
+// relation after an AND or OR that has already decided); an arithmetic
+// statement evaluates its operands once itself, after it has cleared the
+// exception bits whose size error its ON SIZE ERROR tests.
+bool heldWithin(Cobol::CobolNode* node, Cobol::CobolNode* child) {
+  switch (node->getClassNumber()) {
+    case Cobol::IfStatement::classNumber:
+      return child != static_cast<Cobol::IfStatement*>(node)->getExpression();
+    case Cobol::EvaluateStatement::classNumber:
+      return !child->isKindOf(Cobol::EvaluateWhen::classNumber) && !isCondition(child);
+    case Cobol::PerformStatement::classNumber:
+      return child != static_cast<Cobol::PerformStatement*>(node)->getUntil() &&
+             !child->isKindOf(Cobol::Varying::classNumber);
+    default:
+      break;
+  }
+  if (child->isKindOf(Cobol::SearchWhen::classNumber)) return false;
+  const bool arithmetic = node->isKindOf(Cobol::AddStatement::classNumber) ||
+                          node->isKindOf(Cobol::SubtractStatement::classNumber) ||
+                          node->isKindOf(Cobol::MultiplyStatement::classNumber) ||
+                          node->isKindOf(Cobol::DivideStatement::classNumber) ||
+                          node->isKindOf(Cobol::ComputeStatement::classNumber);
+  return !arithmetic || child->isKindOf(Cobol::Result::classNumber);
+}
+
+void visitCalls(const Visit& visit, Cobol::CobolNode* node, bool held);
+void visitOperand(const Visit& visit, Cobol::CobolNode* operand, bool held);
 
 // The argument of LENGTH, whose characters are never made: a function
 // that gives back as many characters as its argument has (or CHAR, one)
 // needs no temporary there, only its argument's length.
-void visitMeasured(Clip* declarations, Cobol::CobolNode* operand) {
+void visitMeasured(const Visit& visit, Cobol::CobolNode* operand) {
   if (operand->getClassNumber() == Cobol::FunctionCall::classNumber) {
     auto* call = static_cast<Cobol::FunctionCall*>(operand);
     if (isNamed(call, {"CHAR"})) return;
     if (isNamed(call, {"REVERSE", "LOWER-CASE", "UPPER-CASE"}) && call->getParametersCount() > 0) {
-      return visitMeasured(declarations, call->getParameters(0));
+      return visitMeasured(visit, call->getParameters(0));
     }
   }
-  visitOperand(declarations, operand);
+  visitOperand(visit, operand, false);
 }
 
-void visitOperand(Clip* declarations, Cobol::CobolNode* operand) {
+void visitOperand(const Visit& visit, Cobol::CobolNode* operand, bool held) {
   if (operand->isKindOf(Cobol::ProcedureStatement::classNumber)) return;
-  if (operand->getClassNumber() == Cobol::FunctionCall::classNumber) {
-    auto* call = static_cast<Cobol::FunctionCall*>(operand);
-    if (isNamed(call, {"LENGTH"}) && call->getParametersCount() == 1) {
-      return visitMeasured(declarations, call->getParameters(0));
-    }
-    // MAX and MIN of texts choose among their arguments where they are
-    // declared: the temporaries of argument functions come first.
-    if (isNamed(call, {"MAX", "MIN"})) {
-      visitCalls(declarations, operand);
-      return declareTemporaries(declarations, call);
-    }
-    declareTemporaries(declarations, call);
+  if (operand->getClassNumber() != Cobol::FunctionCall::classNumber) return visitCalls(visit, operand, held);
+  auto* call = static_cast<Cobol::FunctionCall*>(operand);
+  checkReferenceModification(call);
+  if (isNamed(call, {"LENGTH"}) && call->getParametersCount() == 1) {
+    return visitMeasured(visit, call->getParameters(0));
   }
-  visitCalls(declarations, operand);
+  // MAX and MIN of texts choose among their arguments where they are
+  // declared: the temporaries of argument functions come first.
+  if (isNamed(call, {"MAX", "MIN"}) && !isNumericFunction(call)) {
+    visitCalls(visit, operand, held);
+    return declareTemporaries(visit, call, held);
+  }
+  declareTemporaries(visit, call, held);
+  // The arguments' values first, then the call's, which reads them.
+  visitCalls(visit, operand, held);
+  if (held) visit.held.hold(call);
 }
 
-// Pre-order over the node's children, leaving out nested statements:
-// each is dispatched on its own and declares its own temporaries where
-// its code lies, so no declaration stands unused.
-void visitCalls(Clip* declarations, TreeNode* node) {
+// Pre-order over the node's children for the declarations, leaving out
+// nested statements: each is dispatched on its own and declares its own
+// temporaries where its code lies, so no declaration stands unused.
+void visitCalls(const Visit& visit, Cobol::CobolNode* node, bool held) {
   for (TreeNode* child = node->getChild(); child != nullptr; child = child->getNext()) {
-    visitOperand(declarations, static_cast<Cobol::CobolNode*>(child));
+    auto* operand = static_cast<Cobol::CobolNode*>(child);
+    visitOperand(visit, operand, held && heldWithin(node, operand));
   }
 }
 
 }  // namespace
 
-Clip* functionTemporaries(Cobol::ProcedureStatement* statement) {
+Clip* functionTemporaries(Cobol::ProcedureStatement* statement, HeldValues& held) {
   auto* declarations = new CDummyBody;
-  visitCalls(declarations, statement);
+  visitCalls(Visit{declarations, held}, statement, true);
   if (declarations->getChild() != nullptr) return declarations;
   TreeNode::deleteTree(declarations);
   return nullptr;

@@ -8,11 +8,15 @@
 #include "cgen.h"
 
 class Descriptor;
+class HeldValues;
 
 // The number of the last temporary of the file; a new one is taken by
 // incrementing it first. Reset for every source file.
 extern unsigned int tmpSequence;
 
+// Whether genFunction makes the value of the call: a numeric function
+// it knows with a number of arguments the function takes.
+bool hasValueCode(Cobol::FunctionCall* call);
 // The value of the function call that the operand's node is.
 Clip* genFunction(const Descriptor& operand);
 // FUNCTION MEAN, SUM, MIN, MAX ... as a statement expression over an
@@ -33,9 +37,12 @@ Clip* minMaxSelection(Cobol::FunctionCall* call);
 // each test, as the arguments may have changed since the statement began.
 Clip* minMaxSelections(Cobol::CobolNode* operand);
 
-// The declarations and code every function call below the statement
-// needs before the statement runs, in the order of the calls.
-Clip* functionTemporaries(Cobol::ProcedureStatement* statement);
+// The declarations every function call below the statement needs
+// before the statement runs, in the order of the calls. The calls the
+// statement evaluates once before its code (all but those in its
+// conditions and the operands of the arithmetic statements) go into
+// held, each after the calls in its arguments.
+Clip* functionTemporaries(Cobol::ProcedureStatement* statement, HeldValues& held);
 
 // Nests in body one loop per ALL subscript of the data reference, over
 // the counters "_inx_" position, each to the entries its table holds;

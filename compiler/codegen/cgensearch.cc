@@ -3,6 +3,7 @@
 // the table's last entry. SEARCH ALL starts at the first entry; the KEY
 // clauses are not used.
 
+#include "cgencompare.h"
 #include "cgenfunction.h"
 #include "cgenstmnt.h"
 #include "descriptorhelpers.h"
@@ -89,7 +90,7 @@ struct SearchParts {
   // if (condition) { statements break; }
   Clip* when(Cobol::SearchWhen* phrase) const {
     auto* test = new CIf;
-    test->setCondition(expression(Descriptor(phrase->getCondition(), nullptr, nullptr, 0)));
+    test->setCondition(condition(phrase->getCondition()));
     auto* branch = new CBody;
     branch->add(c(phrase->getStatement()));
     branch->add(new CBreak);

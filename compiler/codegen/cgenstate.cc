@@ -4,6 +4,7 @@
 #include "cgen.h"
 #include "cgenfunction.h"
 #include "cgenscreen.h"
+#include "heldvalues.h"
 
 unsigned int dataSequence = 0;
 std::set<std::string> dataNames;
@@ -22,6 +23,7 @@ void startGeneratorFile() {
   generatorErrorCount = 0;
   linkageSignatures.clear();
   tmpSequence = 0;
+  heldSequence = 0;
   screenSequence = 0;
 }
 

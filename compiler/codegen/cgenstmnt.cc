@@ -10,6 +10,7 @@
 #include "debugsupport.h"
 #include "descriptor.h"
 #include "cgenfunction.h"
+#include "heldvalues.h"
 #include "settings.h"
 #include "statementfamilies.h"
 
@@ -273,10 +274,20 @@ Clip* statementCode(Cobol::ProcedureStatement* statement) {
 namespace {
 
 Clip* statementWithTemporaries(Cobol::ProcedureStatement* statement) {
-  // The temporaries of the statement's function calls come first.
-  Clip* temporaries = functionTemporaries(statement);
+  // The temporaries of the statement's function calls come first; the
+  // values it holds are made in a block of their own, which its code
+  // closes, so that no jump crosses their initialisation.
+  HeldValues held;
+  Clip* temporaries = functionTemporaries(statement, held);
   Clip* location = debugLocation(statement);
   Clip* code = statementCode(statement);
+  if (Clip* evaluations = held.takeEvaluations()) {
+    auto* block = new CBody;
+    block->newlinesBefore = 1;
+    block->add(evaluations);
+    block->add(code);
+    code = block;
+  }
   if (temporaries == nullptr && location == nullptr) return code;
   auto* result = new CDummyBody;
   result->add(temporaries);

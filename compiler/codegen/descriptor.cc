@@ -47,6 +47,9 @@ Descriptor::Descriptor(Cobol::CobolNode* node, Cobol::Subscripts* subscripts,
     this->refmod = identifier->getSubstring();
     step(identifier->getRef());
   }
+  if (this->node->isKindOf(Cobol::FunctionCall::classNumber) && this->refmod == nullptr) {
+    this->refmod = static_cast<Cobol::FunctionCall*>(this->node)->getSubstring();
+  }
   if (this->node->isKindOf(Cobol::FileIdentifier::classNumber)) {
     step(static_cast<Cobol::FileIdentifier*>(this->node)->getRef());
   }

@@ -100,6 +100,10 @@ class Descriptor {
   Clip* currentSize(bool receiving) const;
 };
 
+// The address of the characters of an alphanumeric function's value,
+// made where it stands (its reference modification apart).
+Clip* functionText(Cobol::FunctionCall* call);
+
 // The entries a table with OCCURS DEPENDING ON holds now: its count,
 // kept within 0 and the maximum.
 Clip* currentOccurs(Cobol::Occurs* occurs);

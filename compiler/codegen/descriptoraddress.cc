@@ -8,6 +8,7 @@
 #include "dates.h"
 #include "descriptorhelpers.h"
 #include "functiondigits.h"
+#include "heldvalues.h"
 
 namespace {
 
@@ -227,29 +228,11 @@ Clip* Descriptor::address(bool firstElement) const {
   if (operand->isKindOf(Cobol::FunctionCall::classNumber)) {
     auto* call = static_cast<Cobol::FunctionCall*>(operand);
     if (isNumericFunction(call)) return digitsAddress(call);
-    Text temporary("_tmp_");
-    temporary.add(call->getSequence());
-    Text cName(call->getName() != nullptr ? call->getName() : "");
-    makeCName(cName, keepCase);
-    if (isNamed(call, {"CHAR"}) && call->getParametersCount() > 0) {
-      auto* result = new CFunctionCall(cName.getData());
-      result->addArgument(nameOf(temporary.getData()));
-      result->addArgument(new CBinaryOperator("-", integerOf(call->getParameters(0)),
-                                              new CNumericLiteral(1LL)));
-      return result;
-    }
-    if (isNamed(call, {"REVERSE", "LOWER-CASE", "UPPER-CASE"}) && call->getParametersCount() > 0) {
-      Descriptor argument(call->getParameters(0), nullptr, nullptr, 0);
-      auto* result = new CFunctionCall(cName.getData());
-      result->addArgument(nameOf(temporary.getData()));
-      result->addArgument(new CCast("const char *", argument.address(false)));
-      result->addArgument(argument.srcLength());
-      return result;
-    }
-    if (isNamed(call, {"MAX", "MIN"})) return nameOf(temporary.getData());
-    if (isNamed(call, {"WHEN-COMPILED"})) return frozenDate(false);
-    if (isNamed(call, {"CURRENT-DATE"})) return runtimeCall("CURRENT_DATE");
-    return unimplemented(operand, addressWhere);
+    Clip* text = heldValue(call);
+    if (text == nullptr) text = functionText(call);
+    if (refmod == nullptr) return text;
+    text = new CBinaryOperator("+", new CCast("char *", text), refmodStart());
+    return new CBinaryOperator("-", text, new CNumericLiteral(1LL));
   }
   if (operand->isKindOf(Cobol::SpecialRegister::classNumber)) {
     auto* reg = static_cast<Cobol::SpecialRegister*>(operand);
@@ -260,4 +243,30 @@ Clip* Descriptor::address(bool firstElement) const {
     if (isNamed(reg, {"TIME-OF-DAY"})) return runtimeCall(isHp3000() ? "TIME_OF_DAY3000" : "cobolTime");
   }
   return unimplemented(operand, addressWhere);
+}
+
+Clip* functionText(Cobol::FunctionCall* call) {
+  Text temporary("_tmp_");
+  temporary.add(call->getSequence());
+  Text cName(call->getName() != nullptr ? call->getName() : "");
+  makeCName(cName, keepCase);
+  if (isNamed(call, {"CHAR"}) && call->getParametersCount() > 0) {
+    auto* result = new CFunctionCall(cName.getData());
+    result->addArgument(nameOf(temporary.getData()));
+    result->addArgument(new CBinaryOperator("-", integerOf(call->getParameters(0)),
+                                            new CNumericLiteral(1LL)));
+    return result;
+  }
+  if (isNamed(call, {"REVERSE", "LOWER-CASE", "UPPER-CASE"}) && call->getParametersCount() > 0) {
+    Descriptor argument(call->getParameters(0), nullptr, nullptr, 0);
+    auto* result = new CFunctionCall(cName.getData());
+    result->addArgument(nameOf(temporary.getData()));
+    result->addArgument(new CCast("const char *", argument.address(false)));
+    result->addArgument(argument.srcLength());
+    return result;
+  }
+  if (isNamed(call, {"MAX", "MIN"})) return nameOf(temporary.getData());
+  if (isNamed(call, {"WHEN-COMPILED"})) return frozenDate(false);
+  if (isNamed(call, {"CURRENT-DATE"})) return runtimeCall("CURRENT_DATE");
+  return unimplemented(call, addressWhere);
 }

@@ -33,6 +33,48 @@ Cobol::DataLevel* dependingTable(Cobol::DataLevel* item) {
   }
 }
 
+// The length of the characters a reference modification selects from a
+// text of size bytes (-1 when not known now; varies when it is the
+// largest of several). Known only when they surely lie within the text.
+int selectedLength(Cobol::SubString* refmod, long long size, bool varies) {
+  const bool bounded = size >= 0;
+  long long start = 0, count = 0;
+  const bool startKnown = constantOf(refmod->getStart(), start);
+  if (startKnown && (start < 1 || (bounded && start > size))) return -1;
+  if (refmod->getLength() != nullptr) {
+    if (!constantOf(refmod->getLength(), count) || count < 1 || (bounded && count > size)) return -1;
+    if (bounded && startKnown && start - 1 + count > size) return -1;
+    return static_cast<int>(count);
+  }
+  return startKnown && bounded && !varies ? static_cast<int>(size - start + 1) : -1;
+}
+
+// The length of a function's whole value when known now, else -1.
+int functionLengthValue(Cobol::FunctionCall* call) {
+  if (isNumericFunction(call)) return digitsLengthValue(call);
+  if (isNamed(call, {"CHAR"})) return 1;
+  if (isNamed(call, {"REVERSE", "LOWER-CASE", "UPPER-CASE"})) {
+    if (call->getParametersCount() == 0) return -1;
+    return Descriptor(call->getParameters(0), nullptr, nullptr, 0).srcLengthValue();
+  }
+  if (isNamed(call, {"WHEN-COMPILED", "CURRENT-DATE"})) return 21;
+  return -1;
+}
+
+// The length of a function's whole value as an expression.
+Clip* functionLength(Cobol::FunctionCall* call) {
+  if (isNumericFunction(call)) return digitsLength(call);
+  // A function that gives its argument's characters back has the
+  // argument's current length.
+  if (isNamed(call, {"REVERSE", "LOWER-CASE", "UPPER-CASE"}) && call->getParametersCount() > 0) {
+    return Descriptor(call->getParameters(0), nullptr, nullptr, 0).srcLength();
+  }
+  if (isNamed(call, {"MAX", "MIN"})) return new CName(numbered("_len_", call->getSequence()).getData());
+  const int value = functionLengthValue(call);
+  if (value < 0) return unimplemented(call, lengthWhere);
+  return new CNumericLiteral(static_cast<long long>(value));
+}
+
 }  // namespace
 
 bool countWithin(Cobol::CobolNode* item, Cobol::Occurs* occurs) {
@@ -68,16 +110,7 @@ int Descriptor::lengthValueAs(bool receiving) const {
     const long long size = info != nullptr ? info->size : 0;
     const bool varies = hasCurrentSize(receiving);
     if (refmod == nullptr) return varies ? -1 : static_cast<int>(size);
-    // Known only when the selected characters lie within the item.
-    long long start = 0, count = 0;
-    const bool startKnown = constantOf(refmod->getStart(), start);
-    if (startKnown && (start < 1 || start > size)) return -1;
-    if (refmod->getLength() != nullptr) {
-      if (!constantOf(refmod->getLength(), count) || count < 1 || count > size) return -1;
-      if (startKnown && start - 1 + count > size) return -1;
-      return static_cast<int>(count);
-    }
-    return startKnown && !varies ? static_cast<int>(size - start + 1) : -1;
+    return selectedLength(refmod, size, varies);
   }
   if (operand->isKindOf(Cobol::SqlStringLiteral::classNumber)) {
     return textLength(static_cast<Cobol::SqlStringLiteral*>(operand)->getName());
@@ -100,15 +133,8 @@ int Descriptor::lengthValueAs(bool receiving) const {
       break;
   }
   if (operand->isKindOf(Cobol::FunctionCall::classNumber)) {
-    auto* call = static_cast<Cobol::FunctionCall*>(operand);
-    if (isNumericFunction(call)) return digitsLengthValue(call);
-    if (isNamed(call, {"CHAR"})) return 1;
-    if (isNamed(call, {"REVERSE", "LOWER-CASE", "UPPER-CASE"})) {
-      if (call->getParametersCount() == 0) return -1;
-      return Descriptor(call->getParameters(0), nullptr, nullptr, 0).srcLengthValue();
-    }
-    if (isNamed(call, {"WHEN-COMPILED", "CURRENT-DATE"})) return 21;
-    return -1;
+    const int whole = functionLengthValue(static_cast<Cobol::FunctionCall*>(operand));
+    return refmod == nullptr ? whole : selectedLength(refmod, whole, false);
   }
   if (operand->isKindOf(Cobol::SpecialRegister::classNumber)) {
     auto* reg = static_cast<Cobol::SpecialRegister*>(operand);
@@ -142,19 +168,12 @@ Clip* Descriptor::lengthAs(bool receiving) const {
     Clip* rest = new CBinaryOperator("-", size, refmodStart());
     return new CBinaryOperator("+", rest, new CNumericLiteral(1LL));
   }
-  if (isNumericFunction(node)) return digitsLength(static_cast<Cobol::FunctionCall*>(node));
-  // A function that gives its argument's characters back has the
-  // argument's current length.
-  if (node->isKindOf(Cobol::FunctionCall::classNumber) &&
-      isNamed(static_cast<Cobol::FunctionCall*>(node), {"REVERSE", "LOWER-CASE", "UPPER-CASE"}) &&
-      static_cast<Cobol::FunctionCall*>(node)->getParametersCount() > 0) {
-    return Descriptor(static_cast<Cobol::FunctionCall*>(node)->getParameters(0), nullptr, nullptr, 0).srcLength();
-  }
-  if (node->isKindOf(Cobol::FunctionCall::classNumber) &&
-      isNamed(static_cast<Cobol::FunctionCall*>(node), {"MAX", "MIN"})) {
-    Text name("_len_");
-    name.add(static_cast<Cobol::FunctionCall*>(node)->getSequence());
-    return new CName(name.getData());
+  if (node->isKindOf(Cobol::FunctionCall::classNumber)) {
+    auto* call = static_cast<Cobol::FunctionCall*>(node);
+    if (refmod == nullptr) return functionLength(call);
+    if (refmod->getLength() != nullptr) return new CCast("int", integerOf(refmod->getLength()));
+    Clip* rest = new CBinaryOperator("-", functionLength(call), refmodStart());
+    return new CBinaryOperator("+", rest, new CNumericLiteral(1LL));
   }
   const int value = lengthValue();
   if (value < 0) return unimplemented(node, lengthWhere);

@@ -285,17 +285,27 @@ Cobol::Subscripts* CobolParser::parseSubscripts() {
   return stamped(*this, subscripts, start);
 }
 
+namespace {
+
+// The rest of a reference modification whose leftmost position and colon
+// were read from start on: the optional length and the parenthesis.
+Cobol::SubString* substringFrom(CobolParser& parser, Cobol::Expression* from, const ParserState& start) {
+  Cobol::SubString* substring = new Cobol::SubString;
+  substring->setStart(from);
+  substring->setLength(parser.arithmeticExpression());
+  if (parser.requiredOp(")") == nullptr) return substring;
+  return stamped(parser, substring, start);
+}
+
+}  // namespace
+
 Cobol::SubString* CobolParser::parseSubString() {
   const ParserState start = getParserState();
   if (optionalOp("(") == nullptr) return nullptr;
   Cobol::Expression* from = arithmeticExpression();
   if (from == nullptr) return giveBack(*this, start);
   if (optionalOp(":") == nullptr) return giveBack(*this, start, from);
-  Cobol::SubString* substring = new Cobol::SubString;
-  substring->setStart(from);
-  substring->setLength(arithmeticExpression());
-  if (requiredOp(")") == nullptr) return substring;
-  return stamped(*this, substring, start);
+  return substringFrom(*this, from, start);
 }
 
 // ---------------------------------------------------------------------
@@ -378,9 +388,19 @@ Cobol::FunctionCall* CobolParser::parseFunctionCall() {
   }
   Cobol::FunctionCall* call = new Cobol::FunctionCall;
   call->setName(name);
+  const ParserState parenthesis = getParserState();
   if (optionalOp("(") != nullptr) {
+    Cobol::Expression* first = arithmeticExpression();
+    if (first != nullptr && optionalOp(":") != nullptr) {
+      // The value of a function without arguments, reference modified:
+      // CURRENT-DATE (1:8).
+      call->setSubstring(substringFrom(*this, first, parenthesis));
+      return stamped(*this, call, start);
+    }
+    if (first != nullptr) call->addParameters(first);
     while (Cobol::Expression* argument = arithmeticExpression()) call->addParameters(argument);
     requiredOp(")");
+    call->setSubstring(parseSubString());
   }
   return stamped(*this, call, start);
 }

@@ -247,6 +247,30 @@ const RefusalCase cases[] = {
                  {"MOVE \"Z\" TO LIT-3(91:1)", "MOVE \"12345\" TO G(2:5)", "DISPLAY LIT-3(90:) \" \" LIT-3(NB:2)",
                   "DISPLAY G(1:3)"}),
      "", "AZ AA\n012\n", {}, {}},
+    // Reference modification selects characters of a function's text:
+    // a number has none, and constant positions stay within a text whose
+    // length is known; variable ones are not checked.
+    {"NumericFunctionReferenceModified", withStorage({"01 W PIC X(5)."}, {"DISPLAY FUNCTION RANDOM (1) (1:2)"}),
+     "7(20):Function RANDOM has a numeric value: it cannot be reference modified", "", {}, {}},
+    {"FunctionReferenceModifiedPastItsEnd", withStorage({"01 W PIC X(5)."}, {"MOVE FUNCTION UPPER-CASE (W) (3:4) TO W"}),
+     "7(41):Reference modification outside the value of function UPPER-CASE (5 characters)", "", {}, {}},
+    {"FunctionReferenceModifiedBeforeItsStart",
+     withStorage({"01 W PIC X(5)."}, {"DISPLAY FUNCTION CURRENT-DATE (0:1)"}),
+     "7(42):Reference modification outside the value of function CURRENT-DATE (21 characters)", "", {}, {}},
+    {"FunctionReferenceModifiedAtVariablePositions",
+     withStorage({"01 W PIC X(5) VALUE \"abcde\".", "01 P PIC 9 VALUE 4."},
+                 {"DISPLAY FUNCTION UPPER-CASE (W) (P:)", "DISPLAY FUNCTION REVERSE (W) (P - 2:P - 1)"}),
+     "", "DE\ndcb\n", {}, {}},
+    // TRUE, FALSE and conditions are selection objects of conditions,
+    // TRUE and FALSE only.
+    {"TruthObjectOfAValueSubject", withStorage({"01 W PIC X(5)."}, {"EVALUATE W WHEN TRUE CONTINUE END-EVALUATE"}),
+     "7(28):A selection object TRUE, FALSE or a condition needs a condition, TRUE or FALSE as its subject", "", {},
+     {}},
+    {"ValueObjectOfATruthSubject", withStorage({"01 W PIC X(5)."}, {"EVALUATE TRUE WHEN 1 CONTINUE END-EVALUATE"}),
+     "7(31):The selection object of a condition, TRUE or FALSE must be a condition, TRUE, FALSE or ANY", "", {}, {}},
+    {"RangeObjectOfAConditionSubject",
+     withStorage({"01 W PIC X(5)."}, {"EVALUATE W = \"A\" WHEN 1 THRU 2 CONTINUE END-EVALUATE"}),
+     "7(34):The selection object of a condition, TRUE or FALSE must be a condition, TRUE, FALSE or ANY", "", {}, {}},
 };
 
 class RefusalTest : public FileStatementTest, public ::testing::WithParamInterface<RefusalCase> {};

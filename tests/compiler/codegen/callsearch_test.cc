@@ -157,20 +157,22 @@ TEST_F(CallSearchTest, FunctionValuesAsCallArguments) {
                                       "NEXT SENTENCE CALL 'G' USING FUNCTION MIN (X Y).",
                                       "STOP RUN."});
   EXPECT_EQ(t.status, 0) << t.err;
+  // Each function is evaluated once, into a temporary of the block that
+  // the call closes, and the call passes the temporaries.
   expectPieces(t.source,
-               {"  int _ord_1;\n  const char *_tmp_2;\n  int _len_2;\n  _tmp_2 = 0;\n  _len_2 = 0;\n"
-                "  _tmp_2 = (const char *)_X_v_4;\n  _len_2 = 5;\n"
-                "  if (compare (_Y_v_5, 5, 0, _tmp_2, _len_2, 0) > 0) {",
-                "integer (( {\n    Statistics _stat;\n    for (int _inx_0 = 1; _inx_0 <= occursDepending ("
-                "integer (SIDI (_N_v_1, 0x2000000)), 10); _inx_0++) {\n      _stat.addValue (SIDI (_E_v_7(_inx_0), "
-                "0x3000000));\n    }\n\n    _stat.SUM ();\n  }))",
-                "_ord_1 = 0;\n    SIDI _ordValue;\n    _seq++;\n    _ordValue = SIDI (3);\n    _ord_1 = 1;\n"
-                "    _seq++;\n    if (SIDI (7) > _ordValue) {\n      _ordValue = SIDI (7);\n      _ord_1 = _seq;",
-                "_ord_1;\n  }))",
-                "integer (SQRT (( {\n", "_stat.MEAN ();",
-                "integer (NUMVAL_C ((const char *)_X_v_4, 5, (const char *)_Y_v_5, 5))",
-                "(void *)_tmp_2);", "if (compare (_Y_v_5, 5, 0, _tmp_3, _len_3, 0) < 0) {",
-                "  goto _L_1;\n  const char *_tmp_3;"});
+               {"  int _ord_1;\n  const char *_tmp_2;\n  int _len_2;\n  {\n    auto _fn_1 = ( {\n"
+                "      Statistics _stat;\n      for (int _inx_0 = 1; _inx_0 <= occursDepending ("
+                "integer (SIDI (_N_v_1, 0x2000000)), 10); _inx_0++) {\n        _stat.addValue (SIDI (_E_v_7(_inx_0), "
+                "0x3000000));\n      }\n\n      _stat.SUM ();\n    });\n    auto _fn_2 = ( {",
+                "_ord_1 = 0;\n      SIDI _ordValue;\n      _seq++;\n      _ordValue = SIDI (3);\n      _ord_1 = 1;\n"
+                "      _seq++;\n      if (SIDI (7) > _ordValue) {\n        _ordValue = SIDI (7);\n        _ord_1 = _seq;",
+                "_ord_1;\n    });\n    auto _fn_3 = ( {", "_stat.MEAN ();", "auto _fn_4 = SQRT (_fn_3);",
+                "auto _fn_5 = NUMVAL_C ((const char *)_X_v_4, 5, (const char *)_Y_v_5, 5);\n"
+                "    _tmp_2 = 0;\n    _len_2 = 0;\n    _tmp_2 = (const char *)_X_v_4;\n    _len_2 = 5;\n"
+                "    if (compare (_Y_v_5, 5, 0, _tmp_2, _len_2, 0) > 0) {",
+                "cobprog_f (integer (_fn_1), integer (_fn_2), 30 - (10 - occursDepending (integer (SIDI (_N_v_1, "
+                "0x2000000)), 10)) * 3, integer (_fn_4), integer (_fn_5), (void *)_tmp_2);",
+                "if (compare (_Y_v_5, 5, 0, _tmp_3, _len_3, 0) < 0) {", "  goto _L_1;\n  const char *_tmp_3;"});
   // No initialised declaration stands in the way of the jump.
   EXPECT_EQ(compileErrors(), "");
 }

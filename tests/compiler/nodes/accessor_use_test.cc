@@ -638,6 +638,7 @@ void useLiteralRange(Cobol::LiteralRange* n) {
 void useFunctionCall(Cobol::FunctionCall* n) {
   use(n->name); use(n->getName()); n->setName("");
   use(n->parameters); use(n->getParameters()); use(n->getParametersCount()); use(n->getParameters(0)); n->addParameters(nullptr);
+  use(n->substring); use(n->getSubstring()); n->setSubstring(nullptr);
   use(n->sequence); use(n->getSequence()); n->setSequence(0);
 }
 
