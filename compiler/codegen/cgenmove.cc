@@ -491,7 +491,14 @@ Clip* genMove(const Descriptor& target, const Descriptor& source) {
     if (repeated) static_cast<CCallStatement*>(statement)->addArgument(number(1));
     return statement;
   }
-  if (source.refmod != nullptr) return move0(target, source);
+  if (source.refmod != nullptr) {
+    // The characters a reference modification selects are justified as
+    // those of any other sender.
+    if (info != nullptr && justified(info) && target.isAlphaNumeric()) {
+      return fourBytes("moveJustified", target, source);
+    }
+    return move0(target, source);
+  }
   if (info == nullptr) return unimplemented(target.node, genMoveWhere);
   Cobol::DataInfo* sourceInfo = source.getDataInfo();
   if ((target.isGroup() || source.isGroup()) && sourceInfo != nullptr) {
