@@ -69,10 +69,15 @@ Clip* binaryConstant(const Descriptor& target, Cobol::DataInfo* info, Cobol::Cob
 
 // An integer constant stored into a numeric DISPLAY item: its digit
 // character, or the bytes the runtime would store; null when the
-// constant has more digits than the item.
+// constant has more digits than the item, or the item's picture has P
+// positions: its value is scaled, and the digits a constant has beyond
+// the positions are lost by the runtime's move, as in any valid move,
+// not reported as a constant that does not fit.
 Clip* displayConstant(const Descriptor& target, Cobol::DataInfo* info, Cobol::CobolNode* constant) {
   long long value = 0;
-  if (!getIntValue(constant, value, 0) || digitCount(value) > info->digits) return nullptr;
+  if (hasScalingPositions(info) || !getIntValue(constant, value, 0) || digitCount(value) > info->digits) {
+    return nullptr;
+  }
   if (info->size == 1 && info->decimals == 0 && info->flags == 0 && value >= 0 && value <= 9) {
     return assign(target.content(), character(static_cast<char>('0' + value)));
   }
