@@ -31,21 +31,24 @@ CBody* newBlock() {
 
 Clip* declareErrorOccurred() { return statementOf(Text("int errorOccurred = 0")); }
 
-// "SIDI name (value)".
-Clip* declareSidi(const std::string& variable, Clip* value) {
+// "declared (value)", declared a type and a name.
+Clip* declareValue(const std::string& declared, Clip* value) {
   auto* statement = new CStatement;
-  std::string head = "SIDI " + variable + " (";
-  statement->add(new TextClip(head.c_str()));
+  statement->add(new TextClip((declared + " (").c_str()));
   statement->add(value);
   statement->add(new TextClip(")"));
   return statement;
 }
 
-// The value of an operand list chained from the left: a1 + a2 + ...
-Clip* sumOf(const std::vector<Cobol::CobolNode*>& operands) {
+// "SIDI name (value)".
+Clip* declareSidi(const std::string& variable, Clip* value) { return declareValue("SIDI " + variable, value); }
+
+// The value of an operand list chained from the left, a1 + a2 + ..., as
+// a decimal value (expression) or a double (realForm).
+Clip* sumOf(const std::vector<Cobol::CobolNode*>& operands, Clip* (*valueOf)(const Descriptor&) = expression) {
   Clip* sum = nullptr;
   for (Cobol::CobolNode* operand : operands) {
-    Clip* value = expression(Descriptor(operand, nullptr, nullptr, 0));
+    Clip* value = valueOf(Descriptor(operand, nullptr, nullptr, 0));
     sum = sum == nullptr ? value : new CBinaryOperator("+", sum, value);
   }
   return sum;
@@ -62,16 +65,6 @@ int keepFlag(Cobol::OnSizeError* phrase) { return phrase != nullptr ? 1 : 0; }
 
 std::string sidiName(size_t j) { return "sidi_" + std::to_string(j); }
 
-// "const double _real (value)": the value of a statement in double
-// precision, worked out once for all its receiving items.
-Clip* declareReal(Clip* value) {
-  auto* statement = new CStatement;
-  statement->add(new TextClip("const double _real ("));
-  statement->add(value);
-  statement->add(new TextClip(")"));
-  return statement;
-}
-
 // Whether a statement goes to its receiving items in double precision:
 // each is COMP-1 or COMP-2, each operand has a double form, and one at
 // least is COMP-1 or COMP-2 (floating is true already when the receiving
@@ -87,24 +80,15 @@ bool takesReal(const std::vector<Cobol::CobolNode*>& operands, const std::vector
   return floating;
 }
 
-// The double form of an operand list chained from the left.
-Clip* realSum(const std::vector<Cobol::CobolNode*>& operands) {
-  Clip* sum = nullptr;
-  for (Cobol::CobolNode* operand : operands) {
-    Clip* value = realForm(Descriptor(operand, nullptr, nullptr, 0));
-    sum = sum == nullptr ? value : new CBinaryOperator("+", sum, value);
-  }
-  return sum;
-}
-
-// A statement in double precision: its value as _real, then the store
-// of valueFor (item) into each receiving item, each from a clear word.
+// A statement in double precision: its value, worked out once as
+// _real, then the store of valueFor (item) into each receiving item,
+// each from a clear word.
 template <class MakeValue>
 Clip* realBlock(const std::vector<Cobol::Result*>& receivers, Cobol::OnSizeError* phrase, Clip* value,
                 MakeValue valueFor) {
   auto* block = newBlock();
   if (phrase != nullptr) block->add(declareErrorOccurred());
-  block->add(declareReal(value));
+  block->add(declareValue("const double _real", value));
   for (Cobol::Result* result : receivers) {
     Descriptor receiver(result, nullptr, nullptr, 0);
     block->add(realStoreOf(receiver, valueFor(receiver)));
@@ -190,7 +174,7 @@ Clip* simpleAddOrSubtract(const std::vector<Cobol::IdOrLiteral*>& operands,
     return storeAndTest(decimalAddOrSubtract(target, source, add ? "+" : "-", 1), phrase);
   }
   if (takesReal(nodes(operands), receivers, true)) {
-    return realPerItemBlock(realSum(nodes(operands)), receivers, phrase, add ? "+" : "-");
+    return realPerItemBlock(sumOf(nodes(operands), realForm), receivers, phrase, add ? "+" : "-");
   }
   return perItemBlock(receivers, phrase, sumOf(nodes(operands)), [add](const Descriptor& receiver) {
     Clip* initial = name("sidi_initial");
@@ -220,7 +204,7 @@ Clip* addGiving(Cobol::AddGiving* statement) {
   for (Cobol::IdOrLiteral* to : statement->getDst()) operands.push_back(to);
   if (operands.empty() || statement->getGiving().empty()) return nullptr;
   if (takesReal(operands, statement->getGiving(), false)) {
-    return realValueBlock(realSum(operands), statement->getGiving(), statement->getOnSizeError());
+    return realValueBlock(sumOf(operands, realForm), statement->getGiving(), statement->getOnSizeError());
   }
   return oneValueBlock("sidi_initial", sumOf(operands), statement->getGiving(),
                        statement->getOnSizeError());
@@ -241,7 +225,7 @@ Clip* subtractGiving(Cobol::SubtractGiving* statement) {
   std::vector<Cobol::CobolNode*> allOperands = operands;
   allOperands.push_back(from.node);
   const bool real = takesReal(allOperands, giving, false);
-  Clip* sum = real ? realSum(operands) : sumOf(operands);
+  Clip* sum = real ? sumOf(operands, realForm) : sumOf(operands);
   if (subtrahends.size() > 1) static_cast<CBinaryOperator*>(sum)->parenthesize = true;
   if (real) return realValueBlock(new CBinaryOperator("-", realForm(from), sum), giving, phrase);
   return oneValueBlock("sidi_initial", new CBinaryOperator("-", expression(from), sum), giving, phrase);

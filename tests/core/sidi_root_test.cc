@@ -16,6 +16,17 @@ class SquareRootTest : public ::testing::Test {
   void SetUp() override { cblException = 0; }
 };
 
+struct RootCase {
+  const char* value;
+  const char* root;
+};
+
+template <size_t n>
+void expectRoots(const RootCase (&cases)[n]) {
+  for (const RootCase& c : cases) EXPECT_EQ(squareRoot(dec(c.value)), dec(c.root)) << c.value;
+  EXPECT_EQ(cblException, 0);
+}
+
 // The squares of roots of one to 16 digits are exact products, whatever
 // the roots' scale: the root of each comes back whole, with an even and
 // an odd exponent alike (0.09 and 0.9 x 10^-1 differ in their pairs).
@@ -47,10 +58,7 @@ TEST_F(SquareRootTest, SquaresOfTenthsAreExact) {
 // Irrational and other long roots: their first 32 digits, the rest cut,
 // also where a 9 or a 0 would tempt rounding.
 TEST_F(SquareRootTest, OtherRootsAreCutAfter32Digits) {
-  struct Case {
-    const char* value;
-    const char* root;
-  } const cases[] = {
+  const RootCase cases[] = {
       {"2", "1.4142135623730950488016887242096"},
       {"3", "1.7320508075688772935274463415058"},
       {"5", "2.2360679774997896964091736687312"},
@@ -64,16 +72,12 @@ TEST_F(SquareRootTest, OtherRootsAreCutAfter32Digits) {
       {"1.0000000000000000000000000000001", "1"},
       {"0.99999999999999999999999999999999", "0.99999999999999999999999999999999"},
   };
-  for (const Case& c : cases) EXPECT_EQ(squareRoot(dec(c.value)), dec(c.root)) << c.value;
-  EXPECT_EQ(cblException, 0);
+  expectRoots(cases);
 }
 
 // The ends of the decimal range: every root lies well inside it.
 TEST_F(SquareRootTest, LargestAndSmallestValues) {
-  struct Case {
-    const char* value;
-    const char* root;
-  } const cases[] = {
+  const RootCase cases[] = {
       {"1E98", "1E49"},
       {"1E-98", "1E-49"},
       {"1E99", "3.1622776601683793319988935444327E49"},
@@ -81,8 +85,7 @@ TEST_F(SquareRootTest, LargestAndSmallestValues) {
       {"2E-99", "4.4721359549995793928183473374625E-50"},
       {"9.9999999999999999999999999999999E99", "9.9999999999999999999999999999999E49"},
   };
-  for (const Case& c : cases) EXPECT_EQ(squareRoot(dec(c.value)), dec(c.root)) << c.value;
-  EXPECT_EQ(cblException, 0);
+  expectRoots(cases);
 }
 
 // Every root of a random 32-digit value is the largest 32-digit value
