@@ -33,6 +33,8 @@ SIDI TAN(SIDI const& x);
 SIDI EXP(SIDI const& x);
 SIDI LOG(SIDI const& x);
 SIDI LOG10(SIDI const& x);
+// The decimal square root (squareRoot): exact to 32 digits, cut after
+// them. A negative argument sets bit 0x40, the size error.
 SIDI SQRT(SIDI const& x);
 SIDI EXP10(SIDI const& x);
 // rate / (1 - (1 + rate) ** -periods); 1 / periods for a zero rate.
