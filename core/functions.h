@@ -16,7 +16,9 @@
 // base ** exponent. A zero base gives 0, and with an exponent of zero or
 // below it also sets bit 0x20. An integer exponent whose result fits 32
 // digits gives that result exactly. Otherwise exponents from -4 to 4 are
-// decimal products, cut to 32 digits; any other goes through double.
+// decimal products, cut to 32 digits; an odd number of halves (0.5,
+// -1.5, ...) raises the decimal square root to that many (a negative base
+// sets bit 0x40); any other exponent goes through double.
 SIDI power(SIDI const& base, SIDI const& exponent);
 
 // ---- Numeric functions.
@@ -31,6 +33,8 @@ SIDI TAN(SIDI const& x);
 SIDI EXP(SIDI const& x);
 SIDI LOG(SIDI const& x);
 SIDI LOG10(SIDI const& x);
+// The decimal square root (squareRoot): exact to 32 digits, cut after
+// them. A negative argument sets bit 0x40, the size error.
 SIDI SQRT(SIDI const& x);
 SIDI EXP10(SIDI const& x);
 // rate / (1 - (1 + rate) ** -periods); 1 / periods for a zero rate.

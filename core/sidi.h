@@ -174,6 +174,9 @@ SIDI operator-(SIDI const& a, SIDI const& b);
 SIDI operator*(SIDI const& a, SIDI const& b);
 // A zero divisor sets bit 0x4 and gives zero.
 SIDI operator/(SIDI const& a, SIDI const& b);
+// The square root, cut after 32 digits: a root of up to 32 digits is
+// exact. A negative value sets bit 0x40 and gives zero.
+SIDI squareRoot(SIDI const& value);
 
 inline bool operator>(SIDI const& a, SIDI const& b) {
   if (a.sign != b.sign) return a.sign > b.sign;

@@ -72,9 +72,10 @@ int testClass(CobZchar const* field, int word, int kind) {
   if (kind != cobolClassNumeric) return 0;
   ZonedLayout layout = zonedLayout(word);
   bool isSigned = (word & cobSigned) != 0;
+  // A separate sign is '+' or '-'; a space there is no sign at all.
   if (isSigned && layout.signOffset >= 0) {
     unsigned char sign = field[layout.signOffset];
-    if (sign != ' ' && sign != '-' && sign != '+') return 0;
+    if (sign != '-' && sign != '+') return 0;
   }
   bool alternativeSign = (word & cobAlternativeSign) != 0;
   for (int i = 0; i < layout.digits; ++i) {

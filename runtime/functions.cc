@@ -110,6 +110,16 @@ bool exactIntegerPower(SIDI const& base, SIDI const& exponent, SIDI& result) {
   return exactReciprocal(base, reciprocal) && exactPower(reciprocal, -n, result);
 }
 
+// 2n when the exponent n is an odd number of halves (0.5, -1.5, ...),
+// else 0.
+int oddHalves(SIDI const& exponent) {
+  const SIDI halves = exponent * SIDI(2);
+  SIDI whole = halves;
+  if (halves.exponent >= 9 || whole.truncate(0) != halves) return 0;
+  const int count = integer(halves);
+  return count % 2 != 0 ? count : 0;
+}
+
 // -4 to 4 when the value is one of those integers, else 0.
 int smallExponent(SIDI const& exponent) {
   for (int k = 1; k <= 4; ++k) {
@@ -133,6 +143,13 @@ SIDI power(SIDI const& base, SIDI const& exponent) {
   int k = smallExponent(exponent);
   if (k > 0) return product(base, k);
   if (k < 0) return SIDI(1) / product(base, -k);
+  // A half exponent takes the decimal square root, which a double's root
+  // can fall just below: 0.09 ** 0.5 is 0.3, not 0.2999...
+  if (const int halves = oddHalves(exponent)) {
+    const SIDI root = squareRoot(base);
+    if (root.getSign() == 0) return root;
+    return power(root, SIDI(halves));
+  }
   return fromDouble(std::pow(real(base), real(exponent)));
 }
 
@@ -169,9 +186,7 @@ SIDI LOG(SIDI const& x) {
 SIDI LOG10(SIDI const& x) {
   return throughDouble([](double v) { return std::log10(v); }, x);
 }
-SIDI SQRT(SIDI const& x) {
-  return throughDouble([](double v) { return std::sqrt(v); }, x);
-}
+SIDI SQRT(SIDI const& x) { return squareRoot(x); }
 
 SIDI EXP10(SIDI const& x) { return power(SIDI(10), x); }
 

@@ -159,6 +159,9 @@ unsigned int setSubscriptCount(Cobol::DataLevel* item);
 int getDecimalCount(Cobol::CobolNode* node);
 int digitCount(int value);
 int digitCount(long long value);
+// Whether a numeric picture has P positions: decimals beyond its digits
+// (PPP999, VPPP9) or below zero (999PPP).
+bool hasScalingPositions(const Cobol::DataInfo* info);
 
 // ---------------------------------------------------------------------
 // Data declarations

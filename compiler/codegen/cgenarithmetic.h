@@ -50,8 +50,26 @@ Clip* scaledCompute(const Descriptor& target, Cobol::Expression* value, int keep
 // the decimal form is needed.
 Clip* scaledArithmetic(const Descriptor& target, const Descriptor& left, const char* op, const Descriptor& right,
                        int keep);
-// target op= source for op "+" or "-" through a decimal store; packed
-// and zoned pairs whose digits line up within 31 take the core's digit form.
+// COMP-1 and COMP-2 receiving items (cgenarithmeticreal.cc): a value
+// with a COMP-1 or COMP-2 operand goes to them in double precision.
+bool isRealTarget(const Descriptor& target);
+// Whether an operand has a double form: numbers, and + - * / over them,
+// but no function or exponentiation; floating is set when a COMP-1 or
+// COMP-2 item is among them. Nothing is built.
+bool hasRealForm(const Descriptor& operand, bool& floating);
+// The double expression of an operand that has one.
+Clip* realForm(const Descriptor& operand);
+// cblException = 0; then storeReal (&target, value): a value beyond the
+// target's type, or no number, is the size error and leaves the item.
+Clip* realStoreOf(const Descriptor& target, Clip* value);
+// COMPUTE target = value, and target = left op right (op "+", "-", "*"
+// or "/"), in double precision for a COMP-1 or COMP-2 target and a
+// COMP-1 or COMP-2 operand; null otherwise.
+Clip* realCompute(const Descriptor& target, Cobol::Expression* value);
+Clip* realArithmetic(const Descriptor& target, const Descriptor& left, const char* op, const Descriptor& right);
+// target op= source for op "+" or "-" (also "*" and "/") through a
+// decimal store; packed and zoned pairs whose digits line up within 31
+// take the core's digit form, COMP-1 and COMP-2 targets the double form.
 Clip* decimalAddOrSubtract(const Descriptor& target, const Descriptor& source, const char* op,
                            int keep);
 // target op= source (op "+", "-", "*" or "/"), natively where the

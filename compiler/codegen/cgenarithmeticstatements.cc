@@ -31,21 +31,24 @@ CBody* newBlock() {
 
 Clip* declareErrorOccurred() { return statementOf(Text("int errorOccurred = 0")); }
 
-// "SIDI name (value)".
-Clip* declareSidi(const std::string& variable, Clip* value) {
+// "declared (value)", declared a type and a name.
+Clip* declareValue(const std::string& declared, Clip* value) {
   auto* statement = new CStatement;
-  std::string head = "SIDI " + variable + " (";
-  statement->add(new TextClip(head.c_str()));
+  statement->add(new TextClip((declared + " (").c_str()));
   statement->add(value);
   statement->add(new TextClip(")"));
   return statement;
 }
 
-// The value of an operand list chained from the left: a1 + a2 + ...
-Clip* sumOf(const std::vector<Cobol::CobolNode*>& operands) {
+// "SIDI name (value)".
+Clip* declareSidi(const std::string& variable, Clip* value) { return declareValue("SIDI " + variable, value); }
+
+// The value of an operand list chained from the left, a1 + a2 + ..., as
+// a decimal value (expression) or a double (realForm).
+Clip* sumOf(const std::vector<Cobol::CobolNode*>& operands, Clip* (*valueOf)(const Descriptor&) = expression) {
   Clip* sum = nullptr;
   for (Cobol::CobolNode* operand : operands) {
-    Clip* value = expression(Descriptor(operand, nullptr, nullptr, 0));
+    Clip* value = valueOf(Descriptor(operand, nullptr, nullptr, 0));
     sum = sum == nullptr ? value : new CBinaryOperator("+", sum, value);
   }
   return sum;
@@ -61,6 +64,52 @@ std::vector<Cobol::CobolNode*> nodes(const std::vector<Node*>& list) {
 int keepFlag(Cobol::OnSizeError* phrase) { return phrase != nullptr ? 1 : 0; }
 
 std::string sidiName(size_t j) { return "sidi_" + std::to_string(j); }
+
+// Whether a statement goes to its receiving items in double precision:
+// each is COMP-1 or COMP-2, each operand has a double form, and one at
+// least is COMP-1 or COMP-2 (floating is true already when the receiving
+// items are operands too).
+bool takesReal(const std::vector<Cobol::CobolNode*>& operands, const std::vector<Cobol::Result*>& receivers,
+               bool floating) {
+  for (Cobol::Result* receiver : receivers) {
+    if (!isRealTarget(Descriptor(receiver, nullptr, nullptr, 0))) return false;
+  }
+  for (Cobol::CobolNode* operand : operands) {
+    if (!hasRealForm(Descriptor(operand, nullptr, nullptr, 0), floating)) return false;
+  }
+  return floating;
+}
+
+// A statement in double precision: its value, worked out once as
+// _real, then the store of valueFor (item) into each receiving item,
+// each from a clear word.
+template <class MakeValue>
+Clip* realBlock(const std::vector<Cobol::Result*>& receivers, Cobol::OnSizeError* phrase, Clip* value,
+                MakeValue valueFor) {
+  auto* block = newBlock();
+  if (phrase != nullptr) block->add(declareErrorOccurred());
+  block->add(declareValue("const double _real", value));
+  for (Cobol::Result* result : receivers) {
+    Descriptor receiver(result, nullptr, nullptr, 0);
+    block->add(realStoreOf(receiver, valueFor(receiver)));
+    if (phrase != nullptr) block->add(orException());
+  }
+  if (phrase != nullptr) block->add(c(phrase, "errorOccurred"));
+  return block;
+}
+
+// The store of one double value into every receiving item.
+Clip* realValueBlock(Clip* value, const std::vector<Cobol::Result*>& receivers, Cobol::OnSizeError* phrase) {
+  return realBlock(receivers, phrase, value, [](const Descriptor&) { return name("_real"); });
+}
+
+// Each receiving item's own value and _real, as op combines them.
+Clip* realPerItemBlock(Clip* value, const std::vector<Cobol::Result*>& receivers, Cobol::OnSizeError* phrase,
+                       const char* op) {
+  return realBlock(receivers, phrase, value, [op](const Descriptor& receiver) {
+    return new CBinaryOperator(op, realForm(receiver), name("_real"));
+  });
+}
 
 // A single store followed by its size-error test on cblException.
 Clip* storeAndTest(Clip* store, Cobol::OnSizeError* phrase) {
@@ -124,6 +173,9 @@ Clip* simpleAddOrSubtract(const std::vector<Cobol::IdOrLiteral*>& operands,
     if (phrase == nullptr) return add ? genAdd(target, source, 0) : genSubtract(target, source, 0);
     return storeAndTest(decimalAddOrSubtract(target, source, add ? "+" : "-", 1), phrase);
   }
+  if (takesReal(nodes(operands), receivers, true)) {
+    return realPerItemBlock(sumOf(nodes(operands), realForm), receivers, phrase, add ? "+" : "-");
+  }
   return perItemBlock(receivers, phrase, sumOf(nodes(operands)), [add](const Descriptor& receiver) {
     Clip* initial = name("sidi_initial");
     Clip* item = expression(receiver);
@@ -138,8 +190,10 @@ Clip* simpleMultiplyOrDivide(Cobol::IdOrLiteral* operand, const std::vector<Cobo
   if (receivers.size() == 1) {
     Descriptor target(receivers[0], nullptr, nullptr, 0);
     if (phrase == nullptr) return op[0] == '*' ? genMultiply(target, source) : genDivide(target, source);
+    if (Clip* real = realArithmetic(target, target, op, source)) return storeAndTest(real, phrase);
     return storeAndTest(sidiMove(binaryOperation(op, target, source), target, 1), phrase);
   }
+  if (takesReal({operand}, receivers, true)) return realPerItemBlock(realForm(source), receivers, phrase, op);
   // The operand is evaluated once, like the addends of ADD.
   return perItemBlock(receivers, phrase, expression(source), [op](const Descriptor& receiver) {
     return new CBinaryOperator(op, expression(receiver), name("sidi_initial"));
@@ -150,6 +204,9 @@ Clip* addGiving(Cobol::AddGiving* statement) {
   std::vector<Cobol::CobolNode*> operands = nodes(statement->getSrc());
   for (Cobol::IdOrLiteral* to : statement->getDst()) operands.push_back(to);
   if (operands.empty() || statement->getGiving().empty()) return nullptr;
+  if (takesReal(operands, statement->getGiving(), false)) {
+    return realValueBlock(sumOf(operands, realForm), statement->getGiving(), statement->getOnSizeError());
+  }
   return oneValueBlock("sidi_initial", sumOf(operands), statement->getGiving(),
                        statement->getOnSizeError());
 }
@@ -165,8 +222,13 @@ Clip* subtractGiving(Cobol::SubtractGiving* statement) {
     Descriptor source(subtrahends[0], nullptr, nullptr, 0);
     if (Clip* negation = negate(target, source)) return negation;
   }
-  Clip* sum = sumOf(nodes(subtrahends));
+  const std::vector<Cobol::CobolNode*> operands = nodes(subtrahends);
+  std::vector<Cobol::CobolNode*> allOperands = operands;
+  allOperands.push_back(from.node);
+  const bool real = takesReal(allOperands, giving, false);
+  Clip* sum = real ? sumOf(operands, realForm) : sumOf(operands);
   if (subtrahends.size() > 1) static_cast<CBinaryOperator*>(sum)->parenthesize = true;
+  if (real) return realValueBlock(new CBinaryOperator("-", realForm(from), sum), giving, phrase);
   return oneValueBlock("sidi_initial", new CBinaryOperator("-", expression(from), sum), giving, phrase);
 }
 
@@ -178,6 +240,9 @@ Clip* multiplyGiving(Cobol::MultiplyGiving* statement) {
   Descriptor b(statement->getDst(), nullptr, nullptr, 0);
   if (phrase == nullptr && giving.size() == 1) {
     return genSimpleArithmetic(Descriptor(giving[0], nullptr, nullptr, 0), a, b, "*", 0);
+  }
+  if (takesReal({a.node, b.node}, giving, false)) {
+    return realValueBlock(new CBinaryOperator("*", realForm(a), realForm(b)), giving, phrase);
   }
   return oneValueBlock("_product", binaryOperation("*", a, b), giving, phrase);
 }
@@ -194,6 +259,9 @@ Clip* divideGiving(Cobol::DivideGiving* statement) {
     return genSimpleArithmetic(Descriptor(giving[0], nullptr, nullptr, 0), dividend, divisor, "/", 0);
   }
   if (statement->getRemainder() == nullptr) {
+    if (takesReal({dividend.node, divisor.node}, giving, false)) {
+      return realValueBlock(new CBinaryOperator("/", realForm(dividend), realForm(divisor)), giving, phrase);
+    }
     return oneValueBlock("_quotient", binaryOperation("/", dividend, divisor), giving, phrase);
   }
   // The remainder comes from the quotient as its item holds it.
@@ -255,11 +323,17 @@ Clip* compute(Cobol::ComputeStatement* statement) {
   if (results.empty() || statement->getExpression() == nullptr) return nullptr;
   Cobol::OnSizeError* phrase = statement->getOnSizeError();
   Descriptor value(statement->getExpression(), nullptr, nullptr, 0);
-  if (results.size() > 1) return oneValueBlock("_result", expression(value), results, phrase);
+  if (results.size() > 1) {
+    if (takesReal({value.node}, results, false)) return realValueBlock(realForm(value), results, phrase);
+    return oneValueBlock("_result", expression(value), results, phrase);
+  }
   Descriptor target(results[0], nullptr, nullptr, 0);
   if (phrase == nullptr && !target.rounded &&
       target.isKindOf(Cobol::DataLevel::classNumber)) {
     if (Clip* native = nativeCompute(target, statement->getExpression())) return native;
+  }
+  if (Clip* real = realCompute(target, statement->getExpression())) {
+    return phrase != nullptr ? storeAndTest(real, phrase) : real;
   }
   if (Clip* scaled = scaledCompute(target, statement->getExpression(), keepFlag(phrase))) {
     return phrase != nullptr ? storeAndTest(scaled, phrase) : scaled;

@@ -221,6 +221,7 @@ Clip* sidiMove(Clip* value, const Descriptor& target, int keep) {
 
 Clip* decimalAddOrSubtract(const Descriptor& target, const Descriptor& source, const char* op,
                            int keep) {
+  if (Clip* real = realArithmetic(target, target, op, source)) return real;
   if (Clip* digitForm = digitFormAddition(target, source, op, keep)) return digitForm;
   if (Clip* scaled = scaledArithmetic(target, target, op, source, keep)) return scaled;
   return sidiMove(binaryOperation(op, target, source), target, keep);
@@ -268,6 +269,7 @@ Clip* genSimpleArithmetic(const Descriptor& target, const Descriptor& a, const D
       return realStore(target, a.content(), op, b.content());
     }
   }
+  if (Clip* real = realArithmetic(target, a, op, b)) return real;
   if (Clip* scaled = scaledArithmetic(target, a, op, b, keep)) return scaled;
   return sidiMove(binaryOperation(op, a, b), target, keep);
 }

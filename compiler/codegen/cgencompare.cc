@@ -277,7 +277,7 @@ Clip* nativeCompare(const Descriptor& left, const Descriptor& right, const char*
     // relation by bytes agrees with the equality by bytes whatever the
     // item holds. Digits cut off by P scaling could never be compared.
     std::string digits;
-    if (value >= 0 && l->decimals >= 0 &&
+    if (value >= 0 && !hasScalingPositions(l) &&
         displayDigits(l, value, static_cast<int>(right.node->line), digits)) {
       auto* call = new CFunctionCall("memcmp");
       call->addArgument(left.address(false));

@@ -69,10 +69,15 @@ Clip* binaryConstant(const Descriptor& target, Cobol::DataInfo* info, Cobol::Cob
 
 // An integer constant stored into a numeric DISPLAY item: its digit
 // character, or the bytes the runtime would store; null when the
-// constant has more digits than the item.
+// constant has more digits than the item, or the item's picture has P
+// positions: its value is scaled, and the digits a constant has beyond
+// the positions are lost by the runtime's move, as in any valid move,
+// not reported as a constant that does not fit.
 Clip* displayConstant(const Descriptor& target, Cobol::DataInfo* info, Cobol::CobolNode* constant) {
   long long value = 0;
-  if (!getIntValue(constant, value, 0) || digitCount(value) > info->digits) return nullptr;
+  if (hasScalingPositions(info) || !getIntValue(constant, value, 0) || digitCount(value) > info->digits) {
+    return nullptr;
+  }
   if (info->size == 1 && info->decimals == 0 && info->flags == 0 && value >= 0 && value <= 9) {
     return assign(target.content(), character(static_cast<char>('0' + value)));
   }
@@ -491,7 +496,14 @@ Clip* genMove(const Descriptor& target, const Descriptor& source) {
     if (repeated) static_cast<CCallStatement*>(statement)->addArgument(number(1));
     return statement;
   }
-  if (source.refmod != nullptr) return move0(target, source);
+  if (source.refmod != nullptr) {
+    // The characters a reference modification selects are justified as
+    // those of any other sender.
+    if (info != nullptr && justified(info) && target.isAlphaNumeric()) {
+      return fourBytes("moveJustified", target, source);
+    }
+    return move0(target, source);
+  }
   if (info == nullptr) return unimplemented(target.node, genMoveWhere);
   Cobol::DataInfo* sourceInfo = source.getDataInfo();
   if ((target.isGroup() || source.isGroup()) && sourceInfo != nullptr) {

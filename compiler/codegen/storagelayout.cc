@@ -432,3 +432,7 @@ int digitCount(long long value) {
 }
 
 int digitCount(int value) { return digitCount(static_cast<long long>(value)); }
+
+bool hasScalingPositions(const Cobol::DataInfo* info) {
+  return info->decimals < 0 || info->decimals > info->digits;
+}

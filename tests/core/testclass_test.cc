@@ -85,9 +85,13 @@ TEST(ZonedClass, NumericHonoursTheSignLayout) {
       {"12J", leading, 0},
       {"+123", separateLeading, 1},
       {"-123", separateLeading, 1},
-      {" 123", separateLeading, 1},
+      {" 123", separateLeading, 0},  // a space is no sign
       {"*123", separateLeading, 0},
       {"123-", separateTrailing, 1},
+      {"123+", separateTrailing, 1},
+      {"123 ", separateTrailing, 0},
+      {"123*", separateTrailing, 0},
+      {"-12-", separateTrailing, 0},  // the sign stands in its own place only
       {"12J-", separateTrailing, 0},  // no overpunch beside a separate sign
   };
   for (auto const& c : cases) EXPECT_EQ(testZoned(c.image, c.flags), c.numeric) << c.image;

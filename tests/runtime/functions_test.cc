@@ -51,6 +51,11 @@ TEST(NumericFunctions, GiveExactDecimalResults) {
       {"EXP10", EXP10, "0", "1"},
       {"SQRT", SQRT, "2.25", "1.5"},
       {"SQRT", SQRT, "16", "4"},
+      // Exact roots that a double's root falls just below.
+      {"SQRT", SQRT, "0.09", ".3"},
+      {"SQRT", SQRT, "0.0049", ".07"},
+      {"SQRT", SQRT, "8.41", "2.9"},
+      {"SQRT", SQRT, "2", "1.4142135623730950488016887242096"},
       {"EXP", EXP, "0", "1"},
       {"LOG", LOG, "1", "0"},
       {"LOG10", LOG10, "1000", "3"},
@@ -155,6 +160,16 @@ TEST(Power, ZeroBaseSmallExponentsAndTheDoubleRoute) {
       {"power", power, "2", "100", "1267650600228229401496703205376", 0},
       {"power", power, "16", "0.5", "4", 0},
       {"power", power, "-2", "0.5", "0", cblNotANumber},
+      // An odd number of halves takes the decimal square root.
+      {"power", power, "0.09", "0.5", ".3", 0},
+      {"power", power, "0.04", "-0.5", "5", 0},
+      {"power", power, "0.04", "1.5", ".008", 0},
+      {"power", power, "0.09", "-1.5", "37.037037037037037037037037037037", 0},
+      {"power", power, "8.41", "2.5", "205.11149", 0},
+      {"power", power, "2", "0.5", "1.4142135623730950488016887242096", 0},
+      {"power", power, "-4", "1.5", "0", cblNotANumber},
+      // Other fractions still go through double.
+      {"power", power, "16", "0.25", "2", 0},
   };
   checkAll(cases);
   cblException = 0;

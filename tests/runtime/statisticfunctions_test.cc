@@ -42,6 +42,9 @@ TEST(StatisticalFunctions, ResultsOverArgumentLists) {
        {"2", "4", "4", "4", "5", "5", "7", "9"},
        "2"},
       {"STANDARD_DEVIATION", &Statistics::STANDARD_DEVIATION, {"3"}, "0"},
+      // The root of the variance 0.09 is exact, not a double's 0.2999...
+      {"STANDARD_DEVIATION", &Statistics::STANDARD_DEVIATION, {"0.2", "0.8"}, ".3"},
+      {"STANDARD_DEVIATION", &Statistics::STANDARD_DEVIATION, {"1", "2"}, ".5"},
       {"MIN", &Statistics::MIN, {"3", "-1", "8"}, "-1"},
       {"MIN", &Statistics::MIN, {"-1.25", "-1.5", "0"}, "-1.5"},
       {"MIN", &Statistics::MIN, {}, "0"},

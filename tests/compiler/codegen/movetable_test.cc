@@ -286,6 +286,39 @@ TEST(MoveDiagnosticsTest, ConstantThatDoesNotFitIsReportedNotCounted) {
   EXPECT_NE(dir.read("bigmove.cc").find("memcpy (_D_v_1, \"20\", 2);"), std::string::npos) << dir.read("bigmove.cc");
 }
 
+// A constant beyond the P positions of its item is a valid move that
+// keeps the digits the positions hold: no message when it is translated
+// nor when it runs, in a MOVE or a comparison.
+TEST(MoveDiagnosticsTest, ScaledItemsTakeConstantsWithoutAMessage) {
+  TempDir dir;
+  const std::string source = dir.write(
+      "pscaled.cbl",
+      "       IDENTIFICATION DIVISION.\n       PROGRAM-ID. PSCALED.\n"
+      "       DATA DIVISION.\n       WORKING-STORAGE SECTION.\n"
+      "       01 LEAD PIC PPP999.\n"
+      "       01 POINT PIC VPPP9.\n"
+      "       01 SIGNED PIC SVPPP99 SIGN LEADING SEPARATE.\n"
+      "       01 TRAIL PIC 999PPP VALUE 7.\n"
+      "       01 SHOWN PIC 9.9(6).\n"
+      "       PROCEDURE DIVISION.\n"
+      "           MOVE 7 TO LEAD POINT.\n"
+      "           MOVE -7 TO SIGNED.\n"
+      "           MOVE LEAD TO SHOWN. DISPLAY SHOWN.\n"
+      "           MOVE POINT TO SHOWN. DISPLAY SHOWN.\n"
+      "           MOVE SIGNED TO SHOWN. DISPLAY SHOWN.\n"
+      "           MOVE TRAIL TO SHOWN. DISPLAY SHOWN.\n"
+      "           IF LEAD = 7 DISPLAY 'EQUAL' ELSE DISPLAY 'NOT EQUAL'.\n"
+      "           GOBACK.\n");
+  const ProcessResult compiled = runProcess(ZARVOC_PATH, {"-D", dir.path, source}, dir.path);
+  EXPECT_EQ(compiled.err, "");
+  EXPECT_EQ(compiled.status, 0) << compiled.out;
+  ASSERT_EQ(buildWithDriver(dir, "pscaled", "#include \"pscaled.h\"\nint main () { cobprog_pscaled (); }\n"), "");
+  const ProcessResult run = runProcess(dir / "pscaled.run", {}, dir.path);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "0.000000\n0.000000\n0.000000\n0.000000\nNOT EQUAL\n");
+  EXPECT_EQ(run.status, 0);
+}
+
 // SET TO FALSE moves the FALSE value of the level-88 entry; a condition
 // name without one is an error where it is named, never dropped without
 // a word.
