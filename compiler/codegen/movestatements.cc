@@ -177,7 +177,13 @@ void initialize(Clip* into, Cobol::InitializeStatement* statement, const Descrip
   Cobol::CobolNode* value = initialValue(statement, entry, item, made);
   if (value == nullptr) return;
   Clip* place = missingSubscriptLoops(into, entry, item.subscripts, named);
-  place->add(genMove(item, Descriptor(value, nullptr, nullptr, 0)));
+  if (item.isEdited() && value == valueOf(entry)) {
+    // An edited item's VALUE is its characters, stored as at the start
+    // of the run, never edited as a MOVE would.
+    place->add(genMoveValue(item, static_cast<Cobol::Literal*>(value)));
+  } else {
+    place->add(genMove(item, Descriptor(value, nullptr, nullptr, 0)));
+  }
   if (made != nullptr) TreeNode::deleteTree(made);
 }
 
