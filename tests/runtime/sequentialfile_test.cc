@@ -190,6 +190,23 @@ TEST_F(FileTest, SequentialLinageCountsRecords) {
   EXPECT_EQ(contentOf("f.dat"), "abababababab");
 }
 
+// The sequential file counts its pages by the LINAGE values given last.
+TEST_F(FileTest, SequentialNextLinageSetsTheNextPage) {
+  CobolFile file;
+  open(file, sequential, CobolFile::openOutput, 2, "00");
+  file.setLinage(3, 0, 0, 0);
+  std::vector<int> counters, classes;
+  for (int i = 0; i < 6; ++i) {
+    if (i == 1) file.setNextLinage(2, 0, 0, 0);
+    write(file, "ab");
+    classes.push_back(CobolFile::getException());
+    counters.push_back(file.getLinageCounter());
+  }
+  EXPECT_EQ(counters, (std::vector<int>{2, 3, 1, 2, 1, 2}));
+  EXPECT_EQ(classes, (std::vector<int>{0, 0, 4, 0, 4, 0}));
+  file.close(CobolFile::closeNormal);
+}
+
 // The counter follows the lines advanced, the same in both organisations;
 // the sequential file holds only its records.
 TEST_F(FileTest, LinageFollowsTheLinesAdvanced) {
@@ -342,6 +359,22 @@ TEST_F(Linage, TheFootingReportsEndOfPage) {
   for (char const* record : {"A", "B", "C"}) put(0, 0, record);
   EXPECT_EQ(classes_, (std::vector<int>{0, 4, 4}));
   EXPECT_EQ(status(), "00");
+}
+
+// LINAGE values given during a page set the pages that start after it,
+// by overflow or by PAGE: the ending page keeps its body, footing and
+// bottom margin, the new one starts with its own top margin.
+TEST_F(Linage, NextLinageSetsTheNextPage) {
+  file_.setLinage(3, 0, 1, 1);
+  put(0, 0, "A");
+  file_.setNextLinage(2, 2, 2, 0);
+  for (char const* record : {"B", "C", "D", "E"}) put(0, 0, record);
+  file_.setNextLinage(1, 0, 0, 0);
+  put(pageBefore, 0, "F");
+  put(0, 0, "G");
+  EXPECT_EQ(classes_, (std::vector<int>{0, 0, 4, 4, 4, 0, 4}));
+  EXPECT_EQ(counters_, (std::vector<int>{2, 3, 1, 2, 1, 1, 1}));
+  EXPECT_EQ(finish(), "\nA\nB\nC\n\n\n\nD\nE\n\n\nF\n\nG\n");
 }
 
 // A record that fills the page keeps its own line: the next page must
