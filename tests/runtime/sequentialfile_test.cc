@@ -174,37 +174,32 @@ TEST_F(FileTest, SequentialOpenOfAnAbsentFile) {
   EXPECT_EQ(status(), "35");
 }
 
+// The sequential file counts its pages by the LINAGE values given last:
+// LINAGE 3 from OPEN, and LINAGE 2 for the pages after the first when
+// given before the second WRITE.
 TEST_F(FileTest, SequentialLinageCountsRecords) {
-  CobolFile file;
-  open(file, sequential, CobolFile::openOutput, 2, "00");
-  file.setLinage(3, 0, 0, 0);
-  std::vector<int> counters, classes;
-  for (int i = 0; i < 6; ++i) {
-    write(file, "ab");
-    classes.push_back(CobolFile::getException());
-    counters.push_back(file.getLinageCounter());
+  struct Case {
+    int nextLines;  // 0: none given
+    std::vector<int> counters, classes;
+  };
+  for (Case const& c : {Case{0, {2, 3, 1, 2, 3, 1}, {0, 0, 4, 0, 0, 4}},
+                        Case{2, {2, 3, 1, 2, 1, 2}, {0, 0, 4, 0, 4, 0}}}) {
+    SCOPED_TRACE("next lines " + std::to_string(c.nextLines));
+    CobolFile file;
+    open(file, sequential, CobolFile::openOutput, 2, "00");
+    file.setLinage(3, 0, 0, 0);
+    std::vector<int> counters, classes;
+    for (int i = 0; i < 6; ++i) {
+      if (i == 1 && c.nextLines != 0) file.setNextLinage(c.nextLines, 0, 0, 0);
+      write(file, "ab");
+      classes.push_back(CobolFile::getException());
+      counters.push_back(file.getLinageCounter());
+    }
+    EXPECT_EQ(counters, c.counters);
+    EXPECT_EQ(classes, c.classes);
+    file.close(CobolFile::closeNormal);
+    EXPECT_EQ(contentOf("f.dat"), "abababababab");
   }
-  EXPECT_EQ(counters, (std::vector<int>{2, 3, 1, 2, 3, 1}));
-  EXPECT_EQ(classes, (std::vector<int>{0, 0, 4, 0, 0, 4}));
-  file.close(CobolFile::closeNormal);
-  EXPECT_EQ(contentOf("f.dat"), "abababababab");
-}
-
-// The sequential file counts its pages by the LINAGE values given last.
-TEST_F(FileTest, SequentialNextLinageSetsTheNextPage) {
-  CobolFile file;
-  open(file, sequential, CobolFile::openOutput, 2, "00");
-  file.setLinage(3, 0, 0, 0);
-  std::vector<int> counters, classes;
-  for (int i = 0; i < 6; ++i) {
-    if (i == 1) file.setNextLinage(2, 0, 0, 0);
-    write(file, "ab");
-    classes.push_back(CobolFile::getException());
-    counters.push_back(file.getLinageCounter());
-  }
-  EXPECT_EQ(counters, (std::vector<int>{2, 3, 1, 2, 1, 2}));
-  EXPECT_EQ(classes, (std::vector<int>{0, 0, 4, 0, 4, 0}));
-  file.close(CobolFile::closeNormal);
 }
 
 // The counter follows the lines advanced, the same in both organisations;

@@ -36,13 +36,7 @@
            MOVE 2 TO FOOT-LINE.
            MOVE 2 TO TOP-LINES.
            MOVE 0 TO BOTTOM-LINES.
-           PERFORM VARYING N FROM 1 BY 1 UNTIL N > 11
-               MOVE N TO PRINT-LINE
-               WRITE PRINT-LINE
-                   AT END-OF-PAGE DISPLAY "END OF PAGE AT " N
-               END-WRITE
-               CALL "SHOW-COUNTER" USING N
-           END-PERFORM.
+           PERFORM WRITE-NUMBER VARYING N FROM 1 BY 1 UNTIL N > 11.
       * Changed again: ADVANCING PAGE starts a page of the new size.
            MOVE 4 TO PAGE-LINES.
            MOVE 4 TO FOOT-LINE.
@@ -53,13 +47,7 @@
            WRITE PRINT-LINE BEFORE ADVANCING PAGE
                AT END-OF-PAGE DISPLAY "END OF PAGE AT PAGED".
            CALL "SHOW-COUNTER" USING N.
-           PERFORM VARYING N FROM 13 BY 1 UNTIL N > 17
-               MOVE N TO PRINT-LINE
-               WRITE PRINT-LINE
-                   AT END-OF-PAGE DISPLAY "END OF PAGE AT " N
-               END-WRITE
-               CALL "SHOW-COUNTER" USING N
-           END-PERFORM.
+           PERFORM WRITE-NUMBER VARYING N FROM 13 BY 1 UNTIL N > 17.
            CLOSE PRINT-FILE.
            OPEN INPUT PRINT-FILE.
            PERFORM UNTIL FS NOT = "00"
@@ -71,6 +59,12 @@
            END-PERFORM.
            CLOSE PRINT-FILE.
            STOP RUN.
+
+       WRITE-NUMBER.
+           MOVE N TO PRINT-LINE.
+           WRITE PRINT-LINE
+               AT END-OF-PAGE DISPLAY "END OF PAGE AT " N.
+           CALL "SHOW-COUNTER" USING N.
 
        IDENTIFICATION DIVISION.
        PROGRAM-ID. SHOW-COUNTER.
