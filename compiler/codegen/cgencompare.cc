@@ -81,7 +81,7 @@ bool isText(const Descriptor& operand) { return operand.isAlpha() || isNumericEd
 
 // The operands a numeric-edited item meets as text: data items, literals,
 // figurative constants and numeric functions (as their digits). An
-// arithmetic expression or a special register keeps the comparison of
+// arithmetic expression or LINAGE-COUNTER keeps the comparison of
 // values.
 bool meetsAsText(const Descriptor& other) {
   return other.getDataInfo() != nullptr || other.isKindOf(Cobol::Literal::classNumber) ||
@@ -426,7 +426,8 @@ Clip* classTest(Cobol::ClassCondition* test) {
 
 // editedAsText is false for a sign condition, which asks for the value
 // of whatever it tests.
-Clip* compareOperands(const Descriptor& left, const Descriptor& right, const char* cobolOp, bool editedAsText) {
+Clip* compareOperands(const Descriptor& left, const Descriptor& right, const char* cobolOp,
+                      bool editedAsText) {
   const char* op = printedOperator(cobolOp);
   const bool leftText = left.isAlpha() || (editedAsText && isNumericEdited(left) && meetsAsText(right));
   const bool rightText = right.isAlpha() || (editedAsText && isNumericEdited(right) && meetsAsText(left));

@@ -128,7 +128,8 @@ Clip* linageCall(const Text& object, const char* member, Cobol::Linage* linage) 
 // LINAGE given by data items is read again for every new page: each
 // WRITE passes their values, for a page change it may make.
 bool linageOfDataItems(Cobol::Linage* linage) {
-  for (Cobol::CobolNode* operand : {linage->getLines(), linage->getFooting(), linage->getTop(), linage->getBottom()}) {
+  for (Cobol::IdOrLiteral* operand :
+       {linage->getLines(), linage->getFooting(), linage->getTop(), linage->getBottom()}) {
     if (operand != nullptr && !operand->isKindOf(Cobol::Literal::classNumber)) return true;
   }
   return false;
@@ -325,7 +326,9 @@ Clip* writeStatement(Cobol::WriteStatement* statement) {
   if (write.call == nullptr) return code;
   Cobol::Select* select = write.select;
   Cobol::Linage* linage = write.fd->getLinage();
-  if (linage != nullptr && linageOfDataItems(linage)) write.body->add(linageCall(write.object, ".setNextLinage", linage));
+  if (linage != nullptr && linageOfDataItems(linage)) {
+    write.body->add(linageCall(write.object, ".setNextLinage", linage));
+  }
   // The page or lines are due before the record or after it: the runtime
   // keeps the request for the write that follows.
   if (statement->getAdvancing() != nullptr) write.body->add(advance(write.object, statement->getAdvancing()));
