@@ -77,8 +77,11 @@ Clip* setCondition(Cobol::SetCondition* statement) {
     Cobol::Literal* first =
         statement->getToTrue() ? condition->getValues(0)->getFrom() : condition->getFalseValue();
     if (first == nullptr) continue;
-    body->add(genMove(Descriptor(variable, identifier->getSubscripts(), nullptr, 0),
-                      Descriptor(first, nullptr, nullptr, 0)));
+    Descriptor target(variable, identifier->getSubscripts(), nullptr, 0);
+    // The value goes in as a VALUE clause puts it: into an edited item as
+    // its characters.
+    body->add(target.isEdited() ? genMoveValue(target, first)
+                                : genMove(target, Descriptor(first, nullptr, nullptr, 0)));
   }
   return body;
 }

@@ -2,15 +2,18 @@
        PROGRAM-ID. EDITED-OPERANDS.
       * Edited items hold characters. A class test looks at them as at
       * an alphanumeric item's; a numeric-edited item compared with
-      * anything is compared as characters, and a numeric integer item
-      * or literal it meets as its digits, the shorter operand padded
+      * an item or literal is compared as characters, a numeric integer
+      * item or literal as its digits, the shorter operand padded
       * with spaces. VALUE stores characters: SPACES leaves the fields
-      * of a print line blank, ZERO fills them with zeros.
+      * of a print line blank, ZERO fills them with zeros; SET of a
+      * condition-name stores its value as VALUE does.
       * cobc compares an item with a separate sign with its sign, where
-      * only its digits count (SEPARATE-SIGN lines: cobc NOT EQUAL);
+      * only its digits count (the SEPARATE-SIGN line: cobc NOT EQUAL);
       * and its INITIALIZE stores edited zero, where ours stores the
-      * VALUE clauses (the last three lines: cobc shows "  0.0",
-      * "$0.00", "00000 ", "    0", "  0.00", "  /  " and "  0").
+      * VALUE clauses (the last line: cobc shows "  0.0", "$0.00",
+      * "00000 ", "    0", "  0.00", "  /  " and "  0"). cobc refuses
+      * SET AMOUNT-BLANK TO TRUE and edits "N/A" as a number for SET
+      * NOTE-MISSING TO TRUE (it shows "  0.00").
        DATA DIVISION.
        WORKING-STORAGE SECTION.
        01 PRINT-LINE.
@@ -20,6 +23,7 @@
           05 P-COUNT  PIC 99999- VALUE ZERO.
           05 P-TOTAL  PIC ZZZZ9 VALUE ZEROS.
           05 P-NOTE   PIC ZZ9.99 VALUE "N/A   ".
+             88 NOTE-MISSING VALUE "N/A   ".
           05 P-DATE   PIC XX/XX VALUE "AB/CD".
           05 P-STARS  PIC ZZ9 VALUE ALL "*".
        01 Z-THREE  PIC ZZ9.
@@ -48,6 +52,11 @@
            PERFORM SHOW-LINE.
            IF AMOUNT-BLANK DISPLAY "AMOUNT BLANK"
            ELSE DISPLAY "AMOUNT NOT BLANK".
+           SET AMOUNT-BLANK NOTE-MISSING TO TRUE.
+           PERFORM SHOW-LINE.
+           IF AMOUNT-BLANK AND NOTE-MISSING
+               DISPLAY "AMOUNT BLANK, NOTE MISSING".
+           MOVE 1.5 TO P-AMOUNT P-NOTE.
            INITIALIZE PRINT-LINE.
            PERFORM SHOW-LINE.
            STOP RUN.
