@@ -82,6 +82,9 @@ class ImplCobolFile {
   // LINAGE: lines per page, footing line, lines at top and at bottom;
   // 0 means not given.
   void setLinage(int lines, int footing, int top, int bottom);
+  // The LINAGE values as they are now, for the page that the next page
+  // change starts: the current page keeps its own.
+  void setNextLinage(int lines, int footing, int top, int bottom);
 
   ImplCobolFile(ImplCobolFile const&) = delete;
   ImplCobolFile& operator=(ImplCobolFile const&) = delete;
@@ -103,6 +106,15 @@ class ImplCobolFile {
   // began, and a file it lengthened as long as it was.
   static int secureWrite(int fd, void const* buffer, int count);
 
+  // The LINAGE values of one page.
+  struct PageLayout {
+    int lines, footing, top, bottom;
+  };
+  PageLayout pageLayout() const { return {mLines, mFooting, mTop, mBottom}; }
+  void setPageLayout(PageLayout const& layout);
+  // A new page starts: it takes the LINAGE values last given.
+  void startPage() { setPageLayout(mNextPage); }
+
   std::string mName;  // the file name in use (assigned or overridden)
   int mOpenMode;
   int mSharing;  // kept, never consulted: writers lock whatever it says
@@ -111,6 +123,7 @@ class ImplCobolFile {
   int mLastRecordSize;
   int mLinageCounter;
   int mLines, mFooting, mTop, mBottom;
+  PageLayout mNextPage;
   int mAdvancingMode, mAdvancingCount;
   int mCurrentRecordNumber;
   int mNextRecordNumber;
@@ -220,6 +233,9 @@ class CobolFile {
   int getLastRecordSize();
   int getLinageCounter();
   void setLinage(int lines, int footing, int top, int bottom);
+  // LINAGE given by data items: their values before each WRITE, which a
+  // page change within the WRITE takes.
+  void setNextLinage(int lines, int footing, int top, int bottom);
   // The page modes never read the count.
   void advance(int mode, int count = 1);
 

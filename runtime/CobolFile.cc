@@ -312,6 +312,11 @@ void CobolFile::setLinage(int lines, int footing, int top, int bottom) {
   mImplementation->setLinage(lines, footing, top, bottom);
 }
 
+void CobolFile::setNextLinage(int lines, int footing, int top, int bottom) {
+  // A file that is not open: the WRITE that follows reports it.
+  if (mImplementation) mImplementation->setNextLinage(lines, footing, top, bottom);
+}
+
 void CobolFile::advance(int mode, int count) {
   if (!mImplementation) return notOpen('7');
   mImplementation->advance(mode, count);

@@ -37,6 +37,7 @@ ImplCobolFile::ImplCobolFile()
       mFooting(0),
       mTop(0),
       mBottom(0),
+      mNextPage{0, 0, 0, 0},
       mAdvancingMode(0),
       mAdvancingCount(0),
       mCurrentRecordNumber(0),
@@ -76,10 +77,19 @@ void ImplCobolFile::advance(int mode, int count) {
 }
 
 void ImplCobolFile::setLinage(int lines, int footing, int top, int bottom) {
-  mLines = lines;
-  mFooting = footing;
-  mTop = top;
-  mBottom = bottom;
+  setNextLinage(lines, footing, top, bottom);
+  startPage();
+}
+
+void ImplCobolFile::setNextLinage(int lines, int footing, int top, int bottom) {
+  mNextPage = {lines, footing, top, bottom};
+}
+
+void ImplCobolFile::setPageLayout(PageLayout const& layout) {
+  mLines = layout.lines;
+  mFooting = layout.footing;
+  mTop = layout.top;
+  mBottom = layout.bottom;
 }
 
 int ImplCobolFile::openRegularFile(bool createIfMissing, bool readWrite, WriterLock* lock) {

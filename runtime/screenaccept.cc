@@ -61,6 +61,19 @@ void copyPadded(char* target, int targetLength, char const* source, int sourceLe
   std::memset(target + copied, ' ', static_cast<size_t>(targetLength - copied));
 }
 
+// The picture's fixed insertion characters in their positions of an
+// edited field: the operator types around them, whatever the item held
+// there before (VALUE ZERO or SPACES leaves zeros or spaces).
+void placeInsertions(char* field, int length, char const* program) {
+  PicProg reader(program);
+  char argument = ' ';
+  int at = 0;
+  for (int code; at < length && (code = reader.getCode(&argument)) != picEnd;) {
+    if (code == picInsertion || code == picDecimalPoint) field[at] = argument;
+    at += code == picCredit || code == picDebit ? 2 : 1;
+  }
+}
+
 }  // namespace
 
 int CobolScreen::accept(unsigned short line, unsigned short column, void* data, void* cursor,
@@ -138,6 +151,7 @@ int CobolScreenItem::getData(int& fieldLine, int& fieldColumn, void* data) {
   EditBuffer& editBuffer = EditBuffer::shared();
   char* buffer = editBuffer.reserve(shown);
   copyPadded(buffer, shown, bytes, static_cast<int>(size));
+  if (fieldType == ftAE) placeInsertions(buffer, std::min(shown, static_cast<int>(size)), program.c_str());
 
   Terminal& terminal = screenTerminal();
   terminal.beginFieldInput();

@@ -156,8 +156,10 @@ void SequentialFile::followLinage() {
   }
   if (mode == CobolFile::advancePageBefore || mode == CobolFile::advancePageAfter) {
     mLinageCounter = 1;
+    startPage();
   } else if (mLinageCounter + count > mLines) {
     mLinageCounter = 1;
+    startPage();
     endOfPage();
   } else {
     mLinageCounter += static_cast<int>(count);
@@ -288,7 +290,10 @@ void LineSequentialFile::nextPage() {
   else if (mLineOpen)
     lineFeeds(1);  // never join the first line of the next page
   mLinageCounter = 1;
-  lineFeeds(static_cast<long long>(mTop) + mBottom);
+  // The bottom margin is the ending page's, the top margin the new one's.
+  lineFeeds(mBottom);
+  startPage();
+  lineFeeds(mTop);
 }
 
 // Line counts come from the program and may be as large as an int can
@@ -314,6 +319,7 @@ void LineSequentialFile::write(int, void const* area, int length) {
     return systemError();
   }
   int counterBefore = mLinageCounter;
+  PageLayout layoutBefore = pageLayout();
   bool lineOpenBefore = mLineOpen;
   bool endLastLineBefore = mEndLastLine;
   bool topPendingBefore = mTopPending;
@@ -362,6 +368,7 @@ void LineSequentialFile::write(int, void const* area, int length) {
   // nothing: its line and page layout are taken back.
   if (!mOut.endStatement(start, fileShared())) {
     mLinageCounter = counterBefore;
+    setPageLayout(layoutBefore);
     mLineOpen = lineOpenBefore;
     mEndLastLine = endLastLineBefore;
     mTopPending = topPendingBefore;

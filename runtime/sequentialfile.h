@@ -71,8 +71,9 @@ class LineSequentialFile : public ImplCobolFile, private BufferedHandle {
   void read(int mode, void* area, int length) override;
   bool close(int mode) override;
 
-  // Ends the current page: line feeds up to the page length, then the
-  // top and bottom margins.
+  // Ends the current page: line feeds up to the page length and its
+  // bottom margin; then the next page, with the LINAGE values last given,
+  // starts with its top margin.
   void nextPage();
 
  private:

@@ -10,6 +10,7 @@
 
 #include "cgenarithmetic.h"
 #include "cgenfunction.h"
+#include "datacategory.h"
 #include "descriptor.h"
 #include "functiondigits.h"
 #include "heldvalues.h"
@@ -70,6 +71,24 @@ bool isSignedPicture(Cobol::DataInfo* info) { return (info->pictureMask & 0x8000
 // Native types that C++ compares as unsigned against a signed operand.
 bool isWideUnsigned(Cobol::DataInfo* info) {
   return info != nullptr && (info->usage == 7 || info->usage == 9);
+}
+
+// A numeric-edited item holds characters, not a number: compared, it is
+// a nonnumeric operand, and a numeric operand it meets compares as its
+// digits.
+bool isNumericEdited(const Descriptor& operand) {
+  return operand.isEdited() && operand.getDataInfo()->category == categoryNumericEdited;
+}
+
+bool isText(const Descriptor& operand) { return operand.isAlpha() || isNumericEdited(operand); }
+
+// The operands a numeric-edited item meets as text: data items, literals,
+// figurative constants and numeric functions (as their digits). An
+// arithmetic expression or LINAGE-COUNTER keeps the comparison of
+// values.
+bool meetsAsText(const Descriptor& other) {
+  return other.getDataInfo() != nullptr || other.isKindOf(Cobol::Literal::classNumber) ||
+         isNumericFunction(other.node);
 }
 
 bool isUnsignedIntegerDisplay(Cobol::DataInfo* info) {
@@ -189,10 +208,10 @@ Clip* digitsCompared(const Descriptor& number, const Descriptor& text, bool numb
 }
 
 Clip* alphanumericCompare(const Descriptor& left, const Descriptor& right, const char* op) {
-  if (editedBeforeTextCompare(left) && right.isAlpha()) {
+  if (editedBeforeTextCompare(left) && isText(right)) {
     return digitsCompared(left, right, true, op);
   }
-  if (editedBeforeTextCompare(right) && left.isAlpha()) {
+  if (editedBeforeTextCompare(right) && isText(left)) {
     return digitsCompared(right, left, false, op);
   }
   if (left.refmod == nullptr && right.refmod == nullptr) {
@@ -339,6 +358,8 @@ Clip* conditionNameTest(Cobol::ConditionName* name, const Descriptor& operand) {
   return test != nullptr ? test : unimplemented(name, expressionWhere);
 }
 
+Clip* compared(const Descriptor& left, const Descriptor& right, const char* cobolOp, bool editedAsText);
+
 Clip* signTest(Cobol::SignCondition* sign) {
   const char* word = sign->classId;
   const bool negate = sign->negate != 0;
@@ -357,7 +378,7 @@ Clip* signTest(Cobol::SignCondition* sign) {
   Descriptor operand(sign->getOperand(), nullptr, nullptr, 0);
   Descriptor zero(new Cobol::FigurativeZero, nullptr, nullptr, 0);
   zero.owned = 1;
-  return genCompare(operand, zero, op);
+  return compared(operand, zero, op, false);
 }
 
 // The runtime constant of a class word; null for one it has none of.
@@ -392,6 +413,10 @@ Clip* classTest(Cobol::ClassCondition* test) {
       // Tested as sent: a group of variable size at its current size.
       call->addArgument(operand.address(false));
       call->addArgument(operand.srcLength());
+    } else if (operand.isEdited()) {
+      // An edited item is tested by its characters, as text is.
+      call->addArgument(new CCast("const char *", operand.address(false)));
+      call->addArgument(operand.srcLength());
     } else {
       operand.dataPointer(call);
     }
@@ -402,8 +427,13 @@ Clip* classTest(Cobol::ClassCondition* test) {
   return call;
 }
 
-Clip* compareOperands(const Descriptor& left, const Descriptor& right, const char* cobolOp) {
+// editedAsText is false for a sign condition, which asks for the value
+// of whatever it tests.
+Clip* compareOperands(const Descriptor& left, const Descriptor& right, const char* cobolOp,
+                      bool editedAsText) {
   const char* op = printedOperator(cobolOp);
+  const bool leftText = left.isAlpha() || (editedAsText && isNumericEdited(left) && meetsAsText(right));
+  const bool rightText = right.isAlpha() || (editedAsText && isNumericEdited(right) && meetsAsText(left));
   if (isNativeInteger(left) || isNativeInteger(right)) {
     return relation(integerExpression(left), op, integerExpression(right));
   }
@@ -416,10 +446,10 @@ Clip* compareOperands(const Descriptor& left, const Descriptor& right, const cha
     call->addArgument(right.srcLength());
     return comparedWithZero(call, op);
   }
-  if ((isNumericFunction(left.node) && right.isAlpha()) || (isNumericFunction(right.node) && left.isAlpha())) {
+  if ((isNumericFunction(left.node) && rightText) || (isNumericFunction(right.node) && leftText)) {
     return functionDigitsCompared(left, right, op);
   }
-  if (left.isAlpha() || right.isAlpha()) return alphanumericCompare(left, right, op);
+  if (leftText || rightText) return alphanumericCompare(left, right, op);
   if (left.refmod == nullptr && right.refmod == nullptr) {
     if (Clip* native = nativeCompare(left, right, op)) return native;
     // A constant on the left compares as it would on the right.
@@ -434,14 +464,12 @@ Clip* compareOperands(const Descriptor& left, const Descriptor& right, const cha
   return relation(expression(left), op, expression(right));
 }
 
-}  // namespace
-
-Clip* genCompare(const Descriptor& left, const Descriptor& right, const char* cobolOp) {
+Clip* compared(const Descriptor& left, const Descriptor& right, const char* cobolOp, bool editedAsText) {
   auto* selections = new CDummyBody;
   for (const Descriptor* operand : {&left, &right}) {
     if (Clip* made = minMaxSelections(operand->node)) selections->add(made);
   }
-  Clip* comparison = compareOperands(left, right, cobolOp);
+  Clip* comparison = compareOperands(left, right, cobolOp, editedAsText);
   if (selections->getChild() == nullptr) {
     TreeNode::deleteTree(selections);
     return comparison;
@@ -451,6 +479,12 @@ Clip* genCompare(const Descriptor& left, const Descriptor& right, const char* co
   block->add(selections);
   block->add(new CExpressionStatement(comparison));
   return statementExpression(block);
+}
+
+}  // namespace
+
+Clip* genCompare(const Descriptor& left, const Descriptor& right, const char* cobolOp) {
+  return compared(left, right, cobolOp, true);
 }
 
 Clip* conditionTest(const Descriptor& operand) {

@@ -114,6 +114,27 @@ Clip* linageOperand(Cobol::CobolNode* operand) {
   return operand != nullptr ? integerOf(operand) : new CNumericLiteral(0LL);
 }
 
+// The call that passes the file's LINAGE values: lines, footing, top,
+// bottom.
+Clip* linageCall(const Text& object, const char* member, Cobol::Linage* linage) {
+  auto* set = fileCall(object, member);
+  set->addArgument(linageOperand(linage->getLines()));
+  set->addArgument(linageOperand(linage->getFooting()));
+  set->addArgument(linageOperand(linage->getTop()));
+  set->addArgument(linageOperand(linage->getBottom()));
+  return set;
+}
+
+// LINAGE given by data items is read again for every new page: each
+// WRITE passes their values, for a page change it may make.
+bool linageOfDataItems(Cobol::Linage* linage) {
+  for (Cobol::IdOrLiteral* operand :
+       {linage->getLines(), linage->getFooting(), linage->getTop(), linage->getBottom()}) {
+    if (operand != nullptr && !operand->isKindOf(Cobol::Literal::classNumber)) return true;
+  }
+  return false;
+}
+
 Clip* openStatement(Cobol::OpenStatement* statement) {
   auto* code = new CDummyBody;
   for (Cobol::OpenStatementPart* part : statement->getParts()) {
@@ -304,6 +325,10 @@ Clip* writeStatement(Cobol::WriteStatement* statement) {
   RecordWrite write = recordWrite(code, statement, ".write", "Clip* c(Cobol::WriteStatement*)");
   if (write.call == nullptr) return code;
   Cobol::Select* select = write.select;
+  Cobol::Linage* linage = write.fd->getLinage();
+  if (linage != nullptr && linageOfDataItems(linage)) {
+    write.body->add(linageCall(write.object, ".setNextLinage", linage));
+  }
   // The page or lines are due before the record or after it: the runtime
   // keeps the request for the write that follows.
   if (statement->getAdvancing() != nullptr) write.body->add(advance(write.object, statement->getAdvancing()));
@@ -431,15 +456,7 @@ Clip* genOpenFile(Cobol::FileIdentifier* file, int mode, Cobol::Sharing* sharing
   code->add(open);
   code->add(getIoStatus(select));
   Cobol::FileDescription* fd = file->getRef();
-  if (fd != nullptr && fd->getLinage() != nullptr) {
-    Cobol::Linage* linage = fd->getLinage();
-    auto* set = fileCall(object, ".setLinage");
-    set->addArgument(linageOperand(linage->getLines()));
-    set->addArgument(linageOperand(linage->getFooting()));
-    set->addArgument(linageOperand(linage->getTop()));
-    set->addArgument(linageOperand(linage->getBottom()));
-    code->add(set);
-  }
+  if (fd != nullptr && fd->getLinage() != nullptr) code->add(linageCall(object, ".setLinage", fd->getLinage()));
   code->add(doDeclaratives(select, statement));
   return code;
 }

@@ -558,7 +558,10 @@ Clip* valueIntoText(const Descriptor& target, Cobol::DataInfo* info, Cobol::Lite
 Clip* genMoveValue(const Descriptor& target, Cobol::Literal* value) {
   Cobol::DataInfo* info = target.getDataInfo();
   if (info == nullptr) return unimplemented(target.node, "Clip* genMoveValue(const Descriptor&, Cobol::Literal*)");
-  const bool editedText = info->category == 8 && value->getClassNumber() == Cobol::AlphanumericLiteral::classNumber;
+  // A numeric-edited item takes any VALUE but a number as the characters
+  // it holds: SPACES leaves a print line's fields blank, ZERO fills them
+  // with zeros.
+  const bool editedText = info->category == 8 && !value->isKindOf(Cobol::NumericLiteral::classNumber);
   if (target.isAlpha() || editedText) return valueIntoText(target, info, value);
   long long constant = 0;
   if (info->isReal && getIntValue(value, constant, 0)) return assign(target.content(), new CNumericLiteral(constant));

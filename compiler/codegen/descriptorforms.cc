@@ -7,6 +7,7 @@
 #include "cgeniostmnt.h"
 #include "descriptorhelpers.h"
 #include "fieldtypes.h"
+#include "nestedprograms.h"
 
 namespace {
 
@@ -47,16 +48,19 @@ void digitString(CFunctionCall* call, const char* text) {
   call->addArgument(new CNumericLiteral(cobFlag(count, decimals, signSeparateFlag), 16));
 }
 
-// The FD of the program's file section that LINAGE-COUNTER without a
-// file name stands for: the first one with a LINAGE clause.
+// The FD that LINAGE-COUNTER without a file name stands for: the first
+// one with a LINAGE clause in the program's file section, else in the
+// nearest containing program that has a GLOBAL one.
 Cobol::FileDescription* firstLinageFile(Cobol::CobolNode* reference) {
-  SyntaxNode* unit = reference->getParent(Cobol::CompilationUnit::classNumber);
-  if (unit == nullptr) return nullptr;
-  Cobol::DataDivision* data = static_cast<Cobol::CompilationUnit*>(unit)->getDataDiv();
-  Cobol::FileSection* files = data != nullptr ? data->getFile() : nullptr;
-  if (files == nullptr) return nullptr;
-  for (Cobol::FileDescription* fd : files->getFiles()) {
-    if (fd->getLinage() != nullptr) return fd;
+  bool own = true;
+  for (Cobol::ProgramDefinition* program = programOf(reference); program != nullptr;
+       program = containingProgram(program), own = false) {
+    Cobol::DataDivision* data = program->getDataDiv();
+    Cobol::FileSection* files = data != nullptr ? data->getFile() : nullptr;
+    if (files == nullptr) continue;
+    for (Cobol::FileDescription* fd : files->getFiles()) {
+      if (fd->getLinage() != nullptr && (own || fd->getGlobal())) return fd;
+    }
   }
   return nullptr;
 }

@@ -77,8 +77,11 @@ Clip* setCondition(Cobol::SetCondition* statement) {
     Cobol::Literal* first =
         statement->getToTrue() ? condition->getValues(0)->getFrom() : condition->getFalseValue();
     if (first == nullptr) continue;
-    body->add(genMove(Descriptor(variable, identifier->getSubscripts(), nullptr, 0),
-                      Descriptor(first, nullptr, nullptr, 0)));
+    Descriptor target(variable, identifier->getSubscripts(), nullptr, 0);
+    // The value goes in as a VALUE clause puts it: into an edited item as
+    // its characters.
+    body->add(target.isEdited() ? genMoveValue(target, first)
+                                : genMove(target, Descriptor(first, nullptr, nullptr, 0)));
   }
   return body;
 }
@@ -177,7 +180,13 @@ void initialize(Clip* into, Cobol::InitializeStatement* statement, const Descrip
   Cobol::CobolNode* value = initialValue(statement, entry, item, made);
   if (value == nullptr) return;
   Clip* place = missingSubscriptLoops(into, entry, item.subscripts, named);
-  place->add(genMove(item, Descriptor(value, nullptr, nullptr, 0)));
+  if (item.isEdited() && value == valueOf(entry)) {
+    // An edited item's VALUE is its characters, stored as at the start
+    // of the run, never edited as a MOVE would.
+    place->add(genMoveValue(item, static_cast<Cobol::Literal*>(value)));
+  } else {
+    place->add(genMove(item, Descriptor(value, nullptr, nullptr, 0)));
+  }
   if (made != nullptr) TreeNode::deleteTree(made);
 }
 

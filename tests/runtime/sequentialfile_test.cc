@@ -174,20 +174,32 @@ TEST_F(FileTest, SequentialOpenOfAnAbsentFile) {
   EXPECT_EQ(status(), "35");
 }
 
+// The sequential file counts its pages by the LINAGE values given last:
+// LINAGE 3 from OPEN, and LINAGE 2 for the pages after the first when
+// given before the second WRITE.
 TEST_F(FileTest, SequentialLinageCountsRecords) {
-  CobolFile file;
-  open(file, sequential, CobolFile::openOutput, 2, "00");
-  file.setLinage(3, 0, 0, 0);
-  std::vector<int> counters, classes;
-  for (int i = 0; i < 6; ++i) {
-    write(file, "ab");
-    classes.push_back(CobolFile::getException());
-    counters.push_back(file.getLinageCounter());
+  struct Case {
+    int nextLines;  // 0: none given
+    std::vector<int> counters, classes;
+  };
+  for (Case const& c : {Case{0, {2, 3, 1, 2, 3, 1}, {0, 0, 4, 0, 0, 4}},
+                        Case{2, {2, 3, 1, 2, 1, 2}, {0, 0, 4, 0, 4, 0}}}) {
+    SCOPED_TRACE("next lines " + std::to_string(c.nextLines));
+    CobolFile file;
+    open(file, sequential, CobolFile::openOutput, 2, "00");
+    file.setLinage(3, 0, 0, 0);
+    std::vector<int> counters, classes;
+    for (int i = 0; i < 6; ++i) {
+      if (i == 1 && c.nextLines != 0) file.setNextLinage(c.nextLines, 0, 0, 0);
+      write(file, "ab");
+      classes.push_back(CobolFile::getException());
+      counters.push_back(file.getLinageCounter());
+    }
+    EXPECT_EQ(counters, c.counters);
+    EXPECT_EQ(classes, c.classes);
+    file.close(CobolFile::closeNormal);
+    EXPECT_EQ(contentOf("f.dat"), "abababababab");
   }
-  EXPECT_EQ(counters, (std::vector<int>{2, 3, 1, 2, 3, 1}));
-  EXPECT_EQ(classes, (std::vector<int>{0, 0, 4, 0, 0, 4}));
-  file.close(CobolFile::closeNormal);
-  EXPECT_EQ(contentOf("f.dat"), "abababababab");
 }
 
 // The counter follows the lines advanced, the same in both organisations;
@@ -342,6 +354,22 @@ TEST_F(Linage, TheFootingReportsEndOfPage) {
   for (char const* record : {"A", "B", "C"}) put(0, 0, record);
   EXPECT_EQ(classes_, (std::vector<int>{0, 4, 4}));
   EXPECT_EQ(status(), "00");
+}
+
+// LINAGE values given during a page set the pages that start after it,
+// by overflow or by PAGE: the ending page keeps its body, footing and
+// bottom margin, the new one starts with its own top margin.
+TEST_F(Linage, NextLinageSetsTheNextPage) {
+  file_.setLinage(3, 0, 1, 1);
+  put(0, 0, "A");
+  file_.setNextLinage(2, 2, 2, 0);
+  for (char const* record : {"B", "C", "D", "E"}) put(0, 0, record);
+  file_.setNextLinage(1, 0, 0, 0);
+  put(pageBefore, 0, "F");
+  put(0, 0, "G");
+  EXPECT_EQ(classes_, (std::vector<int>{0, 0, 4, 4, 4, 0, 4}));
+  EXPECT_EQ(counters_, (std::vector<int>{2, 3, 1, 2, 1, 1, 1}));
+  EXPECT_EQ(finish(), "\nA\nB\nC\n\n\n\nD\nE\n\n\nF\n\nG\n");
 }
 
 // A record that fills the page keeps its own line: the next page must
