@@ -568,6 +568,30 @@ TEST_F(TableFixture, FunctionCalls) {
   EXPECT_EQ(unknown.consumed, 1);
 }
 
+// A colon after the first expression in parentheses makes them the
+// reference modification of the value: of a function without arguments,
+// or after the arguments.
+TEST_F(TableFixture, FunctionCallsReferenceModified) {
+  source({"FUNCTION CURRENT-DATE (1:8) FUNCTION UPPER-CASE (TITLE) (2:)", "FUNCTION MAX (TITLE 'A')"});
+  declareTables();
+  EXPECT_EQ(run(&CobolParser::parseFunctionCall).tree,
+            "FunctionCall, name=CURRENT-DATE, sequence=0\n"
+            "  SubString\n"
+            "    NumericLiteral, name=1\n"
+            "    NumericLiteral, name=8\n");
+  EXPECT_EQ(run(&CobolParser::parseFunctionCall).tree,
+            "FunctionCall, name=UPPER-CASE, sequence=0\n"
+            "  DataIdentifier, name=TITLE\n"
+            "  SubString\n"
+            "    NumericLiteral, name=2\n");
+  const Outcome plain = run(&CobolParser::parseFunctionCall);
+  EXPECT_EQ(plain.tree,
+            "FunctionCall, name=MAX, sequence=0\n"
+            "  DataIdentifier, name=TITLE\n"
+            "  AlphanumericLiteral, name=A\n");
+  EXPECT_EQ(plain.messages, "");
+}
+
 TEST_F(TableFixture, LengthOfNothingIsReported) {
   source({"LENGTH OF 'A'"});
   declareTables();
