@@ -193,6 +193,9 @@ Cobol::ProgramDefinition* CobolParser::parseProgramDefinition() {
     requiredReserved("PROGRAM");
     if (dataName() == nullptr) expected("program name");
     requiredDot();
+  } else if (programDepth > 1 || !program->programs.empty()) {
+    // Without its end a program would take in every program after it.
+    printErrorAt(start, "END PROGRAM is missing: a program that contains or is contained in another ends with it");
   }
   resolveReferences(program);
   linkSqlItems(program);

@@ -110,7 +110,23 @@ TEST_F(GroupTest, UnitsAndNestedPrograms) {
       {"WordBeforeAProgramIdInsideAProgram",
        {"PROGRAM-ID. OUTER.", "PROCEDURE DIVISION.", "P1.", "IDENTIFICATION PROGRAM-ID. INNER.",
         "END PROGRAM OUTER."},
-       "OUTER(INNER)", "4(8):Expected a sentence, found 'IDENTIFICATION'\n"},
+       "OUTER(INNER)",
+       "4(8):Expected a sentence, found 'IDENTIFICATION'\n"
+       "1(8):END PROGRAM is missing: a program that contains or is contained in another ends with it\n"},
+      // A program that contains or is contained in another ends with END
+      // PROGRAM: without it the programs after it would be nested in it.
+      {"ProgramsOneAfterTheOtherWithoutEndProgram",
+       {"PROGRAM-ID. ONE.", "PROCEDURE DIVISION.", "P1.", "IDENTIFICATION DIVISION.",
+        "PROGRAM-ID. TWO.", "PROCEDURE DIVISION.", "P2."},
+       "ONE(TWO)",
+       "5(8):END PROGRAM is missing: a program that contains or is contained in another ends with it\n"
+       "1(8):END PROGRAM is missing: a program that contains or is contained in another ends with it\n"},
+      {"NestedProgramWithoutEndProgram",
+       {"PROGRAM-ID. OUTER.", "PROCEDURE DIVISION.", "P1.", "IDENTIFICATION DIVISION.",
+        "PROGRAM-ID. INNER.", "PROCEDURE DIVISION.", "P2.", "END PROGRAM OUTER."},
+       "OUTER(INNER)",
+       "1(8):END PROGRAM is missing: a program that contains or is contained in another ends with it\n"},
+      {"SingleProgramWithoutEndProgram", {"PROGRAM-ID. ONE.", "PROCEDURE DIVISION.", "P1."}, "ONE", ""},
       {"EndProgramWithoutName", {"PROGRAM-ID. A.", "END PROGRAM.", "PROGRAM-ID. B."}, "A B",
        "2(19):Expected program name, found '.'\n"},
       // Every division after the identification division is optional,
