@@ -113,10 +113,10 @@ void CobolProgram::cancelFunction(void const* name, int length, CallableProgram 
     if (nested->cancel) nested->cancel();
     return;
   }
+  // A name no program registered under was never called: its program,
+  // if there is one at all, has no state to set back.
   ProgramRegistry& registry = programRegistry();
   auto program = registry.programs.find(key);
-  if (registry.functions.find(key) == registry.functions.end() || program == registry.programs.end()) {
-    abortWith(notFound, key);
-  }
+  if (registry.functions.find(key) == registry.functions.end() || program == registry.programs.end()) return;
   program->second->cancel();
 }

@@ -251,16 +251,21 @@ TEST(CallByName, FindingGivesNullForAMissingNameQuietly) {
   EXPECT_NE(CobolProgram::findFunction("DYNCALL-TARGET", 14), nullptr);
 }
 
+// CANCEL goes by the registry only: a name that no CALL could find was
+// never called, and an entry found among the program's own symbols has
+// no program object to set back. Either cancels as nothing, quietly.
+TEST(CallByName, CancelOfANameOutsideTheRegistryDoesNothing) {
+  ::testing::internal::CaptureStderr();
+  CobolProgram::cancelFunction("NO-SUCH-PROG", 12);
+  CobolProgram::cancelFunction("DYNCALL-TARGET", 14);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
 using CallByNameDeathTest = ::testing::Test;
 
 TEST_F(CallByNameDeathTest, AbortsWhenTheNameIsNowhere) {
   EXPECT_DEATH(CobolProgram::getFunction("NO-SUCH-PROG", 12),
                "undefined symbol: cobprog_no_such_prog\nUnable to find subprogram no_such_prog\n$");
-}
-
-TEST_F(CallByNameDeathTest, CancelUsesTheRegistryOnly) {
-  EXPECT_DEATH(CobolProgram::cancelFunction("DYNCALL-TARGET", 14),
-               "^Unable to find subprogram dyncall_target\n$");
 }
 
 TEST_F(CallByNameDeathTest, AMixedCaseRegistrationIsNotFoundByItsLoweredName) {

@@ -4,7 +4,12 @@
       * and does nothing when it runs: the program was never called.
       * A CALL of the name takes ON EXCEPTION. A program of the same
       * source file is cancelled through its own cancel function, in
-      * the same statement as the name that is not linked.
+      * the same statement as the name that is not linked. A name held
+      * in a data item is resolved at run time, and its CANCEL does
+      * nothing either.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01 PROGRAM-NAME PIC X(12) VALUE "NOT-LINKED".
        PROCEDURE DIVISION.
            DISPLAY "BEFORE"
            CANCEL "NOT-LINKED"
@@ -15,6 +20,11 @@
            CALL "TALLIER"
            CALL "TALLIER"
            CANCEL "NOT-LINKED" "TALLIER" "ALSO-NOT-LINKED"
+           CALL "TALLIER"
+           CANCEL PROGRAM-NAME
+           DISPLAY "AFTER CANCEL OF AN ITEM"
+           MOVE "TALLIER" TO PROGRAM-NAME
+           CANCEL PROGRAM-NAME
            CALL "TALLIER"
            DISPLAY "DONE"
            STOP RUN.
