@@ -162,8 +162,7 @@ void Parser::report(const char* namedHeader, const char* plainHeader, const char
                     va_list args) {
   // Listing lines on standard output come before the report.
   std::fflush(stdout);
-  InputBox* box = ibox();
-  const char* name = box != nullptr ? box->getName() : nullptr;
+  const char* name = getName();
   Text line;
   if (name != nullptr && *name != 0) {
     line.fset(namedHeader, name, getLineNumber(), getColumnNumber());
@@ -243,6 +242,12 @@ std::ostream& operator<<(std::ostream& out, const TokenPipeElement& token) {
   const char* file = token.sourceFile != nullptr ? token.sourceFile->getName() : nullptr;
   return out << (file != nullptr ? file : "?") << '@' << token.line << '(' << token.column
              << ") " << token.kind << " '" << token.text << "'\n";
+}
+
+template <class Store>
+const char* TokenNumberParser<Store>::getName() {
+  const TokenPipeElement* next = held(tokenNumber);
+  return next != nullptr && next->sourceFile != nullptr ? next->sourceFile->getName() : Parser::getName();
 }
 
 template <class Store>

@@ -250,6 +250,10 @@ class TokenNumberParser : public Parser {
   void setParserState(const ParserState& s) final {
     tokenNumber = static_cast<std::uint32_t>(s.position);
   }
+  // The file, line and column of the next token when it is held: a
+  // report on a construct checked after its COPY member was left names
+  // the member, not the file that is read now.
+  const char* getName() override;
   int getLineNumber() override;
   int getColumnNumber() override;
 

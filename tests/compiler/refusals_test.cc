@@ -324,6 +324,20 @@ TEST_F(FileStatementTest, FractionMovedToAlphanumericWarnsUnderW) {
   EXPECT_EQ(run.out, "001   |001\n");
 }
 
+// An operand checked once its statement is complete may stand in a COPY
+// member that was left before the check: the report names the member
+// and the line in it.
+TEST_F(FileStatementTest, AnErrorFoundAfterItsCopyMemberNamesTheMember) {
+  dir.write("MEM", source({"    DISPLAY \"IN MEMBER\"", "    ADD A TO N."}));
+  const Translation translation =
+      translate(withStorage({"01 A PIC X(3).", "01 N PIC 9(3)."}, {"DISPLAY \"MAIN\"", "COPY MEM."}), true);
+  EXPECT_EQ(translation.status, 1) << translation.messages;
+  EXPECT_NE(translation.messages.find("MEM: Error at 2(16):ADD operands must be numeric: A is alphanumeric\n"),
+            std::string::npos)
+      << translation.messages;
+  EXPECT_EQ(translation.messages.find("prog.cbl: Error"), std::string::npos) << translation.messages;
+}
+
 // NEXT SENTENCE inside IF ... END-IF or SEARCH ... END-SEARCH is not
 // COBOL 85 but common in programs written for other compilers: it is
 // translated as before, going on after the next period, and warned of
