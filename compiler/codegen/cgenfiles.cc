@@ -181,6 +181,8 @@ bool generateC(Cobol::CompilationGroup* group, const char* sourceName, const cha
   source->add(new CPrepro(("include \"" + base + ".h\"").c_str()));
   if (wantDebug) source->add(new CDebugLocation(sourceName, 1));
   if ((dialect & dialectHp3000) != 0 && callsAnIntrinsic(group)) source->add(new CPrepro("include \"intrinsics.h\""));
+  auto* untranslatedNote = new CDummyBody;
+  source->add(untranslatedNote);
   auto* header = new CDummyBody;
   header->newlinesAfter = 1;
   header->add(new CCommentLine((headerPath + " generated from COBOL.").c_str()))->newlinesBefore = 0;
@@ -191,7 +193,13 @@ bool generateC(Cobol::CompilationGroup* group, const char* sourceName, const cha
   if (hasEmbeddedSql) header->add(new CPrepro("include \"zarvosql.h\""));
 
   resetFileState();
+  const int untranslatedBefore = unimplementedCount;
   for (Cobol::CompilationUnit* unit : group->getUnits()) generateUnit(unit, header, source);
+  if (unimplementedCount > untranslatedBefore) {
+    // A statement that was not translated took its jumps with it; the
+    // labels they went to stay, now without a use.
+    untranslatedNote->add(new CPrepro("pragma GCC diagnostic ignored \"-Wunused-label\""));
+  }
   header->add(new CPrepro("endif"));
   const std::string sourceText = printed(source);
   const std::string headerText = printed(header);
