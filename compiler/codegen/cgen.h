@@ -93,6 +93,9 @@ void generatorError(const Cobol::CobolNode* node, const char* text);
 // Reference modifications with constant positions outside their item,
 // reported as generator errors (referencebounds.cc).
 void checkReferenceModifications(Cobol::ProcedureDivision* division);
+// Whether the constant positions of refmod lie outside size characters
+// (size negative: unknown, only positions below 1 are outside).
+bool liesOutside(Cobol::SubString* refmod, long long size);
 
 // An integer literal, ZERO or an octal literal as value x 10^scale;
 // false when that is no whole 64-bit number (a negative scale divides).

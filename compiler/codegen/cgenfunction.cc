@@ -490,16 +490,10 @@ void checkReferenceModification(Cobol::FunctionCall* call) {
     return;
   }
   const long long size = whole.srcLengthValue();
-  long long start = 1, count = 1;
-  const bool startKnown = getIntValue(refmod->getStart(), start, 0);
-  const bool countKnown = refmod->getLength() != nullptr && getIntValue(refmod->getLength(), count, 0);
-  const bool bounded = size >= 0;
-  const bool outside = (startKnown && (start < 1 || (bounded && start > size))) || (countKnown && count < 1) ||
-                       (bounded && startKnown && countKnown && start - 1 + count > size);
-  if (!outside) return;
+  if (!liesOutside(refmod, size)) return;
   std::string message = "Reference modification outside the value of function ";
   message += call->getName();
-  if (bounded) message += " (" + std::to_string(size) + " characters)";
+  if (size >= 0) message += " (" + std::to_string(size) + " characters)";
   generatorError(refmod, message.c_str());
 }
 

@@ -18,6 +18,21 @@ bool constantPosition(Cobol::Expression* position, long long& value) {
   return position != nullptr && getIntValue(position, value, 0);
 }
 
+}  // namespace
+
+bool liesOutside(Cobol::SubString* refmod, long long size) {
+  const bool bounded = size >= 0;
+  long long start = 0;
+  long long length = 0;
+  const bool startKnown = constantPosition(refmod->getStart(), start);
+  const bool lengthKnown = constantPosition(refmod->getLength(), length);
+  return (startKnown && (start < 1 || (bounded && start > size))) ||
+         (lengthKnown && (length < 1 || (bounded && length > size))) ||
+         (bounded && startKnown && lengthKnown && start + length - 1 > size);
+}
+
+namespace {
+
 void checkBounds(Cobol::DataIdentifier* identifier) {
   Cobol::SubString* refmod = identifier->getSubstring();
   const Cobol::DataInfo* info = getDataInfo(identifier);
@@ -28,13 +43,7 @@ void checkBounds(Cobol::DataIdentifier* identifier) {
     return;
   }
   const long long size = info->size;
-  long long start = 0;
-  long long length = 0;
-  const bool startKnown = constantPosition(refmod->getStart(), start);
-  const bool lengthKnown = constantPosition(refmod->getLength(), length);
-  const bool outside = (startKnown && (start < 1 || start > size)) || (lengthKnown && (length < 1 || length > size)) ||
-                       (startKnown && lengthKnown && start + length - 1 > size);
-  if (!outside) return;
+  if (!liesOutside(refmod, size)) return;
   const std::string message = std::string("Reference modification of ") + identifier->getName() +
                               " lies outside its " + std::to_string(size) + " characters";
   generatorError(refmod->line != 0 ? static_cast<Cobol::CobolNode*>(refmod) : identifier, message.c_str());
