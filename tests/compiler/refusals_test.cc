@@ -115,6 +115,12 @@ const RefusalCase cases[] = {
      "5(27):VALUE literal does not fit in X", "", {}, {}},
     {"EditedValueLongerThanItsItem", withStorage({"01 X PIC ZZ9 VALUE \"ABCD\"."}, {}),
      "5(27):VALUE literal does not fit in X", "", {}, {}},
+    // A number in an edited item is stored edited: its digits must
+    // fit the digit positions, floating symbols but the first included.
+    {"EditedValueWithMoreIntegerDigits", withStorage({"01 X PIC $$,$$9.99 VALUE 12345."}, {}),
+     "5(33):VALUE literal does not fit in X", "", {}, {}},
+    {"EditedValueWithMoreDecimalPlaces", withStorage({"01 X PIC ZZ9.99 VALUE 1.255."}, {}),
+     "5(30):VALUE literal does not fit in X", "", {}, {}},
     // Zeros before the integer digits and after the decimal ones lose
     // nothing; figurative constants and ALL literals fill any size; a
     // condition value is not the item's content.
@@ -185,8 +191,6 @@ const RefusalCase cases[] = {
     // STRING fills from the left and never aligns to the right.
     {"StringIntoAJustifiedItem", withStorage({"01 J PIC X(5) JUST RIGHT."}, {"STRING \"A\" DELIMITED SIZE INTO J"}),
      "7(43):STRING cannot move into the justified item J", "", {}, {}},
-    {"NumericValueOfANumericEditedItem", withStorage({"01 E PIC ZZ9 VALUE 5."}, {"DISPLAY E"}),
-     "5(27):The VALUE of a numeric-edited item must be a nonnumeric literal or a figurative constant", "", {}, {}},
     {"AlphanumericEditedMovedToANumericItem",
      withStorage({"01 AE PIC XBX VALUE \"1 2\".", "01 N PIC 9(3)."}, {"MOVE AE TO N"}),
      "8(23):An alphanumeric-edited item cannot be moved to a numeric or numeric-edited item", "", {}, {}},
@@ -322,6 +326,35 @@ TEST_F(FileStatementTest, FractionMovedToAlphanumericWarnsUnderW) {
   const RunOutcome run = buildAndRun();
   ASSERT_EQ(run.build, "");
   EXPECT_EQ(run.out, "001   |001\n");
+}
+
+// A numeric literal as the VALUE of a numeric-edited item, or of one with
+// BLANK WHEN ZERO, is not COBOL 85 but common in programs written for
+// other compilers: it is stored edited, and warned of under -W only, at
+// the literal. Nonnumeric literals and figurative constants draw none.
+TEST_F(FileStatementTest, NumericValueOfAnEditedItemWarnsUnderW) {
+  const std::string program =
+      withStorage({"01 E PIC ZZ9.99 VALUE 1.5.", "01 B PIC 9(3) BLANK WHEN ZERO VALUE 0.",
+                   "01 C PIC ZZ9.99 VALUE \"  1.50\".", "01 Z PIC ZZ9 BLANK WHEN ZERO VALUE ZERO."},
+                  {"DISPLAY E \"|\" B \"|\" C \"|\" Z"});
+  const Translation warned = translate(program, true, {"-W"});
+  ASSERT_EQ(warned.status, 0) << warned.messages;
+  EXPECT_NE(warned.messages.find("prog.cbl: warning at 5(30):COBOL 85 wants a nonnumeric literal as the VALUE of a "
+                                 "numeric-edited item\n"),
+            std::string::npos)
+      << warned.messages;
+  EXPECT_NE(warned.messages.find("prog.cbl: warning at 6(44):COBOL 85 wants a nonnumeric literal as the VALUE of an "
+                                 "item with BLANK WHEN ZERO\n"),
+            std::string::npos)
+      << warned.messages;
+  EXPECT_NE(warned.messages.find("NO ERRORS; 2 WARNINGS;"), std::string::npos) << warned.messages;
+
+  const Translation quiet = translate(program, true);
+  ASSERT_EQ(quiet.status, 0) << quiet.messages;
+  EXPECT_EQ(quiet.messages.find("warning"), std::string::npos) << quiet.messages;
+  const RunOutcome run = buildAndRun();
+  ASSERT_EQ(run.build, "");
+  EXPECT_EQ(run.out, "  1.50|   |  1.50|000\n");
 }
 
 // An operand checked once its statement is complete may stand in a COPY
