@@ -52,12 +52,18 @@ bool hasPlugin(const char* directory, const char* library, const char* marker) {
   return present;
 }
 
-void testPlugins(const char* directory) {
+bool testPlugins(const char* directory) {
+  bool debuggingAsAsked = true;
   if ((wantDebug || wantXref) && !hasPlugin(directory, debugLibrary, debugMagic)) {
-    std::fputs("Debug facility is not enabled.\n", stdout);
+    // Where it looked and how to look elsewhere: the library is most
+    // often installed, only not in the default folder.
+    std::printf("Debug facility is not enabled. No %s.a or %s.so with its marker in '%s': give the plug-in folder "
+                "with -p.\n",
+                debugLibrary, debugLibrary, directory);
     // performCall stays as -g left it.
     wantDebug = false;
     wantXref = false;
+    debuggingAsAsked = false;
   }
   if ((dialect & dialectHp3000) && !hasPlugin(directory, hpLibrary, hpMagic)) {
     std::fputs("HP-3000 compatibility is not enabled.\n", stdout);
@@ -67,4 +73,5 @@ void testPlugins(const char* directory) {
     if (dialect == 0) dialect = dialectStandard;
   }
   doEmbeddedSql = hasPlugin(directory, sqlLibrary, sqlMagic);
+  return debuggingAsAsked;
 }

@@ -31,7 +31,8 @@ bool hasPlugin(const char* directory, const char* library, const char* marker);
 // Tests the plug-ins the settings ask for and switches off what is
 // missing, with a notice on standard output: the debugging library for
 // wantDebug or wantXref, the HP-3000 library for the HP-3000 dialect.
-// The SQL library sets doEmbeddedSql.
-void testPlugins(const char* directory);
+// The SQL library sets doEmbeddedSql. False when the debugging library
+// was asked for and is missing: the run cannot give what -g or -X asked.
+bool testPlugins(const char* directory);
 
 #endif

@@ -3,8 +3,9 @@
 // and prints a summary line for it.
 //
 // Exit status: 255 for a usage error; 1 when the output directory is
-// missing, or a file could not be opened, had errors or could not be
-// translated; 0 otherwise, and after -h, --help or --version.
+// missing, -g or -X lacks the debugging plug-in, or a file could not be
+// opened, had errors or could not be translated; 0 otherwise, and after
+// -h, --help or --version.
 
 #include <sys/stat.h>
 
@@ -60,14 +61,16 @@ int main(int argc, char** argv) {
   if (!outputDirectoryExists(options.outputDirectory)) return 1;
   const char* intrinsics = std::getenv("COBINTR");
   intrinsicFile = intrinsics != nullptr ? intrinsics : "COBINTR";
-  testPlugins(options.pluginDirectory);
+  // Without the debugging library the files are still translated, but
+  // the run fails: the listing or the debugging code asked for is not
+  // there.
+  bool failed = !testPlugins(options.pluginDirectory);
 
   int lastInput = 0;
   for (int i = 1; i < argc; ++i) {
     if (argv[i] != nullptr) lastInput = i;  // null: an option or its value
   }
   int inputFiles = 0;
-  bool failed = false;
   for (int i = 1; i < argc; ++i) {
     if (argv[i] == nullptr) continue;
     ++inputFiles;

@@ -177,12 +177,12 @@ void Parser::report(const char* namedHeader, const char* plainHeader, const char
 
 void Parser::printError_f(const char* format, int n, ...) {
   ++numErrors;
-  if (maxErrors <= 0 || numErrors < maxErrors) {
+  if (maxErrors <= 0 || numErrors <= maxErrors) {
     va_list args;
     va_start(args, n);
     report("%s: Error at %d(%d):", "Error at %d(%d):", format, n, args);
     va_end(args);
-  } else if (numErrors == maxErrors) {
+  } else if (numErrors - 1 == maxErrors) {
     std::fflush(stdout);
     std::fputs("Remainder of errors suppressed!\n", stderr);
     std::fflush(stderr);

@@ -126,8 +126,8 @@ class Parser {
   // The environments, the current one included.
   int getEnvironmentCount() const;
 
-  // With a limit n above 0, the first n - 1 errors are printed, the n-th
-  // prints "Remainder of errors suppressed!" and later ones print
+  // With a limit n above 0, the first n errors are printed, the next one
+  // prints "Remainder of errors suppressed!" instead and later ones print
   // nothing. Every error is counted.
   void setMaxErrors(int n) { maxErrors = n; }
 

@@ -179,6 +179,9 @@ bool generateXref(Cobol::CompilationGroup* group, const char* sourceName, const 
   auto* root = new CDummyBody;
   for (Cobol::CompilationUnit* unit : group->getUnits()) addListing(root, unit);
   root->serialize(box);
+  // The printer ends a name without uses on its location: a text file
+  // ends with a line feed.
+  if (box.getColumnNumber() != 1) box.add('\n');
   TreeNode::deleteTree(root);
   return true;
 }

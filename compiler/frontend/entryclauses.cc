@@ -65,9 +65,11 @@ void significantDigits(const char* text, int& integer, int& fraction) {
 
 // A VALUE literal is the item's initial content as written: one that
 // would lose characters, or nonzero digits at either end, to fit the
-// picture is refused. Figurative constants and ALL literals fill any
-// size. Items whose picture comes after the VALUE clause, national
-// items and numeric items with scaling positions are not checked here.
+// picture is refused; a numeric literal in a numeric-edited item is
+// stored edited, and must fit its digit positions. Figurative constants
+// and ALL literals fill any size. Items whose picture comes after the
+// VALUE clause, national items and items with scaling positions are not
+// checked here.
 bool CobolParser::valueFitsPicture(const Cobol::Literal* literal, const Cobol::Picture* picture) {
   if (literal == nullptr || picture == nullptr || picture->getPicture() == nullptr) return true;
   Pic pic(picture->getPicture());
@@ -76,9 +78,11 @@ bool CobolParser::valueFitsPicture(const Cobol::Literal* literal, const Cobol::P
   if ((mask & picMaskN) != 0) return true;
   const std::uint32_t numericMask = picMask9 | picMaskSign | picMaskV | picMaskP;
   const bool numeric = (mask & picMask9) != 0 && (mask & ~numericMask) == 0;
+  const bool holdsANumber =
+      numeric || (pic.getDigits() > 0 && (mask & (picMaskA | picMaskX | picMask1 | picMaskE)) == 0);
   const char* text = literal->getName() != nullptr ? literal->getName() : "";
   if (literal->getClassNumber() == Cobol::NumericLiteral::classNumber) {
-    if (!numeric || pic.getScalingPositions() != 0) return true;
+    if (!holdsANumber || pic.getScalingPositions() != 0) return true;
     int integer = 0;
     int fraction = 0;
     significantDigits(text, integer, fraction);

@@ -190,7 +190,10 @@ void CobolParser::patchRecord(Cobol::DataRecord* record) {
 // A VALUE clause gives the initial content of storage that belongs to
 // the entry alone: the storage of a redefining entry is another's.
 // Level-88 entries are condition names, not storage, and keep theirs.
-// A numeric-edited item is given its characters as a nonnumeric literal.
+// COBOL 85 gives a numeric-edited item its characters as a nonnumeric
+// literal; a numeric literal is taken all the same, and stored edited as
+// a MOVE of it would store it, since programs written for other
+// compilers rely on that.
 void CobolParser::checkValue(const Cobol::DataRecord* record, const Cobol::Value* value) {
   for (const Cobol::DataLevel* up = record; up != nullptr; up = parentLevel(up)) {
     if (up->isKindOf(Cobol::DataRecord::classNumber) &&
@@ -203,9 +206,11 @@ void CobolParser::checkValue(const Cobol::DataRecord* record, const Cobol::Value
   const Cobol::Literal* literal =
       value->isKindOf(Cobol::SimpleValue::classNumber) ? static_cast<const Cobol::SimpleValue*>(value)->getValue()
                                                        : nullptr;
-  if (info != nullptr && info->category == categoryNumericEdited && literal != nullptr &&
+  if (wantWarnings && info != nullptr && info->category == categoryNumericEdited && literal != nullptr &&
       literal->getClassNumber() == Cobol::NumericLiteral::classNumber) {
-    printErrorAt(stateAt(value), "The VALUE of a numeric-edited item must be a nonnumeric literal or a figurative constant");
+    printWarningAt(stateAt(value), record->getBlankWhenZero()
+                                       ? "COBOL 85 wants a nonnumeric literal as the VALUE of an item with BLANK WHEN ZERO"
+                                       : "COBOL 85 wants a nonnumeric literal as the VALUE of a numeric-edited item");
   }
 }
 

@@ -309,28 +309,29 @@ struct PluginCase {
   std::vector<std::string> arguments;
   std::string library;  // file in the plug-in directory; empty: none
   std::string bytes;
-  std::string notices;
+  bool debugMissing;  // the notice that fails the run
+  bool hpMissing;
 };
 
+// A missing debugging library fails the run, since the listing or the
+// debugging code asked for is not there; the file is translated all the
+// same. A missing HP-3000 library only switches its dialect off.
 TEST_F(DriverTest, PluginNotices) {
-  const std::string debugMissing = "Debug facility is not enabled.\n";
   const std::string hpMissing = "HP-3000 compatibility is not enabled.\n";
   const PluginCase cases[] = {
-      {"DebugMissing", {"-g"}, "", "", debugMissing},
-      {"XrefMissing", {"-X"}, "", "", debugMissing},
-      {"DebugPresent", {"-g", "-X"}, "libzarvodebug.a", libraryWithMarker(debugMagic, 0), ""},
-      {"DebugAsSharedLibrary", {"-g"}, "libzarvodebug.so", libraryWithMarker(debugMagic, 700), ""},
-      {"DebugMarkerAcrossReads", {"-g"}, "libzarvodebug.a", libraryWithMarker(debugMagic, 1020), ""},
+      {"DebugMissing", {"-g"}, "", "", true, false},
+      {"XrefMissing", {"-X"}, "", "", true, false},
+      {"DebugPresent", {"-g", "-X"}, "libzarvodebug.a", libraryWithMarker(debugMagic, 0), false, false},
+      {"DebugAsSharedLibrary", {"-g"}, "libzarvodebug.so", libraryWithMarker(debugMagic, 700), false, false},
+      {"DebugMarkerAcrossReads", {"-g"}, "libzarvodebug.a", libraryWithMarker(debugMagic, 1020), false, false},
       {"DebugMarkerWithoutNul", {"-g"}, "libzarvodebug.a",
-       filler(50) + std::string(debugMagic) + "!" + filler(50), debugMissing},
-      {"DebugFileShorterThanMarker", {"-g"}, "libzarvodebug.a", std::string(debugMagic, 5),
-       debugMissing},
-      {"DebugFileHoldsAnotherMarker", {"-g"}, "libzarvodebug.a", libraryWithMarker(sqlMagic, 9),
-       debugMissing},
-      {"Hp3000Missing", {"-3"}, "", "", hpMissing},
-      {"Hp3000Present", {"-3"}, "libzarvo3000.a", libraryWithMarker(hpMagic, 2048), ""},
-      {"BothMissing", {"-3", "-g"}, "", "", debugMissing + hpMissing},
-      {"SqlIsSilent", {}, "libzarvosql.a", libraryWithMarker(sqlMagic, 0), ""},
+       filler(50) + std::string(debugMagic) + "!" + filler(50), true, false},
+      {"DebugFileShorterThanMarker", {"-g"}, "libzarvodebug.a", std::string(debugMagic, 5), true, false},
+      {"DebugFileHoldsAnotherMarker", {"-g"}, "libzarvodebug.a", libraryWithMarker(sqlMagic, 9), true, false},
+      {"Hp3000Missing", {"-3"}, "", "", false, true},
+      {"Hp3000Present", {"-3"}, "libzarvo3000.a", libraryWithMarker(hpMagic, 2048), false, false},
+      {"BothMissing", {"-3", "-g"}, "", "", true, true},
+      {"SqlIsSilent", {}, "libzarvosql.a", libraryWithMarker(sqlMagic, 0), false, false},
   };
   for (const PluginCase& c : cases) {
     TempDir plugins;
@@ -338,9 +339,17 @@ TEST_F(DriverTest, PluginNotices) {
     std::vector<std::string> arguments = c.arguments;
     arguments.push_back("good.cbl");
     const ProcessResult r = run(arguments, plugins.path + "/");
-    EXPECT_EQ(r.out, banner() + c.notices + clean) << c.name;
+    std::string notices;
+    if (c.debugMissing) {
+      notices += "Debug facility is not enabled. No libzarvodebug.a or libzarvodebug.so with its marker in '" +
+                 plugins.path + "/': give the plug-in folder with -p.\n";
+    }
+    if (c.hpMissing) notices += hpMissing;
+    EXPECT_EQ(r.out, banner() + notices + clean) << c.name;
     EXPECT_EQ(r.err, "") << c.name;
-    EXPECT_EQ(r.status, 0) << c.name;
+    EXPECT_EQ(r.status, c.debugMissing ? 1 : 0) << c.name;
+    EXPECT_TRUE(std::filesystem::exists(dir / "good.cc")) << c.name;
+    std::filesystem::remove(dir / "good.cc");
   }
 }
 
@@ -366,21 +375,33 @@ TEST_F(DriverTest, TextBeforeTheFirstProgramIsOneError) {
   EXPECT_EQ(r.status, 1);
 }
 
-// -e3: the third error only says that the rest are suppressed; every
-// error is counted.
-TEST_F(DriverTest, ErrorLimitSuppressesTheRemainder) {
+// -eN shows the first N errors; the next one only says that the rest
+// are suppressed, and none does when there are no more. Every error is
+// counted.
+TEST_F(DriverTest, ErrorLimitShowsTheFirstErrors) {
   dir.write("five.cbl",
             "       PROGRAM-ID. FIVE.\n"
             "       PROCEDURE DIVISION.\n"
             "           ON. ON. ON.\n"
             "           ON. ON.\n");
-  const ProcessResult r = run({"-N", "-e3", "five.cbl"});
-  EXPECT_EQ(r.err,
-            "five.cbl: Error at 3(12):ON not yet implemented\n"
-            "five.cbl: Error at 3(16):ON not yet implemented\n"
-            "Remainder of errors suppressed!\n");
-  EXPECT_EQ(r.out, banner() + "5 ERRORS; NO WARNINGS; \n");
-  EXPECT_EQ(r.status, 1);
+  const std::string errors[] = {
+      "five.cbl: Error at 3(12):ON not yet implemented\n", "five.cbl: Error at 3(16):ON not yet implemented\n",
+      "five.cbl: Error at 3(20):ON not yet implemented\n", "five.cbl: Error at 4(12):ON not yet implemented\n",
+      "five.cbl: Error at 4(16):ON not yet implemented\n"};
+  const struct {
+    const char* option;
+    int shown;
+    bool suppressed;
+  } cases[] = {{"-e1", 1, true}, {"-e2", 2, true}, {"-e4", 4, true}, {"-e5", 5, false}, {"-e0", 5, false}};
+  for (const auto& c : cases) {
+    const ProcessResult r = run({"-N", c.option, "five.cbl"});
+    std::string expected;
+    for (int i = 0; i < c.shown; ++i) expected += errors[i];
+    if (c.suppressed) expected += "Remainder of errors suppressed!\n";
+    EXPECT_EQ(r.err, expected) << c.option;
+    EXPECT_EQ(r.out, banner() + "5 ERRORS; NO WARNINGS; \n") << c.option;
+    EXPECT_EQ(r.status, 1) << c.option;
+  }
 }
 
 TEST_F(DriverTest, PluginDirectoryValueMayBeGlued) {

@@ -71,14 +71,22 @@ class PluginDirectoryTest : public ::testing::Test {
   void SetUp() override { resetSettings(); }
   void TearDown() override { resetSettings(); }
 
-  // Runs the plug-in tests on the directory and returns their notices.
+  // Runs the plug-in tests on the directory and returns their notices;
+  // debuggingAsAsked keeps what the tests returned.
   std::string test(const std::string& directory) {
     CapturedOutput out;
-    testPlugins(directory.c_str());
+    debuggingAsAsked = testPlugins(directory.c_str());
     return out.text();
   }
 
+  // The notice for a debugging library missing from directory.
+  static std::string debugMissing(const std::string& directory) {
+    return "Debug facility is not enabled. No libzarvodebug.a or libzarvodebug.so with its marker in '" + directory +
+           "': give the plug-in folder with -p.\n";
+  }
+
   TempDir dir;
+  bool debuggingAsAsked = false;
 };
 
 TEST_F(PluginDirectoryTest, ArchiveComesBeforeSharedLibrary) {
@@ -100,6 +108,7 @@ TEST_F(PluginDirectoryTest, DirectoryWithOrWithoutTrailingSlash) {
 
 TEST_F(PluginDirectoryTest, NothingIsTestedOrSaidWhenNothingAsksForIt) {
   EXPECT_EQ(test(dir.path), "");
+  EXPECT_TRUE(debuggingAsAsked);
   EXPECT_EQ(dialect, dialectStandard);
   EXPECT_FALSE(doEmbeddedSql);
 }
@@ -108,7 +117,8 @@ TEST_F(PluginDirectoryTest, MissingDebugPluginSwitchesDebugAndXrefOff) {
   wantDebug = true;
   wantXref = true;
   performCall = false;
-  EXPECT_EQ(test(dir.path), "Debug facility is not enabled.\n");
+  EXPECT_EQ(test(dir.path), debugMissing(dir.path));
+  EXPECT_FALSE(debuggingAsAsked);
   EXPECT_FALSE(wantDebug);
   EXPECT_FALSE(wantXref);
   // The code layout -g chose stays.
@@ -119,6 +129,7 @@ TEST_F(PluginDirectoryTest, PresentDebugPluginKeepsThem) {
   dir.write("libzarvodebug.a", libraryWithMarker(debugMagic, 1500));
   wantXref = true;
   EXPECT_EQ(test(dir.path), "");
+  EXPECT_TRUE(debuggingAsAsked);
   EXPECT_TRUE(wantXref);
 }
 
@@ -126,6 +137,8 @@ TEST_F(PluginDirectoryTest, MissingHp3000PluginFallsBackToTheStandardWords) {
   dialect = dialectHp3000;
   EXPECT_EQ(test(dir.path), "HP-3000 compatibility is not enabled.\n");
   EXPECT_EQ(dialect, dialectStandard);
+  // Only the debugging library fails the run.
+  EXPECT_TRUE(debuggingAsAsked);
 }
 
 TEST_F(PluginDirectoryTest, PresentHp3000PluginKeepsTheDialect) {
@@ -138,8 +151,7 @@ TEST_F(PluginDirectoryTest, PresentHp3000PluginKeepsTheDialect) {
 TEST_F(PluginDirectoryTest, NoticesComeInOrder) {
   dialect = dialectHp3000;
   wantDebug = true;
-  EXPECT_EQ(test(dir.path),
-            "Debug facility is not enabled.\nHP-3000 compatibility is not enabled.\n");
+  EXPECT_EQ(test(dir.path), debugMissing(dir.path) + "HP-3000 compatibility is not enabled.\n");
 }
 
 TEST_F(PluginDirectoryTest, SqlPluginSwitchesEmbeddedSqlOn) {

@@ -115,6 +115,12 @@ const RefusalCase cases[] = {
      "5(27):VALUE literal does not fit in X", "", {}, {}},
     {"EditedValueLongerThanItsItem", withStorage({"01 X PIC ZZ9 VALUE \"ABCD\"."}, {}),
      "5(27):VALUE literal does not fit in X", "", {}, {}},
+    // A number in an edited item is stored edited: its digits must
+    // fit the digit positions, floating symbols but the first included.
+    {"EditedValueWithMoreIntegerDigits", withStorage({"01 X PIC $$,$$9.99 VALUE 12345."}, {}),
+     "5(33):VALUE literal does not fit in X", "", {}, {}},
+    {"EditedValueWithMoreDecimalPlaces", withStorage({"01 X PIC ZZ9.99 VALUE 1.255."}, {}),
+     "5(30):VALUE literal does not fit in X", "", {}, {}},
     // Zeros before the integer digits and after the decimal ones lose
     // nothing; figurative constants and ALL literals fill any size; a
     // condition value is not the item's content.
@@ -185,8 +191,6 @@ const RefusalCase cases[] = {
     // STRING fills from the left and never aligns to the right.
     {"StringIntoAJustifiedItem", withStorage({"01 J PIC X(5) JUST RIGHT."}, {"STRING \"A\" DELIMITED SIZE INTO J"}),
      "7(43):STRING cannot move into the justified item J", "", {}, {}},
-    {"NumericValueOfANumericEditedItem", withStorage({"01 E PIC ZZ9 VALUE 5."}, {"DISPLAY E"}),
-     "5(27):The VALUE of a numeric-edited item must be a nonnumeric literal or a figurative constant", "", {}, {}},
     {"AlphanumericEditedMovedToANumericItem",
      withStorage({"01 AE PIC XBX VALUE \"1 2\".", "01 N PIC 9(3)."}, {"MOVE AE TO N"}),
      "8(23):An alphanumeric-edited item cannot be moved to a numeric or numeric-edited item", "", {}, {}},
@@ -300,29 +304,72 @@ TEST_P(RefusalTest, IsAnErrorAtItsPlaceOrBuildsAndRuns) {
   EXPECT_EQ(run.out, c.output);
 }
 
-// A numeric item with decimal places moved to an alphanumeric item loses
-// its fraction: a warning at the receiving item, under -W only; integers
-// and numeric receivers draw none. The move itself still happens.
-TEST_F(FileStatementTest, FractionMovedToAlphanumericWarnsUnderW) {
-  const std::string program =
-      withStorage({"01 N PIC 9(3)V99 VALUE 1.5.", "01 I PIC 9(3) VALUE 7.", "01 T PIC X(6).", "01 M PIC 9(3)."},
-                  {"MOVE I TO T", "MOVE N TO M T", "DISPLAY T \"|\" M"});
-  const Translation warned = translate(program, true, {"-W"});
-  ASSERT_EQ(warned.status, 0) << warned.messages;
-  EXPECT_NE(warned.messages.find("prog.cbl: warning at 11(24):A numeric item with decimal places moved to an "
-                                 "alphanumeric item loses its fractional digits\n"),
-            std::string::npos)
-      << warned.messages;
-  EXPECT_EQ(warned.messages.find("warning at 10("), std::string::npos) << warned.messages;
-  EXPECT_NE(warned.messages.find("1 WARNING"), std::string::npos) << warned.messages;
+struct WarningCase {
+  const char* name;
+  std::string source;
+  // Each warning "L(C):message"; the summary counts exactly these.
+  Lines warnings;
+  std::string output;
+};
 
-  const Translation quiet = translate(program, true);
+const WarningCase warningCases[] = {
+    // A numeric item with decimal places moved to an alphanumeric item
+    // loses its fraction: a warning at the receiving item; integers and
+    // numeric receivers draw none. The move itself still happens.
+    {"FractionMovedToAlphanumeric",
+     withStorage({"01 N PIC 9(3)V99 VALUE 1.5.", "01 I PIC 9(3) VALUE 7.", "01 T PIC X(6).", "01 M PIC 9(3)."},
+                 {"MOVE I TO T", "MOVE N TO M T", "DISPLAY T \"|\" M"}),
+     {"11(24):A numeric item with decimal places moved to an alphanumeric item loses its fractional digits"},
+     "001   |001\n"},
+    // NEXT SENTENCE inside IF ... END-IF or SEARCH ... END-SEARCH goes on
+    // after the next period, as before, and is warned of once each, also
+    // inside nested IF ... END-IF.
+    {"NextSentenceBeforeAnEndTerminator",
+     withStorage({"01 N PIC 9 VALUE 1.", "01 T VALUE \"102\".", "   02 TE PIC 9 OCCURS 3 INDEXED BY I."},
+                 {"IF N = 1", "    IF N = 1 NEXT SENTENCE", "    ELSE DISPLAY \"A\"", "    END-IF",
+                  "    DISPLAY \"B\"", "END-IF", "DISPLAY \"C\".", "IF N = 1 NEXT SENTENCE.", "SET I TO 1",
+                  "SEARCH TE WHEN TE(I) = 0 NEXT SENTENCE END-SEARCH", "DISPLAY \"D\".", "DISPLAY \"E\""}),
+     {"10(25):NEXT SENTENCE before END-IF is not COBOL 85: it goes on after the next period, past END-IF",
+      "18(37):NEXT SENTENCE before END-SEARCH is not COBOL 85: it goes on after the next period, past END-SEARCH"},
+     "E\n"},
+    // A numeric literal as the VALUE of a numeric-edited item, or of one
+    // with BLANK WHEN ZERO, is stored edited and warned of at the
+    // literal. Nonnumeric literals and figurative constants draw none.
+    {"NumericValueOfAnEditedItem",
+     withStorage({"01 E PIC ZZ9.99 VALUE 1.5.", "01 B PIC 9(3) BLANK WHEN ZERO VALUE 0.",
+                  "01 C PIC ZZ9.99 VALUE \"  1.50\".", "01 Z PIC ZZ9 BLANK WHEN ZERO VALUE ZERO."},
+                 {"DISPLAY E \"|\" B \"|\" C \"|\" Z"}),
+     {"5(30):COBOL 85 wants a nonnumeric literal as the VALUE of a numeric-edited item",
+      "6(44):COBOL 85 wants a nonnumeric literal as the VALUE of an item with BLANK WHEN ZERO"},
+     "  1.50|   |  1.50|000\n"},
+};
+
+// What COBOL 85 forbids and programs written for other compilers use is
+// translated, with a warning at its place under -W only; the program
+// runs the same either way.
+class WarningTest : public FileStatementTest, public ::testing::WithParamInterface<WarningCase> {};
+
+TEST_P(WarningTest, IsWarnedOfUnderWOnlyAndRuns) {
+  const WarningCase& c = GetParam();
+  const Translation warned = translate(c.source, true, {"-W"});
+  ASSERT_EQ(warned.status, 0) << warned.messages;
+  for (const std::string& warning : c.warnings) {
+    EXPECT_NE(warned.messages.find("prog.cbl: warning at " + warning + "\n"), std::string::npos) << warned.messages;
+  }
+  const std::string count =
+      c.warnings.size() == 1 ? "1 WARNING; " : std::to_string(c.warnings.size()) + " WARNINGS; ";
+  EXPECT_NE(warned.messages.find("NO ERRORS; " + count), std::string::npos) << warned.messages;
+
+  const Translation quiet = translate(c.source, true);
   ASSERT_EQ(quiet.status, 0) << quiet.messages;
   EXPECT_EQ(quiet.messages.find("warning"), std::string::npos) << quiet.messages;
   const RunOutcome run = buildAndRun();
   ASSERT_EQ(run.build, "");
-  EXPECT_EQ(run.out, "001   |001\n");
+  EXPECT_EQ(run.out, c.output);
 }
+
+INSTANTIATE_TEST_SUITE_P(Warnings, WarningTest, ::testing::ValuesIn(warningCases),
+                         [](const ::testing::TestParamInfo<WarningCase>& info) { return std::string(info.param.name); });
 
 // An operand checked once its statement is complete may stand in a COPY
 // member that was left before the check: the report names the member
@@ -336,36 +383,6 @@ TEST_F(FileStatementTest, AnErrorFoundAfterItsCopyMemberNamesTheMember) {
             std::string::npos)
       << translation.messages;
   EXPECT_EQ(translation.messages.find("prog.cbl: Error"), std::string::npos) << translation.messages;
-}
-
-// NEXT SENTENCE inside IF ... END-IF or SEARCH ... END-SEARCH is not
-// COBOL 85 but common in programs written for other compilers: it is
-// translated as before, going on after the next period, and warned of
-// under -W only, once each, also inside nested IF ... END-IF.
-TEST_F(FileStatementTest, NextSentenceBeforeAnEndTerminatorWarnsUnderW) {
-  const std::string program =
-      withStorage({"01 N PIC 9 VALUE 1.", "01 T VALUE \"102\".", "   02 TE PIC 9 OCCURS 3 INDEXED BY I."},
-                  {"IF N = 1", "    IF N = 1 NEXT SENTENCE", "    ELSE DISPLAY \"A\"", "    END-IF",
-                   "    DISPLAY \"B\"", "END-IF", "DISPLAY \"C\".", "IF N = 1 NEXT SENTENCE.", "SET I TO 1",
-                   "SEARCH TE WHEN TE(I) = 0 NEXT SENTENCE END-SEARCH", "DISPLAY \"D\".", "DISPLAY \"E\""});
-  const Translation warned = translate(program, true, {"-W"});
-  ASSERT_EQ(warned.status, 0) << warned.messages;
-  EXPECT_NE(warned.messages.find("prog.cbl: warning at 10(25):NEXT SENTENCE before END-IF is not COBOL 85: it "
-                                 "goes on after the next period, past END-IF\n"),
-            std::string::npos)
-      << warned.messages;
-  EXPECT_NE(warned.messages.find("prog.cbl: warning at 18(37):NEXT SENTENCE before END-SEARCH is not COBOL 85: it "
-                                 "goes on after the next period, past END-SEARCH\n"),
-            std::string::npos)
-      << warned.messages;
-  EXPECT_NE(warned.messages.find("NO ERRORS; 2 WARNINGS;"), std::string::npos) << warned.messages;
-
-  const Translation quiet = translate(program, true);
-  ASSERT_EQ(quiet.status, 0) << quiet.messages;
-  EXPECT_EQ(quiet.messages.find("warning"), std::string::npos) << quiet.messages;
-  const RunOutcome run = buildAndRun();
-  ASSERT_EQ(run.build, "");
-  EXPECT_EQ(run.out, "E\n");
 }
 
 // What zarvoc reads but does not translate is reported, zarvoc exits 1

@@ -52,7 +52,7 @@ TEST(ParserReportTest, HeadersCarryTheFileNameWhenTheBoxHasOne) {
 
 TEST(ParserReportTest, TheErrorLimitSuppressesTheRest) {
   const struct { int limit; int printed; bool suppressed; } cases[] = {
-      {3, 2, true}, {1, 0, true}, {5, 4, true}, {6, 5, false}, {0, 5, false}, {-1, 5, false}};
+      {3, 3, true}, {1, 1, true}, {4, 4, true}, {5, 5, false}, {6, 5, false}, {0, 5, false}, {-1, 5, false}};
   for (const auto& c : cases) {
     TextInputBox box(Text("x"));
     Parser parser(&box);
@@ -83,7 +83,7 @@ TEST(ParserReportTest, WarningsHaveNoLimit) {
 TEST(ParserReportTest, StandardOutputIsFlushedBeforeEachReport) {
   TextInputBox box(Text("x"));
   Parser parser(&box);
-  parser.setMaxErrors(2);
+  parser.setMaxErrors(1);
   CapturedOutput output;
   // Without a newline the text stays in stdout's buffer until flushed.
   std::printf("listing 1 ");

@@ -111,12 +111,42 @@ TEST_F(XrefTest, UnopenableListingFailsTheRun) {
   EXPECT_EQ(result.status, 1);
 }
 
-// Without the debugging library the listing is switched off.
+// A listing whose last name has no uses still ends its last line.
+TEST_F(XrefTest, ListingEndsWithALineFeed) {
+  dir.write("src/closing.cbl",
+            "       IDENTIFICATION DIVISION.\n"
+            "       PROGRAM-ID. CLOSING.\n"
+            "       DATA DIVISION.\n"
+            "       WORKING-STORAGE SECTION.\n"
+            "       01 ONLY-ITEM PIC X.\n"
+            "       PROCEDURE DIVISION.\n"
+            "       NEVER-NAMED.\n"
+            "           STOP RUN.\n");
+  const ProcessResult result = runProcess(
+      ZARVOC_PATH, {"-X", "-N", "-p", std::string(ZARVO_PLUGIN_DIR) + "/", "src/closing.cbl"}, dir.path);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(dir.read("closing.xrf"),
+            "Data items\n"
+            "\n"
+            "ONLY-ITEM\n"
+            "   Defined : src/closing.cbl@5 Procedures\n"
+            "\n"
+            "NEVER-NAMED\n"
+            "   Defined : src/closing.cbl@7\n");
+}
+
+// Without the debugging library there is no listing, and the run fails:
+// the notice names the folder searched and the option that names
+// another.
 TEST_F(XrefTest, NoListingWithoutTheDebugLibrary) {
   const ProcessResult result =
       runProcess(ZARVOC_PATH, {"-X", "-N", "-p", dir.path + "/", "src/pay.roll.cbl"}, dir.path);
-  EXPECT_NE(result.out.find("Debug facility is not enabled."), std::string::npos) << result.out;
-  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(result.out.find("Debug facility is not enabled. No libzarvodebug.a or libzarvodebug.so with its marker "
+                            "in '" + dir.path + "/': give the plug-in folder with -p.\n"),
+            std::string::npos)
+      << result.out;
+  EXPECT_NE(result.out.find("NO ERRORS; NO WARNINGS; \n"), std::string::npos) << result.out;
+  EXPECT_EQ(result.status, 1);
   EXPECT_FALSE(std::filesystem::exists(dir / "pay.xrf"));
 }
 
