@@ -96,7 +96,7 @@ class OpenRefusals : public ::testing::Test {
   }
 
   TempDir dir_;
-  IndexedKeys keys_;
+  IndexedKeys keys_{};
 };
 
 char const noFile[] = "No such file or directory";

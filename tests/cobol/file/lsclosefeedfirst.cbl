@@ -11,29 +11,10 @@
        ENVIRONMENT DIVISION.
        INPUT-OUTPUT SECTION.
        FILE-CONTROL.
-           SELECT LINE-FILE ASSIGN TO "lines.txt"
-               ORGANIZATION IS LINE SEQUENTIAL
-               FILE STATUS IS FS.
-           SELECT EMPTY-FILE ASSIGN TO "empty.txt"
-               ORGANIZATION IS LINE SEQUENTIAL
-               FILE STATUS IS FS.
-           SELECT BYTE-FILE ASSIGN USING BYTE-NAME
-               ORGANIZATION IS SEQUENTIAL
-               FILE STATUS IS BYTE-STATUS.
+           COPY "lsselects.cpy".
        DATA DIVISION.
        FILE SECTION.
-       FD LINE-FILE.
-       01 LINE-REC PIC X(4).
-       FD EMPTY-FILE.
-       01 EMPTY-REC PIC X(4).
-       FD BYTE-FILE.
-       01 ONE-BYTE PIC X.
-       WORKING-STORAGE SECTION.
-       01 FS          PIC XX.
-       01 BYTE-STATUS PIC XX.
-       01 BYTE-NAME   PIC X(12).
-       01 SHOWN       PIC X(70).
-       01 SHOWN-AT    PIC 99.
+       COPY "lsrecords.cpy".
        PROCEDURE DIVISION.
        MAIN-PARA.
            OPEN OUTPUT LINE-FILE
@@ -61,26 +42,4 @@
            CLOSE EMPTY-FILE
            MOVE "empty.txt" TO BYTE-NAME PERFORM SHOW-BYTES
            STOP RUN.
-       SHOW-BYTES.
-           MOVE "[" TO SHOWN
-           MOVE 2 TO SHOWN-AT
-           OPEN INPUT BYTE-FILE
-           PERFORM UNTIL BYTE-STATUS NOT = "00"
-               READ BYTE-FILE
-                   NOT AT END
-                       EVALUATE ONE-BYTE
-                       WHEN X"0A"
-                           STRING "<LF>" DELIMITED BY SIZE
-                               INTO SHOWN POINTER SHOWN-AT
-                       WHEN X"0C"
-                           STRING "<FF>" DELIMITED BY SIZE
-                               INTO SHOWN POINTER SHOWN-AT
-                       WHEN OTHER
-                           STRING ONE-BYTE DELIMITED BY SIZE
-                               INTO SHOWN POINTER SHOWN-AT
-                       END-EVALUATE
-               END-READ
-           END-PERFORM
-           CLOSE BYTE-FILE
-           STRING "]" DELIMITED BY SIZE INTO SHOWN POINTER SHOWN-AT
-           DISPLAY BYTE-NAME SHOWN(1:SHOWN-AT - 1).
+       COPY "lsbytes.cpy".
