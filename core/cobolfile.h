@@ -39,8 +39,8 @@ class CobolSelect {
 };
 
 // The base of every file organisation and of the sort work file. Every
-// operation has a default that sets the exception class to -1 and leaves
-// the status characters: the organisation lacks that operation.
+// operation has a default for an organisation that lacks it: the status
+// of the statement refused ("47", "48" or "49", class 8).
 // Derived classes that override some overloads of an operation bring the
 // others back in with a using-declaration.
 class ImplCobolFile {
@@ -91,8 +91,10 @@ class ImplCobolFile {
 
  protected:
   // Opens mName by the open mode with permissions 0666; the descriptor,
-  // or -1 with status "35". An absent file that may be created reports
-  // "05". EXTEND opens write-only at the end, without appending, so that
+  // or -1 with the status of the refusal ("35" no such file, "37"
+  // permission refused or a folder, "30" otherwise) and its reason noted
+  // for the file error report. An absent file that may be created
+  // reports "05". EXTEND opens write-only at the end, without appending, so that
   // a file kind may place its records itself. Given a lock, OUTPUT, I-O
   // and EXTEND take it (filelock.h) first, and a file that another
   // process writes gives "61" untouched.
@@ -180,8 +182,7 @@ class CobolFile {
   static constexpr int advancePageBefore = 3;   // record, then page
   static constexpr int advancePageAfter = 4;    // page, then record
 
-  // Exception classes, tested as bits. 8 is any other error, -1 an
-  // operation that the organisation lacks (it passes every test).
+  // Exception classes, tested as bits. 8 is any other error.
   static constexpr int atEnd = 1;
   static constexpr int invalidKey = 2;
   static constexpr int atEop = 4;
@@ -241,6 +242,12 @@ class CobolFile {
 
   // The mode of the last OPEN, also after CLOSE; 0 before the first.
   int getOpenMode() const { return mOpenMode; }
+  // The name of the file the last OPEN used: the assigned name, or the
+  // one the environment gave for it.
+  std::string const& getNameInUse() const { return mNameInUse; }
+  // Why the last OPEN failed, in words (the system's text); empty after
+  // an OPEN that succeeded or when the reason is not known.
+  std::string const& getOpenFailure() const { return mOpenFailure; }
 
   static void resetStatus() { setStatus(0, '0', '0'); }
   static int getException() { return mException; }
@@ -275,6 +282,8 @@ class CobolFile {
   int mAccess;
   bool mLastWasRead;   // the last statement on the file was a READ that succeeded
   bool mNoNextRecord;  // the last READ or START failed: no next record to read
+  std::string mNameInUse;
+  std::string mOpenFailure;
 
   // Ends the program after a permanent error (class 8, status "3x") on a
   // file opened with openAbortOnError, with the file error report.

@@ -12,6 +12,7 @@
 #include "fileerror.h"
 #include "filekinds.h"
 #include "fileoverride.h"
+#include "openfailure.h"
 #include "statementrules.h"
 #include "tostring.h"
 
@@ -86,16 +87,17 @@ void CobolFile::open(CobolSelect const& select, int mode, int sharing, void cons
     setStatus(8, '4', '1');
     return;
   }
-  applyFileOverride(actual);
-  bool sizeUsable = overrideSizeFits(select, actual);
+  // A reason noted by an earlier OPEN is not this one's.
+  takeOpenFailure();
+  bool usable = useFileOverride(select, actual, mode);
   // Another handle of the process may hold bytes of the file: this OPEN
   // may empty the file or read it, and must find them there.
   BufferedHandle::writeHeldOf(actual.name.c_str());
   if (actual.organization == organizationIndexed) BufferedHandle::writeHeldOf((actual.name + ".data").c_str());
 
-  // A record size of 0 (the override may give one) holds no record.
-  if (sizeUsable && actual.recordSize >= 1) mImplementation = makeFileSafely(actual, mode, sharing, keys);
-  if (!sizeUsable)
+  // A record size of 0 holds no record.
+  if (usable && actual.recordSize >= 1) mImplementation = makeFileSafely(actual, mode, sharing, keys);
+  if (!usable)
     setStatus(8, '3', '9');
   else if (!mImplementation)
     setStatus(8, '3', '5');
@@ -105,7 +107,12 @@ void CobolFile::open(CobolSelect const& select, int mode, int sharing, void cons
   mAccess = actual.access;
   mLastWasRead = false;
   mNoNextRecord = false;
-  if (mLastStatus[0] == '0') return;
+  mNameInUse = actual.name;
+  mOpenFailure = takeOpenFailure();
+  if (mLastStatus[0] == '0') {
+    mOpenFailure.clear();
+    return;
+  }
 
   // The failed file is discarded; its destructor must not hide why.
   int failedClass = mException;
@@ -113,12 +120,16 @@ void CobolFile::open(CobolSelect const& select, int mode, int sharing, void cons
   delete mImplementation;
   mImplementation = nullptr;
   setStatus(failedClass, failedStatus[0], failedStatus[1]);
-  if (sizeUsable && select.optional && (mode & openInput) && isAbsent(actual)) {
+  // Only a file that is not there is absent: one there that cannot be
+  // opened, or a path the system refuses, keeps its status.
+  bool missing = failedStatus[0] == '3' && failedStatus[1] == '5';
+  if (missing && select.optional && (mode & openInput) && isAbsent(actual)) {
     mAbsentOptional = true;
     mAbsentPastEnd = false;
     setStatus(0, '0', '5');
   } else if (mode & openAbortOnError) {
-    printFileError(select, mode, "Unable to open the file and no FILE STATUS or DECLARATIVES for the file.");
+    FileErrorDetails details{actual.name != select.name ? actual.name : std::string(), mOpenFailure};
+    printFileError(select, mode, "Unable to open the file and no FILE STATUS or DECLARATIVES for the file.", details);
     std::fputs("Program terminated!\n", stderr);
     std::exit(1);
   }
@@ -174,8 +185,9 @@ bool CobolFile::admits(FileStatement statement, bool ofRecordRead) {
 // next sequential READ finds no next record, whatever the file kind
 // kept, until a READ or START succeeds.
 void CobolFile::noteReadOrStart(bool read) {
-  // A statement the file kind lacks leaves the status as it was.
-  if (mException < 0) return;
+  // A READ or START that the file kind lacks ("47": the open mode has
+  // been checked) is refused and keeps the position.
+  if (mLastStatus[0] == '4' && mLastStatus[1] == '7') return;
   bool succeeded = mLastStatus[0] == '0';
   mNoNextRecord = !succeeded;
   mLastWasRead = read && succeeded;

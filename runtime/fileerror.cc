@@ -46,17 +46,19 @@ std::string openModes(int mode) {
 
 }  // namespace
 
-std::string fileErrorBox(CobolSelect const& select, int mode, char const* message) {
+std::string fileErrorBox(CobolSelect const& select, int mode, char const* message, FileErrorDetails const& details) {
   std::string box = border;
   box += framed("File name    " + select.name);
+  if (!details.mappedName.empty()) box += framed("Mapped to    " + details.mappedName);
   box += framed(std::string("Organization ") + organizationName(select.organization));
   box += framed(std::string("Access       ") + accessName(select.access));
   box += framed("Open         " + openModes(mode));
+  if (!details.reason.empty()) box += framed("Reason       " + details.reason);
   box += framed(message);
   box += border;
   return box;
 }
 
-void printFileError(CobolSelect const& select, int mode, char const* message) {
-  std::fputs(fileErrorBox(select, mode, message).c_str(), stderr);
+void printFileError(CobolSelect const& select, int mode, char const* message, FileErrorDetails const& details) {
+  std::fputs(fileErrorBox(select, mode, message, details).c_str(), stderr);
 }

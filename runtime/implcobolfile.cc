@@ -12,13 +12,15 @@
 
 #include "cobolfile.h"
 #include "filelock.h"
+#include "openfailure.h"
 #include "recordbuffer.h"
 
 namespace {
 
-// The organisation lacks the operation: every exception test passes and
-// the status characters stay.
-void lacking() { CobolFile::setException(-1); }
+// The organisation lacks the operation: it fails as the statement does
+// where the open mode refuses it ("47" READ and START, "48" WRITE, "49"
+// REWRITE and DELETE), and nothing is read, written or positioned.
+void lacking(char second) { CobolFile::setStatus(8, '4', second); }
 
 // An error of the system while reading or writing: a permanent error,
 // not the end of the file, so AT END does not hide it.
@@ -56,19 +58,19 @@ ImplCobolFile::ImplCobolFile(CobolSelect const& select, int mode, int sharing) :
 
 ImplCobolFile::~ImplCobolFile() { ImplCobolFile::close(CobolFile::closeNormal); }
 
-void ImplCobolFile::read(int, void*, int) { lacking(); }
-void ImplCobolFile::read(int, void*, int, unsigned) { lacking(); }
-void ImplCobolFile::read(int, void*, int, unsigned, unsigned) { lacking(); }
-void ImplCobolFile::write(int, void const*, int) { lacking(); }
-void ImplCobolFile::write(int, void const*, int, unsigned) { lacking(); }
-void ImplCobolFile::rewrite(int, void const*, int) { lacking(); }
-void ImplCobolFile::rewrite(int, void const*, int, unsigned) { lacking(); }
-void ImplCobolFile::rewrite(int, void const*, int, unsigned, unsigned) { lacking(); }
-void ImplCobolFile::remove() { lacking(); }
-void ImplCobolFile::remove(unsigned) { lacking(); }
-void ImplCobolFile::remove(void*, int, unsigned, unsigned) { lacking(); }
-void ImplCobolFile::start(int, unsigned) { lacking(); }
-void ImplCobolFile::start(void*, int, int, unsigned, unsigned) { lacking(); }
+void ImplCobolFile::read(int, void*, int) { lacking('7'); }
+void ImplCobolFile::read(int, void*, int, unsigned) { lacking('7'); }
+void ImplCobolFile::read(int, void*, int, unsigned, unsigned) { lacking('7'); }
+void ImplCobolFile::write(int, void const*, int) { lacking('8'); }
+void ImplCobolFile::write(int, void const*, int, unsigned) { lacking('8'); }
+void ImplCobolFile::rewrite(int, void const*, int) { lacking('9'); }
+void ImplCobolFile::rewrite(int, void const*, int, unsigned) { lacking('9'); }
+void ImplCobolFile::rewrite(int, void const*, int, unsigned, unsigned) { lacking('9'); }
+void ImplCobolFile::remove() { lacking('9'); }
+void ImplCobolFile::remove(unsigned) { lacking('9'); }
+void ImplCobolFile::remove(void*, int, unsigned, unsigned) { lacking('9'); }
+void ImplCobolFile::start(int, unsigned) { lacking('7'); }
+void ImplCobolFile::start(void*, int, int, unsigned, unsigned) { lacking('7'); }
 bool ImplCobolFile::close(int) { return false; }
 
 void ImplCobolFile::advance(int mode, int count) {
@@ -93,11 +95,12 @@ void ImplCobolFile::setPageLayout(PageLayout const& layout) {
 }
 
 int ImplCobolFile::openRegularFile(bool createIfMissing, bool readWrite, WriterLock* lock) {
+  bool input = !(mOpenMode & (CobolFile::openIO | CobolFile::openOutput | CobolFile::openExtend));
   struct stat info;
   if (stat(mName.c_str(), &info) != 0) {
     if (createIfMissing) CobolFile::setStatus(0, '0', '5');
   } else if (S_ISDIR(info.st_mode)) {
-    CobolFile::setStatus(8, '3', '5');
+    refuseOpen(EISDIR, false, input);
     return -1;
   }
 
@@ -124,24 +127,28 @@ int ImplCobolFile::openRegularFile(bool createIfMissing, bool readWrite, WriterL
   }
 
   int fd = ::open(mName.c_str(), flags | O_CLOEXEC, 0666);
-  if (fd >= 0 && (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode))) {
-    ::close(fd);
-    fd = -1;
-  }
   if (fd < 0) {
-    CobolFile::setStatus(8, '3', '5');
+    refuseOpen(errno, flags & O_CREAT, input);
+    return -1;
+  }
+  int error = fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
+  if (error != 0) {
+    ::close(fd);
+    refuseOpen(error, false, input);
     return -1;
   }
   if (lock && lock->take(fd) == WriterLock::busy) {
     ::close(fd);
     CobolFile::setStatus(8, '6', '1');
+    noteOpenFailure(anotherWriter);
     return -1;
   }
   // A FIFO or a device has nothing to cut.
   if (truncating && S_ISREG(info.st_mode) && ftruncate(fd, 0) != 0) {
+    error = errno;
     lock->release();
     ::close(fd);
-    CobolFile::setStatus(8, '3', '0');
+    refuseOpen(error, true, false);
     return -1;
   }
   // EXTEND starts at the end. A FIFO or a device cannot be positioned:

@@ -15,8 +15,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "filekinds.h"
+#include "openfailure.h"
 
 namespace {
 
@@ -35,12 +37,20 @@ void noCurrentRecord() { CobolFile::setStatus(8, '4', '3'); }
 void endOfFile() { CobolFile::setStatus(CobolFile::atEnd, '1', '0'); }
 void noPosition() { CobolFile::setStatus(8, '4', '6'); }
 
-enum class Entry { absent, present, directory };
+enum class Entry { absent, present, unusable };
 
-Entry lookUp(std::string const& name) {
+// An entry that cannot be a file of the pair (a folder, a name the
+// system refuses) has its refusal noted as the status of the OPEN.
+Entry lookUp(std::string const& name, bool input) {
   struct stat info;
-  if (stat(name.c_str(), &info) != 0) return Entry::absent;
-  return S_ISDIR(info.st_mode) ? Entry::directory : Entry::present;
+  if (stat(name.c_str(), &info) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return Entry::absent;
+    refuseOpen(errno, false, input, name);
+    return Entry::unusable;
+  }
+  if (!S_ISDIR(info.st_mode)) return Entry::present;
+  refuseOpen(EISDIR, false, input, name);
+  return Entry::unusable;
 }
 
 off_t sizeOf(std::string const& name) {
@@ -99,23 +109,31 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
 
   std::string dataName = mName + ".data";
   std::string indexName = mName + ".index";
-  Entry data = lookUp(dataName);
-  Entry index = lookUp(indexName);
-  if (data == Entry::directory || index == Entry::directory) { CobolFile::setStatus(8, '3', '5'); return; }
+  bool writer = mode & (CobolFile::openOutput | CobolFile::openIO | CobolFile::openExtend);
+  Entry data = lookUp(dataName, !writer);
+  if (data == Entry::unusable) return;
+  Entry index = lookUp(indexName, !writer);
+  if (index == Entry::unusable) return;
   if (data == Entry::present && creationStopped(dataName, indexName)) data = index = Entry::absent;
   bool bothAbsent = data == Entry::absent && index == Entry::absent;
-  if (!bothAbsent && (data == Entry::absent || index == Entry::absent)) { CobolFile::setStatus(8, '3', '5'); return; }
+  if (!bothAbsent && (data == Entry::absent || index == Entry::absent)) {
+    CobolFile::setStatus(8, '3', '5');
+    noteOpenFailure((data == Entry::absent ? dataName : indexName) + " is missing beside the other file of the pair");
+    return;
+  }
 
   int flags;
   if (mode & (CobolFile::openIO | CobolFile::openExtend)) {
-    if (bothAbsent && !select.optional) { CobolFile::setStatus(8, '3', '5'); return; }
+    if (bothAbsent && !select.optional) {
+      refuseOpen(ENOENT, false, false, dataName);
+      return;
+    }
     flags = O_RDWR | (bothAbsent ? O_CREAT : 0);
   } else if (mode & CobolFile::openOutput) {
     flags = O_RDWR | (bothAbsent ? O_CREAT : 0);
   } else {
     flags = O_RDONLY;
   }
-  bool writer = mode & (CobolFile::openOutput | CobolFile::openIO | CobolFile::openExtend);
 
   try {
     bool firstWriter = openFiles(dataName, indexName, flags, writer);

@@ -14,6 +14,7 @@
 #include "fieldlayout.h"
 #include "filelock.h"
 #include "indexedfile.h"
+#include "openfailure.h"
 #include "sidi.h"
 
 namespace {
@@ -27,6 +28,11 @@ namespace {
 [[noreturn]] void openError() { fail(8, '3', '5'); }
 // The system refuses a read or a write: a permanent error.
 [[noreturn]] void ioError() { fail(8, '3', '0'); }
+// The system refuses to open the file name of the pair (errno tells why).
+[[noreturn]] void refused(std::string const& name, int flags) {
+  refuseOpen(errno, flags & O_CREAT, (flags & O_ACCMODE) == O_RDONLY, name);
+  fail(CobolFile::getException(), CobolFile::mLastStatus[0], CobolFile::mLastStatus[1]);
+}
 
 // Offset of the duplicates byte in a key row.
 constexpr int duplicatesByte = 16;
@@ -802,20 +808,26 @@ void IndexedFile::trimIndex() {
 
 bool IndexedFile::openFiles(std::string const& dataName, std::string const& indexName, int flags, bool writer) {
   mDataFd = ::open(dataName.c_str(), flags | O_CLOEXEC, 0666);
-  if (mDataFd < 0) openError();
+  if (mDataFd < 0) refused(dataName, flags);
   mIndexFd = ::open(indexName.c_str(), flags | O_CLOEXEC, 0666);
-  if (mIndexFd < 0) openError();
+  if (mIndexFd < 0) refused(indexName, flags);
   if (!writer) return false;
   // Before anything is read: a pair that another process writes is left
   // as it is.
   WriterLock::Outcome data = mDataLock.take(mDataFd);
-  if (data == WriterLock::busy) fail(8, '6', '1');
+  if (data == WriterLock::busy) {
+    noteOpenFailure(anotherWriter);
+    fail(8, '6', '1');
+  }
   return data == WriterLock::taken;
 }
 
 void IndexedFile::checkMagic() {
   unsigned char const* page = getPage(0, false);
-  if (std::memcmp(page, IndexHeader::MAGIC, 8) != 0) openError();
+  if (std::memcmp(page, IndexHeader::MAGIC, 8) != 0) {
+    noteOpenFailure(mName + ".index: not an index file");
+    openError();
+  }
 }
 
 int IndexedFile::getKeyNumber(unsigned keyOffset, unsigned keyLength) const {

@@ -10,10 +10,10 @@
 
 OutputBuffer::~OutputBuffer() { close(); }
 
-bool OutputBuffer::open(std::string const& name, bool extending) {
+bool OutputBuffer::open(std::string const& name, bool extending, bool create) {
   // Appending: a statement's bytes cut off again leave no gap before the
   // next ones.
-  int flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (extending ? 0 : O_TRUNC);
+  int flags = O_WRONLY | O_APPEND | O_CLOEXEC | (create ? O_CREAT : 0) | (extending ? 0 : O_TRUNC);
   mFd = ::open(name.c_str(), flags, 0666);
   if (mFd < 0) return false;
   struct stat info;

@@ -26,9 +26,10 @@ class OutputBuffer {
   OutputBuffer(OutputBuffer const&) = delete;
   OutputBuffer& operator=(OutputBuffer const&) = delete;
 
-  // Opens name for writing at its end, created when absent; emptied
-  // first unless extending. False when it cannot be opened.
-  bool open(std::string const& name, bool extending);
+  // Opens name for writing at its end, created when absent if create;
+  // emptied first unless extending. False when it cannot be opened, with
+  // errno telling why.
+  bool open(std::string const& name, bool extending, bool create);
   // Takes over a descriptor open for writing: bytes go where it stands.
   void attach(int fd);
   bool isOpen() const { return mFd >= 0; }

@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 
 #include "cobolprogram.h"
 #include "filekinds.h"
+#include "openfailure.h"
 #include "recordbuffer.h"
 
 namespace {
@@ -30,15 +32,18 @@ void endOfPage() { CobolFile::setException(CobolFile::atEop); }
 // COBFLAGS starting with "a" puts the line feed before each record.
 bool feedFirst() { return !cobFlags.empty() && (cobFlags[0] == 'a' || cobFlags[0] == 'A'); }
 
-// Whether the file has a last line without its line feed.
-bool endsInOpenLine(std::string const& name) {
+// How a file ends: empty (or unreadable), with a line feed, or inside
+// a last line that has none.
+enum class FileEnd { empty, lineFeed, openLine };
+
+FileEnd endOf(std::string const& name) {
   int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return FileEnd::empty;
   struct stat info;
-  char last = '\n';
-  bool open = fstat(fd, &info) == 0 && info.st_size > 0 && pread(fd, &last, 1, info.st_size - 1) == 1 && last != '\n';
+  char last = 0;
+  bool read = fstat(fd, &info) == 0 && info.st_size > 0 && pread(fd, &last, 1, info.st_size - 1) == 1;
   ::close(fd);
-  return open;
+  return !read ? FileEnd::empty : last == '\n' ? FileEnd::lineFeed : FileEnd::openLine;
 }
 
 ImplCobolFile* makeSequential(CobolSelect const& select, int mode, int sharing, void const*) {
@@ -214,20 +219,26 @@ void SequentialFile::rewrite(int, void const* area, int length) {
 LineSequentialFile::LineSequentialFile(CobolSelect const& select, int mode, int sharing)
     : ImplCobolFile(select, mode, sharing), mInputFd(-1),
       mStrip(select.organization != CobolFile::organizationLineSequentialUnstripped), mLineOpen(false),
-      mEndLastLine(false), mTopPending(mode & CobolFile::openOutput) {
+      mEndLastLine(false), mFeedInFile(false), mTopPending(mode & CobolFile::openOutput) {
+  bool writing = mode & writableModes;
   struct stat info;
-  if (stat(mName.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-    otherError('3', '5');
+  bool present = stat(mName.c_str(), &info) == 0;
+  if (present && S_ISDIR(info.st_mode)) {
+    refuseOpen(EISDIR, false, !writing && !(mode & CobolFile::openIO));
     return;
   }
   if (mode & CobolFile::openIO) {
     otherError('3', '7');
+    noteOpenFailure("A line sequential file is never opened I-O");
     return;
   }
 
+  // OUTPUT creates the file; EXTEND only an optional one, as INPUT reads
+  // only a file that is there.
+  bool create = (mode & CobolFile::openOutput) || (writing && select.optional);
   bool opened;
-  if (mode & (CobolFile::openOutput | CobolFile::openExtend)) {
-    opened = mOut.open(mName, !(mode & CobolFile::openOutput));
+  if (writing) {
+    opened = mOut.open(mName, !(mode & CobolFile::openOutput), create);
   } else {
     // An absent file opened INPUT fails here; the handle turns that into
     // "05" for an optional file.
@@ -236,14 +247,25 @@ LineSequentialFile::LineSequentialFile(CobolSelect const& select, int mode, int 
     if (opened) mIn.attach(mInputFd);
   }
   if (!opened) {
-    otherError('3', access(mName.c_str(), F_OK) != 0 ? '5' : '7');
+    refuseOpen(errno, create, !writing);
     return;
   }
-  // The first record added must not join a last line that has no line
-  // feed (written by an editor, or by a program that was stopped). When
-  // each record starts with its line feed, such a last line is the
-  // file's usual end and is left as it is.
-  mEndLastLine = (mode & CobolFile::openExtend) && !feedFirst() && endsInOpenLine(mName);
+  if (create && !present && select.optional) CobolFile::setStatus(0, '0', '5');
+  if (mode & CobolFile::openExtend) {
+    FileEnd end = endOf(mName);
+    if (!feedFirst()) {
+      // The first record added must not join a last line that has no
+      // line feed (written by an editor, or by a program that was
+      // stopped).
+      mEndLastLine = end == FileEnd::openLine;
+    } else if (end == FileEnd::lineFeed) {
+      // Each record starts with its line feed, and CLOSE ended the last
+      // one: the line feed that the first record added would start with
+      // is in the file already.
+      mLineOpen = true;
+      mFeedInFile = true;
+    }
+  }
   joinFile(mInputFd >= 0 ? mInputFd : mOut.descriptor());
 }
 
@@ -259,6 +281,7 @@ bool LineSequentialFile::close(int) {
   // Lines still held must not be reported as a clean CLOSE when they
   // cannot be written.
   if (mOut.isOpen()) {
+    if (mLineOpen && !mFeedInFile) endLastLine();
     if (!mOut.close()) systemError();
     return true;
   }
@@ -268,11 +291,26 @@ bool LineSequentialFile::close(int) {
   return true;
 }
 
+void LineSequentialFile::endLastLine() {
+  // Lines held since a failed write go first; when they still cannot be
+  // written, neither can this line feed, and CLOSE reports the failure.
+  long long start = mOut.beginStatement();
+  if (start < 0) return;
+  mOut.put('\n');
+  mOut.endStatement(start, false);
+  mLineOpen = false;
+}
+
 void LineSequentialFile::lineFeeds(long long count) {
+  if (count <= 0) return;
+  mLineOpen = false;
+  if (mFeedInFile) {
+    mFeedInFile = false;
+    --count;
+  }
   // Output that failed takes nothing more: a huge count must not go on
   // for ever once the device is full.
   for (long long i = 0; i < count && mOut.good(); ++i) mOut.put('\n');
-  if (count > 0) mLineOpen = false;
 }
 
 void LineSequentialFile::nextPage() {
@@ -322,6 +360,7 @@ void LineSequentialFile::write(int, void const* area, int length) {
   PageLayout layoutBefore = pageLayout();
   bool lineOpenBefore = mLineOpen;
   bool endLastLineBefore = mEndLastLine;
+  bool feedInFileBefore = mFeedInFile;
   bool topPendingBefore = mTopPending;
   char const* text = static_cast<char const*>(area);
   if (mStrip)
@@ -347,8 +386,12 @@ void LineSequentialFile::write(int, void const* area, int length) {
 
   if (mode == CobolFile::advanceLinesBefore && count == 1 && mLines == 0) {
     // Most lines: the bytes and one line feed, outside any page.
-    if (length > 0) mOut.write(text, static_cast<size_t>(length));
-    mOut.put('\n');
+    if (length > 0) {
+      mFeedInFile = false;
+      mOut.write(text, static_cast<size_t>(length));
+    }
+    if (!mFeedInFile) mOut.put('\n');
+    mFeedInFile = false;
     mLineOpen = false;
     if (mLinageCounter < INT_MAX) ++mLinageCounter;
   } else {
@@ -356,7 +399,11 @@ void LineSequentialFile::write(int, void const* area, int length) {
       advanceLines(count);
     else if (mode == CobolFile::advancePageAfter)
       nextPage();
-    if (length > 0) mOut.write(text, static_cast<size_t>(length));
+    if (length > 0) {
+      // A record that starts its line ends the line before.
+      mFeedInFile = false;
+      mOut.write(text, static_cast<size_t>(length));
+    }
     mLineOpen = true;
     if (mode == CobolFile::advanceLinesBefore)
       advanceLines(count);
@@ -371,6 +418,7 @@ void LineSequentialFile::write(int, void const* area, int length) {
     setPageLayout(layoutBefore);
     mLineOpen = lineOpenBefore;
     mEndLastLine = endLastLineBefore;
+    mFeedInFile = feedInFileBefore;
     mTopPending = topPendingBefore;
     mAdvancingMode = 0;
     return systemError();

@@ -52,7 +52,8 @@ class SequentialFile : public ImplCobolFile, private BufferedHandle {
 
 // Text lines ended by a line feed. WRITE places line feeds by ADVANCING
 // and keeps the LINAGE page layout; trailing blanks are dropped unless
-// the organisation keeps them. Output is written in blocks
+// the organisation keeps them. CLOSE ends a last line that a record
+// written after its advancing left open. Output is written in blocks
 // (outputbuffer.h): a WRITE that meets a failed write reports "30" and
 // adds nothing, and the lines of earlier WRITEs stay held for the next
 // WRITE or the CLOSE to write. Input is read ahead in blocks. While
@@ -80,7 +81,10 @@ class LineSequentialFile : public ImplCobolFile, private BufferedHandle {
   // count line feeds before or after a record; at the foot of the page
   // the page ends instead (END-OF-PAGE).
   void advanceLines(int count);
+  // count line feeds, of which the first may be in the file already.
   void lineFeeds(long long count);
+  // The line feed that ends a last line written after its advancing.
+  void endLastLine();
   bool writeHeld() override;
 
   int mInputFd;          // input
@@ -89,6 +93,7 @@ class LineSequentialFile : public ImplCobolFile, private BufferedHandle {
   bool mStrip;           // trailing blanks are not written
   bool mLineOpen;        // the last record written has no line feed yet
   bool mEndLastLine;     // EXTEND found a last line without its line feed
+  bool mFeedInFile;      // the line feed ending the open last line is in the file (EXTEND found it)
   bool mTopPending;      // the first page's top margin is not written yet
 };
 

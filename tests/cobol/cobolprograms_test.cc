@@ -13,7 +13,8 @@
 //                       constructs it leaves out, whose program still
 //                       builds and runs
 //   * OPTIONS: -f x     zarvoc options, split at blanks, for both layouts
-// NAME.in, when present, is the program's standard input. COPY members
+// NAME.in, when present, is the program's standard input; NAME.err, when
+// present, is its expected standard error, compared exactly. COPY members
 // are found in the program's own folder. A program of
 // several source files is a folder NAME/ with main.cbl (multisource.h).
 
@@ -150,6 +151,10 @@ class CobolProgramTest : public ::testing::TestWithParam<const char*> {
     run += " <" + shellQuoted(input) + " >" + (dir / "run.out") + " 2>" + (dir / "run.err");
     const int status = exitStatus(std::system(run.c_str()));
     EXPECT_EQ(dir.read("run.out"), readFile(expectedPath)) << "standard error:\n" << dir.read("run.err");
+    const std::string errorPath = std::string(COBOL_PROGRAMS_DIR) + "/" + name + ".err";
+    if (std::filesystem::exists(errorPath)) {
+      EXPECT_EQ(dir.read("run.err"), readFile(errorPath));
+    }
     EXPECT_EQ(status, settings.status) << "standard error:\n" << dir.read("run.err");
   }
 };

@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cobolfile.h"
 #include "fresh_process.h"
@@ -232,19 +234,47 @@ TEST_F(FileTest, OpensReadsAndClosesAnExistingFile) {
   EXPECT_EQ(status(), "42");
 }
 
-TEST_F(FileTest, AnOperationTheOrganisationLacksLeavesTheStatus) {
-  createFile("in.dat", "abcd");
+// Never the status of the statement before: an operation the file kind
+// lacks fails as one its open mode refuses, and the file stays where it
+// was.
+TEST_F(FileTest, AnOperationTheOrganisationLacksFails) {
+  createFile("in.dat", "abcdwxyz");
   CobolFile file;
   file.open(CobolSelect(path("in.dat").c_str(), 0, 0, 4, false), CobolFile::openInput, 0, nullptr);
-  CobolFile::setStatus(0, '0', '2');
   char record[4];
+  file.read(CobolFile::readNormal, record, 4);
+  ASSERT_EQ(status(), "00");
   file.read(CobolFile::readNormal, record, 4, 0u, 2u);
-  EXPECT_EQ(CobolFile::getException(), -1);
-  EXPECT_EQ(status(), "02");
-  EXPECT_TRUE(CobolFile::getException() & CobolFile::atEnd);
-  EXPECT_TRUE(CobolFile::getException() & CobolFile::invalidKey);
+  EXPECT_EQ(status(), "47");
+  EXPECT_EQ(CobolFile::getException(), 8);
+  file.read(CobolFile::readNormal, record, 4, 2u);
+  EXPECT_EQ(status(), "47");
   file.start(CobolFile::isEqual, 1u);
-  EXPECT_EQ(CobolFile::getException(), -1);
+  EXPECT_EQ(status(), "47");
+  file.start(record, 4, CobolFile::isEqual, 0u, 2u);
+  EXPECT_EQ(status(), "47");
+  file.read(CobolFile::readNormal, record, 4);
+  EXPECT_EQ(status(), "00");
+  EXPECT_EQ(std::string(record, 4), "wxyz");
+  file.close(CobolFile::closeNormal);
+
+  file.open(CobolSelect(path("in.dat").c_str(), 0, 0, 4, false), CobolFile::openIO, 0, nullptr);
+  file.write(CobolFile::writeNormal, "ijkl", 4, 1u);
+  EXPECT_EQ(status(), "48");
+  file.read(CobolFile::readNormal, record, 4);
+  file.rewrite(CobolFile::writeNormal, "ijkl", 4, 1u);
+  EXPECT_EQ(status(), "49");
+  file.rewrite(CobolFile::writeNormal, "ijkl", 4, 0u, 2u);
+  EXPECT_EQ(status(), "49");
+  file.remove();
+  EXPECT_EQ(status(), "49");
+  file.remove(1u);
+  EXPECT_EQ(status(), "49");
+  file.remove(record, 4, 0u, 2u);
+  EXPECT_EQ(status(), "49");
+  EXPECT_EQ(CobolFile::getException(), 8);
+  file.close(CobolFile::closeNormal);
+  EXPECT_EQ(contentOf("in.dat"), "abcdwxyz");
 }
 
 TEST_F(FileTest, AMissingFileFailsAndStaysClosed) {
@@ -432,6 +462,7 @@ struct OverrideCase {
   char const* name;
   int organization;
   int recordSize;
+  char const* problem;  // what is wrong with the value; empty when nothing is
 };
 
 class Override : public ::testing::TestWithParam<OverrideCase> {};
@@ -439,36 +470,99 @@ class Override : public ::testing::TestWithParam<OverrideCase> {};
 TEST_P(Override, ReadsItsPartsLeftToRight) {
   OverrideCase const& c = GetParam();
   CobolSelect select("DECLARED", CobolFile::organizationIndexed, 0, 80, false);
-  applyFileOverride(select, c.value);
+  EXPECT_EQ(applyFileOverride(select, c.value), c.problem);
+  if (*c.problem) return;
   EXPECT_EQ(select.name, c.name);
   EXPECT_EQ(select.organization, c.organization);
   EXPECT_EQ(select.recordSize, c.recordSize);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, Override,
-                         ::testing::Values(OverrideCase{"EmptyFormat", "data.tmp,L,,120", "data.tmp", 3, 120},
-                                           OverrideCase{"KeepsName", ",R", "DECLARED", 1, 80},
-                                           OverrideCase{"DigitIsFormat", "x.dat,S,120", "x.dat", 0, 20},
-                                           OverrideCase{"UnknownLetter", "x.dat,Q", "x.dat", 2, 80},
-                                           OverrideCase{"EmptyParts", "x.dat,,,90", "x.dat", 2, 90},
-                                           OverrideCase{"Unstripped", "x.dat,lu,F,7", "x.dat", 5, 7},
-                                           OverrideCase{"Random", "x.dat,m", "x.dat", 4, 80},
-                                           OverrideCase{"FormatOnly", "x.dat,s,v", "x.dat", 0, 80},
-                                           OverrideCase{"NameOnly", "only", "only", 2, 80},
-                                           OverrideCase{"HugeSize", ",,,99999999999", "DECLARED", 2,
-                                                        2147483647}),
-                         [](::testing::TestParamInfo<OverrideCase> const& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(
+    Values, Override,
+    ::testing::Values(
+        OverrideCase{"EmptyFormat", "data.tmp,L,,120", "data.tmp", 3, 120, ""},
+        OverrideCase{"KeepsName", ",R", "DECLARED", 1, 80, ""},
+        OverrideCase{"EmptyParts", "x.dat,,,90", "x.dat", 2, 90, ""},
+        OverrideCase{"Unstripped", "x.dat,lu,F,7", "x.dat", 5, 7, ""},
+        OverrideCase{"Random", "x.dat,m", "x.dat", 4, 80, ""},
+        OverrideCase{"FormatOnly", "x.dat,s,v", "x.dat", 0, 80, ""},
+        OverrideCase{"NameOnly", "only", "only", 2, 80, ""},
+        OverrideCase{"HugeSize", ",,,99999999999", "DECLARED", 2, 2147483647, ""},
+        // A size in the place of the format letter is no longer read as a
+        // letter and a shorter size.
+        OverrideCase{"SizeForFormat", "x.dat,S,120", "", 0, 0, "the record format \"120\" is neither F nor V"},
+        OverrideCase{"UnknownLetter", "x.dat,Q", "", 0, 0, "the organisation \"Q\" is none of S, L, LU, R, M and I"},
+        OverrideCase{"TwoLetters", "x.dat,SR", "", 0, 0, "the organisation \"SR\" is none of S, L, LU, R, M and I"},
+        OverrideCase{"FormatWord", "x.dat,S,FIXED,80", "", 0, 0, "the record format \"FIXED\" is neither F nor V"},
+        OverrideCase{"Letters", "x.dat,S,F,abc", "", 0, 0, "the record size \"abc\" is not a positive number"},
+        OverrideCase{"Negative", "x.dat,S,F,-5", "", 0, 0, "the record size \"-5\" is not a positive number"},
+        OverrideCase{"Zero", "x.dat,S,F,00", "", 0, 0, "the record size \"00\" is not a positive number"},
+        OverrideCase{"DigitsThenText", "x.dat,S,F,12k", "", 0, 0, "the record size \"12k\" is not a positive number"},
+        OverrideCase{"FieldAfterSize", "x.dat,S,F,80,extra", "", 0, 0, "text follows the record size"},
+        OverrideCase{"CommaAfterSize", "x.dat,S,F,80,", "", 0, 0, "text follows the record size"}),
+    [](::testing::TestParamInfo<OverrideCase> const& info) { return info.param.label; });
+
+// Which organisation may stand for which: a file read front to back for
+// one read front to back or by number, a file of record numbers for one
+// of record numbers, an indexed file only for an indexed one. The record
+// size may be smaller than the program's only where no record is
+// written.
+TEST(OverrideConflict, RefusesAFileThatCannotDoTheProgramsWork) {
+  int const s = CobolFile::organizationSequential, l = CobolFile::organizationLineSequential,
+            lu = CobolFile::organizationLineSequentialUnstripped, r = CobolFile::organizationRelative,
+            m = CobolFile::organizationRandom, i = CobolFile::organizationIndexed;
+  struct Pair {
+    int declared;
+    std::vector<int> served;
+  };
+  for (Pair const& pair : {Pair{s, {s, l, lu, r, m}}, Pair{l, {s, l, lu, r, m}}, Pair{lu, {s, l, lu, r, m}},
+                           Pair{r, {r, m}}, Pair{m, {r, m}}, Pair{i, {i}}}) {
+    for (int actual : {s, l, lu, r, m, i}) {
+      SCOPED_TRACE(std::to_string(pair.declared) + " as " + std::to_string(actual));
+      CobolSelect declared("F", pair.declared, 0, 10, false);
+      CobolSelect changed("F", actual, 0, 10, false);
+      bool served = std::find(pair.served.begin(), pair.served.end(), actual) != pair.served.end();
+      std::string problem = overrideConflict(declared, changed, CobolFile::openInput);
+      EXPECT_EQ(problem.empty(), served) << problem;
+    }
+  }
+  CobolSelect declared("F", i, 0, 10, false);
+  EXPECT_EQ(overrideConflict(declared, CobolSelect("F", s, 0, 10, false), CobolFile::openInput),
+            "a sequential file cannot do all that the program's indexed file may do");
+  EXPECT_EQ(overrideConflict(CobolSelect("F", s, 0, 10, false), declared, CobolFile::openInput),
+            "an indexed file cannot do all that the program's sequential file may do");
+
+  CobolSelect smaller("F", i, 0, 5, false);
+  EXPECT_EQ(overrideConflict(declared, smaller, CobolFile::openInput), "");
+  for (int mode : {CobolFile::openOutput, CobolFile::openExtend, CobolFile::openIO})
+    EXPECT_EQ(overrideConflict(declared, smaller, mode | CobolFile::openAbortOnError),
+              "the record size 5 is smaller than the program's record of 10 bytes: records written would be cut");
+  EXPECT_EQ(overrideConflict(declared, CobolSelect("F", i, 0, 11, false), CobolFile::openInput),
+            "the record size 11 is larger than the program's record of 10 bytes");
+  EXPECT_EQ(overrideConflict(declared, CobolSelect("F", i, 0, INT_MAX, false), CobolFile::openInput),
+            "the record size 2147483647 or more is larger than the program's record of 10 bytes");
+}
 
 TEST_F(FileTest, OpenUsesTheOverrideOfTheAssignedName) {
   createFile("real.dat", "abcd");
   std::string value = path("real.dat") + ",S,,2";
   setenv("ZARVO_ASSIGNED", value.c_str(), 1);
   CobolFile file;
-  file.open(CobolSelect("ZARVO_ASSIGNED  ", CobolFile::organizationIndexed, 0, 4, false),
+  // A sequential file has no keys to do an indexed file's work with.
+  ::testing::internal::CaptureStderr();
+  file.open(CobolSelect("ZARVO_ASSIGNED  ", CobolFile::organizationIndexed, 0, 4, false), CobolFile::openInput,
+            0, nullptr);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "Environment variable ZARVO_ASSIGNED=" + value +
+                ": a sequential file cannot do all that the program's indexed file may do; the OPEN is refused.\n");
+  EXPECT_EQ(status(), "39");
+  EXPECT_EQ(lastOpened.name, "");
+  file.open(CobolSelect("ZARVO_ASSIGNED  ", CobolFile::organizationLineSequential, 0, 4, false),
             CobolFile::openInput, 0, nullptr);
   unsetenv("ZARVO_ASSIGNED");
   EXPECT_EQ(status(), "00");
   EXPECT_EQ(lastOpened.name, path("real.dat"));
+  EXPECT_EQ(file.getNameInUse(), path("real.dat"));
   EXPECT_EQ(lastOpened.organization, CobolFile::organizationSequential);
   EXPECT_EQ(lastOpened.recordSize, 2);
   char record[4] = {'-', '-', '-', '-'};
@@ -478,8 +572,9 @@ TEST_F(FileTest, OpenUsesTheOverrideOfTheAssignedName) {
 
 TEST_F(FileTest, AnEmptyOverrideChangesNothing) {
   setenv("ZARVO_EMPTY", "", 1);
-  CobolSelect select("ZARVO_EMPTY", 1, 0, 4, false);
-  applyFileOverride(select);
+  CobolSelect declared("ZARVO_EMPTY", 1, 0, 4, false);
+  CobolSelect select(declared);
+  EXPECT_TRUE(useFileOverride(declared, select, CobolFile::openOutput));
   unsetenv("ZARVO_EMPTY");
   EXPECT_EQ(select.name, "ZARVO_EMPTY");
   EXPECT_EQ(select.organization, 1);
@@ -505,14 +600,32 @@ class OverrideSize : public ::testing::Test {
   TempDir dir_;
 };
 
-TEST_F(OverrideSize, ASizeOfZeroFailsTheOpen) {
+// A value that cannot work is refused before any file is touched, with
+// "39" and a message that names the variable, its value and the fault.
+TEST_F(OverrideSize, AValueThatCannotWorkIsRefused) {
   dir_.write("in.dat", "records");
-  for (char const* override : {"in.dat,S,F,0", "in.dat,R,F,0", "in.dat,M,F,0", "in.dat,L,,0"}) {
-    SCOPED_TRACE(override);
-    for (int mode : {CobolFile::openInput, CobolFile::openExtend}) {
+  struct Refused {
+    char const* value;
+    char const* fault;
+  };
+  for (Refused const& refused :
+       {Refused{"in.dat,S,F,0", "the record size \"0\" is not a positive number"},
+        Refused{"in.dat,R,F,0", "the record size \"0\" is not a positive number"},
+        Refused{"in.dat,L,,-3", "the record size \"-3\" is not a positive number"},
+        Refused{"in.dat,S,F,abc", "the record size \"abc\" is not a positive number"},
+        Refused{"in.dat,Q", "the organisation \"Q\" is none of S, L, LU, R, M and I"},
+        Refused{"in.dat,S,F,8,more", "text follows the record size"},
+        Refused{"in.dat,I", "an indexed file cannot do all that the program's sequential file may do"}}) {
+    SCOPED_TRACE(refused.value);
+    for (int mode : {CobolFile::openInput, CobolFile::openOutput, CobolFile::openExtend, CobolFile::openIO}) {
       CobolFile file;
-      open(file, override, mode);
-      EXPECT_EQ(outcome(), "35/8");
+      ::testing::internal::CaptureStderr();
+      open(file, refused.value, mode);
+      std::string message = ::testing::internal::GetCapturedStderr();
+      EXPECT_EQ(outcome(), "39/8");
+      EXPECT_EQ(message, "Environment variable ZARVO_SIZED=" + (dir_ / refused.value) + ": " + refused.fault +
+                             "; the OPEN is refused.\n");
+      EXPECT_EQ(file.getOpenFailure(), std::string("Environment variable ZARVO_SIZED: ") + refused.fault);
       char record[8];
       file.read(CobolFile::readNormal, record, 8);
       EXPECT_EQ(status(), "47");
@@ -521,6 +634,29 @@ TEST_F(OverrideSize, ASizeOfZeroFailsTheOpen) {
     }
     EXPECT_EQ(dir_.read("in.dat"), "records");
   }
+}
+
+// A smaller size reads records of that size; where records are written
+// it would cut each one, and is refused.
+TEST_F(OverrideSize, ASmallerSizeOnlyReads) {
+  dir_.write("in.dat", "recordsX");
+  for (int mode : {CobolFile::openOutput, CobolFile::openExtend, CobolFile::openIO}) {
+    CobolFile file;
+    ::testing::internal::CaptureStderr();
+    open(file, "in.dat,S,F,4", mode);
+    std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(outcome(), "39/8");
+    EXPECT_NE(message.find("smaller than the program's record of 8 bytes"), std::string::npos) << message;
+  }
+  EXPECT_EQ(dir_.read("in.dat"), "recordsX");
+  CobolFile file;
+  open(file, "in.dat,S,F,4", CobolFile::openInput);
+  EXPECT_EQ(outcome(), "00/0");
+  char record[8] = {'-', '-', '-', '-', '-', '-', '-', '-'};
+  file.read(CobolFile::readNormal, record, 8);
+  EXPECT_EQ(std::string(record, 8), "reco----");
+  file.read(CobolFile::readNormal, record, 8);
+  EXPECT_EQ(std::string(record, 8), "rdsX----");
 }
 
 // The record size and the 4 bytes of a relative slot's word do not fit
@@ -540,7 +676,7 @@ TEST_F(OverrideSize, ASlotLargerThanAnIntFailsTheOpen) {
 TEST_F(OverrideSize, ASizeLargerThanTheRecordIsRefused) {
   dir_.write("in.dat", "records!");
   for (char const* override :
-       {"in.dat,S,F,2147483648", "in.dat,S,F,9", "in.dat,R,F,9", "in.dat,M,F,9", "in.dat,L,,9", "in.dat,I,F,9"}) {
+       {"in.dat,S,F,2147483648", "in.dat,S,F,9", "in.dat,R,F,9", "in.dat,M,F,9", "in.dat,L,,9"}) {
     SCOPED_TRACE(override);
     for (int mode : {CobolFile::openInput, CobolFile::openOutput, CobolFile::openExtend, CobolFile::openIO}) {
       CobolFile file;
@@ -617,6 +753,18 @@ TEST(FileErrorBox, FramesTheDeclaredSelect) {
                 framed("The message.") + border);
 }
 
+TEST(FileErrorBox, AddsTheMappedNameAndTheReasonWhenKnown) {
+  CobolSelect select("OUTDD", CobolFile::organizationSequential, CobolFile::accessSequential, 80, false);
+  EXPECT_EQ(fileErrorBox(select, CobolFile::openOutput, "m", FileErrorDetails{"/tmp/out.dat", "Permission denied"}),
+            border + framed("File name    OUTDD") + framed("Mapped to    /tmp/out.dat") +
+                framed("Organization SEQUENTIAL") + framed("Access       SEQUENTIAL") +
+                framed("Open         OUTPUT ") + framed("Reason       Permission denied") + framed("m") + border);
+  EXPECT_EQ(fileErrorBox(select, CobolFile::openOutput, "m", FileErrorDetails{"", "Is a directory"}),
+            border + framed("File name    OUTDD") + framed("Organization SEQUENTIAL") +
+                framed("Access       SEQUENTIAL") + framed("Open         OUTPUT ") +
+                framed("Reason       Is a directory") + framed("m") + border);
+}
+
 TEST(FileErrorBox, NamesUnknownCodes) {
   CobolSelect select("f", 7, 5, 80, false);
   std::string box = fileErrorBox(select, CobolFile::openOutput, "m");
@@ -638,14 +786,16 @@ TEST(FileErrorBox, ALongTextRunsOverTheFrame) {
 
 using FileAbortDeathTest = FileTest;
 
-// The box shows the SELECT as declared, not as the override changed it.
+// The box shows the SELECT as declared, the file the environment mapped
+// it to and the system's reason.
 TEST_F(FileAbortDeathTest, AFailedOpenWithoutStatusEndsTheProgram) {
   setenv("ZARVO_ABORT_FILE", (path("missing.dat") + ",R").c_str(), 1);
   CobolSelect select("ZARVO_ABORT_FILE", 0, 0, 4, false);
   int mode = CobolFile::openInput | CobolFile::openAbortOnError;
   std::string expected = border + framed("File name    ZARVO_ABORT_FILE") +
-                         framed("Organization SEQUENTIAL") + framed("Access       SEQUENTIAL") +
-                         framed("Open         INPUT ") +
+                         framed("Mapped to    " + path("missing.dat")) + framed("Organization SEQUENTIAL") +
+                         framed("Access       SEQUENTIAL") + framed("Open         INPUT ") +
+                         framed("Reason       No such file or directory") +
                          framed("Unable to open the file and no FILE STATUS or DECLARATIVES for the file.") +
                          border + "Program terminated!\n";
   EXPECT_EXIT(
@@ -665,7 +815,7 @@ TEST_F(FileTest, AFailedOpenWithStatusLeavesItToTheProgram) {
   file.close(0);
   ASSERT_EQ(mkdir(path("adir").c_str(), 0777), 0);
   file.open(CobolSelect(path("adir").c_str(), 0, 0, 4, false), CobolFile::openOutput, 0, nullptr);
-  EXPECT_EQ(status(), "35");
+  EXPECT_EQ(status(), "37");
 }
 
 }  // namespace

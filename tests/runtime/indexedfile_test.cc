@@ -368,7 +368,13 @@ TEST_F(IndexedFileTest, OpenOfAnIncompleteOrForeignPair) {
 TEST_F(IndexedFileTest, OpenOfADirectoryOrWithoutKeyTable) {
   dir_.makeDir("master.data");
   CobolFile file;
+  // A folder where a file of the pair should be written is refused as
+  // permission is; OPEN INPUT finds no file there.
   openFile(file, F::openOutput);
+  EXPECT_EQ(outcome(), "37/8");
+  openFile(file, F::openIO);
+  EXPECT_EQ(outcome(), "37/8");
+  openFile(file, F::openInput);
   EXPECT_EQ(outcome(), "35/8");
   file.open(CobolSelect((dir_ / "other").c_str(), F::organizationIndexed, F::accessDynamic, recordSize_, false),
             F::openOutput, F::sharingAll, nullptr);

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -140,11 +142,13 @@ TEST_P(SequentialModes, RefuseWhatTheOpenModeDoesNotAllow) {
   file.rewrite(CobolFile::writeNormal, "wxyz", 4);
   EXPECT_EQ(status(), c.rewrite);
 
+  // DELETE and START, which the file lacks, fail whatever came before.
   CobolFile::setStatus(0, '9', '9');
   file.remove();
+  EXPECT_EQ(status(), "49");
   file.start(CobolFile::isEqual, 1u);
-  EXPECT_EQ(status(), "99");
-  EXPECT_EQ(CobolFile::getException(), -1);
+  EXPECT_EQ(status(), "47");
+  EXPECT_EQ(CobolFile::getException(), 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequential, SequentialModes,
@@ -171,7 +175,7 @@ TEST_F(FileTest, SequentialOpenOfAnAbsentFile) {
   EXPECT_EQ(contentOf("f.dat"), "abcd");
   ASSERT_EQ(mkdir(path("dir").c_str(), 0777), 0);
   file.open(CobolSelect(path("dir").c_str(), sequential, 0, 4, true), CobolFile::openOutput, 0, nullptr);
-  EXPECT_EQ(status(), "35");
+  EXPECT_EQ(status(), "37");
 }
 
 // The sequential file counts its pages by the LINAGE values given last:
@@ -249,7 +253,8 @@ TEST_F(FileTest, LinageFollowsTheLinesAdvanced) {
 }
 
 // ---------------------------------------------------------------------
-// Line sequential files: writing.
+// Line sequential files: writing. CLOSE ends a last line written after
+// its advancing; the rest of the layout is ADVANCING's.
 
 struct Write {
   int advancing;  // 0: none given
@@ -291,10 +296,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LineCase{"strips", lineSequential, "", {{0, 0, "ABC  "}, {0, 0, "   "}, {0, 0, " D"}}, "ABC\n\n D\n"},
         LineCase{"keeps", unstripped, "", {{0, 0, "ABC  "}, {0, 0, ""}}, "ABC  \n\n"},
-        LineCase{"feedFirst", lineSequential, "a", {{0, 0, "ABC  "}, {0, 0, "D"}}, "\nABC\nD"},
-        LineCase{"feedFirstUpper", lineSequential, "Ax", {{0, 0, "ABC"}}, "\nABC"},
+        LineCase{"feedFirst", lineSequential, "a", {{0, 0, "ABC  "}, {0, 0, "D"}}, "\nABC\nD\n"},
+        LineCase{"feedFirstUpper", lineSequential, "Ax", {{0, 0, "ABC"}}, "\nABC\n"},
         LineCase{"otherFlags", lineSequential, "b", {{0, 0, "ABC"}}, "ABC\n"},
-        LineCase{"lines", lineSequential, "", {{before, 2, "A"}, {after, 3, "B"}, {after, 0, "C"}}, "A\n\n\n\n\nBC"},
+        LineCase{"lines", lineSequential, "", {{before, 2, "A"}, {after, 3, "B"}, {after, 0, "C"}}, "A\n\n\n\n\nBC\n"},
         // ADVANCING holds for one WRITE only.
         LineCase{"once", lineSequential, "", {{after, 2, "A"}, {0, 0, "B"}}, "\n\nAB\n"},
         // Without LINAGE a page is a form feed on a line of its own.
@@ -335,7 +340,7 @@ TEST_F(Linage, AFullPageStartsTheNextAfterItsMargins) {
   EXPECT_EQ(counters_, (std::vector<int>{2, 3, 4, 5, 1}));
   // The top margin, the body with its empty fifth line, the bottom and
   // the next top margin.
-  EXPECT_EQ(finish(), "\nA\nB\nC\nD\n\n\n\n\nE");
+  EXPECT_EQ(finish(), "\nA\nB\nC\nD\n\n\n\n\nE\n");
 }
 
 TEST_F(Linage, PagesArePaddedWithLineFeeds) {
@@ -346,7 +351,7 @@ TEST_F(Linage, PagesArePaddedWithLineFeeds) {
   EXPECT_EQ(classes_, (std::vector<int>{0, 0, 0}));
   EXPECT_EQ(counters_, (std::vector<int>{1, 2, 1}));
   // Six lines a page: five of body, one of bottom margin.
-  EXPECT_EQ(finish(), "A\n\n\n\n\n\nB\n\n\n\n\n\nC");
+  EXPECT_EQ(finish(), "A\n\n\n\n\n\nB\n\n\n\n\n\nC\n");
 }
 
 TEST_F(Linage, TheFootingReportsEndOfPage) {
@@ -384,7 +389,7 @@ TEST_F(Linage, TheLastLineOfAPageIsEnded) {
   open(file_, lineSequential, CobolFile::openOutput, 10, "00");
   file_.setLinage(2, 0, 0, 0);
   for (char const* record : {"A", "B", "C"}) put(0, 0, record);
-  EXPECT_EQ(finish(), "\nA\nB\nC");
+  EXPECT_EQ(finish(), "\nA\nB\nC\n");
 }
 
 // A line count past the page starts a new page, however large it is.
@@ -509,7 +514,9 @@ TEST_F(FileTest, LineSequentialReadsBackWhatItWrote) {
 }
 
 // A last line without its line feed gets one before the first record
-// added, unless each record starts with its own line feed.
+// added, unless each record starts with its own line feed. CLOSE ends
+// the last line; when each record starts with its line feed, EXTEND takes
+// the file's last line feed for that of the first record added.
 TEST_F(FileTest, LineSequentialExtendEndsAnOpenLastLine) {
   struct Case {
     std::string before;
@@ -523,7 +530,11 @@ TEST_F(FileTest, LineSequentialExtendEndsAnOpenLastLine) {
            Case{"old\n", "", {"new"}, "old\nnew\n"},
            Case{"", "", {"new"}, "new\n"},
            Case{"a\n\nold", "", {"new", "two"}, "a\n\nold\nnew\ntwo\n"},
-           Case{"\nold", "a", {"new"}, "\nold\nnew"},
+           Case{"\nold", "a", {"new"}, "\nold\nnew\n"},
+           Case{"\nold\n", "a", {"new", "two"}, "\nold\nnew\ntwo\n"},
+           Case{"\nold\n", "a", {""}, "\nold\n\n"},
+           Case{"\nold\n", "a", {}, "\nold\n"},
+           Case{"", "a", {"new"}, "\nnew\n"},
        }) {
     SCOPED_TRACE(c.before + "|" + c.flags);
     createFile("f.dat", c.before);
@@ -574,7 +585,15 @@ TEST_F(FileTest, LineSequentialOpenAndModes) {
   EXPECT_EQ(CobolFile::getException(), 8);
   ASSERT_EQ(mkdir(path("dir").c_str(), 0777), 0);
   file.open(CobolSelect(path("dir").c_str(), lineSequential, 0, 4, false), CobolFile::openOutput, 0, nullptr);
-  EXPECT_EQ(status(), "35");
+  EXPECT_EQ(status(), "37");
+  // EXTEND creates only an optional file, as the other organisations do.
+  std::remove(path("f.dat").c_str());
+  open(file, lineSequential, CobolFile::openExtend, 4, "35");
+  EXPECT_FALSE(std::filesystem::exists(path("f.dat")));
+  open(file, lineSequential, CobolFile::openExtend, 4, "05", true);
+  file.close(CobolFile::closeNormal);
+  EXPECT_EQ(contentOf("f.dat"), "");
+  createFile("f.dat", "text\n");
 
   open(file, lineSequential, CobolFile::openInput, 4, "00");
   write(file, "abcd");

@@ -1,10 +1,9 @@
        IDENTIFICATION DIVISION.
        PROGRAM-ID. ADVANCEPAGE.
       * WRITE ADVANCING and a LINAGE page: the report file is read back
-      * byte by byte, so that every line feed and form feed shows.
-      * Kept difference: the reference compiler ends the last line,
-      * written AFTER ADVANCING PAGE, with a line feed at CLOSE; this
-      * runtime leaves a line written after its advancing open.
+      * byte by byte, so that every line feed and form feed shows. The
+      * last line, written AFTER ADVANCING PAGE, gets its line feed at
+      * CLOSE.
        ENVIRONMENT DIVISION.
        INPUT-OUTPUT SECTION.
        FILE-CONTROL.
