@@ -7,7 +7,8 @@
       * decimal point is read as typed, numeric-edited text is read
       * free-form or, typed over the shown form, as that form; an
       * alphabetic field takes the space. An input-only (TO) field starts
-      * empty: passed over, it gives zero.
+      * empty: passed over, it gives zero. (cobc reads 0001250 passed
+      * over as 25000.00 and drops the CR and DB.)
        IDENTIFICATION DIVISION.
        PROGRAM-ID. NUMBERS.
        ENVIRONMENT DIVISION.
