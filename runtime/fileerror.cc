@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "terminal.h"
+
 namespace {
 
 char const border[] = "+-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-+\n";
@@ -58,5 +60,6 @@ std::string fileErrorBox(CobolSelect const& select, int mode, char const* messag
 }
 
 void printFileError(CobolSelect const& select, int mode, char const* message) {
+  leaveScreenForMessage();
   std::fputs(fileErrorBox(select, mode, message).c_str(), stderr);
 }
