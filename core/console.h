@@ -38,7 +38,7 @@ void beforeEndMessage();
 // the line is dropped. Null: the line comes from standard input as
 // usual.
 using TerminalLineReader = int (*)(char* area, int length);
-void setTerminalLineReader(TerminalLineReader reader);
+void setTerminalLineReader(TerminalLineReader);
 
 // An alphanumeric item. A length of 0 reads and drops one line, which
 // makes STOP literal wait for the operator.
