@@ -129,8 +129,8 @@ void FieldGetter::typeCharacter(char c, int& movement) {
   if (fieldType == CobolScreen::ftAE || fieldType == CobolScreen::ftA) {
     int code = codes[static_cast<size_t>(cursor)];
     unsigned char u = static_cast<unsigned char>(c);
-    bool letter = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == ' ';
-    bool refused = (code == picDigit && !(u >= '0' && u <= '9')) || (code == picAlphabetic && !letter);
+    bool alphabetic = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == ' ';
+    bool refused = (code == picDigit && !(u >= '0' && u <= '9')) || (code == picAlphabetic && !alphabetic);
     if (refused) {
       terminal.beep();
       return;

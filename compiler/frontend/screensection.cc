@@ -307,7 +307,9 @@ void CobolParser::checkScreenSource(Cobol::ScreenDescription* entry) {
   }
   auto* item = static_cast<Cobol::DataIdentifier*>(from);
   if (item->ref == nullptr || item->getSubscripts() != nullptr) return;
-  if (operands::occursLevels(item->ref) > operands::occursLevels(entry)) printErrorAt(stateAt(item), "Missing subscript");
+  if (operands::occursLevels(item->ref) > operands::occursLevels(entry)) {
+    printErrorAt(stateAt(item), "Missing subscript");
+  }
 }
 
 // FROM, TO and USING. USING makes one node serve as both: `to` owns it
