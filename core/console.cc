@@ -1,6 +1,7 @@
 #include "console.h"
 
 #include <poll.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,8 @@ namespace {
 
 FILE* acceptInput = nullptr;  // null: standard input
 void (*inputWaitHook)() = nullptr;
+void (*endMessageHook)() = nullptr;
+TerminalLineReader terminalLineReader = nullptr;
 
 FILE* inputStream() { return acceptInput ? acceptInput : stdin; }
 
@@ -34,6 +37,11 @@ void readLine(char* area, int length) {
   std::fflush(stdout);  // a prompt written without a newline shows first
   FILE* input = inputStream();
   if (inputWaitHook && mayWait(input)) inputWaitHook();
+  if (terminalLineReader && input == stdin && isatty(fileno(stdin))) {
+    int typed = terminalLineReader(area, length);
+    if (length > 0) std::memset(area + typed, ' ', length - typed);
+    return;
+  }
   int stored = 0;
   int c = 0;
   while (stored < length && (c = std::getc(input)) != EOF && c != '\n')
@@ -57,6 +65,14 @@ void setBeforeInputWait(void (*hook)()) { inputWaitHook = hook; }
 void beforeInputWait() {
   if (inputWaitHook) inputWaitHook();
 }
+
+void setBeforeEndMessage(void (*hook)()) { endMessageHook = hook; }
+
+void beforeEndMessage() {
+  if (endMessageHook) endMessageHook();
+}
+
+void setTerminalLineReader(TerminalLineReader reader) { terminalLineReader = reader; }
 
 void accept(char* area, int length) { readLine(area, length); }
 
@@ -84,6 +100,7 @@ void stopRun() { std::exit(0); }
 void stopRun(int status) { std::exit(status); }
 
 void stopRun(int status, const char* text, int length) {
+  beforeEndMessage();
   std::fwrite(text, 1, static_cast<size_t>(length), stderr);
   std::fputc('\n', stderr);
   std::exit(status);

@@ -26,6 +26,20 @@ FILE* setAcceptInput(FILE* input);
 void setBeforeInputWait(void (*)());
 void beforeInputWait();
 
+// What the runtime does before it writes a message that ends the run: a
+// screen in use gives the terminal back, so that the message stays on
+// the terminal's normal screen. Null: nothing.
+void setBeforeEndMessage(void (*)());
+void beforeEndMessage();
+
+// How ACCEPT reads a line from a terminal while a screen is in use: the
+// screen takes it at its cursor, showing what is typed. The reader
+// stores at most length characters and returns how many; the rest of
+// the line is dropped. Null: the line comes from standard input as
+// usual.
+using TerminalLineReader = int (*)(char* area, int length);
+void setTerminalLineReader(TerminalLineReader);
+
 // An alphanumeric item. A length of 0 reads and drops one line, which
 // makes STOP literal wait for the operator.
 void accept(char* area, int length);
@@ -59,7 +73,8 @@ accept(Field* field, int word) {
 // failed step is not reported as a success.
 [[noreturn]] void stopRun(int status);
 // STOP RUN WITH ERROR or NORMAL STATUS and a text: the text goes to
-// standard error on a line of its own, the status ends the process.
+// standard error on a line of its own, after a screen in use has given
+// the terminal back, and the status ends the process.
 [[noreturn]] void stopRun(int status, const char* text, int length);
 
 #endif

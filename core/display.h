@@ -3,9 +3,10 @@
 // ends a DISPLAY line is a call of its own.
 //
 // Text goes to standard output as it is, unflushed, until the first
-// screen statement starts the terminal screen; from then on, for the rest
-// of the process, it goes to the screen at the cursor, so console and
-// screen output never mix.
+// screen statement starts the terminal screen; from then on it goes to
+// the screen at the cursor, so console and screen output never mix,
+// until a message that ends the run has the screen give the terminal
+// back.
 #ifndef DISPLAY_H
 #define DISPLAY_H
 

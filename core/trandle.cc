@@ -117,6 +117,7 @@ int testClass(unsigned long long value, int word, int kind) {
 }
 
 void unimplemented(int line) {
+  beforeEndMessage();
   std::cout.flush();
   std::fflush(stdout);
   std::fprintf(stderr, "Unimplemented construct at line %d\n", line);

@@ -2,6 +2,7 @@
 // writing of screens.
 #include "cobolscreen.h"
 
+#include "console.h"
 #include "screenroute.h"
 #include "terminal.h"
 
@@ -26,6 +27,8 @@ class ScreenInitializer {
     // Console output written so far must reach the terminal before the
     // screen takes it over, not in its middle.
     routeDisplayToScreen(writeAtCursor);
+    setTerminalLineReader(readLineAtCursor);
+    setBeforeEndMessage(leaveScreenForMessage);
     Terminal& terminal = screenTerminal();
     terminal.start();
     if (terminal.hasColors()) {
@@ -58,6 +61,15 @@ void clearScreen(Terminal& terminal) {
 void CobolScreen::initializeScreen() {
   static ScreenInitializer initializer;
   active = true;
+}
+
+void leaveScreenForMessage() {
+  static bool left = false;
+  if (!CobolScreen::isActive() || left) return;
+  left = true;
+  setTerminalLineReader(nullptr);
+  routeDisplayToScreen(nullptr);
+  screenTerminal().end();
 }
 
 void CobolScreen::showFromStartPoint(unsigned short line, unsigned short column, void const* data,

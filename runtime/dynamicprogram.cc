@@ -16,6 +16,7 @@
 #include "programregistry.h"
 #include "programnames.h"
 #include "fatal.h"
+#include "terminal.h"
 
 namespace {
 
@@ -86,7 +87,11 @@ CobolProgram::Function lookUp(std::string const& key, CobolProgram::CallableProg
     std::string symbolName = programSymbolPrefix + key;
     void* symbol = dlsym(handle, symbolName.c_str());
     if (!symbol) {
-      if (reportFailure) reportDlError();
+      if (reportFailure) {
+        // The run ends: the reason must stay on the terminal.
+        leaveScreenForMessage();
+        reportDlError();
+      }
     } else if (isProgramCode(handle, symbol)) {
       return reinterpret_cast<CobolProgram::Function>(symbol);
     }

@@ -5,8 +5,10 @@
 #include <iostream>
 
 #include "bufferedhandle.h"
+#include "terminal.h"
 
 void abortWith(char const* message, std::string const& name) {
+  leaveScreenForMessage();
   // Records that files hold in memory are kept, as at a normal end.
   BufferedHandle::writeAllHeld();
   std::cout.flush();

@@ -123,13 +123,14 @@ void FieldGetter::typeCharacter(char c, int& movement) {
     for (int position = 0; position < length; ++position) {
       if (!isInsertion(position)) buffer[position] = ' ';
     }
+    changed = true;
   }
   int fieldType = item->getFieldType();
   if (fieldType == CobolScreen::ftAE || fieldType == CobolScreen::ftA) {
     int code = codes[static_cast<size_t>(cursor)];
     unsigned char u = static_cast<unsigned char>(c);
-    bool refused = (code == picDigit && !(u >= '0' && u <= '9')) ||
-                   (code == picAlphabetic && !((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')));
+    bool alphabetic = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == ' ';
+    bool refused = (code == picDigit && !(u >= '0' && u <= '9')) || (code == picAlphabetic && !alphabetic);
     if (refused) {
       terminal.beep();
       return;
@@ -139,6 +140,7 @@ void FieldGetter::typeCharacter(char c, int& movement) {
     std::memmove(buffer + cursor + 1, buffer + cursor, static_cast<size_t>(length - cursor - 1));
   }
   buffer[cursor] = c;
+  changed = true;
   movement = 1;
 }
 
@@ -147,6 +149,7 @@ void FieldGetter::deleteAt(int position) {
   std::memmove(buffer + position, buffer + position + 1,
                static_cast<size_t>(length - position - 1));
   buffer[length - 1] = ' ';
+  changed = true;
 }
 
 bool FieldGetter::moveCursor(int movement, int& leavingKey) {

@@ -6,7 +6,8 @@
 // field are returned. The first typed key at the field's start replaces
 // the old content. In alphanumeric-edited fields the insertion positions
 // of the picture (the "/" of XX/XX) are skipped and keep their
-// characters; picture positions 9 and A take only digits and letters.
+// characters; picture positions 9 take only digits, and A letters and
+// the space, which COBOL counts as alphabetic.
 #ifndef FIELDGETTER_H
 #define FIELDGETTER_H
 
@@ -28,6 +29,9 @@ class FieldGetter {
   // column hold the cursor's last position. An AUTO SKIP field is left
   // with Tab past its end and with back-tab before its start.
   int acceptField(int& line, int& column);
+  // Whether a key has changed the field's characters: typed, deleted or
+  // cleared them. A field only passed over keeps its item as it was.
+  bool typedInto() const { return changed; }
 
  private:
   // What a key does; true when the editor returns it.
@@ -53,6 +57,7 @@ class FieldGetter {
   int cursor = 0;
   bool insertMode = false;
   bool firstKey = true;
+  bool changed = false;
   std::vector<unsigned char> codes;  // the picture code of each position
   Terminal& terminal;
 };

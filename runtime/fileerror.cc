@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "terminal.h"
+
 namespace {
 
 char const border[] = "+-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-+\n";
@@ -60,5 +62,6 @@ std::string fileErrorBox(CobolSelect const& select, int mode, char const* messag
 }
 
 void printFileError(CobolSelect const& select, int mode, char const* message, FileErrorDetails const& details) {
+  leaveScreenForMessage();
   std::fputs(fileErrorBox(select, mode, message, details).c_str(), stderr);
 }

@@ -8,12 +8,12 @@
 #include "cobolscreen.h"
 #include "console.h"
 #include "editbuffer.h"
-#include "editedmove.h"
 #include "fieldgetter.h"
 #include "movefamily.h"
 #include "picture.h"
 #include "sidi.h"
 #include "terminal.h"
+#include "typednumber.h"
 
 namespace {
 
@@ -160,7 +160,8 @@ int CobolScreenItem::getData(int& fieldLine, int& fieldColumn, void* data) {
   for (;;) {
     key = getter.acceptField(fieldLine, fieldColumn);
     cblException = 0;
-    storeField(bytes, buffer);
+    // A field only passed over gives back exactly the value it showed.
+    if (getter.typedInto()) storeField(bytes, buffer);
     // A function key leaves at once, whatever the rules say.
     if (k::isFunctionKey(key) || key == k::endOfInput) break;
     checkFullAndRequired(bytes);
@@ -177,10 +178,15 @@ void CobolScreenItem::storeField(char* data, char const* buffer) const {
   int const shown = static_cast<int>(alteredSize);
   int const length = static_cast<int>(size);
   switch (fieldType) {
+    // A value too large for the item leaves it as it was: the operator
+    // stays in the field and is told with the bell.
     case ftNE:
-      move(reinterpret_cast<CobNEchar*>(data), program.c_str(), attributeWord, buffer, shown, 0);
+      typedEditedNumber(buffer, shown, program.c_str(), attributeWord, length)
+          .move(reinterpret_cast<CobNEchar*>(data), program.c_str(), attributeWord, 1);
       return;
-    case ftZ: move(reinterpret_cast<CobZchar*>(data), attributeWord, buffer, shown); return;
+    case ftZ:
+      typedDisplayNumber(buffer, shown, attributeWord).move(reinterpret_cast<CobZchar*>(data), attributeWord, 1);
+      return;
     case ftX:
     case ftA:
       if (attributeWord & cobJustified) {

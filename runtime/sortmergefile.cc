@@ -18,6 +18,7 @@
 #include "fileerror.h"
 #include "radixsort.h"
 #include "sortkeyform.h"
+#include "terminal.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ constexpr int recordNumberSize = sizeof(unsigned);
 }  // namespace
 
 void sortFailure(char const* message) {
+  leaveScreenForMessage();
   std::cout.flush();
   std::fflush(stdout);
   std::fprintf(stderr, "%s\n", message);
@@ -138,6 +140,7 @@ void SortMergeFile::initialise() {
   std::string pattern = temporaryDirectory() + "/sortworkXXXXXX";
   mFd = mkostemp(&pattern[0], O_CLOEXEC);
   if (mFd < 0) {
+    leaveScreenForMessage();
     std::cout.flush();
     std::fflush(stdout);
     std::perror("Could not open temp file for sort");
@@ -356,6 +359,7 @@ void SortMergeFile::notRunning() { CobolFile::setStatus(8, '3', '0'); }
 
 void SortMergeFile::stopOnFailure(char const* name, char const* verb) {
   if (CobolFile::getException() != 8) return;
+  leaveScreenForMessage();
   std::cout.flush();
   std::fflush(stdout);
   bool releases = std::strcmp(verb, "RELEASE") == 0;

@@ -90,4 +90,12 @@ Terminal& screenTerminal();
 // statement and the end of the process.
 void useTerminal(Terminal* terminal);
 
+// Ends the screen when one is in use, before the runtime writes a message
+// that ends the run: the terminal's normal screen comes back, so the
+// message stays on it instead of vanishing with the screen. Console
+// DISPLAY and ACCEPT go back to standard output and input. Every such
+// message, and the generated program's through the core's end-message
+// hook, comes after this call; it does nothing without a screen.
+void leaveScreenForMessage();
+
 #endif

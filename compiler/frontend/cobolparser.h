@@ -1087,6 +1087,10 @@ class CobolParser : public AllTokenParser {
   bool screenClause(Cobol::ScreenDescription* entry, bool& signAlone);
   bool screenAttributeClause(Cobol::ScreenDescription* entry, bool& signAlone);
   bool screenDataClause(Cobol::ScreenDescription* entry);  // FROM, TO, USING
+  Cobol::IdOrLiteral* screenSource();                       // after FROM
+  // A table named after FROM without subscripts needs as many OCCURS
+  // levels around the entry, now that its superiors are known.
+  void checkScreenSource(Cobol::ScreenDescription* entry);
   void eraseClause(Cobol::ScreenAttributes* attributes);  // after ERASE
 
   // ---- Statements: control flow, arithmetic, data moves, ACCEPT, DISPLAY --

@@ -86,18 +86,6 @@ Cobol::DataReference* referenceByClass(Cobol::CobolNode* declaration) {
   }
 }
 
-// The OCCURS clauses from the item up through its enclosing entries.
-int occursLevels(const Cobol::CobolNode* item) {
-  int levels = 0;
-  for (const SyntaxNode* node = item;
-       node != nullptr && static_cast<const Cobol::CobolNode*>(node)->isKindOf(
-                              Cobol::DataLevel::classNumber);
-       node = node->getParent()) {
-    if (static_cast<const Cobol::DataLevel*>(node)->occurs != nullptr) ++levels;
-  }
-  return levels;
-}
-
 // The OCCURS clause of a table item, null for anything else.
 const Cobol::Occurs* occursOf(const Cobol::CobolNode* item) {
   if (!item->isKindOf(Cobol::DataLevel::classNumber)) return nullptr;

@@ -46,6 +46,17 @@ inline const Cobol::DataInfo* wholeItemInfo(const Cobol::CobolNode* operand) {
   return static_cast<const Cobol::DataLevel*>(identifier->ref)->dataInfo;
 }
 
+// The OCCURS clauses from the item up through its enclosing entries.
+inline int occursLevels(const Cobol::CobolNode* item) {
+  int levels = 0;
+  for (const SyntaxNode* node = item;
+       node != nullptr && static_cast<const Cobol::CobolNode*>(node)->isKindOf(Cobol::DataLevel::classNumber);
+       node = node->getParent()) {
+    if (static_cast<const Cobol::DataLevel*>(node)->occurs != nullptr) ++levels;
+  }
+  return levels;
+}
+
 // IN or OF before a qualifier.
 inline bool qualifierFollows(CobolParser& parser) {
   return parser.optionalReserved("IN") != nullptr || parser.optionalReserved("OF") != nullptr;

@@ -11,6 +11,7 @@
 #include "cobolparser.h"
 #include "datadiv.h"
 #include "generic.h"
+#include "operands.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ Cobol::ScreenSection* CobolParser::parseScreenSection() {
       } else {
         section->addRecords(entry);
       }
+      checkScreenSource(entry);
       previous = entry;
       errorMark = false;
       continue;
@@ -276,12 +278,46 @@ void CobolParser::eraseClause(Cobol::ScreenAttributes* attributes) {
   }
 }
 
+// The item or literal after FROM. A table item named without subscripts
+// is shown element by element, each occurrence of the screen entry with
+// the element of its own number, as TO and USING take a table.
+Cobol::IdOrLiteral* CobolParser::screenSource() {
+  const ParserState start = getParserState();
+  Cobol::ForwardDataIdentifier* name = parseForwardDataIdentifier();
+  const bool plainName = name != nullptr && optionalOp("(") == nullptr;
+  TreeNode::deleteTree(name);
+  setParserState(start);
+  if (plainName) {
+    Cobol::DataReference* reference = parseDataReference();
+    if (reference != nullptr && reference->getClassNumber() == Cobol::DataIdentifier::classNumber) {
+      auto* table = static_cast<Cobol::DataIdentifier*>(reference);
+      if (table->ref != nullptr && operands::occursLevels(table->ref) > 0) return table;
+    }
+    TreeNode::deleteTree(reference);
+    setParserState(start);
+  }
+  return parseIdOrLiteral();
+}
+
+void CobolParser::checkScreenSource(Cobol::ScreenDescription* entry) {
+  Cobol::IdOrLiteral* from = entry->getFrom();
+  if (from == nullptr || from == entry->getTo() ||
+      from->getClassNumber() != Cobol::DataIdentifier::classNumber) {
+    return;
+  }
+  auto* item = static_cast<Cobol::DataIdentifier*>(from);
+  if (item->ref == nullptr || item->getSubscripts() != nullptr) return;
+  if (operands::occursLevels(item->ref) > operands::occursLevels(entry)) {
+    printErrorAt(stateAt(item), "Missing subscript");
+  }
+}
+
 // FROM, TO and USING. USING makes one node serve as both: `to` owns it
 // and `from` only refers to it, so a clause that replaces either must
 // never free the node the other still names.
 bool CobolParser::screenDataClause(Cobol::ScreenDescription* entry) {
   if (optionalReserved("FROM") != nullptr) {
-    Cobol::IdOrLiteral* from = parseIdOrLiteral();
+    Cobol::IdOrLiteral* from = screenSource();
     if (from == nullptr) {
       expected("from item");
       return true;

@@ -82,6 +82,8 @@ TEST_F(ScreenAccept, EditingKeys) {
       {"the first key keeps insertion characters", S::ftAE, "XX/XX", "AB/CD", keys({"Z", enter}),
        "Z /  ", 0},
       {"alphabetic positions take letters", S::ftA, "AAA", "   ", keys({"A1B", enter}), "AB ", 1},
+      {"alphabetic positions take the space", S::ftA, "A(8)", "ALICE   ", keys({"MARY ANN", enter}),
+       "MARY ANN", 0},
       {"end onto an insertion settles left", S::ftAE, "XX/", "XY/", keys({key::end, "Z", enter}),
        "XZ/", 0},
       {"home onto an insertion settles right", S::ftAE, "/XX", "/AB",
@@ -127,6 +129,7 @@ TEST_F(ScreenAccept, FieldsAreStoredByTheirType) {
       {"justified kept", S::ftX, nullptr, cobJustified, 0, "  ABC", "", "  ABC"},
       {"shown longer than stored", S::ftX, nullptr, 0, 5, "ABC", "VWXYZ", "VWX"},
       {"shown shorter than stored", S::ftX, nullptr, 0, 2, "ABCD", "XY", "XY  "},
+      {"shown shorter, passed over", S::ftX, nullptr, 0, 2, "ABCD", "", "ABCD"},
   };
   for (StoreCase const& c : cases) {
     term.reset();
@@ -136,6 +139,65 @@ TEST_F(ScreenAccept, FieldsAreStoredByTheirType) {
     item.setAlteredSize(c.alteredSize);
     EXPECT_EQ(acceptOne(item, c.content), c.expected) << c.name;
     EXPECT_EQ(term.bells, 0) << c.name;
+  }
+}
+
+// A numeric field gives back what it shows: passed over, the item keeps
+// its value; typed into, the text is read as the field shows values.
+TEST_F(ScreenAccept, NumericFieldsReadWhatTheyShow) {
+  int const enter = key::newline;
+  int const amount = static_cast<int>(cobFlag(7, 2, 0));  // 9(5)V99
+  int const rate = static_cast<int>(cobFlag(3, 2, 0));    // 9V99
+  int const money = static_cast<int>(cobFlag(6, 2, 0));   // $$,$$9.99 and **99.99
+  int const whole = static_cast<int>(cobFlag(6, 0, 0));   // ZZ9B999
+  int const sign = static_cast<int>(cobFlag(5, 2, 0));    // ZZ9.99CR and DB
+  EditCase const cases[] = {
+      // Passed over: exactly the value shown, whatever its form.
+      {"implied point, Tab", S::ftZ, "9(5)V99", "0001250", keys({key::tab}), "0001250", 0},
+      {"implied point below one, Enter", S::ftZ, "9V99", "045", keys({enter}), "045", 0},
+      {"currency sign after blanks", S::ftNE, "$$,$$9.99", "    $7.50", keys({key::tab}), "    $7.50", 0},
+      {"check protection", S::ftNE, "**99.99", "**12.00", keys({enter}), "**12.00", 0},
+      {"B insertion", S::ftNE, "ZZ9B999", "  1 234", keys({enter}), "  1 234", 0},
+      {"0 insertion", S::ftNE, "ZZZ9000", " 120000", keys({enter}), " 120000", 0},
+      {"CR", S::ftNE, "ZZ9.99CR", " 12.00CR", keys({enter}), " 12.00CR", 0},
+      {"DB", S::ftNE, "ZZ9.99DB", "  3.50DB", keys({enter}), "  3.50DB", 0},
+      {"moved over, not typed", S::ftZ, "9V99", "045", keys({key::right, key::end, enter}), "045", 0},
+      // Typed: digits of an item with V count from the right.
+      {"digits with an implied point", S::ftZ, "9(5)V99", "0001250", keys({"1375", enter}), "0001375", 0},
+      {"the field's own text", S::ftZ, "9V99", "045", keys({"045", enter}), "045", 0},
+      {"a decimal point typed", S::ftZ, "9(5)V99", "0001250", keys({"7.5", enter}), "0000750", 0},
+      {"P in the picture", S::ftZ, "99PPP", "12", keys({"34", enter}), "34", 0},
+      {"too large, refused until shortened", S::ftZ, "9V99", "045",
+       keys({"12.", enter, key::backspaceKey, enter}), "100", 1},
+      // Typed: numeric-edited text free-form, or over the shown form.
+      {"currency and grouping typed", S::ftNE, "$$,$$9.99", "    $7.50", keys({"$1,234.5", enter}),
+       "$1,234.50", 0},
+      {"check protection typed", S::ftNE, "**99.99", "**12.00", keys({"*3", enter}), "**03.00", 0},
+      {"blanks between digits", S::ftNE, "ZZ9B999", "  1 234", keys({"12 345", enter}), " 12 345", 0},
+      {"a digit typed over the shown form", S::ftNE, "ZZZ9000", " 120000",
+       keys({key::right, key::right, "3", enter}), " 130000", 0},
+      {"CR typed", S::ftNE, "ZZ9.99CR", " 12.00CR", keys({"5CR", enter}), "  5.00CR", 0},
+      {"a trailing minus typed", S::ftNE, "ZZ9.99DB", "  3.50DB", keys({"7.25-", enter}), "  7.25DB", 0},
+      {"not a number", S::ftNE, "ZZ9.99CR", " 12.00CR", keys({"1X", enter, key::backspaceKey, enter}),
+       "  1.00  ", 1},
+  };
+  for (EditCase const& c : cases) {
+    term.reset();
+    for (int k : c.keys) term.press(k);
+    std::string const picture = c.picture;
+    int word = picture == "9(5)V99"   ? amount
+               : picture == "9V99"    ? rate
+               : picture == "99PPP"   ? static_cast<int>(cobFlag(2, -3, 0))
+               : picture == "ZZ9B999" ? whole
+               : picture == "ZZZ9000" ? static_cast<int>(cobFlag(4, 0, 0))
+               : picture.find("CR") != std::string::npos || picture.find("DB") != std::string::npos
+                   ? sign
+                   : money;
+    CobolScreenItem item =
+        inputItem(static_cast<unsigned int>(std::string(c.content).size()), c.type, c.picture, word);
+    EXPECT_EQ(acceptOne(item, c.content), c.expected) << c.name;
+    EXPECT_EQ(term.bells, c.bells) << c.name;
+    EXPECT_TRUE(term.keys.empty()) << c.name;
   }
 }
 

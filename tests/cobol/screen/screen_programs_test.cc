@@ -3,8 +3,9 @@
 // the runtime (in both PERFORM layouts) and run in a detached 80x24
 // terminal of a tmux server of its own. The script types keys by name
 // and reads the screen back, characters and attributes, with bounded
-// waits; at its end the program must have ended with status 0 and left
-// the terminal's normal screen.
+// waits; at its end the program must have ended with the status expected
+// and left the terminal's normal screen, which the script may read after
+// the end: what the program wrote to it as it ended stays there.
 // The file the program wrote, screen.result, must equal NAME.expect.
 //
 // Script lines (the rest of a line after the word is its argument):
@@ -20,7 +21,8 @@
 //                        foreground, 40-47 background, "nocolour" both
 //                        colours the terminal's own
 //   cursor LINE COLUMN   until the cursor stands at the 1-based position
-//   exit                 until the program has ended
+//   exit [STATUS]        until the program has ended, with STATUS (0
+//                        when not given)
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -350,7 +352,8 @@ TEST_P(ScreenProgram, RunsInATerminal) {
           << "the program did not end\n"
           << terminal.screen().text();
       ended = true;
-      EXPECT_EQ(readFile(work / "exit.status"), "0\n") << terminal.screen().text();
+      const std::string status = argument.empty() ? "0" : argument;
+      EXPECT_EQ(readFile(work / "exit.status"), status + "\n") << terminal.screen().text();
       // endwin left the full-screen mode: the terminal is as it was.
       EXPECT_EQ(terminal.format("#{alternate_on}"), "0");
     } else {

@@ -189,7 +189,7 @@ TEST(CorpusHarness, ReportsOfTheStatementParsersComeThrough) {
 
 // Where a fragment goes in the program around it.
 enum Place {
-  workingStorage,  // entries after the items A, B, C and N
+  workingStorage,  // entries after the items A, B, C and N and the table T
   fileSection,     // in place of the FD of F
   communication,   // CDs after the CD C1
   report,          // the body of a report section
@@ -224,7 +224,8 @@ std::vector<std::string> programWith(const FragmentCase& c, int& first) {
     lines.insert(lines.end(), {"FD  F.", "01  F-RECORD PIC X(10)."});
   }
   lines.insert(lines.end(), {"SD  S.", "01  S-RECORD PIC X(10).", "WORKING-STORAGE SECTION.",
-                             "01  A PIC X.", "01  B PIC 9.", "01  C PIC 9.", "01  N PIC 9."});
+                             "01  A PIC X.", "01  B PIC 9.", "01  C PIC 9.", "01  N PIC 9.",
+                             "01  T.", "    05 E PIC X OCCURS 3."});
   if (c.place == workingStorage) insertHere();
   lines.insert(lines.end(), {"COMMUNICATION SECTION.", "CD C1 INPUT."});
   if (c.place == communication) insertHere();
@@ -306,6 +307,11 @@ INSTANTIATE_TEST_SUITE_P(
                      screen,
                      {"01 SCR.", "05 LINE 1 COLUMN 1 USAGE COMP."},
                      {"2(37):Invalid usage for screen item"}},
+        // A table without subscripts takes them from the entry's OCCURS.
+        FragmentCase{"ScreenFromATableWithoutOccurs",
+                     screen,
+                     {"01 SCR.", "05 LINE 1 COLUMN 1 PIC X FROM E.", "05 PIC X FROM E OCCURS 3."},
+                     {"2(38):Missing subscript"}},
         FragmentCase{"CdSubClause",
                      communication,
                      {"CD C INPUT SYMBOLIC TEXT LENGTH IS L1."},

@@ -1,0 +1,42 @@
+      * A console ACCEPT after a screen statement shows the characters
+      * as they are typed, at the cursor where the console DISPLAY left
+      * it; Backspace takes one back, and after Enter the next console
+      * DISPLAY starts on the next line. A line of Enter alone leaves
+      * the item blank.
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. CONSOLELINE.
+       ENVIRONMENT DIVISION.
+       INPUT-OUTPUT SECTION.
+       FILE-CONTROL.
+           COPY "result-select.cpy".
+       DATA DIVISION.
+       FILE SECTION.
+       COPY "result-record.cpy".
+       WORKING-STORAGE SECTION.
+       01 WS-NAME PIC X(6) VALUE SPACES.
+       01 WS-COUNT PIC 9(3) VALUE ZERO.
+       01 WS-DONE PIC X VALUE "?".
+       SCREEN SECTION.
+       01 TITLE-SCREEN BLANK SCREEN.
+          05 LINE 1 COLUMN 1 VALUE "Console lines".
+       PROCEDURE DIVISION.
+       MAIN-PARA.
+           DISPLAY TITLE-SCREEN.
+           DISPLAY "Name? " WITH NO ADVANCING.
+           ACCEPT WS-NAME.
+           DISPLAY "Count? " WITH NO ADVANCING.
+           ACCEPT WS-COUNT.
+           DISPLAY "Thanks " WS-NAME WITH NO ADVANCING.
+           ACCEPT WS-DONE.
+           OPEN OUTPUT RESULT-FILE.
+           MOVE "NAME" TO R-LABEL.
+           MOVE WS-NAME TO R-VALUE.
+           WRITE RESULT-LINE.
+           MOVE "COUNT" TO R-LABEL.
+           MOVE WS-COUNT TO R-VALUE.
+           WRITE RESULT-LINE.
+           MOVE "DONE" TO R-LABEL.
+           MOVE WS-DONE TO R-VALUE.
+           WRITE RESULT-LINE.
+           CLOSE RESULT-FILE.
+           STOP RUN.
