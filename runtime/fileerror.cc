@@ -1,6 +1,11 @@
 #include "fileerror.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "bufferedhandle.h"
 
 namespace {
 
@@ -46,17 +51,43 @@ std::string openModes(int mode) {
 
 }  // namespace
 
-std::string fileErrorBox(CobolSelect const& select, int mode, char const* message) {
+std::string fileErrorBox(CobolSelect const& select, int mode, char const* statement, char const status[2],
+                         char const* message) {
   std::string box = border;
   box += framed("File name    " + select.name);
   box += framed(std::string("Organization ") + organizationName(select.organization));
   box += framed(std::string("Access       ") + accessName(select.access));
   box += framed("Open         " + openModes(mode));
+  box += framed(std::string("Statement    ") + statement);
+  box += framed(std::string("Status       ") + status[0] + status[1]);
   box += framed(message);
   box += border;
   return box;
 }
 
-void printFileError(CobolSelect const& select, int mode, char const* message) {
-  std::fputs(fileErrorBox(select, mode, message).c_str(), stderr);
+char const* unhandledFailureMessage(char const* statement, char const status[2]) {
+  if (std::strcmp(statement, "OPEN") == 0)
+    return "Unable to open the file and no FILE STATUS or DECLARATIVES for the file.";
+  switch (status[0]) {
+    case '1': return "At end condition and no AT END, FILE STATUS or DECLARATIVES for the file.";
+    case '2': return "Invalid key and no INVALID KEY, FILE STATUS or DECLARATIVES for the file.";
+    case '3': return "Permanent error on the file and no FILE STATUS or DECLARATIVES for the file.";
+    case '4': return "Logic error on the file and no FILE STATUS or DECLARATIVES for the file.";
+    default: return "Error on the file and no FILE STATUS or DECLARATIVES for the file.";
+  }
+}
+
+void endRunWithFileError(std::string const& report) {
+  BufferedHandle::writeAllHeld();
+  std::cout.flush();
+  std::fflush(stdout);
+  std::fputs(report.c_str(), stderr);
+  // The files are closed as at the normal end of the run.
+  std::exit(1);
+}
+
+void stopOnFileError(CobolSelect const& select, int mode, char const* statement) {
+  char const* status = CobolFile::mLastStatus;
+  endRunWithFileError(fileErrorBox(select, mode, statement, status, unhandledFailureMessage(statement, status)) +
+                      "Program terminated!\n");
 }
