@@ -152,8 +152,9 @@ class CobolFile {
   static constexpr int accessRandom = 1;
   static constexpr int accessDynamic = 2;
 
-  // Open mode bits. openAbortOnError marks a file with neither FILE
-  // STATUS nor DECLARATIVES: a failed OPEN ends the program.
+  // Open mode bits. openAbortOnError marks an OPEN that neither FILE
+  // STATUS nor a USE procedure serves: when it fails, the run ends with
+  // the file error report.
   static constexpr int openInput = 1;
   static constexpr int openOutput = 2;
   static constexpr int openIO = 4;
@@ -249,6 +250,19 @@ class CobolFile {
   // an OPEN that succeeded or when the reason is not known.
   std::string const& getOpenFailure() const { return mOpenFailure; }
 
+  // After a statement on a file that has no FILE STATUS item and that no
+  // USE procedure serves whatever its open mode: ends the run with the
+  // file error report, naming the statement, when the statement failed
+  // (a status other than "0x") and nothing handles the failure. phrases
+  // holds the exception classes that the statement's AT END and INVALID
+  // KEY phrases take, for a status "1x" and "2x" only; useModes the open
+  // modes for which a USE procedure serves the file, tested against the
+  // open mode: the mode the file is open in, or that a failed OPEN tried,
+  // or the mode of its last OPEN once it is closed.
+  void stopUnlessHandled(CobolSelect const& select, char const* statement, int phrases = 0, int useModes = 0) {
+    if (mLastStatus[0] != '0') stopOnUnhandledFailure(select, statement, phrases, useModes);
+  }
+
   static void resetStatus() { setStatus(0, '0', '0'); }
   static int getException() { return mException; }
   static void setException(int exceptionClass) { mException = exceptionClass; }
@@ -285,9 +299,7 @@ class CobolFile {
   std::string mNameInUse;
   std::string mOpenFailure;
 
-  // Ends the program after a permanent error (class 8, status "3x") on a
-  // file opened with openAbortOnError, with the file error report.
-  void stopOnPermanentError();
+  void stopOnUnhandledFailure(CobolSelect const& select, char const* statement, int phrases, int useModes);
   // Sets the status of an operation on a file that is not open.
   static void notOpen(char second) { setStatus(8, '4', second); }
   // Whether the open file takes the statement; else sets the status that
@@ -393,7 +405,11 @@ class SortMergeFile : public ImplCobolFile {
   // procedure.
   bool inputFailed(CobolFile* file);
   // GIVING: every record in sorted order, to a file open for output.
-  void getResult(CobolFile* file);
+  // Given the file's SELECT, a WRITE that fails ends the run as
+  // CobolFile::stopUnlessHandled (statement, useModes) says: the file has
+  // no FILE STATUS and no USE procedure that always serves it.
+  void getResult(CobolFile* file, CobolSelect const* unhandledSelect = nullptr, char const* statement = nullptr,
+                 int useModes = 0);
   // The next RETURN starts again at the first record.
   void rewind() { mReturnPosition = 0; }
   // Frees the work file and everything else; always true.
@@ -406,9 +422,6 @@ class SortMergeFile : public ImplCobolFile {
   // sort file name failed (class 8), for a file with neither FILE STATUS
   // nor USE procedure.
   static void stopOnFailure(char const* name, char const* verb);
-  // Ends the program after a failed read of a USING file or MERGE input
-  // that has neither FILE STATUS nor USE procedure.
-  [[noreturn]] static void stopOnInputError(CobolSelect const& select);
 
   // The slot of a record (its 4-byte length word, then the record)
   // through the cache of recently used records.

@@ -3,8 +3,7 @@
 // statuses of a file that is not open.
 #include <sys/stat.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <exception>
 
 #include "bufferedhandle.h"
@@ -46,6 +45,12 @@ ImplCobolFile* makeFileSafely(CobolSelect const& select, int mode, int sharing, 
   }
 }
 
+// What the report adds to the SELECT: the file the environment named in
+// its place, and why the system refused the OPEN.
+FileErrorDetails detailsOf(CobolSelect const& select, std::string const& nameInUse, std::string const& reason) {
+  return FileErrorDetails{nameInUse.empty() || nameInUse == select.name ? std::string() : nameInUse, reason};
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------
@@ -85,6 +90,8 @@ void CobolFile::open(CobolSelect const& select, int mode, int sharing, void cons
   // An optional file found absent counts as open until its CLOSE.
   if (mImplementation || mAbsentOptional) {
     setStatus(8, '4', '1');
+    // The report shows the mode the file stays open in.
+    if (mode & openAbortOnError) stopOnFileError(select, mOpenMode, "OPEN");
     return;
   }
   // A reason noted by an earlier OPEN is not this one's.
@@ -128,10 +135,7 @@ void CobolFile::open(CobolSelect const& select, int mode, int sharing, void cons
     mAbsentPastEnd = false;
     setStatus(0, '0', '5');
   } else if (mode & openAbortOnError) {
-    FileErrorDetails details{actual.name != select.name ? actual.name : std::string(), mOpenFailure};
-    printFileError(select, mode, "Unable to open the file and no FILE STATUS or DECLARATIVES for the file.", details);
-    std::fputs("Program terminated!\n", stderr);
-    std::exit(1);
+    stopOnFileError(select, mode, "OPEN", detailsOf(select, mNameInUse, mOpenFailure));
   }
 }
 
@@ -148,16 +152,25 @@ void CobolFile::close(int mode) {
     delete mImplementation;
     mImplementation = nullptr;
   }
-  stopOnPermanentError();
 }
 
-// A failing device must not leave a program without FILE STATUS or USE
-// procedure running on, or waiting for an AT END that never comes.
-void CobolFile::stopOnPermanentError() {
-  if (!(mOpenMode & openAbortOnError) || mException != 8 || mLastStatus[0] != '3' || mSelect == nullptr) return;
-  printFileError(*mSelect, mOpenMode, "Permanent error on the file and no FILE STATUS or DECLARATIVES for the file.");
-  std::fputs("Program terminated!\n", stderr);
-  std::exit(1);
+// A failure that nobody sees would leave the program running on without
+// the record it meant to write, or waiting for an AT END that never
+// comes, and the job would end as if all went well.
+void CobolFile::stopOnUnhandledFailure(CobolSelect const& select, char const* statement, int phrases,
+                                       int useModes) {
+  // The file kind lacks the statement: the status is an earlier one's.
+  if (mException < 0) return;
+  char const first = mLastStatus[0];
+  if ((first == '1' && (phrases & atEnd)) || (first == '2' && (phrases & invalidKey))) return;
+  // A USE procedure for an open mode serves the file while it is open in
+  // that mode, and after its CLOSE for the mode it was last open in.
+  if (useModes & mOpenMode & (openInput | openOutput | openIO | openExtend)) return;
+  // The report shows the mode of an OPEN, and of a file that is open.
+  bool opening = std::strcmp(statement, "OPEN") == 0;
+  bool shown = mImplementation != nullptr || mAbsentOptional || opening;
+  stopOnFileError(select, shown ? mOpenMode : 0, statement,
+                  detailsOf(select, mNameInUse, opening ? mOpenFailure : std::string()));
 }
 
 // ---------------------------------------------------------------------
@@ -198,8 +211,7 @@ void CobolFile::read(int mode, void* area, int length) {
     if (!admits(FileStatement::read)) return;
     if (mNoNextRecord) return setStatus(8, '4', '6');
     mImplementation->read(mode, area, length);
-    noteReadOrStart(true);
-    return stopOnPermanentError();
+    return noteReadOrStart(true);
   }
   // An optional file found absent by OPEN INPUT reads as empty: its end
   // first, then no next record.
@@ -220,7 +232,6 @@ void CobolFile::read(int mode, void* area, int length, unsigned number) {
   if (!admits(FileStatement::read)) return;
   mImplementation->read(mode, area, length, number);
   noteReadOrStart(true);
-  stopOnPermanentError();
 }
 
 void CobolFile::read(int mode, void* area, int length, unsigned keyOffset, unsigned keyLength) {
@@ -228,63 +239,54 @@ void CobolFile::read(int mode, void* area, int length, unsigned keyOffset, unsig
   if (!admits(FileStatement::read)) return;
   mImplementation->read(mode, area, length, keyOffset, keyLength);
   noteReadOrStart(true);
-  stopOnPermanentError();
 }
 
 void CobolFile::write(int mode, void const* area, int length) {
   if (!mImplementation) return notOpen('8');
   if (!admits(FileStatement::write)) return;
   mImplementation->write(mode, area, length);
-  stopOnPermanentError();
 }
 
 void CobolFile::write(int mode, void const* area, int length, unsigned number) {
   if (!mImplementation) return notOpen('8');
   if (!admits(FileStatement::writeAt)) return;
   mImplementation->write(mode, area, length, number);
-  stopOnPermanentError();
 }
 
 void CobolFile::rewrite(int mode, void const* area, int length) {
   if (!mImplementation) return notOpen('9');
   if (!admits(FileStatement::rewrite, true)) return;
   mImplementation->rewrite(mode, area, length);
-  stopOnPermanentError();
 }
 
 void CobolFile::rewrite(int mode, void const* area, int length, unsigned number) {
   if (!mImplementation) return notOpen('9');
   if (!admits(FileStatement::rewrite)) return;
   mImplementation->rewrite(mode, area, length, number);
-  stopOnPermanentError();
 }
 
 void CobolFile::rewrite(int mode, void const* area, int length, unsigned keyOffset, unsigned keyLength) {
   if (!mImplementation) return notOpen('9');
   if (!admits(FileStatement::rewrite)) return;
   mImplementation->rewrite(mode, area, length, keyOffset, keyLength);
-  stopOnPermanentError();
 }
 
 void CobolFile::remove() {
   if (!mImplementation) return notOpen('9');
   if (!admits(FileStatement::remove, true)) return;
   mImplementation->remove();
-  stopOnPermanentError();
 }
 
 void CobolFile::remove(unsigned number) {
   if (!mImplementation) return notOpen('9');
   if (!admits(FileStatement::remove)) return;
   mImplementation->remove(number);
-  stopOnPermanentError();
 }
 
 void CobolFile::remove(void* area, int length, unsigned keyOffset, unsigned keyLength) {
   if (!mImplementation) return notOpen('9');
   if (!admits(FileStatement::remove)) return;
   mImplementation->remove(area, length, keyOffset, keyLength);
-  stopOnPermanentError();
 }
 
 void CobolFile::start(int relation, unsigned number) {
@@ -292,7 +294,6 @@ void CobolFile::start(int relation, unsigned number) {
   if (!admits(FileStatement::start)) return;
   mImplementation->start(relation, number);
   noteReadOrStart(false);
-  stopOnPermanentError();
 }
 
 void CobolFile::start(void* area, int length, int relation, unsigned keyOffset, unsigned keyLength) {
@@ -300,7 +301,6 @@ void CobolFile::start(void* area, int length, int relation, unsigned keyOffset, 
   if (!admits(FileStatement::start)) return;
   mImplementation->start(area, length, relation, keyOffset, keyLength);
   noteReadOrStart(false);
-  stopOnPermanentError();
 }
 
 // ---------------------------------------------------------------------

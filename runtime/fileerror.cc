@@ -1,6 +1,11 @@
 #include "fileerror.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "bufferedhandle.h"
 
 #include "terminal.h"
 
@@ -48,20 +53,47 @@ std::string openModes(int mode) {
 
 }  // namespace
 
-std::string fileErrorBox(CobolSelect const& select, int mode, char const* message, FileErrorDetails const& details) {
+std::string fileErrorBox(CobolSelect const& select, int mode, char const* statement, char const status[2],
+                         char const* message, FileErrorDetails const& details) {
   std::string box = border;
   box += framed("File name    " + select.name);
   if (!details.mappedName.empty()) box += framed("Mapped to    " + details.mappedName);
   box += framed(std::string("Organization ") + organizationName(select.organization));
   box += framed(std::string("Access       ") + accessName(select.access));
   box += framed("Open         " + openModes(mode));
+  box += framed(std::string("Statement    ") + statement);
+  box += framed(std::string("Status       ") + status[0] + status[1]);
   if (!details.reason.empty()) box += framed("Reason       " + details.reason);
   box += framed(message);
   box += border;
   return box;
 }
 
-void printFileError(CobolSelect const& select, int mode, char const* message, FileErrorDetails const& details) {
-  leaveScreenForMessage();
-  std::fputs(fileErrorBox(select, mode, message, details).c_str(), stderr);
+char const* unhandledFailureMessage(char const* statement, char const status[2]) {
+  if (std::strcmp(statement, "OPEN") == 0)
+    return "Unable to open the file and no FILE STATUS or DECLARATIVES for the file.";
+  switch (status[0]) {
+    case '1': return "At end condition and no AT END, FILE STATUS or DECLARATIVES for the file.";
+    case '2': return "Invalid key and no INVALID KEY, FILE STATUS or DECLARATIVES for the file.";
+    case '3': return "Permanent error on the file and no FILE STATUS or DECLARATIVES for the file.";
+    case '4': return "Logic error on the file and no FILE STATUS or DECLARATIVES for the file.";
+    default: return "Error on the file and no FILE STATUS or DECLARATIVES for the file.";
+  }
 }
+
+void endRunWithFileError(std::string const& report) {
+  BufferedHandle::writeAllHeld();
+  std::cout.flush();
+  std::fflush(stdout);
+  leaveScreenForMessage();
+  std::fputs(report.c_str(), stderr);
+  // The files are closed as at the normal end of the run.
+  std::exit(1);
+}
+
+void stopOnFileError(CobolSelect const& select, int mode, char const* statement, FileErrorDetails const& details) {
+  char const* status = CobolFile::mLastStatus;
+  std::string box = fileErrorBox(select, mode, statement, status, unhandledFailureMessage(statement, status), details);
+  endRunWithFileError(box + "Program terminated!\n");
+}
+

@@ -359,28 +359,13 @@ void SortMergeFile::notRunning() { CobolFile::setStatus(8, '3', '0'); }
 
 void SortMergeFile::stopOnFailure(char const* name, char const* verb) {
   if (CobolFile::getException() != 8) return;
-  leaveScreenForMessage();
-  std::cout.flush();
-  std::fflush(stdout);
   bool releases = std::strcmp(verb, "RELEASE") == 0;
-  std::fprintf(stderr,
-               "%s on the sort file %s while no %s of it %s (status 30), and no FILE STATUS or DECLARATIVES for "
-               "the file.\nProgram terminated!\n",
-               verb, name, releases ? "SORT" : "SORT or MERGE", releases ? "takes records" : "gives records");
-  std::exit(1);
-}
-
-void SortMergeFile::stopOnInputError(CobolSelect const& select) {
-  std::cout.flush();
-  std::fflush(stdout);
-  char message[160];
-  std::snprintf(message, sizeof message,
-                "Error (status %c%c) reading the file for SORT or MERGE and no FILE STATUS or DECLARATIVES "
-                "for the file.",
-                CobolFile::mLastStatus[0], CobolFile::mLastStatus[1]);
-  printFileError(select, CobolFile::openInput, message);
-  std::fputs("Program terminated!\n", stderr);
-  std::exit(1);
+  char report[300];
+  std::snprintf(report, sizeof report,
+                "%s on the sort file %s while no %s of it %s (status 30), and no FILE STATUS or DECLARATIVES for "
+                "the file.\nProgram terminated!\n",
+                verb, name, releases ? "SORT" : "SORT or MERGE", releases ? "takes records" : "gives records");
+  endRunWithFileError(report);
 }
 
 // ---------------------------------------------------------------------
@@ -504,7 +489,8 @@ void SortMergeFile::mergeRuns(std::vector<unsigned> const& runStarts) {
   }
 }
 
-void SortMergeFile::getResult(CobolFile* file) {
+void SortMergeFile::getResult(CobolFile* file, CobolSelect const* unhandledSelect, char const* statement,
+                              int useModes) {
   mReturnPosition = 0;
   // The records lie anywhere in the map: each is fetched a few records
   // ahead of its turn.
@@ -515,6 +501,7 @@ void SortMergeFile::getResult(CobolFile* file) {
     unsigned char const* slot = slotOf(mOrder[i]);
     int size = static_cast<int>(std::min(slotLength(slot), static_cast<unsigned>(mRecordSize)));
     file->write(CobolFile::writeNormal, slot + lengthWordSize, size);
+    if (unhandledSelect != nullptr) file->stopUnlessHandled(*unhandledSelect, statement, 0, useModes);
   }
 }
 

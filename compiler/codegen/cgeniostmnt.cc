@@ -84,20 +84,17 @@ void updateRelativeKey(Clip* code, const Text& file, Cobol::Select* select) {
   block->add(tooLarge);
 }
 
-// The end of a statement: the status copy, the phrases, the USE sections
-// for the conditions no phrase took.
-void addTail(Clip* code, Cobol::Select* select, Cobol::CobolNode* statement,
+// The end of a statement (verb): the status copy or the end of the run
+// for a failure nothing handles, the phrases, the USE sections for the
+// conditions no phrase took.
+void addTail(Clip* code, Cobol::Select* select, Cobol::CobolNode* statement, const char* verb,
              Cobol::ExceptionHandler* atEnd, const char* atEndClass, Cobol::ExceptionHandler* invalidKey) {
-  code->add(getIoStatus(select));
   int taken = 0;
-  if (atEnd != nullptr) {
-    code->add(handleExc(atEnd, atEndClass));
-    if (atEnd->getOn() != nullptr && std::strcmp(atEndClass, "atEnd") == 0) taken |= takesAtEnd;
-  }
-  if (invalidKey != nullptr) {
-    code->add(handleExc(invalidKey, "invalidKey"));
-    if (invalidKey->getOn() != nullptr) taken |= takesInvalidKey;
-  }
+  if (atEnd != nullptr && atEnd->getOn() != nullptr && std::strcmp(atEndClass, "atEnd") == 0) taken |= takesAtEnd;
+  if (invalidKey != nullptr && invalidKey->getOn() != nullptr) taken |= takesInvalidKey;
+  code->add(statusOrStop(select, statement, verb, taken));
+  if (atEnd != nullptr) code->add(handleExc(atEnd, atEndClass));
+  if (invalidKey != nullptr) code->add(handleExc(invalidKey, "invalidKey"));
   code->add(doDeclaratives(select, statement, taken));
 }
 
@@ -156,7 +153,7 @@ Clip* closeStatement(Cobol::CloseStatement* statement) {
                             : file->getNoRewind() ? "CobolFile::closeNoRewind"
                                                   : "CobolFile::closeNormal"));
     code->add(close);
-    code->add(getIoStatus(select));
+    code->add(statusOrStop(select, statement, "CLOSE"));
     code->add(doDeclaratives(select, statement));
   }
   return code;
@@ -195,7 +192,7 @@ Clip* readStatement(Cobol::ReadStatement* statement) {
   code->add(read);
   if (select->getRelativeKey() != nullptr && !keyPassed) updateRelativeKey(code, object, select);
   addReadMoves(code, member(object, ".getLastRecordSize"), fd, statement->getInto());
-  addTail(code, select, statement, statement->getAtEnd(), "atEnd", statement->getInvalidKey());
+  addTail(code, select, statement, "READ", statement->getAtEnd(), "atEnd", statement->getInvalidKey());
   return code;
 }
 
@@ -336,7 +333,7 @@ Clip* writeStatement(Cobol::WriteStatement* statement) {
   if (keyPassed) write.call->addArgument(integerOf(select->getRelativeKey()));
   write.body->add(write.call);
   if (select->getRelativeKey() != nullptr && !keyPassed) updateRelativeKey(write.body, write.object, select);
-  addTail(code, select, statement, statement->getAtEop(), "atEop", statement->getInvalidKey());
+  addTail(code, select, statement, "WRITE", statement->getAtEop(), "atEop", statement->getInvalidKey());
   return code;
 }
 
@@ -350,7 +347,7 @@ Clip* rewriteStatement(Cobol::RewriteStatement* statement) {
     write.call->addArgument(integerOf(write.select->getRelativeKey()));
   }
   write.body->add(write.call);
-  addTail(code, write.select, statement, nullptr, nullptr, statement->getInvalidKey());
+  addTail(code, write.select, statement, "REWRITE", nullptr, nullptr, statement->getInvalidKey());
   return code;
 }
 
@@ -367,7 +364,7 @@ Clip* deleteStatement(Cobol::DeleteStatement* statement) {
     remove->addArgument(integerOf(select->getRelativeKey()));
   }
   code->add(remove);
-  addTail(code, select, statement, nullptr, nullptr, statement->getInvalidKey());
+  addTail(code, select, statement, "DELETE", nullptr, nullptr, statement->getInvalidKey());
   return code;
 }
 
@@ -411,7 +408,7 @@ Clip* startStatement(Cobol::StartStatement* statement) {
     TreeNode::deleteTree(start);
     code->add(unimplemented(statement, "Clip* c(Cobol::StartStatement*)"));
   }
-  addTail(code, select, statement, nullptr, nullptr, statement->getInvalidKey());
+  addTail(code, select, statement, "START", nullptr, nullptr, statement->getInvalidKey());
   return code;
 }
 
@@ -424,11 +421,7 @@ Clip* genOpenFile(Cobol::FileIdentifier* file, int mode, Cobol::Sharing* sharing
     code->add(unimplemented(file, "Clip* genOpenFile(Cobol::FileIdentifier*, int, Cobol::Sharing*, Cobol::CobolNode*)"));
     return code;
   }
-  Text selectName("_");
-  selectName.add(select->getFileName());
-  makeCName(selectName, keepCase);
-  selectName.add("_select");
-  selectName = Text(memberQualifier(select)) << selectName;
+  const Text selectName = selectObjectName(select);
   if (select->getAssign() != nullptr && select->getAssign()->getUsingId() != nullptr) {
     Cobol::DataIdentifier* name = select->getAssign()->getUsingId();
     auto* setName = new CCallStatement(member(selectName, ".setName").getData());
@@ -439,11 +432,14 @@ Clip* genOpenFile(Cobol::FileIdentifier* file, int mode, Cobol::Sharing* sharing
   const Text object = CFileName(file);
   auto* open = fileCall(object, ".open");
   open->addArgument(new TextClip(selectName));
+  // Without FILE STATUS and a USE procedure that may serve the file,
+  // the OPEN itself ends the run when it fails; a USE procedure for
+  // some open modes is asked after it.
+  const UseCoverage coverage = useCoverage(select, statement);
+  const bool abortOnError = select->getStatus() == nullptr && !coverage.always && coverage.modes == 0;
   if (const char* modeWord = openModeWord(mode)) {
     Clip* modeClip = word(modeWord);
-    if (select->getStatus() == nullptr && !hasDeclaratives(select, statement)) {
-      modeClip = new CBinaryOperator("|", modeClip, word("CobolFile::openAbortOnError"));
-    }
+    if (abortOnError) modeClip = new CBinaryOperator("|", modeClip, word("CobolFile::openAbortOnError"));
     open->addArgument(modeClip);
   } else {
     open->addArgument(
@@ -454,7 +450,7 @@ Clip* genOpenFile(Cobol::FileIdentifier* file, int mode, Cobol::Sharing* sharing
     open->addArgument(new CUnaryOperator("&", new TextClip(member(object, "_keys"))));
   }
   code->add(open);
-  code->add(getIoStatus(select));
+  if (!abortOnError) code->add(statusOrStop(select, statement, "OPEN"));
   Cobol::FileDescription* fd = file->getRef();
   if (fd != nullptr && fd->getLinage() != nullptr) code->add(linageCall(object, ".setLinage", fd->getLinage()));
   code->add(doDeclaratives(select, statement));

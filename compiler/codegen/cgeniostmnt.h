@@ -36,13 +36,30 @@ Clip* handleExc(Cobol::ExceptionHandler* phrases, const char* exceptionClass);
 // alone): the call of its function, or the perform through the
 // dispatcher of the layout.
 Clip* performRange(Cobol::Procedure* first, Cobol::Procedure* last);
-// True when a declarative section covers the file.
-bool hasDeclaratives(Cobol::Select* select, Cobol::CobolNode* statement);
+// How the USE procedures that the statement may run serve a failure of
+// it on the file: always, or only while the file is open (or being
+// opened, or was last open) in one of modes, open mode bits.
+struct UseCoverage {
+  bool always = false;
+  int modes = 0;
+};
+UseCoverage useCoverage(Cobol::Select* select, Cobol::CobolNode* statement);
 // The performs of the USE sections that cover the file, each under the
 // test of the exception class; exceptionsTaken are the classes a phrase
 // of the statement has already handled, which never reach the USE
 // section.
 Clip* doDeclaratives(Cobol::Select* select, Cobol::CobolNode* statement, int exceptionsTaken = 0);
+// The name of the file's CobolSelect object.
+Text selectObjectName(Cobol::Select* select);
+// The OR of the open mode words of modes; 0 for none.
+Clip* openModesWord(int modes);
+// What follows a statement on the file (verb names it in the file error
+// report): the status copy into the FILE STATUS item; without one, the
+// end of the run when the statement failed and neither the phrases
+// (the exception classes its AT END and INVALID KEY phrases take, 1 and
+// 2) nor a USE procedure handle the failure; nothing when a USE
+// procedure always serves the file.
+Clip* statusOrStop(Cobol::Select* select, Cobol::CobolNode* statement, const char* verb, int phrases = 0);
 
 // ---- Statements (cgeniostmnt.cc)
 

@@ -67,6 +67,10 @@ Clip* openSortMergeFile(Cobol::FileIdentifier* sd, const std::vector<Cobol::Sort
   return code;
 }
 
+// A USING file is open for input, a GIVING file for output.
+constexpr int usingMode = 1;
+constexpr int givingMode = 2;
+
 Clip* performProcedure(Cobol::CodeRange* range, Cobol::ProcedureStatement* statement) {
   if (range->getFromRef() == nullptr) return notImplemented(statement);
   return performRange(range->getFromRef(), range->getToRef());
@@ -75,24 +79,30 @@ Clip* performProcedure(Cobol::CodeRange* range, Cobol::ProcedureStatement* state
 void addFiles(Clip* code, const Text& object, const std::vector<Cobol::FileIdentifier*>& files,
               Cobol::ProcedureStatement* statement) {
   for (Cobol::FileIdentifier* file : files) {
-    code->add(genOpenFile(file, 1, nullptr, statement));
+    code->add(genOpenFile(file, usingMode, nullptr, statement));
     auto* add = call(object, "->addFile");
     add->addArgument(new CUnaryOperator("&", new TextClip(CFileName(file))));
     code->add(add);
   }
 }
 
-void closeFile(Clip* code, Cobol::FileIdentifier* file) {
+// The statement a USING or GIVING file's failure is reported under.
+const char* verbOf(Cobol::ProcedureStatement* statement, bool giving) {
+  if (statement->isKindOf(Cobol::MergeStatement::classNumber)) return giving ? "MERGE GIVING" : "MERGE USING";
+  return giving ? "SORT GIVING" : "SORT USING";
+}
+
+void closeFile(Clip* code, Cobol::FileIdentifier* file, Cobol::ProcedureStatement* statement, bool giving) {
   auto* close = call(CFileName(file), ".close");
   close->addArgument(word("CobolFile::closeNormal"));
   code->add(close);
-  code->add(getIoStatus(selectOf(file)));
+  code->add(statusOrStop(selectOf(file), statement, verbOf(statement, giving)));
 }
 
-// A file with neither FILE STATUS nor USE procedure: an error on it
-// ends the program.
+// A file with neither FILE STATUS nor a USE procedure that always serves
+// it: an error on it may end the program.
 bool unhandled(Cobol::Select* select, Cobol::CobolNode* statement) {
-  return select != nullptr && select->getStatus() == nullptr && !hasDeclaratives(select, statement);
+  return select != nullptr && select->getStatus() == nullptr && !useCoverage(select, statement).always;
 }
 
 // The OUTPUT PROCEDURE, or each GIVING file opened, filled and closed.
@@ -104,11 +114,18 @@ Clip* output(const Text& object, Cobol::CodeRange* procedure, const std::vector<
     return code;
   }
   for (Cobol::FileIdentifier* file : giving) {
-    code->add(genOpenFile(file, 2, nullptr, statement));
+    code->add(genOpenFile(file, givingMode, nullptr, statement));
     auto* result = call(object, "->getResult");
     result->addArgument(new CUnaryOperator("&", new TextClip(CFileName(file))));
+    Cobol::Select* select = selectOf(file);
+    if (unhandled(select, statement)) {
+      result->addArgument(new CUnaryOperator("&", new TextClip(selectObjectName(select))));
+      result->addArgument(new CStringLiteral(verbOf(statement, true)));
+      const int modes = useCoverage(select, statement).modes;
+      if (modes != 0) result->addArgument(openModesWord(modes));
+    }
     code->add(result);
-    closeFile(code, file);
+    closeFile(code, file, statement, true);
   }
   return code;
 }
@@ -125,18 +142,8 @@ void addOutputUnlessInputFailed(Clip* code, const Text& object, const std::vecto
     auto* failed = new CFunctionCall(member(object, "->inputFailed").getData());
     failed->addArgument(new CUnaryOperator("&", new TextClip(CFileName(*input))));
     auto* report = new CBody;
-    report->add(getIoStatus(select));
-    if (unhandled(select, statement)) {
-      Text selectName("_");
-      selectName.add(select->getFileName());
-      makeCName(selectName, keepCase);
-      selectName.add("_select");
-      auto* stop = new CCallStatement("SortMergeFile::stopOnInputError");
-      stop->addArgument(new TextClip(selectName));
-      report->add(stop);
-    } else {
-      report->add(doDeclaratives(select, statement));
-    }
+    report->add(statusOrStop(select, statement, verbOf(statement, false)));
+    report->add(doDeclaratives(select, statement));
     auto* test = new CIf;
     test->setCondition(failed);
     test->setThenBranch(report);
@@ -169,7 +176,7 @@ Clip* sortFile(Cobol::SortFile* statement) {
   code->add(sort);
   Clip* outputCode = output(object, statement->getOutputProcedure(), statement->getGivingFiles(), statement);
   if (statement->getInputProcedure() == nullptr) {
-    for (Cobol::FileIdentifier* file : statement->getUsingFiles()) closeFile(code, file);
+    for (Cobol::FileIdentifier* file : statement->getUsingFiles()) closeFile(code, file, statement, false);
     addOutputUnlessInputFailed(code, object, statement->getUsingFiles(), outputCode, statement);
   } else {
     code->add(outputCode);
@@ -185,7 +192,7 @@ Clip* merge(Cobol::MergeStatement* statement) {
   addFiles(code, object, statement->getUsingFiles(), statement);
   code->add(call(object, "->merge"));
   // The inputs are closed before the output phase begins.
-  for (Cobol::FileIdentifier* file : statement->getUsingFiles()) closeFile(code, file);
+  for (Cobol::FileIdentifier* file : statement->getUsingFiles()) closeFile(code, file, statement, false);
   addOutputUnlessInputFailed(code, object, statement->getUsingFiles(),
                              output(object, statement->getOutputProcedure(), statement->getGivingFiles(), statement),
                              statement);

@@ -74,6 +74,21 @@ std::vector<FileUses> fileUseLevels(Cobol::CobolNode* statement) {
   return levels;
 }
 
+// The modes the file is opened in by SORT or MERGE: INPUT as a USING
+// file, OUTPUT as a GIVING file.
+template <class Statement>
+int sortOpenModes(Cobol::CobolNode* node, Cobol::Select* select) {
+  auto* statement = static_cast<Statement*>(node);
+  int modes = 0;
+  for (Cobol::FileIdentifier* file : statement->getUsingFiles()) {
+    if (selectOf(file) == select) modes |= 1;
+  }
+  for (Cobol::FileIdentifier* file : statement->getGivingFiles()) {
+    if (selectOf(file) == select) modes |= 2;
+  }
+  return modes;
+}
+
 // The OR of the modes of every OPEN of the file in the program that
 // declares it, the programs it contains included: a GLOBAL file may be
 // opened by any of them.
@@ -85,6 +100,8 @@ int openModesOf(Cobol::Select* select, Cobol::CobolNode* statement) {
   int modes = 0;
   for (TreeNode* node = scope; node != nullptr; node = node->getNextDeepLimited(scope)) {
     auto* cobol = static_cast<Cobol::CobolNode*>(node);
+    if (cobol->isKindOf(Cobol::SortFile::classNumber)) modes |= sortOpenModes<Cobol::SortFile>(cobol, select);
+    if (cobol->isKindOf(Cobol::MergeStatement::classNumber)) modes |= sortOpenModes<Cobol::MergeStatement>(cobol, select);
     if (!cobol->isKindOf(Cobol::OpenStatementPart::classNumber)) continue;
     auto* part = static_cast<Cobol::OpenStatementPart*>(cobol);
     for (Cobol::OpenFile* file : part->getFiles()) {
@@ -288,15 +305,61 @@ Clip* handleExc(Cobol::ExceptionHandler* phrases, const char* exceptionClass) {
   return test;
 }
 
-bool hasDeclaratives(Cobol::Select* select, Cobol::CobolNode* statement) {
-  if (select == nullptr) return false;
+UseCoverage useCoverage(Cobol::Select* select, Cobol::CobolNode* statement) {
+  UseCoverage coverage;
+  if (select == nullptr) return coverage;
+  const int modes = openModesOf(select, statement);
+  // As doDeclaratives chooses: a section that names the file, or serves
+  // every mode the file may be open in, always applies; one for some of
+  // those modes applies while the file is open in its mode.
   for (const FileUses& uses : fileUseLevels(statement)) {
     for (auto& use : uses) {
-      if (namesFile(use.second, select)) return true;
-      if (use.second->getOnOpenMode() & openModesOf(select, statement)) return true;
+      const int mode = use.second->getOnOpenMode();
+      if (namesFile(use.second, select) || ((mode & modes) && (mode == modes || openModeWord(mode) == nullptr))) {
+        coverage.always = true;
+      } else if (mode & modes) {
+        coverage.modes |= mode;
+      }
     }
   }
-  return false;
+  return coverage;
+}
+
+Text selectObjectName(Cobol::Select* select) {
+  Text name("_");
+  name.add(select->getFileName());
+  makeCName(name, keepCase);
+  name.add("_select");
+  return Text(memberQualifier(select)) << name;
+}
+
+Clip* openModesWord(int modes) {
+  Clip* word = nullptr;
+  for (int mode : {1, 2, 4, 8}) {
+    if (!(modes & mode)) continue;
+    Clip* one = new TextClip(openModeWord(mode));
+    word = word == nullptr ? one : new CBinaryOperator("|", word, one);
+  }
+  return word != nullptr ? word : new CNumericLiteral(0LL);
+}
+
+Clip* statusOrStop(Cobol::Select* select, Cobol::CobolNode* statement, const char* verb, int phrases) {
+  if (select == nullptr || select->getStatus() != nullptr) return getIoStatus(select);
+  const UseCoverage coverage = useCoverage(select, statement);
+  if (coverage.always) return new CDummyBody;
+  Text member(objectName(select, select->getFileName()));
+  member.add(".stopUnlessHandled");
+  auto* stop = new CCallStatement(member.getData());
+  stop->addArgument(new TextClip(selectObjectName(select)));
+  stop->addArgument(new CStringLiteral(verb));
+  if (phrases == 0 && coverage.modes == 0) return stop;
+  Text phraseWords;
+  if (phrases & 1) phraseWords.add("CobolFile::atEnd");
+  if (phrases == 3) phraseWords.add(" | ");
+  if (phrases & 2) phraseWords.add("CobolFile::invalidKey");
+  stop->addArgument(phrases != 0 ? static_cast<Clip*>(new TextClip(phraseWords)) : new CNumericLiteral(0LL));
+  if (coverage.modes != 0) stop->addArgument(openModesWord(coverage.modes));
+  return stop;
 }
 
 Clip* doDeclaratives(Cobol::Select* select, Cobol::CobolNode* statement, int exceptionsTaken) {

@@ -13,9 +13,14 @@
 //                       constructs it leaves out, whose program still
 //                       builds and runs
 //   * OPTIONS: -f x     zarvoc options, split at blanks, for both layouts
-// NAME.in, when present, is the program's standard input; NAME.err, when
-// present, is its expected standard error, compared exactly. COPY members
-// are found in the program's own folder. A program of
+//   * RUN: n a b        one run of several, with exit status n expected
+//                       and arguments a b; the runs follow each other in
+//                       one folder, so that a later run can read the
+//                       files an earlier one left, and NAME.out holds
+//                       their standard outputs one after the other
+// NAME.in, when present, is the program's standard input (of each run).
+// NAME.err, when present, is what the program writes to standard error
+// (all runs), exactly. COPY members are found in the program's own folder. A program of
 // several source files is a folder NAME/ with main.cbl (multisource.h).
 
 #include <gtest/gtest.h>
@@ -55,14 +60,26 @@ std::string shellQuoted(const std::string& text) {
 
 int exitStatus(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
 
+struct ProgramRun {
+  std::vector<std::string> arguments;
+  int status = 0;
+};
+
 struct RunSettings {
   std::string pending;  // why the program cannot pass yet; empty when it can
-  std::vector<std::string> arguments;
+  ProgramRun single;              // from ARGS and STATUS
+  std::vector<ProgramRun> runs;  // from RUN lines; the single run without them
   std::vector<std::string> environment;
-  int status = 0;
   int zarvocStatus = 0;
   std::vector<std::string> zarvocOptions;
 };
+
+std::vector<std::string> words(const char* text) {
+  std::vector<std::string> all;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) all.push_back(word);
+  return all;
+}
 
 // The steering comments of the leading comment lines.
 RunSettings readSettings(const std::string& sourcePath) {
@@ -83,19 +100,26 @@ RunSettings readSettings(const std::string& sourcePath) {
     if (const char* value = valueOf("PENDING")) {
       settings.pending = *value != '\0' ? value : "pending";
     } else if (const char* value = valueOf("ARGS")) {
-      std::istringstream words(value);
-      for (std::string word; words >> word;) settings.arguments.push_back(word);
+      settings.single.arguments = words(value);
+    } else if (const char* value = valueOf("RUN")) {
+      ProgramRun run;
+      run.arguments = words(value);
+      if (!run.arguments.empty()) {
+        run.status = std::atoi(run.arguments.front().c_str());
+        run.arguments.erase(run.arguments.begin());
+      }
+      settings.runs.push_back(run);
     } else if (const char* value = valueOf("ENV")) {
       settings.environment.push_back(value);
     } else if (const char* value = valueOf("STATUS")) {
-      settings.status = std::atoi(value);
+      settings.single.status = std::atoi(value);
     } else if (const char* value = valueOf("ZARVOC-STATUS")) {
       settings.zarvocStatus = std::atoi(value);
     } else if (const char* value = valueOf("OPTIONS")) {
-      std::istringstream words(value);
-      for (std::string word; words >> word;) settings.zarvocOptions.push_back(word);
+      settings.zarvocOptions = words(value);
     }
   }
+  if (settings.runs.empty()) settings.runs.push_back(settings.single);
   return settings;
 }
 
@@ -141,21 +165,27 @@ class CobolProgramTest : public ::testing::TestWithParam<const char*> {
         << "g++ failed:\n" << dir.read("build.err") << "\n---\n" << dir.read(base + ".cc");
 
     const std::string expectedPath = std::string(COBOL_PROGRAMS_DIR) + "/" + name + ".out";
+    const std::string errorsPath = std::string(COBOL_PROGRAMS_DIR) + "/" + name + ".err";
     const std::string inputPath = std::string(COBOL_PROGRAMS_DIR) + "/" + name + ".in";
     const std::string input = std::filesystem::exists(inputPath) ? inputPath : "/dev/null";
-    // Leaks of the built program at its exit are not what this test is about.
-    std::string run = "cd " + shellQuoted(dir.path) + " && env ASAN_OPTIONS=detect_leaks=0";
-    for (const std::string& setting : settings.environment) run += " " + shellQuoted(setting);
-    run += " " + shellQuoted(program);
-    for (const std::string& argument : settings.arguments) run += " " + shellQuoted(argument);
-    run += " <" + shellQuoted(input) + " >" + (dir / "run.out") + " 2>" + (dir / "run.err");
-    const int status = exitStatus(std::system(run.c_str()));
-    EXPECT_EQ(dir.read("run.out"), readFile(expectedPath)) << "standard error:\n" << dir.read("run.err");
-    const std::string errorPath = std::string(COBOL_PROGRAMS_DIR) + "/" + name + ".err";
-    if (std::filesystem::exists(errorPath)) {
-      EXPECT_EQ(dir.read("run.err"), readFile(errorPath));
+    std::string output, errors;
+    for (const ProgramRun& each : settings.runs) {
+      // Leaks of the built program at its exit are not what this test is about.
+      std::string run = "cd " + shellQuoted(dir.path) + " && env ASAN_OPTIONS=detect_leaks=0";
+      for (const std::string& setting : settings.environment) run += " " + shellQuoted(setting);
+      run += " " + shellQuoted(program);
+      for (const std::string& argument : each.arguments) run += " " + shellQuoted(argument);
+      run += " <" + shellQuoted(input) + " >" + (dir / "run.out") + " 2>" + (dir / "run.err");
+      const int status = exitStatus(std::system(run.c_str()));
+      output += dir.read("run.out");
+      errors += dir.read("run.err");
+      EXPECT_EQ(status, each.status) << "run " << (&each - settings.runs.data() + 1) << ", standard error:\n"
+                                     << dir.read("run.err");
     }
-    EXPECT_EQ(status, settings.status) << "standard error:\n" << dir.read("run.err");
+    EXPECT_EQ(output, readFile(expectedPath)) << "standard error:\n" << errors;
+    if (std::filesystem::exists(errorsPath)) {
+      EXPECT_EQ(errors, readFile(errorsPath));
+    }
   }
 };
 

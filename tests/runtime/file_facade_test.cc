@@ -742,32 +742,34 @@ std::string framed(std::string const& text) {
   return "| " + text + std::string(76 - text.size(), ' ') + "|\n";
 }
 
-TEST(FileErrorBox, FramesTheDeclaredSelect) {
+TEST(FileErrorBox, FramesTheDeclaredSelectAndTheStatement) {
   EXPECT_EQ(border.size(), 80u);
   CobolSelect select("master.dat", CobolFile::organizationLineSequentialUnstripped, CobolFile::accessDynamic,
                      80, false);
   int mode = CobolFile::openExtend | CobolFile::openOutput | CobolFile::openIO | CobolFile::openInput;
-  EXPECT_EQ(fileErrorBox(select, mode, "The message."),
+  EXPECT_EQ(fileErrorBox(select, mode, "REWRITE", "43", "The message."),
             border + framed("File name    master.dat") + framed("Organization LINE SEQUENTIAL") +
                 framed("Access       DYNAMIC") + framed("Open         INPUT IO OUTPUT EXTEND ") +
-                framed("The message.") + border);
+                framed("Statement    REWRITE") + framed("Status       43") + framed("The message.") + border);
 }
 
 TEST(FileErrorBox, AddsTheMappedNameAndTheReasonWhenKnown) {
   CobolSelect select("OUTDD", CobolFile::organizationSequential, CobolFile::accessSequential, 80, false);
-  EXPECT_EQ(fileErrorBox(select, CobolFile::openOutput, "m", FileErrorDetails{"/tmp/out.dat", "Permission denied"}),
+  EXPECT_EQ(fileErrorBox(select, CobolFile::openOutput, "OPEN", "37", "m",
+                         FileErrorDetails{"/tmp/out.dat", "Permission denied"}),
             border + framed("File name    OUTDD") + framed("Mapped to    /tmp/out.dat") +
                 framed("Organization SEQUENTIAL") + framed("Access       SEQUENTIAL") +
-                framed("Open         OUTPUT ") + framed("Reason       Permission denied") + framed("m") + border);
-  EXPECT_EQ(fileErrorBox(select, CobolFile::openOutput, "m", FileErrorDetails{"", "Is a directory"}),
+                framed("Open         OUTPUT ") + framed("Statement    OPEN") + framed("Status       37") +
+                framed("Reason       Permission denied") + framed("m") + border);
+  EXPECT_EQ(fileErrorBox(select, CobolFile::openOutput, "OPEN", "37", "m", FileErrorDetails{"", "Is a directory"}),
             border + framed("File name    OUTDD") + framed("Organization SEQUENTIAL") +
-                framed("Access       SEQUENTIAL") + framed("Open         OUTPUT ") +
-                framed("Reason       Is a directory") + framed("m") + border);
+                framed("Access       SEQUENTIAL") + framed("Open         OUTPUT ") + framed("Statement    OPEN") +
+                framed("Status       37") + framed("Reason       Is a directory") + framed("m") + border);
 }
 
 TEST(FileErrorBox, NamesUnknownCodes) {
   CobolSelect select("f", 7, 5, 80, false);
-  std::string box = fileErrorBox(select, CobolFile::openOutput, "m");
+  std::string box = fileErrorBox(select, CobolFile::openOutput, "WRITE", "48", "m");
   EXPECT_NE(box.find(framed("Organization <unknown>")), std::string::npos);
   EXPECT_NE(box.find(framed("Access       <unknown>")), std::string::npos);
   EXPECT_NE(box.find(framed("Open         OUTPUT ")), std::string::npos);
@@ -776,12 +778,42 @@ TEST(FileErrorBox, NamesUnknownCodes) {
 TEST(FileErrorBox, ALongTextRunsOverTheFrame) {
   std::string name63(63, 'n'), name64(64, 'n'), name80(80, 'n');
   auto nameLine = [](std::string const& name) {
-    std::string box = fileErrorBox(CobolSelect(name.c_str(), 0, 0, 1, false), 0, "m");
+    std::string box = fileErrorBox(CobolSelect(name.c_str(), 0, 0, 1, false), 0, "READ", "10", "m");
     return box.substr(border.size(), box.find("| Organization") - border.size());
   };
   EXPECT_EQ(nameLine(name63), "| File name    " + name63 + "|\n");
   EXPECT_EQ(nameLine(name64), "| File name    " + name64 + "\n");
   EXPECT_EQ(nameLine(name80), "| File name    " + name80);
+}
+
+// Every message fits its frame; an OPEN keeps its own.
+TEST(FileErrorBox, SaysWhyTheRunEndsByTheStatusClass) {
+  for (char const* statement : {"OPEN", "READ"}) {
+    for (char const* status : {"10", "14", "21", "23", "30", "35", "41", "46", "61", "91"}) {
+      std::string message = unhandledFailureMessage(statement, status);
+      EXPECT_LE(message.size(), 76u) << status;
+    }
+  }
+  auto message = [](char const* status) { return std::string(unhandledFailureMessage("READ", status)); };
+  EXPECT_NE(message("10").find("AT END"), std::string::npos);
+  EXPECT_NE(message("23").find("INVALID KEY"), std::string::npos);
+  EXPECT_EQ(message("30").find("AT END"), std::string::npos);
+  EXPECT_NE(message("46"), message("30"));
+  EXPECT_EQ(std::string(unhandledFailureMessage("OPEN", "41")),
+            "Unable to open the file and no FILE STATUS or DECLARATIVES for the file.");
+}
+
+// The regular expression that finds text as it is, for the output of a
+// death test.
+std::string literally(std::string const& text) {
+  std::string pattern;
+  for (char c : text) {
+    if (std::string("|+.*?()[]{}$").find(c) != std::string::npos)
+      pattern += std::string("[") + c + "]";
+    else
+      pattern += c;
+  }
+  return pattern;
 }
 
 using FileAbortDeathTest = FileTest;
@@ -795,6 +827,7 @@ TEST_F(FileAbortDeathTest, AFailedOpenWithoutStatusEndsTheProgram) {
   std::string expected = border + framed("File name    ZARVO_ABORT_FILE") +
                          framed("Mapped to    " + path("missing.dat")) + framed("Organization SEQUENTIAL") +
                          framed("Access       SEQUENTIAL") + framed("Open         INPUT ") +
+                         framed("Statement    OPEN") + framed("Status       35") +
                          framed("Reason       No such file or directory") +
                          framed("Unable to open the file and no FILE STATUS or DECLARATIVES for the file.") +
                          border + "Program terminated!\n";
@@ -805,6 +838,23 @@ TEST_F(FileAbortDeathTest, AFailedOpenWithoutStatusEndsTheProgram) {
       },
       ::testing::ExitedWithCode(1), ::testing::Eq(expected));
   unsetenv("ZARVO_ABORT_FILE");
+}
+
+TEST_F(FileAbortDeathTest, ASecondOpenWithoutStatusEndsTheProgram) {
+  createFile("in.dat", "abcd");
+  CobolSelect select(path("in.dat").c_str(), 0, 0, 4, false);
+  EXPECT_EXIT(
+      {
+        CobolFile file;
+        file.open(select, CobolFile::openInput | CobolFile::openAbortOnError, 0, nullptr);
+        file.open(select, CobolFile::openInput | CobolFile::openAbortOnError, 0, nullptr);
+      },
+      ::testing::ExitedWithCode(1), literally(framed("Status       41")));
+  // With FILE STATUS the program goes on.
+  CobolFile file;
+  file.open(select, CobolFile::openInput, 0, nullptr);
+  file.open(select, CobolFile::openInput, 0, nullptr);
+  EXPECT_EQ(status(), "41");
 }
 
 TEST_F(FileTest, AFailedOpenWithStatusLeavesItToTheProgram) {
@@ -856,8 +906,84 @@ TEST_F(PermanentErrorDeathTest, EndsTheProgramWithoutStatusOrUseProcedure) {
         CobolFile file;
         file.open(select, CobolFile::openInput | CobolFile::openAbortOnError, 0, nullptr);
         file.read(CobolFile::readNormal, record, 4);
+        // An AT END phrase takes no permanent error.
+        file.stopUnlessHandled(select, "READ", CobolFile::atEnd | CobolFile::invalidKey);
       },
-      ::testing::ExitedWithCode(1), "Program terminated!\n");
+      ::testing::ExitedWithCode(1), literally("Program terminated!\n"));
+}
+
+// ---------------------------------------------------------------------
+// The end of the run after a statement whose failure nothing handles.
+
+struct FailureCase {
+  char const* name;
+  char const* status;  // of the statement
+  int exceptionClass;
+  int phrases;
+  int useModes;
+  bool ends;
+};
+
+class UnhandledFailure : public FileTest, public ::testing::WithParamInterface<FailureCase> {};
+
+// The file is open for input when the statement fails.
+TEST_P(UnhandledFailure, EndsTheRunUnlessAPhraseOrUseProcedureHandlesIt) {
+  FailureCase const& c = GetParam();
+  createFile("in.dat", "abcd");
+  CobolSelect select(path("in.dat").c_str(), 0, 0, 4, false);
+  auto statement = [&] {
+    CobolFile file;
+    file.open(select, CobolFile::openInput, 0, nullptr);
+    CobolFile::setStatus(c.exceptionClass, c.status[0], c.status[1]);
+    file.stopUnlessHandled(select, "READ", c.phrases, c.useModes);
+    // The program goes on with the status as the statement left it.
+    EXPECT_EQ(status(), c.status);
+  };
+  if (c.ends) {
+    std::string line = framed(std::string("Status       ") + c.status);
+    EXPECT_EXIT(statement(), ::testing::ExitedWithCode(1), literally(framed("Statement    READ") + line));
+  } else {
+    statement();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnhandledFailure,
+    ::testing::Values(
+        FailureCase{"success", "00", 0, 0, 0, false}, FailureCase{"successWithInformation", "05", 0, 0, 0, false},
+        FailureCase{"atEndWithoutPhrase", "10", CobolFile::atEnd, 0, 0, true},
+        FailureCase{"atEndWithPhrase", "10", CobolFile::atEnd, CobolFile::atEnd, 0, false},
+        FailureCase{"atEndWithInvalidKeyPhrase", "10", CobolFile::atEnd, CobolFile::invalidKey, 0, true},
+        FailureCase{"invalidKeyWithoutPhrase", "23", CobolFile::invalidKey, 0, 0, true},
+        FailureCase{"invalidKeyWithPhrase", "23", CobolFile::invalidKey, CobolFile::invalidKey, 0, false},
+        FailureCase{"invalidKeyWithAtEndPhrase", "22", CobolFile::invalidKey, CobolFile::atEnd, 0, true},
+        FailureCase{"logicErrorWithBothPhrases", "46", 8, CobolFile::atEnd | CobolFile::invalidKey, 0, true},
+        FailureCase{"logicErrorWithUseForTheMode", "46", 8, 0, CobolFile::openInput | CobolFile::openIO, false},
+        FailureCase{"logicErrorWithUseForOtherModes", "46", 8, 0, CobolFile::openOutput | CobolFile::openExtend,
+                    true},
+        FailureCase{"implementorDefined", "91", 8, CobolFile::atEnd, 0, true},
+        // The file kind lacks the statement: the status is not its own.
+        FailureCase{"lackedStatement", "46", -1, 0, 0, false}),
+    [](::testing::TestParamInfo<FailureCase> const& info) { return info.param.name; });
+
+// A USE procedure for an open mode serves a file that is not open by
+// the mode it was last open in.
+TEST_F(PermanentErrorDeathTest, AUseForAModeServesTheModeTheFileWasLastOpenIn) {
+  createFile("in.dat", "abcd");
+  CobolSelect select(path("in.dat").c_str(), 0, 0, 4, false);
+  CobolFile file;
+  file.open(select, CobolFile::openInput, 0, nullptr);
+  file.close(CobolFile::closeNormal);
+  file.close(CobolFile::closeNormal);
+  EXPECT_EQ(status(), "42");
+  file.stopUnlessHandled(select, "CLOSE", 0, CobolFile::openInput);
+  EXPECT_EXIT(
+      {
+        CobolFile never;
+        never.close(CobolFile::closeNormal);
+        never.stopUnlessHandled(select, "CLOSE", 0, CobolFile::openInput);
+      },
+      ::testing::ExitedWithCode(1), literally(framed("Open         ") + framed("Statement    CLOSE")));
 }
 
 }  // namespace

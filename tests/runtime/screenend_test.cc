@@ -46,8 +46,8 @@ TEST_F(ScreenEnd, MessagesThatEndTheRunFollowTheEndOfTheScreen) {
        "Unimplemented construct at line 42"},
       {"STOP RUN with an error text", [] { stopRun(1, "Bad input", 9); }, false, "Bad input"},
       {"a failed OPEN", [] {
-         printFileError(CobolSelect("gone.dat", 0, 0, 10, false), CobolFile::openInput, "No file.");
-         std::exit(1);
+         CobolFile::setStatus(8, '3', '5');
+         stopOnFileError(CobolSelect("gone.dat", 0, 0, 10, false), CobolFile::openInput, "OPEN");
        },
        false, "\\+-=-=-"},
       {"sort memory", [] { sortFailure("Out of memory for sort"); }, false, "Out of memory for sort"},

@@ -192,14 +192,28 @@ TEST_F(FileStatementTest, UseSectionsArePerformedForTheConditionsNoPhraseTakes) 
                  // Covered files open without the abort bit.
                  "_IN_FILE.open (_IN_FILE_select, CobolFile::openInput, CobolFile::sharingAll);",
                  "if (CobolFile::getException () & ~(CobolFile::atEop)) {", "sections (_l_s_BY_NAME, _l_p_BN_in_BY_NAME);",
+                 // Without FILE STATUS a failure ends the run unless
+                 // the statement's phrase or the INPUT section takes it:
+                 // the file is open, or opened, in other modes too.
                  "_OTHER_FILE.open (_OTHER_FILE_select, CobolFile::openInput, CobolFile::sharingAll);",
+                 "_OTHER_FILE.stopUnlessHandled (_OTHER_FILE_select, \"OPEN\", 0, CobolFile::openInput);",
                  "if (CobolFile::getException () & ~(CobolFile::atEop) && _OTHER_FILE.getOpenMode () == "
                  "CobolFile::openInput) {",
                  "sections (_l_s_BY_MODE, _l_p_BM_in_BY_MODE);", "_OTHER_FILE.read (",
+                 "_OTHER_FILE.stopUnlessHandled (_OTHER_FILE_select, \"READ\", CobolFile::atEnd, "
+                 "CobolFile::openInput);",
                  "if (CobolFile::getException () & CobolFile::atEnd) {",
                  "if (CobolFile::getException () & ~(CobolFile::atEnd | CobolFile::atEop) && ", "_OTHER_FILE.read (",
+                 "_OTHER_FILE.stopUnlessHandled (_OTHER_FILE_select, \"READ\", CobolFile::invalidKey, "
+                 "CobolFile::openInput);",
                  "if (CobolFile::getException () & CobolFile::invalidKey) {",
-                 "if (CobolFile::getException () & ~(CobolFile::invalidKey | CobolFile::atEop) && "});
+                 "if (CobolFile::getException () & ~(CobolFile::invalidKey | CobolFile::atEop) && ",
+                 "_OTHER_FILE.close (CobolFile::closeNormal);",
+                 "_OTHER_FILE.stopUnlessHandled (_OTHER_FILE_select, \"CLOSE\", 0, CobolFile::openInput);",
+                 "_OTHER_FILE.open (_OTHER_FILE_select, CobolFile::openOutput, CobolFile::sharingAll);",
+                 "_OTHER_FILE.stopUnlessHandled (_OTHER_FILE_select, \"OPEN\", 0, CobolFile::openInput);"});
+  // A file that a USE procedure names is never stopped.
+  EXPECT_EQ(t.code.find("_IN_FILE.stopUnlessHandled"), std::string::npos);
   // The by-name section never serves the other file.
   EXPECT_EQ(t.code.find("sections (_l_s_BY_NAME", t.code.find("_OTHER_FILE.open")), std::string::npos);
   const RunOutcome run = buildAndRun();

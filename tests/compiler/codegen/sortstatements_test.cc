@@ -69,9 +69,15 @@ TEST_F(SortStatementTest, SortAndMergeFeedAndEmptyTheWorkFile) {
                          "_WORK_FILE->addFile (&_IN_FILE);",
                          "_WORK_FILE->sort (true);",
                          "_IN_FILE.close (CobolFile::closeNormal);",
+                         "_IN_FILE.stopUnlessHandled (_IN_FILE_select, \"SORT USING\");",
+                         "if (_WORK_FILE->inputFailed (&_IN_FILE)) {",
+                         "_IN_FILE.stopUnlessHandled (_IN_FILE_select, \"SORT USING\");",
                          "_OUT_FILE.open (_OUT_FILE_select, CobolFile::openOutput",
-                         "_WORK_FILE->getResult (&_OUT_FILE);",
+                         // Without FILE STATUS or USE procedure a failed
+                         // WRITE of a record ends the run.
+                         "_WORK_FILE->getResult (&_OUT_FILE, &_OUT_FILE_select, \"SORT GIVING\");",
                          "_OUT_FILE.close (CobolFile::closeNormal);",
+                         "_OUT_FILE.stopUnlessHandled (_OUT_FILE_select, \"SORT GIVING\");",
                          "delete _WORK_FILE;",
                          "_WORK_FILE = 0;",
                          // ASSIGN USING names the work file by the item's text.
@@ -89,7 +95,7 @@ TEST_F(SortStatementTest, SortAndMergeFeedAndEmptyTheWorkFile) {
                          "_WORK_FILE->merge ();",
                          "_IN_FILE.close (CobolFile::closeNormal);",
                          "_IN_2.close (CobolFile::closeNormal);",
-                         "_WORK_FILE->getResult (&_OUT_FILE);",
+                         "_WORK_FILE->getResult (&_OUT_FILE, &_OUT_FILE_select, \"MERGE GIVING\");",
                          // A table sort of the entries in use only.
                          "SortMergeFile *_file = new SortMergeFile (\"_file\", 5);",
                          "_file->addKey (0, 3, keyChar, 0x0);",
