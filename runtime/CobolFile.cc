@@ -159,8 +159,6 @@ void CobolFile::close(int mode) {
 // comes, and the job would end as if all went well.
 void CobolFile::stopOnUnhandledFailure(CobolSelect const& select, char const* statement, int phrases,
                                        int useModes) {
-  // The file kind lacks the statement: the status is an earlier one's.
-  if (mException < 0) return;
   char const first = mLastStatus[0];
   if ((first == '1' && (phrases & atEnd)) || (first == '2' && (phrases & invalidKey))) return;
   // A USE procedure for an open mode serves the file while it is open in
