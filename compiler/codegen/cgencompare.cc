@@ -451,8 +451,11 @@ Clip* compareOperands(const Descriptor& left, const Descriptor& right, const cha
   const char* op = printedOperator(cobolOp);
   const bool leftText = left.isAlpha() || (editedAsText && isNumericEdited(left) && meetsAsText(right));
   const bool rightText = right.isAlpha() || (editedAsText && isNumericEdited(right) && meetsAsText(left));
-  // A DISPLAY item's integer would read a fill as zero.
-  if ((isNativeInteger(left) || isNativeInteger(right)) && !isDisplayNumber(left) && !isDisplayNumber(right)) {
+  if (isNativeInteger(left) || isNativeInteger(right)) {
+    // A DISPLAY item's integer would read a fill as zero.
+    if (isDisplayNumber(left) || isDisplayNumber(right)) {
+      return relation(comparedValue(left), op, comparedValue(right));
+    }
     return relation(integerExpression(left), op, integerExpression(right));
   }
   if ((left.isGroup() || right.isGroup()) && left.getDataInfo() != nullptr &&
