@@ -11,16 +11,16 @@
       * above LOW-VALUES, and items of one fill are equal. The first
       * round holds numbers, which compare as always.
       *
-      * cobc gives some fills two answers, and so prints otherwise on
-      * 34 lines. HIGH-VALUES: K below 1234567, N8, B18, L20 and IX
-      * (yet above 999998 and N6), KS below B18, KV below N6 (yet above
+      * cobc gives some fills two answers, and so prints otherwise on 34
+      * lines. HIGH-VALUES: K below 1234567, N8, B18, L20 and IX (yet
+      * above 999998 and N6), KS below B18, KV below N6 (yet above
       * 9999.98), K1 below N6 (yet above 9); KS below and KSEP above
-      * HIGH-VALUES; KL above K. LOW-VALUES: K above -5 and S6 and K1 above -1 (yet below 0);
-      * KSEP above SPACES; KL below K. Spaces: K above -5, 12.5, S6,
-      * V2, F1, F2 and N6 + 1 (yet below 0, ZERO and N6), KV above
-      * 9999.98, N6 and N6 / 100, KSEP above 999998, N6 and S6, K1
-      * above -1 (yet below 0), KL above N6 and F2; KSEP above SPACES;
-      * KL above K.
+      * HIGH-VALUES; KL above K. LOW-VALUES: K above -5 and S6 and K1
+      * above -1 (yet below 0); KSEP above SPACES; KL below K. Spaces: K
+      * above -5, 12.5, S6, V2, F1, F2 and N6 + 1 (yet below 0, ZERO and
+      * N6), KV above 9999.98, N6 and N6 / 100, KSEP above 999998, N6
+      * and S6, K1 above -1 (yet below 0), KL above N6 and F2; KSEP
+      * above SPACES; KL above K.
       * Arithmetic still reads every fill as zero, as cobc does.
        IDENTIFICATION DIVISION.
        PROGRAM-ID. DISPLAYFILLS.
