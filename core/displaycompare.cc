@@ -19,6 +19,11 @@ SIDI fillValue(DisplayFill fill) {
   return value;
 }
 
+// displayFill behind the cheap test.
+DisplayFill fillOf(CobZchar const* field, int word) {
+  return beginsWithDigit(field) ? displayHoldsNumber : displayFill(field, word);
+}
+
 unsigned char fillByte(DisplayFill fill) {
   switch (fill) {
     case displayLowValues: return 0x00;
@@ -53,15 +58,12 @@ long long unitsWithoutLeadingDigit(CobZchar const* field, int word, long long fa
 }
 
 SIDI comparedValue(CobZchar const* field, int word) {
-  if (!beginsWithDigit(field)) {
-    DisplayFill fill = displayFill(field, word);
-    if (fill != displayHoldsNumber) return fillValue(fill);
-  }
-  return SIDI(field, word);
+  DisplayFill fill = fillOf(field, word);
+  return fill == displayHoldsNumber ? SIDI(field, word) : fillValue(fill);
 }
 
 void comparedDigits(CobZchar* target, int targetWord, CobZchar const* field, int word) {
-  DisplayFill fill = beginsWithDigit(field) ? displayHoldsNumber : displayFill(field, word);
+  DisplayFill fill = fillOf(field, word);
   if (fill == displayHoldsNumber) {
     move0(target, targetWord, field, word);
     return;
