@@ -47,14 +47,14 @@ DisplayFill displayFill(CobZchar const* field, int word) {
   return first == 0x00 ? displayLowValues : first == ' ' ? displaySpaces : displayHighValues;
 }
 
-long long unitsWithoutLeadingDigit(CobZchar const* field, int word, long long factor) {
+long long fillUnits(CobZchar const* field, int word) {
   switch (displayFill(field, word)) {
     case displayLowValues: return lowValuesUnits;
     case displaySpaces: return spacesUnits;
     case displayHighValues: return highValuesUnits;
     case displayHoldsNumber: break;
   }
-  return decimalUnits(field, word) * factor;
+  return 0;
 }
 
 SIDI comparedValue(CobZchar const* field, int word) {

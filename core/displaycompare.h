@@ -38,16 +38,17 @@ constexpr long long lowValuesUnits = LLONG_MIN;
 constexpr long long spacesUnits = LLONG_MIN + 1;
 constexpr long long highValuesUnits = LLONG_MAX;
 
-// comparedUnits of an item whose first character is no digit.
-long long unitsWithoutLeadingDigit(CobZchar const* field, int word, long long factor);
+// The units of the item's fill, or 0 when it holds none.
+long long fillUnits(CobZchar const* field, int word);
 
 // The units a comparison reads (decimalUnits) times factor, which brings
 // an item with fewer decimals to the other operand's scale; a fill gives
-// its units, unscaled. The test of the first character is all that a
-// number pays.
+// its units, unscaled. decimalUnits reads every fill as zero, so a number
+// other than zero pays one test of its units, and a zero one more.
 inline long long comparedUnits(CobZchar const* field, int word, long long factor = 1) {
-  if (__builtin_expect(beginsWithDigit(field), 1)) return decimalUnits(field, word) * factor;
-  return unitsWithoutLeadingDigit(field, word, factor);
+  long long units = decimalUnits(field, word);
+  if (__builtin_expect(units == 0, 0) && !beginsWithDigit(field)) return fillUnits(field, word);
+  return units * factor;
 }
 
 // The units of a binary item of 19 digits compared with those of a
