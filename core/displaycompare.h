@@ -10,8 +10,8 @@
 // orders of the bytes themselves, so a comparison of an unsigned item's
 // characters with the digits of a constant needs no test of its own.
 //
-// Any other content compares as the decimal form reads it. MOVE and
-// arithmetic read every content that way, the fills included (as zero).
+// Any other content compares as the decimal form reads it. Arithmetic
+// reads every content that way, a fill as zero.
 #ifndef DISPLAYCOMPARE_H
 #define DISPLAYCOMPARE_H
 

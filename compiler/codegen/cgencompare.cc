@@ -97,8 +97,8 @@ bool isUnsignedIntegerDisplay(Cobol::DataInfo* info) {
 
 // A numeric DISPLAY item compared as a number: one filled with
 // HIGH-VALUES, LOW-VALUES or spaces reads through the runtime's
-// comparison forms (displaycompare.h), never as the zero that MOVE and
-// arithmetic read.
+// comparison forms (displaycompare.h), never as the zero that
+// arithmetic reads.
 bool isDisplayNumber(const Descriptor& operand) {
   Cobol::DataInfo* info = operand.getDataInfo();
   return info != nullptr && operand.refmod == nullptr && info->usage == 13 && info->category == categoryNumeric;
