@@ -12,9 +12,6 @@ constexpr int kPackedUnsigned = 0xF;
 
 bool isSignedWord(unsigned int word) { return (word & cobSigned) != 0; }
 
-// A byte that should hold a digit: its low four bits when those form one.
-constexpr int plainDigit(int c) { return (c & 0xF) <= 9 ? (c & 0xF) : 0; }
-
 // Reading works on all digits at once, one half-byte each in a u128,
 // the item's first digit on top.
 
@@ -243,37 +240,6 @@ unsigned char overpunchChar(int digit, bool negative, bool alternativeSign) {
   return digit == 0 ? '}' : static_cast<unsigned char>('J' + digit - 1);
 }
 
-namespace {
-
-// The reading of one byte where an overpunched digit may stand: its
-// digit, plus 0x10 when it counts negative.
-constexpr int overpunchEntry(int c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c == '{') return 0;
-  if (c >= 'A' && c <= 'I') return c - 'A' + 1;
-  if (c == '}') return 0x10;
-  if (c >= 'J' && c <= 'R') return 0x10 | (c - 'J' + 1);
-  if (c >= 'p' && c <= 'y') return 0x10 | (c - 'p');
-  return (c > 'I' ? 0x10 : 0) | plainDigit(c);
-}
-
-// Every byte's reading, so that a load looks its sign up at once.
-struct OverpunchTable {
-  unsigned char entry[256];
-  constexpr OverpunchTable() : entry() {
-    for (int c = 0; c < 256; ++c) entry[c] = static_cast<unsigned char>(overpunchEntry(c));
-  }
-};
-constexpr OverpunchTable kOverpunch;
-
-}  // namespace
-
-int overpunchDigit(unsigned char c, bool& negative) {
-  int entry = kOverpunch.entry[c];
-  negative = (entry & 0x10) != 0;
-  return entry & 0xF;
-}
-
 // Up to 16 digits with any sign overpunched on the last: the common
 // items, which take short ways.
 bool isShortTrailingZoned(unsigned int word) {
@@ -317,7 +283,7 @@ int loadZoned(CobZchar const* field, unsigned int word, BCD& digits) {
     int d = digitsFromFlag(word);
     unsigned char const* characters = reinterpret_cast<unsigned char const*>(field);
     uint64_t v = clearNonDigits(shortZonedHalves(characters, d));
-    int entry = kOverpunch.entry[characters[d - 1]];
+    int entry = overpunchTable.entry[characters[d - 1]];
     int shift = 4 * (16 - d);
     digits = BCD((v & ~(uint64_t(0xF) << shift)) | uint64_t(entry & 0xF) << shift, 0);
     return (entry & 0x10) != 0 ? -1 : 1;

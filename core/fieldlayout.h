@@ -65,9 +65,39 @@ inline void storeDigits(CobPchar* field, unsigned int word, BCD const& digits, b
   storePacked(field, word, digits, negative);
 }
 
+// A byte that should hold a digit: its low four bits when those form one.
+constexpr int plainDigit(int c) { return (c & 0xF) <= 9 ? (c & 0xF) : 0; }
+
+// The reading of one byte where an overpunched digit may stand: its
+// digit, plus 0x10 when it counts negative.
+constexpr int overpunchEntry(int c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c == '{') return 0;
+  if (c >= 'A' && c <= 'I') return c - 'A' + 1;
+  if (c == '}') return 0x10;
+  if (c >= 'J' && c <= 'R') return 0x10 | (c - 'J' + 1);
+  if (c >= 'p' && c <= 'y') return 0x10 | (c - 'p');
+  return (c > 'I' ? 0x10 : 0) | plainDigit(c);
+}
+
+// Every byte's reading, so that a load looks its sign up at once; in the
+// header, so that the readers of zoned items in every file look it up
+// without a call.
+struct OverpunchTable {
+  unsigned char entry[256];
+  constexpr OverpunchTable() : entry() {
+    for (int c = 0; c < 256; ++c) entry[c] = static_cast<unsigned char>(overpunchEntry(c));
+  }
+};
+inline constexpr OverpunchTable overpunchTable;
+
 // The overpunched character of digit 0-9 and back. A character that is
 // no overpunch code reads as a plain byte; above 'I' it counts negative.
 unsigned char overpunchChar(int digit, bool negative, bool alternativeSign);
-int overpunchDigit(unsigned char c, bool& negative);
+inline int overpunchDigit(unsigned char c, bool& negative) {
+  int entry = overpunchTable.entry[c];
+  negative = (entry & 0x10) != 0;
+  return entry & 0xF;
+}
 
 #endif

@@ -27,6 +27,7 @@
 #include "dates.h"
 #include "decimaladd.h"
 #include "decimalunits.h"
+#include "displaycompare.h"
 #include "display.h"
 #include "editedmove.h"
 #include "examine.h"

@@ -95,6 +95,15 @@ bool isUnsignedIntegerDisplay(Cobol::DataInfo* info) {
   return info->usage == 13 && info->flags == 0 && info->decimals == 0;
 }
 
+// A numeric DISPLAY item compared as a number: one filled with
+// HIGH-VALUES, LOW-VALUES or spaces reads through the runtime's
+// comparison forms (displaycompare.h), never as the zero that
+// arithmetic reads.
+bool isDisplayNumber(const Descriptor& operand) {
+  Cobol::DataInfo* info = operand.getDataInfo();
+  return info != nullptr && operand.refmod == nullptr && info->usage == 13 && info->category == categoryNumeric;
+}
+
 // The known length of an operand as text, or -1.
 int knownLength(const Descriptor& operand) {
   Cobol::DataInfo* info = operand.getDataInfo();
@@ -180,7 +189,7 @@ Clip* digitsCompared(const Descriptor& number, const Descriptor& text, bool numb
   declaration.add(n);
   declaration.add("]");
   block->add(statementOf(declaration));
-  auto* edit = new CCallStatement("move0");
+  auto* edit = new CCallStatement(isDisplayNumber(number) ? "comparedDigits" : "move0");
   edit->addArgument(new CName("_tmp_v_0"));
   edit->addArgument(new CNumericLiteral(cobFlag(static_cast<unsigned>(n), 0, 0), 16));
   number.dataPointer(edit);
@@ -360,6 +369,14 @@ Clip* conditionNameTest(Cobol::ConditionName* name, const Descriptor& operand) {
 
 Clip* compared(const Descriptor& left, const Descriptor& right, const char* cobolOp, bool editedAsText);
 
+// An operand of the decimal comparison.
+Clip* comparedValue(const Descriptor& operand) {
+  if (!isDisplayNumber(operand)) return expression(operand);
+  auto* call = new CFunctionCall("comparedValue");
+  operand.dataPointer(call);
+  return call;
+}
+
 Clip* signTest(Cobol::SignCondition* sign) {
   const char* word = sign->classId;
   const bool negate = sign->negate != 0;
@@ -435,6 +452,10 @@ Clip* compareOperands(const Descriptor& left, const Descriptor& right, const cha
   const bool leftText = left.isAlpha() || (editedAsText && isNumericEdited(left) && meetsAsText(right));
   const bool rightText = right.isAlpha() || (editedAsText && isNumericEdited(right) && meetsAsText(left));
   if (isNativeInteger(left) || isNativeInteger(right)) {
+    // A DISPLAY item's integer would read a fill as zero.
+    if (isDisplayNumber(left) || isDisplayNumber(right)) {
+      return relation(comparedValue(left), op, comparedValue(right));
+    }
     return relation(integerExpression(left), op, integerExpression(right));
   }
   if ((left.isGroup() || right.isGroup()) && left.getDataInfo() != nullptr &&
@@ -461,7 +482,7 @@ Clip* compareOperands(const Descriptor& left, const Descriptor& right, const cha
   if (left.getClassNumber() == Cobol::ConditionCodeIdentifier::classNumber && isZero(right.node)) {
     return comparedWithZero(new CFunctionCall("CCODE"), op);
   }
-  return relation(expression(left), op, expression(right));
+  return relation(comparedValue(left), op, comparedValue(right));
 }
 
 Clip* compared(const Descriptor& left, const Descriptor& right, const char* cobolOp, bool editedAsText) {

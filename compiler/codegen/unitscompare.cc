@@ -13,6 +13,9 @@ struct Units {
   long long value = 0;   // the literal's units
   int scale = 0;         // decimal places the units count
   int digits = 0;        // the most digits the units may have
+  // A numeric DISPLAY item, whose fills read as units beyond every
+  // number's: comparedUnits takes its scale factor itself.
+  bool display = false;
 };
 
 // Usage codes of DataInfo.
@@ -77,7 +80,8 @@ bool unitsOf(const Descriptor& operand, Units& units) {
   units.scale = info->decimals;
   if (info->usage == usageNumericDisplay || info->usage == usagePackedDecimal) {
     if (info->digits < 1 || info->digits > maxUnitDigits) return false;
-    auto* call = new CFunctionCall("decimalUnits");
+    units.display = info->usage == usageNumericDisplay;
+    auto* call = new CFunctionCall(units.display ? "comparedUnits" : "decimalUnits");
     operand.dataPointer(call);
     units.code = call;
     units.digits = info->digits;
@@ -108,12 +112,23 @@ bool align(Units& units, int scale) {
   if (units.digits + shift > maxUnitDigits) return false;
   if (units.code == nullptr) {
     units.value *= powerOfTen(shift);
+  } else if (units.display) {
+    static_cast<CFunctionCall*>(units.code)->addArgument(new CNumericLiteral(powerOfTen(shift)));
   } else {
     units.code = new CBinaryOperator("*", units.code, new CNumericLiteral(powerOfTen(shift)));
   }
   units.scale = scale;
   units.digits += shift;
   return true;
+}
+
+// A fill's units lie beyond 18 digits only: the units of a binary item
+// of 19 that meets a DISPLAY item are held within 18.
+void keepFromFills(Units& units, const Units& other) {
+  if (!other.display || units.digits <= maxUnitDigits || units.code == nullptr) return;
+  auto* call = new CFunctionCall("clampedUnits");
+  call->addArgument(units.code);
+  units.code = call;
 }
 
 Clip* codeOf(Units& units) {
@@ -138,6 +153,8 @@ Clip* unitsCompare(const Descriptor& left, const Descriptor& right, const char* 
     discard(b);
     return nullptr;
   }
+  keepFromFills(a, b);
+  keepFromFills(b, a);
   Clip* leftCode = codeOf(a);
   return new CBinaryOperator(op, leftCode, codeOf(b));
 }

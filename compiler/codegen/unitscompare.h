@@ -11,9 +11,11 @@ class Descriptor;
 
 // left op right (op as C++ prints it) when both operands have units of
 // at most 18 digits at a common scale (a binary item as it is, up to 19),
-// and not both are literals; null otherwise. Packed and zoned items give
-// their units through decimalUnits, which reads them as the decimal form
-// does, so the result is the decimal comparison's for any content.
+// and not both are literals; null otherwise. Packed items give their
+// units through decimalUnits and zoned ones through comparedUnits, which
+// read them as the decimal comparison does, so the result is the decimal
+// comparison's for any content (a zoned item filled with HIGH-VALUES,
+// LOW-VALUES or spaces beyond every number).
 Clip* unitsCompare(const Descriptor& left, const Descriptor& right, const char* op);
 
 #endif

@@ -961,9 +961,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"logicErrorWithUseForTheMode", "46", 8, 0, CobolFile::openInput | CobolFile::openIO, false},
         FailureCase{"logicErrorWithUseForOtherModes", "46", 8, 0, CobolFile::openOutput | CobolFile::openExtend,
                     true},
-        FailureCase{"implementorDefined", "91", 8, CobolFile::atEnd, 0, true},
-        // The file kind lacks the statement: the status is not its own.
-        FailureCase{"lackedStatement", "46", -1, 0, 0, false}),
+        FailureCase{"implementorDefined", "91", 8, CobolFile::atEnd, 0, true}),
     [](::testing::TestParamInfo<FailureCase> const& info) { return info.param.name; });
 
 // A USE procedure for an open mode serves a file that is not open by

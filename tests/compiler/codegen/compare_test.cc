@@ -65,10 +65,12 @@ TEST_F(CompareTest, EachPairOfOperandsTakesItsCheapestForm) {
   EXPECT_EQ(unimplementedCount, 0);
 }
 
+// The digits come through comparedDigits, which keeps a fill of
+// HIGH-VALUES, LOW-VALUES or spaces instead of reading it as zero.
 TEST_F(CompareTest, SignedDisplayAgainstTextIsEditedIntoDigitsFirst) {
   const std::string code = compare("SD", referenceTo(unit, "X5"), "=");
   EXPECT_TRUE(contains(code, "CobZchar _tmp_v_0[4];")) << code;
-  EXPECT_TRUE(contains(code, "move0 (_tmp_v_0, 0x4000000, " + nameOf("SD") + ", 0x4000002);"))
+  EXPECT_TRUE(contains(code, "comparedDigits (_tmp_v_0, 0x4000000, " + nameOf("SD") + ", 0x4000002);"))
       << code;
   EXPECT_TRUE(contains(code, "compare (_tmp_v_0, 4, " + nameOf("X5") + ", 5) == 0;")) << code;
 }
@@ -165,6 +167,7 @@ TEST_F(CompareTest, GeneratedConditionsCompileAndHold) {
   setup += contentOf("C3") + " = 100;\n";
   setup += contentOf("B") + " = -250;\n";
   setup += contentOf("IX") + " = 3;\n";
+  setup += move("SD", "7");
   const Case cases[] = {
       {referenceTo(unit, "X3"), literal<Cobol::AlphanumericLiteral>("ABC"), "="},
       {referenceTo(unit, "X5"), node<Cobol::FigurativeSpace>(), "="},
