@@ -291,7 +291,6 @@ class CobolFile {
   bool mAbsentOptional;  // OPEN INPUT found an optional file absent
   bool mAbsentPastEnd;   // that file has no next record: its end was read, or START failed
   ImplCobolFile* mImplementation;
-  CobolSelect const* mSelect;  // of the last OPEN: the program's own, static
   int mOrganization;          // of the open file, after the environment's override
   int mAccess;
   bool mLastWasRead;   // the last statement on the file was a READ that succeeded

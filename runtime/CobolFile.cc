@@ -77,7 +77,6 @@ CobolFile::CobolFile()
       mAbsentOptional(false),
       mAbsentPastEnd(false),
       mImplementation(nullptr),
-      mSelect(nullptr),
       mOrganization(0),
       mAccess(0),
       mLastWasRead(false),
@@ -109,7 +108,6 @@ void CobolFile::open(CobolSelect const& select, int mode, int sharing, void cons
   else if (!mImplementation)
     setStatus(8, '3', '5');
   mOpenMode = mode;
-  mSelect = &select;
   mOrganization = actual.organization;
   mAccess = actual.access;
   mLastWasRead = false;

@@ -9,16 +9,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <new>
 #include <stdexcept>
 
 #include "fileerror.h"
 #include "radixsort.h"
 #include "sortkeyform.h"
-#include "terminal.h"
 
 namespace {
 
@@ -79,13 +78,7 @@ constexpr int recordNumberSize = sizeof(unsigned);
 
 }  // namespace
 
-void sortFailure(char const* message) {
-  leaveScreenForMessage();
-  std::cout.flush();
-  std::fflush(stdout);
-  std::fprintf(stderr, "%s\n", message);
-  std::exit(1);
-}
+void sortFailure(char const* message) { endRunWithFileError(std::string(message) + "\n"); }
 
 // ---------------------------------------------------------------------
 // Creation and release.
@@ -139,13 +132,7 @@ void SortMergeFile::initialise() {
   // descriptor.
   std::string pattern = temporaryDirectory() + "/sortworkXXXXXX";
   mFd = mkostemp(&pattern[0], O_CLOEXEC);
-  if (mFd < 0) {
-    leaveScreenForMessage();
-    std::cout.flush();
-    std::fflush(stdout);
-    std::perror("Could not open temp file for sort");
-    std::exit(1);
-  }
+  if (mFd < 0) sortFailure(("Could not open temp file for sort: " + std::string(std::strerror(errno))).c_str());
   unlink(pattern.c_str());
 }
 

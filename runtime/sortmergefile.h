@@ -25,7 +25,8 @@ class SortMerger {
 };
 
 // Ends the program: message and a line end on standard error, exit
-// status 1. What the program has displayed so far is flushed first.
+// status 1, as a file error ends it: what the program has displayed and
+// the records its files hold are written first.
 [[noreturn]] void sortFailure(char const* message);
 
 #endif
