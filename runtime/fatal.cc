@@ -7,12 +7,15 @@
 #include "bufferedhandle.h"
 #include "terminal.h"
 
-void abortWith(char const* message, std::string const& name) {
-  leaveScreenForMessage();
-  // Records that files hold in memory are kept, as at a normal end.
+void settleBeforeEndMessage() {
   BufferedHandle::writeAllHeld();
   std::cout.flush();
   std::fflush(stdout);
+  leaveScreenForMessage();
+}
+
+void abortWith(char const* message, std::string const& name) {
+  settleBeforeEndMessage();
   std::fprintf(stderr, "%s%s\n", message, name.c_str());
   std::abort();
 }

@@ -3,11 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 
-#include "bufferedhandle.h"
-
-#include "terminal.h"
+#include "fatal.h"
 
 namespace {
 
@@ -82,10 +79,7 @@ char const* unhandledFailureMessage(char const* statement, char const status[2])
 }
 
 void endRunWithFileError(std::string const& report) {
-  BufferedHandle::writeAllHeld();
-  std::cout.flush();
-  std::fflush(stdout);
-  leaveScreenForMessage();
+  settleBeforeEndMessage();
   std::fputs(report.c_str(), stderr);
   // The files are closed as at the normal end of the run.
   std::exit(1);
