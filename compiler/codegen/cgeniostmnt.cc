@@ -18,9 +18,6 @@ constexpr int organizationIndexed = 2;
 constexpr int organizationRandom = 4;
 constexpr int accessSequential = 0;
 
-constexpr int takesAtEnd = 1;
-constexpr int takesInvalidKey = 2;
-
 bool sameText(const char* a, const char* b) {
   return a != nullptr && b != nullptr && std::strcmp(a, b) == 0;
 }

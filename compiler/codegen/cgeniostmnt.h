@@ -44,6 +44,10 @@ struct UseCoverage {
   int modes = 0;
 };
 UseCoverage useCoverage(Cobol::Select* select, Cobol::CobolNode* statement);
+// The exception classes a statement's own phrases take: its AT END and
+// its INVALID KEY phrase.
+constexpr int takesAtEnd = 1;
+constexpr int takesInvalidKey = 2;
 // The performs of the USE sections that cover the file, each under the
 // test of the exception class; exceptionsTaken are the classes a phrase
 // of the statement has already handled, which never reach the USE
@@ -56,9 +60,8 @@ Clip* openModesWord(int modes);
 // What follows a statement on the file (verb names it in the file error
 // report): the status copy into the FILE STATUS item; without one, the
 // end of the run when the statement failed and neither the phrases
-// (the exception classes its AT END and INVALID KEY phrases take, 1 and
-// 2) nor a USE procedure handle the failure; nothing when a USE
-// procedure always serves the file.
+// (takesAtEnd and takesInvalidKey) nor a USE procedure handle the
+// failure; nothing when a USE procedure always serves the file.
 Clip* statusOrStop(Cobol::Select* select, Cobol::CobolNode* statement, const char* verb, int phrases = 0);
 
 // ---- Statements (cgeniostmnt.cc)

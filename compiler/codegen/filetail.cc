@@ -133,8 +133,8 @@ Clip* performSection(Cobol::ProcedureSection* section) {
 // statement's phrases took and except a page end, which is no error.
 Clip* useCondition(int exceptionsTaken) {
   Text mask("~(");
-  if (exceptionsTaken & 1) mask.add("CobolFile::atEnd | ");
-  if (exceptionsTaken & 2) mask.add("CobolFile::invalidKey | ");
+  if (exceptionsTaken & takesAtEnd) mask.add("CobolFile::atEnd | ");
+  if (exceptionsTaken & takesInvalidKey) mask.add("CobolFile::invalidKey | ");
   mask.add("CobolFile::atEop)");
   return new CBinaryOperator("&", exceptionCall(), new TextClip(mask));
 }
@@ -354,9 +354,9 @@ Clip* statusOrStop(Cobol::Select* select, Cobol::CobolNode* statement, const cha
   stop->addArgument(new CStringLiteral(verb));
   if (phrases == 0 && coverage.modes == 0) return stop;
   Text phraseWords;
-  if (phrases & 1) phraseWords.add("CobolFile::atEnd");
-  if (phrases == 3) phraseWords.add(" | ");
-  if (phrases & 2) phraseWords.add("CobolFile::invalidKey");
+  if (phrases & takesAtEnd) phraseWords.add("CobolFile::atEnd");
+  if (phrases == (takesAtEnd | takesInvalidKey)) phraseWords.add(" | ");
+  if (phrases & takesInvalidKey) phraseWords.add("CobolFile::invalidKey");
   stop->addArgument(phrases != 0 ? static_cast<Clip*>(new TextClip(phraseWords)) : new CNumericLiteral(0LL));
   if (coverage.modes != 0) stop->addArgument(openModesWord(coverage.modes));
   return stop;
