@@ -321,6 +321,17 @@ const WarningCase warningCases[] = {
                  {"MOVE I TO T", "MOVE N TO M T", "DISPLAY T \"|\" M"}),
      {"11(24):A numeric item with decimal places moved to an alphanumeric item loses its fractional digits"},
      "001   |001\n"},
+    // A numeric literal that a MOVE cuts, at either end, is warned of at
+    // the receiving item; one whose nonzero digits all have places, P
+    // positions included, draws none.
+    {"LiteralCutByMove",
+     withStorage({"01 A PIC 9V99.", "01 E PIC ZZ9.99.", "01 H PIC 9PP.", "01 T PIC VPP99."},
+                 {"MOVE 123 TO A", "MOVE 1.239 TO E", "MOVE 150 TO H", "MOVE 0.0012 TO T", "MOVE 100 TO H",
+                  "MOVE 012.500 TO E", "DISPLAY A \"|\" E \"|\" H \"|\" T"}),
+     {"10(24):Numeric literal 123 is cut to the digit positions of A",
+      "11(26):Numeric literal 1.239 is cut to the digit positions of E",
+      "12(24):Numeric literal 150 is cut to the digit positions of H"},
+     "300| 12.50|1|12\n"},
     // NEXT SENTENCE inside IF ... END-IF or SEARCH ... END-SEARCH goes on
     // after the next period, as before, and is warned of once each, also
     // inside nested IF ... END-IF.
