@@ -3,7 +3,6 @@
 #include "cgencompare.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -253,20 +252,18 @@ Clip* alphanumericCompare(const Descriptor& left, const Descriptor& right, const
 }
 
 // The constant's digits in the item's DISPLAY form, converted now by
-// the runtime's own store; false when they do not fit.
-bool displayDigits(Cobol::DataInfo* info, long long value, int line, std::string& digits) {
+// the runtime's own store; false when the item cannot hold the value:
+// the relation is then one of values, never of the digits a store would
+// keep.
+bool displayDigits(Cobol::DataInfo* info, long long value, std::string& digits) {
   std::string buffer(info->size, '0');
   cblException = 0;
   SIDI(value).move(reinterpret_cast<CobZchar*>(&buffer[0]),
                    static_cast<int>(cobFlag(info->digits, info->decimals, info->flags)), 0);
   const bool fits = cblException == 0;
   cblException = 0;
-  if (!fits) {
-    fprintf(stderr, "Invalid data in move at line %d\n", line);
-    return false;
-  }
-  digits = buffer;
-  return true;
+  if (fits) digits = buffer;
+  return fits;
 }
 
 // Numeric operands with a native or constant form; null when the
@@ -306,7 +303,7 @@ Clip* nativeCompare(const Descriptor& left, const Descriptor& right, const char*
     // item holds. Digits cut off by P scaling could never be compared.
     std::string digits;
     if (value >= 0 && !hasScalingPositions(l) &&
-        displayDigits(l, value, static_cast<int>(right.node->line), digits)) {
+        displayDigits(l, value, digits)) {
       auto* call = new CFunctionCall("memcmp");
       call->addArgument(left.address(false));
       call->addArgument(new CStringLiteral(digits.c_str(), static_cast<int>(digits.size())));

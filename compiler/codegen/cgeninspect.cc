@@ -209,9 +209,34 @@ int replacingMode(const char* kind) {
   }
 }
 
+// A replacement takes the place of what it replaces: as many characters
+// as the operand before BY (one for a figurative constant there), one
+// for CHARACTERS. A figurative constant after BY stands for as many as
+// needed. Sizes known here that differ are refused at the operand after
+// BY; an item's part of variable length has its size at run time only.
+void checkReplacingSizes(Cobol::InspectReplacing* part) {
+  Cobol::CobolNode* by = part->getReplacementItem();
+  if (by == nullptr || by->isKindOf(Cobol::FigurativeConstant::classNumber)) return;
+  const int bySize = srcLengthValue(by);
+  if (bySize < 0) return;
+  if (part->getClassNumber() == Cobol::InspectReplacingCharacters::classNumber) {
+    if (bySize != 1) generatorError(by, "The operand of REPLACING CHARACTERS BY must be one character");
+    return;
+  }
+  if (part->getClassNumber() != Cobol::InspectReplacingItem::classNumber) return;
+  auto* item = static_cast<Cobol::InspectReplacingItem*>(part);
+  const int replacedSize = item->getReplacedItem() != nullptr ? srcLengthValue(item->getReplacedItem()) : -1;
+  if (replacedSize >= 0 && replacedSize != bySize) {
+    const char* kind = item->getKind() != nullptr ? item->getKind() : "ALL";
+    const std::string message = std::string("The operands of REPLACING ") + kind + " and BY differ in size";
+    generatorError(by, message.c_str());
+  }
+}
+
 void appendReplacing(Clip* body, Cobol::InspectStatement* statement, bool engineDeclared) {
   if (!engineDeclared) body->add(declareEngine());
   for (Cobol::InspectReplacing* part : statement->getReplacing()) {
+    checkReplacingSizes(part);
     CCallStatement* clause = callStatement("_insp.addReplacing", {});
     if (part->getClassNumber() == Cobol::InspectReplacingCharacters::classNumber) {
       for (int k = 0; k < 3; ++k) clause->addArgument(number(0));

@@ -4,7 +4,6 @@
 // runtime's general move.
 #include "cgenmove.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -40,20 +39,15 @@ Clip* move0(const Descriptor& target, const Descriptor& source) {
 }
 
 // The bytes a numeric DISPLAY item of this picture holds for value, as
-// the runtime stores them; false when the runtime reports that the value
-// does not fit (the bytes then hold the digits it kept).
-bool convertNow(Cobol::DataInfo* info, long long value, std::string& bytes) {
-  bytes.assign(info->size, '0');
-  cblException = 0;
+// the runtime's move stores them: a constant with more integer digits
+// than the item has loses its high-order ones, as in any MOVE. That is
+// a valid move, for the front end to warn of, never a message here.
+std::string convertNow(Cobol::DataInfo* info, long long value) {
+  std::string bytes(info->size, '0');
   move(reinterpret_cast<CobZchar*>(&bytes[0]), static_cast<int>(cobFlag(info->digits, info->decimals, info->flags)),
        value);
-  return cblException == 0;
-}
-
-void reportInvalidData(Cobol::CobolNode* literal) {
-  std::fflush(stdout);
-  std::fprintf(stderr, "Invalid data in move at line %u\n", literal->line);
-  std::fflush(stderr);
+  cblException = 0;
+  return bytes;
 }
 
 // An integer constant stored into a binary item as its native value;
@@ -81,9 +75,7 @@ Clip* displayConstant(const Descriptor& target, Cobol::DataInfo* info, Cobol::Co
   if (info->size == 1 && info->decimals == 0 && info->flags == 0 && value >= 0 && value <= 9) {
     return assign(target.content(), character(static_cast<char>('0' + value)));
   }
-  std::string bytes;
-  if (!convertNow(info, value, bytes)) reportInvalidData(constant);
-  return call("memcpy", {target.address(false), text(bytes), number(info->size)});
+  return call("memcpy", {target.address(false), text(convertNow(info, value)), number(info->size)});
 }
 
 bool fillCharacter(Cobol::CobolNode* node, char& fill) {

@@ -2,6 +2,7 @@
 // to moves of one operand into one item, to the CORRESPONDING pairs, or
 // to switch assignments.
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "cgenarithmetic.h"
@@ -16,6 +17,73 @@
 using namespace moveCode;
 
 namespace {
+
+// ---------------------------------------------------------------------
+// The moves COBOL 85 forbids by the categories of their operands: a
+// number (an item, a numeric literal, ZERO) or numeric-edited text into
+// an alphabetic item, letters into a numeric or numeric-edited item.
+// Numeric-edited into numeric is allowed: it is de-edited.
+
+// The category of an operand that is a whole elementary item; none for
+// literals, groups, reference-modified items and the like.
+unsigned elementaryCategory(const Descriptor& operand) {
+  Cobol::DataInfo* info = operand.getDataInfo();
+  if (info == nullptr || operand.refmod != nullptr || operand.isGroup()) return categoryNone;
+  return info->category;
+}
+
+std::string itemName(const Descriptor& item) {
+  const char* name = static_cast<Cobol::DataLevel*>(item.node)->getName();
+  return std::string("'") + (name != nullptr ? name : "FILLER") + "'";
+}
+
+// The sending operand as the error names it, when COBOL 85 forbids it
+// to move into an item of that category; empty when it may.
+std::string forbiddenSending(const Descriptor& source, unsigned receiving) {
+  const unsigned sending = elementaryCategory(source);
+  if (receiving == categoryAlphabetic) {
+    Cobol::CobolNode* node = source.node;
+    if (node->isKindOf(Cobol::All::classNumber) && static_cast<Cobol::All*>(node)->getLiteral() != nullptr) {
+      node = static_cast<Cobol::All*>(node)->getLiteral();
+    }
+    if (node->getClassNumber() == Cobol::NumericLiteral::classNumber) {
+      const char* text = static_cast<Cobol::Literal*>(node)->getName();
+      return std::string("Numeric literal ") + (text != nullptr ? text : "");
+    }
+    if (node->getClassNumber() == Cobol::FigurativeZero::classNumber) return "Figurative constant ZERO";
+    if (sending == categoryNumeric) return "Numeric item " + itemName(source);
+    if (sending == categoryNumericEdited) return "Numeric-edited item " + itemName(source);
+  } else if ((receiving == categoryNumeric || receiving == categoryNumericEdited) &&
+             sending == categoryAlphabetic) {
+    return "Alphabetic item " + itemName(source);
+  }
+  return std::string();
+}
+
+// Reports a forbidden pair at place, the sending operand as written in
+// the statement; true when it does.
+bool refusedMove(const Descriptor& target, const Descriptor& source, Cobol::CobolNode* place) {
+  const unsigned receiving = elementaryCategory(target);
+  const std::string sending = forbiddenSending(source, receiving);
+  if (sending.empty()) return false;
+  const char* kind = receiving == categoryAlphabetic ? "alphabetic"
+                     : receiving == categoryNumeric  ? "numeric"
+                                                     : "numeric-edited";
+  const std::string message = sending + " moved to " + kind + " item " + itemName(target);
+  generatorError(place, message.c_str());
+  return true;
+}
+
+// MOVE: each receiving item in order, a forbidden one refused.
+Clip* simpleMove(Cobol::SimpleMove* statement) {
+  auto* body = new CDummyBody;
+  for (Cobol::DataReference* receiving : statement->getDst()) {
+    Descriptor target(receiving, nullptr, nullptr, 0);
+    Descriptor source(statement->getSrc(), nullptr, nullptr, 0);
+    if (!refusedMove(target, source, statement->getSrc())) body->add(genMove(target, source));
+  }
+  return body;
+}
 
 // One move of the sending operand into each receiving item in order.
 Clip* movesInto(const std::vector<Cobol::DataReference*>& receivingItems, Cobol::CobolNode* sending) {
@@ -36,8 +104,15 @@ Clip* moveCorresponding(Cobol::MoveCorresponding* statement) {
       !receiving->getRef()->isKindOf(Cobol::DataLevel::classNumber)) {
     return body;
   }
-  body->add(corr(static_cast<Cobol::DataLevel*>(receiving->getRef()), receiving->getSubscripts(),
-                 static_cast<Cobol::DataLevel*>(sending->getRef()), sending->getSubscripts(), '=', nullptr, 0));
+  auto* receivingGroup = static_cast<Cobol::DataLevel*>(receiving->getRef());
+  auto* sendingGroup = static_cast<Cobol::DataLevel*>(sending->getRef());
+  bool refused = false;
+  for (const CorrespondingPair& pair : correspondingPairs(receivingGroup, sendingGroup)) {
+    const Descriptor target(pair.receiving, nullptr, nullptr, 0);
+    refused |= refusedMove(target, Descriptor(pair.sending, nullptr, nullptr, 0), sending);
+  }
+  if (refused) return body;
+  body->add(corr(receivingGroup, receiving->getSubscripts(), sendingGroup, sending->getSubscripts(), '=', nullptr, 0));
   return body;
 }
 
@@ -204,8 +279,7 @@ Clip* initializeStatement(Cobol::InitializeStatement* statement) {
 Clip* moveStatement(Cobol::ProcedureStatement* statement) {
   switch (statement->getClassNumber()) {
     case Cobol::SimpleMove::classNumber:
-      return movesInto(static_cast<Cobol::SimpleMove*>(statement)->getDst(),
-                       static_cast<Cobol::SimpleMove*>(statement)->getSrc());
+      return simpleMove(static_cast<Cobol::SimpleMove*>(statement));
     case Cobol::MoveCorresponding::classNumber:
       return moveCorresponding(static_cast<Cobol::MoveCorresponding*>(statement));
     case Cobol::SetAssign::classNumber:

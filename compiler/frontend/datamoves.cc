@@ -141,6 +141,35 @@ bool holdsNumber(const Cobol::DataInfo* info) {
   return info != nullptr && (info->category == categoryNumeric || info->category == categoryNumericEdited);
 }
 
+// Whether every nonzero digit of a numeric literal has a place among an
+// item's digit positions: the item holds the powers of ten from
+// digits - decimals - 1 down to -decimals (P positions are counted in
+// decimals, negative when they stand for units). A MOVE cuts the digits
+// outside, high-order or low-order, as it does an item's.
+bool literalWithinPositions(const char* text, int digits, int decimals) {
+  if (*text == '+' || *text == '-') ++text;
+  const char* point = std::strchr(text, '.');
+  int power = static_cast<int>(point != nullptr ? point - text : std::strlen(text)) - 1;
+  for (const char* p = text; *p != 0; ++p) {
+    if (*p == '.') continue;
+    if (*p < '0' || *p > '9') return true;  // not a plain decimal number: not judged
+    if (*p != '0' && (power >= digits - decimals || power < -decimals)) return false;
+    --power;
+  }
+  return true;
+}
+
+// A numeric literal that a MOVE into this item cuts; binary items
+// without a picture and floating-point items hold it whole.
+bool cutByMove(const Cobol::CobolNode* sending, const Cobol::DataInfo* receiving) {
+  if (!hasClass(sending, Cobol::NumericLiteral::classNumber) || !holdsNumber(receiving) || receiving->digits == 0 ||
+      receiving->isReal) {
+    return false;
+  }
+  const char* text = static_cast<const Cobol::Literal*>(sending)->getName();
+  return text != nullptr && !literalWithinPositions(text, receiving->digits, receiving->decimals);
+}
+
 }  // namespace
 
 Cobol::MoveStatement* CobolParser::parseMoveStatement() {
@@ -169,10 +198,12 @@ Cobol::MoveStatement* CobolParser::parseMoveStatement() {
       printErrorAt(start, "An alphanumeric-edited item cannot be moved to a numeric or numeric-edited item");
     }
     if (fractional && wantWarnings && takesTextOnly(wholeItemInfo(item))) {
-      const ParserState after = getParserState();
-      setParserState(start);  // the warning points at the receiving item
-      printWarning("A numeric item with decimal places moved to an alphanumeric item loses its fractional digits");
-      setParserState(after);
+      printWarningAt(start, "A numeric item with decimal places moved to an alphanumeric item loses its fractional digits");
+    }
+    if (wantWarnings && cutByMove(move->src, wholeItemInfo(item))) {
+      printWarningAt(start, "Numeric literal %s is cut to the digit positions of %s",
+                     static_cast<const Cobol::Literal*>(move->src)->getName(),
+                     static_cast<const Cobol::DataIdentifier*>(item)->getName());
     }
   }
   if (move->dst.empty()) expected("data identifier");

@@ -1,8 +1,9 @@
-// The categories of the operands of arithmetic: checked once the
-// procedure division is read, each statement and sign condition whole,
-// so that operands read ahead and read again are looked at once. What
-// the arithmetic reads must be numeric; a numeric-edited item may only
-// receive a result, after GIVING or before the "=" of COMPUTE.
+// The categories of the operands of arithmetic and of the items that
+// count characters: checked once the procedure division is read, each
+// statement and sign condition whole, so that operands read ahead and
+// read again are looked at once. What the arithmetic reads must be
+// numeric; a numeric-edited item may only receive a result, after
+// GIVING or before the "=" of COMPUTE.
 
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "cobolparser.h"
 #include "datacategory.h"
 #include "operands.h"
+#include "picture.h"
 
 namespace {
 
@@ -138,12 +140,62 @@ void checkArithmetic(CobolParser& parser, const Cobol::ProcedureStatement* state
   }
 }
 
+// ---------------------------------------------------------------------
+// The items INSPECT, STRING and UNSTRING count characters in: the
+// counter of INSPECT TALLYING is a numeric item; a POINTER, TALLYING IN
+// or COUNT IN item holds a position or a count, a whole number, with
+// neither decimal places nor scaling positions.
+
+// What keeps an item from counting, or null.
+const char* counterFault(const Cobol::CobolNode* operand, bool integer) {
+  if (const char* category = unreadableCategory(operand)) return category;
+  const Cobol::DataInfo* info = operands::wholeItemInfo(operand);
+  if (!integer || info == nullptr || info->category != categoryNumeric) return nullptr;
+  if ((info->pictureMask & picMaskP) != 0) return "scaled by P";
+  if (info->decimals > 0) return "not an integer";
+  return nullptr;
+}
+
+void checkCounter(CobolParser& parser, const Cobol::CobolNode* operand, const char* role, bool integer) {
+  const char* fault = operand != nullptr ? counterFault(operand, integer) : nullptr;
+  if (fault == nullptr) return;
+  const std::string message = std::string(role) + " must be a numeric " + (integer ? "integer " : "") +
+                              "item: " + static_cast<const Cobol::DataIdentifier*>(operand)->getName() + " is " + fault;
+  parser.printErrorAt(parser.stateAt(operand), "%s", message.c_str());
+}
+
+// The counters of one node of the procedure division, when it has any.
+void checkCounters(CobolParser& parser, const Cobol::CobolNode* node) {
+  switch (node->getClassNumber()) {
+    case Cobol::InspectTallying::classNumber:
+      checkCounter(parser, static_cast<const Cobol::InspectTallying*>(node)->getId(), "The INSPECT TALLYING item",
+                   false);
+      break;
+    case Cobol::StringStatement::classNumber:
+      checkCounter(parser, static_cast<const Cobol::StringStatement*>(node)->getPointer(),
+                   "The POINTER item of STRING", true);
+      break;
+    case Cobol::UnstringStatement::classNumber: {
+      const auto* unstring = static_cast<const Cobol::UnstringStatement*>(node);
+      for (const Cobol::UnstringStatementInto* into : unstring->getInto()) {
+        checkCounter(parser, into->getCount(), "The COUNT item of UNSTRING", true);
+      }
+      checkCounter(parser, unstring->getPointer(), "The POINTER item of UNSTRING", true);
+      checkCounter(parser, unstring->getTallying(), "The TALLYING item of UNSTRING", true);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 void CobolParser::checkOperandCategories(Cobol::ProcedureDivision* division) {
   for (SyntaxNode* node = division->getNextDeepLimited(division); node != nullptr;
        node = node->getNextDeepLimited(division)) {
     const auto* cobol = static_cast<const Cobol::CobolNode*>(node);
+    checkCounters(*this, cobol);
     if (cobol->isKindOf(Cobol::SignCondition::classNumber)) {
       // POSITIVE, NEGATIVE and ZERO are tested on a number.
       const Cobol::CobolNode* operand = static_cast<const Cobol::SignCondition*>(cobol)->getOperand();

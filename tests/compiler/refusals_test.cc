@@ -197,6 +197,84 @@ const RefusalCase cases[] = {
     {"AlphanumericEditedMovedToANumericEditedItem",
      withStorage({"01 AE PIC XBX VALUE \"1 2\".", "01 E PIC ZZ9."}, {"MOVE AE TO E"}),
      "8(23):An alphanumeric-edited item cannot be moved to a numeric or numeric-edited item", "", {}, {}},
+    // COBOL 85 lets no number into an alphabetic item, and no letters
+    // into a numeric or numeric-edited one; MOVE CORRESPONDING pairs
+    // follow the same rules, reported at the sending group.
+    {"NumericItemMovedToAnAlphabeticItem", withStorage({"01 AL PIC A(3).", "01 N PIC 9(3)."}, {"MOVE N TO AL"}),
+     "8(17):Numeric item 'N' moved to alphabetic item 'AL'", "", {}, {}},
+    {"ZeroMovedToAnAlphabeticItem", withStorage({"01 AL PIC A(3)."}, {"MOVE ZEROS TO AL"}),
+     "7(17):Figurative constant ZERO moved to alphabetic item 'AL'", "", {}, {}},
+    {"AllZeroMovedToAnAlphabeticItem", withStorage({"01 AL PIC A(3)."}, {"MOVE ALL ZERO TO AL"}),
+     "7(17):Figurative constant ZERO moved to alphabetic item 'AL'", "", {}, {}},
+    {"NumericLiteralMovedToAnAlphabeticItem", withStorage({"01 AL PIC A(3)."}, {"MOVE 1.5 TO AL"}),
+     "7(17):Numeric literal 1.5 moved to alphabetic item 'AL'", "", {}, {}},
+    {"NumericEditedItemMovedToAnAlphabeticItem",
+     withStorage({"01 AL PIC A(3).", "01 E PIC ZZ9."}, {"MOVE E TO AL"}),
+     "8(17):Numeric-edited item 'E' moved to alphabetic item 'AL'", "", {}, {}},
+    {"AlphabeticItemMovedToANumericItem", withStorage({"01 AL PIC A(3).", "01 N PIC 9(3)."}, {"MOVE AL TO N"}),
+     "8(17):Alphabetic item 'AL' moved to numeric item 'N'", "", {}, {}},
+    {"AlphabeticItemMovedToANumericEditedItem",
+     withStorage({"01 AL PIC A(3).", "01 X PIC X(3).", "01 E PIC ZZ9."}, {"MOVE AL TO X E"}),
+     "9(17):Alphabetic item 'AL' moved to numeric-edited item 'E'", "", {}, {}},
+    {"MoveCorrespondingOfANumberToAnAlphabeticItem",
+     withStorage({"01 G1.", "   05 F PIC 9(3).", "   05 K PIC X.", "01 G2.", "   05 K PIC X.", "   05 F PIC A(3)."},
+                 {"MOVE CORRESPONDING G1 TO G2"}),
+     "12(31):Numeric item 'F' moved to alphabetic item 'F'", "", {}, {}},
+    // What the rules allow: de-editing, text and ALL literals into an
+    // alphabetic item, parts of items and groups, which are text.
+    {"MovesOfAlphabeticAndEditedItemsThatCobol85Allows",
+     withStorage({"01 AL PIC A(4).", "01 N PIC 9(3).", "01 NE PIC ZZ9.99 VALUE \" 12.50\".",
+                  "01 AE PIC XBX VALUE \"A B\".", "01 G.", "   05 GA PIC A(2) VALUE \"GA\"."},
+                 {"MOVE NE TO N", "MOVE AE TO AL", "DISPLAY N \"|\" AL \"|\"", "MOVE ALL \"AB\" TO AL",
+                  "DISPLAY AL", "MOVE N(2:2) TO AL", "DISPLAY AL \"|\"", "MOVE G TO AL", "MOVE N TO G",
+                  "DISPLAY AL \"|\" G \"|\"", "MOVE AL TO N(1:2)", "DISPLAY N"}),
+     "", "012|A B |\nABAB\n12  |\nGA  |01|\nGA2\n", {}, {}},
+    // A replacement takes the place of what it replaces, character for
+    // character: sizes known at compile time must agree, one character
+    // for CHARACTERS; reported at the operand after BY.
+    {"InspectReplacingAllByAShorterLiteral",
+     withStorage({"01 X PIC X(6)."}, {"INSPECT X REPLACING ALL \"AB\" BY \"X\""}),
+     "7(44):The operands of REPLACING ALL and BY differ in size", "", {}, {}},
+    {"InspectReplacingLeadingByALongerItem",
+     withStorage({"01 X PIC X(6).", "01 Z3 PIC X(3)."}, {"INSPECT X REPLACING LEADING \"AB\" BY Z3"}),
+     "8(48):The operands of REPLACING LEADING and BY differ in size", "", {}, {}},
+    {"InspectReplacingFirstSpaceByTwoCharacters",
+     withStorage({"01 X PIC X(6)."}, {"INSPECT X REPLACING FIRST \"A\" BY \"B\" SPACE BY \"AB\""}),
+     "7(58):The operands of REPLACING FIRST and BY differ in size", "", {}, {}},
+    {"InspectReplacingCharactersByTwoCharacters",
+     withStorage({"01 X PIC X(6)."}, {"INSPECT X REPLACING CHARACTERS BY \"XY\""}),
+     "7(46):The operand of REPLACING CHARACTERS BY must be one character", "", {}, {}},
+    // The items that count characters: a numeric counter for INSPECT
+    // TALLYING, numeric integers for POINTER, COUNT IN and TALLYING IN.
+    {"InspectTallyingIntoAnAlphanumericItem",
+     withStorage({"01 X PIC X(6).", "01 Y PIC X."}, {"INSPECT X TALLYING Y FOR ALL \"A\""}),
+     "8(31):The INSPECT TALLYING item must be a numeric item: Y is alphanumeric", "", {}, {}},
+    {"UnstringPointerThatIsAlphanumeric",
+     withStorage({"01 S PIC X(5).", "01 A PIC X(5).", "01 D PIC X."},
+                 {"UNSTRING S DELIMITED \",\" INTO A WITH POINTER D"}),
+     "9(57):The POINTER item of UNSTRING must be a numeric integer item: D is alphanumeric", "", {}, {}},
+    {"UnstringCountThatIsNoInteger",
+     withStorage({"01 S PIC X(5).", "01 A PIC X(5).", "01 C PIC 9V9."},
+                 {"UNSTRING S DELIMITED \",\" INTO A COUNT IN C"}),
+     "9(53):The COUNT item of UNSTRING must be a numeric integer item: C is not an integer", "", {}, {}},
+    {"UnstringTallyingInAGroup",
+     withStorage({"01 S PIC X(5).", "01 A PIC X(5).", "01 G.", "   05 GN PIC 99."},
+                 {"UNSTRING S DELIMITED \",\" INTO A TALLYING IN G"}),
+     "10(56):The TALLYING item of UNSTRING must be a numeric integer item: G is a group item", "", {}, {}},
+    {"StringPointerScaledByP",
+     withStorage({"01 A PIC X(5).", "01 P PIC 9P."}, {"STRING \"AB\" DELIMITED SIZE INTO A WITH POINTER P"}),
+     "8(59):The POINTER item of STRING must be a numeric integer item: P is scaled by P", "", {}, {}},
+    // Sizes known only at run time and figurative constants after BY
+    // are not judged; integer counters of every kind count.
+    {"InspectAndUnstringOperandsThatAreAllowed",
+     withStorage({"01 X PIC X(6) VALUE \"ABCDAB\".", "01 N PIC 9 VALUE 1.", "01 T PIC 99 VALUE 0.",
+                  "01 P PIC 99 VALUE 2.", "01 C PIC 9.", "01 S PIC X(5) VALUE \"AB,CD\"."},
+                 {"INSPECT X REPLACING ALL X(1:N) BY \"Z\"", "INSPECT X REPLACING FIRST \"ZB\" BY SPACE",
+                  "INSPECT X TALLYING T FOR ALL \"Z\"", "    REPLACING CHARACTERS BY \"*\" AFTER \"D\"",
+                  "DISPLAY X \"|\" T",
+                  "UNSTRING S DELIMITED \",\" INTO X COUNT IN C WITH POINTER P", "    TALLYING IN T",
+                  "DISPLAY X \"|\" P \"|\" C \"|\" T"}),
+     "", "  CD**|01\nB     |04|1|02\n", {}, {}},
     {"UnstringIntoANumericEditedItem",
      withStorage({"01 S PIC X(5) VALUE \"12,34\".", "01 A PIC 99.", "01 E PIC ZZ9."},
                  {"UNSTRING S DELIMITED \",\" INTO A E"}),
@@ -321,6 +399,17 @@ const WarningCase warningCases[] = {
                  {"MOVE I TO T", "MOVE N TO M T", "DISPLAY T \"|\" M"}),
      {"11(24):A numeric item with decimal places moved to an alphanumeric item loses its fractional digits"},
      "001   |001\n"},
+    // A numeric literal that a MOVE cuts, at either end, is warned of at
+    // the receiving item; one whose nonzero digits all have places, P
+    // positions included, draws none.
+    {"LiteralCutByMove",
+     withStorage({"01 A PIC 9V99.", "01 E PIC ZZ9.99.", "01 H PIC 9PP.", "01 T PIC VPP99."},
+                 {"MOVE 123 TO A", "MOVE 1.239 TO E", "MOVE 150 TO H", "MOVE 0.0012 TO T", "MOVE 100 TO H",
+                  "MOVE 012.500 TO E", "DISPLAY A \"|\" E \"|\" H \"|\" T"}),
+     {"10(24):Numeric literal 123 is cut to the digit positions of A",
+      "11(26):Numeric literal 1.239 is cut to the digit positions of E",
+      "12(24):Numeric literal 150 is cut to the digit positions of H"},
+     "300| 12.50|1|12\n"},
     // NEXT SENTENCE inside IF ... END-IF or SEARCH ... END-SEARCH goes on
     // after the next period, as before, and is warned of once each, also
     // inside nested IF ... END-IF.

@@ -102,11 +102,12 @@ TEST_F(MoveTest, BinaryIntoBinaryKeepsTheTargetsDigits) {
   EXPECT_EQ(move("B9", referenceTo(unit, "UB")), "\n_B9_v_17 = _UB_v_9;");
 }
 
-TEST_F(MoveTest, ConstantThatDoesNotFitIsReportedAndStillStored) {
+// A MOVE that cuts a constant is valid: the digits kept, no message.
+TEST_F(MoveTest, ConstantThatDoesNotFitIsStoredCutWithoutAMessage) {
   auto* twelve = literal<Cobol::NumericLiteral>("12");
   twelve->line = 41;
   EXPECT_EQ(move("DV", twelve), "\nmemcpy (_DV_v_8, \"20\", 2);");
-  EXPECT_EQ(stderrText, "Invalid data in move at line 41\n");
+  EXPECT_EQ(stderrText, "");
   EXPECT_EQ(generatorErrorCount, 0);
 }
 

@@ -268,22 +268,33 @@ TEST(MoveDiagnosticsTest, SpaceIntoANumericItemIsAnError) {
   EXPECT_EQ(compiled.status, 1);
 }
 
-// A constant too large for its item is reported and moved all the same:
-// no error, the status stays 0, the item gets the digits kept.
-TEST(MoveDiagnosticsTest, ConstantThatDoesNotFitIsReportedNotCounted) {
+// A constant too large for its item is a valid MOVE that cuts it, and a
+// relation with it moves nothing: zarvoc prints nothing of either but,
+// under -W, a warning at the MOVE that the summary counts. The status
+// stays 0 and the item gets the digits kept.
+TEST(MoveDiagnosticsTest, ConstantThatDoesNotFitIsWarnedOfUnderWOnly) {
   TempDir dir;
   const std::string source = dir.write("bigmove.cbl",
                                        "       IDENTIFICATION DIVISION.\n       PROGRAM-ID. BIGMOVE.\n"
                                        "       DATA DIVISION.\n       WORKING-STORAGE SECTION.\n"
                                        "       01 D PIC 9V9.\n"
+                                       "       01 S PIC S9V99 SIGN LEADING SEPARATE.\n"
                                        "       PROCEDURE DIVISION.\n"
                                        "           MOVE 12 TO D.\n"
+                                       "           MOVE -345 TO S.\n"
+                                       "           IF D = 12 OR D < 123 OR S NOT = -345 DISPLAY 'Y'.\n"
                                        "           GOBACK.\n");
-  const ProcessResult compiled = runProcess(ZARVOC_PATH, {"-D", dir.path, source}, dir.path);
-  EXPECT_EQ(compiled.err, "Invalid data in move at line 7\n");
-  EXPECT_NE(compiled.out.find("NO ERRORS; "), std::string::npos) << compiled.out;
-  EXPECT_EQ(compiled.status, 0);
+  const ProcessResult quiet = runProcess(ZARVOC_PATH, {"-D", dir.path, source}, dir.path);
+  EXPECT_EQ(quiet.err, "");
+  EXPECT_NE(quiet.out.find("NO ERRORS; NO WARNINGS; "), std::string::npos) << quiet.out;
+  EXPECT_EQ(quiet.status, 0);
   EXPECT_NE(dir.read("bigmove.cc").find("memcpy (_D_v_1, \"20\", 2);"), std::string::npos) << dir.read("bigmove.cc");
+
+  const ProcessResult warned = runProcess(ZARVOC_PATH, {"-W", "-D", dir.path, source}, dir.path);
+  EXPECT_EQ(warned.err, source + ": warning at 8(23):Numeric literal 12 is cut to the digit positions of D\n" +
+                            source + ": warning at 9(25):Numeric literal -345 is cut to the digit positions of S\n");
+  EXPECT_NE(warned.out.find("NO ERRORS; 2 WARNINGS; "), std::string::npos) << warned.out;
+  EXPECT_EQ(warned.status, 0);
 }
 
 // A constant beyond the P positions of its item is a valid move that

@@ -162,6 +162,31 @@ TEST_F(StringStatementsTest, ConvertingOperandsOfDifferentSizesAreAnError) {
   translate(textItems, {"INSPECT X CONVERTING \"ABC\" TO SPACE.", "INSPECT X CONVERTING Z TO \"XYZ\"."});
 }
 
+// A replacement takes the place of what it replaces: sizes known here
+// that differ are an error at the operand after BY, one character for
+// CHARACTERS; a figurative constant after BY stands for as many, and a
+// part of variable length is judged at run time only.
+TEST_F(StringStatementsTest, ReplacingOperandsOfDifferentSizesAreAnError) {
+  struct Case {
+    const char* statement;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"INSPECT X REPLACING ALL \"AB\" BY \"X\".", "14(44):The operands of REPLACING ALL and BY differ in size"},
+      {"INSPECT X REPLACING LEADING Z BY \"XY\".", "14(45):The operands of REPLACING LEADING and BY differ in size"},
+      {"INSPECT X REPLACING FIRST SPACE BY Z.", "14(47):The operands of REPLACING FIRST and BY differ in size"},
+      {"INSPECT X REPLACING CHARACTERS BY Z.", "14(46):The operand of REPLACING CHARACTERS BY must be one character"},
+  };
+  for (const Case& c : cases) {
+    const std::string source = dir.write("repl.cbl", program(textItems, {c.statement}));
+    const ProcessResult compiled = runProcess(ZARVOC_PATH, {"-M", "-D", dir.path, source}, dir.path);
+    EXPECT_EQ(compiled.err, source + ": Error at " + c.error + "\n");
+    EXPECT_EQ(compiled.status, 1) << c.statement;
+  }
+  translate(textItems, {"INSPECT X REPLACING ALL \"ABC\" BY SPACE FIRST Z BY \"XYZ\"",
+                        "    LEADING X(P:2) BY \"XY\" ALL \"AB\" BY Y(1:P)", "    CHARACTERS BY ZERO."});
+}
+
 // A signed decimal item is inspected through a copy of all its digits,
 // which goes back into the item with the item's sign.
 TEST_F(StringStatementsTest, NumericItemIsReplacedThroughACopyThatGoesBack) {
