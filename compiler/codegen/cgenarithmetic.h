@@ -31,8 +31,9 @@ Clip* integerExpression(const Descriptor& operand);
 // The arithmetic framework. Every target carries its ROUNDED flag; keep
 // is the last argument of a decimal store: 1 leaves an item too small
 // for the value unchanged, 0 keeps the value's low-order digits. Native
-// stores of binary items keep the picture's digits; a zero divisor
-// leaves the item unchanged. Every fault sets bits of cblException.
+// stores of binary items keep the picture's low-order digits, so a binary
+// item takes them only with keep 0; a zero divisor leaves the item
+// unchanged. Every fault sets bits of cblException.
 
 // The ON SIZE ERROR and NOT ON SIZE ERROR phrases as an if on
 // flagName & sizeError; nothing without a phrase.

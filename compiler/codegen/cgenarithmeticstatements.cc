@@ -342,11 +342,17 @@ Clip* compute(Cobol::ComputeStatement* statement) {
   return phrase != nullptr ? storeAndTest(store, phrase) : store;
 }
 
-// ADD and SUBTRACT CORRESPONDING: the pairs' stores in one block.
+// ADD and SUBTRACT CORRESPONDING: the pairs' stores in one block. A
+// floating-point pair's store does not clear the exception word, so the
+// block clears it first: bits an earlier statement left are no size
+// error of this one.
 Clip* corresponding(Cobol::DataIdentifier* source, Cobol::DataIdentifier* target, int rounded,
                     Cobol::OnSizeError* phrase, char operation) {
   auto* block = newBlock();
-  if (phrase != nullptr) block->add(declareErrorOccurred());
+  if (phrase != nullptr) {
+    block->add(declareErrorOccurred());
+    block->add(clearException());
+  }
   Cobol::CobolNode* sending = source != nullptr ? source->getRef() : nullptr;
   Cobol::CobolNode* receiving = target != nullptr ? target->getRef() : nullptr;
   if (sending == nullptr || receiving == nullptr || !sending->isKindOf(Cobol::DataLevel::classNumber) ||

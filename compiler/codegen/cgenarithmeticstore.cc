@@ -60,6 +60,11 @@ const char* storeFunction(const char* op) {
   }
 }
 
+// The native binary stores cut a result to the picture's digits. A store
+// that must leave an item too small for its result unchanged (keep)
+// takes the decimal store.
+bool takesNativeBinaryStore(Cobol::DataInfo* info, int keep) { return info->isBinary && keep == 0; }
+
 Clip* addressOf(const Descriptor& target) { return new CUnaryOperator("&", target.content()); }
 
 // target = a op b on an integer target, the picture's digits kept.
@@ -232,7 +237,7 @@ Clip* genSimpleArithmetic(const Descriptor& target, const Descriptor& source, co
   Cobol::DataInfo* info = infoOf(target);
   if (!target.rounded && info != nullptr) {
     const bool additive = op[0] == '+' || op[0] == '-';
-    if (info->isBinary) {
+    if (takesNativeBinaryStore(info, keep)) {
       Cobol::DataInfo* sourceInfo = infoOf(source);
       if (isBinaryItem(source) && ((sourceInfo->decimals == info->decimals && additive) ||
                                    (sourceInfo->decimals == 0 && info->decimals == 0))) {
@@ -262,7 +267,7 @@ Clip* genSimpleArithmetic(const Descriptor& target, const Descriptor& a, const D
     auto integral = [](const Descriptor& operand) {
       return isIntValue(operand.node) || isBinaryInteger(operand);
     };
-    if (info->isBinary && info->decimals == 0 && integral(a) && integral(b)) {
+    if (takesNativeBinaryStore(info, keep) && info->decimals == 0 && integral(a) && integral(b)) {
       return integerStore(target, a.content(), op, b.content());
     }
     if (info->isReal && (integral(a) || isRealItem(a)) && (integral(b) || isRealItem(b))) {
