@@ -263,6 +263,12 @@ class CobolFile {
     if (mLastStatus[0] != '0') stopOnUnhandledFailure(select, statement, phrases, useModes);
   }
 
+  // After a sequential READ that delivered a record whose number the
+  // RELATIVE KEY item cannot hold: the at end condition "14". The READ
+  // has failed: no next record follows it, and no REWRITE or DELETE
+  // takes its record.
+  void recordNumberBeyondKey();
+
   static void resetStatus() { setStatus(0, '0', '0'); }
   static int getException() { return mException; }
   static void setException(int exceptionClass) { mException = exceptionClass; }
