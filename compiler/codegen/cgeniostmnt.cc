@@ -413,7 +413,8 @@ Clip* startStatement(Cobol::StartStatement* statement) {
 
 }  // namespace
 
-Clip* genOpenFile(Cobol::FileIdentifier* file, int mode, Cobol::Sharing* sharing, Cobol::CobolNode* statement) {
+Clip* genOpenFile(Cobol::FileIdentifier* file, int mode, Cobol::Sharing* sharing, Cobol::CobolNode* statement,
+                  bool withUse) {
   auto* code = new CDummyBody;
   Cobol::Select* select = selectOf(file);
   if (select == nullptr) {
@@ -451,8 +452,17 @@ Clip* genOpenFile(Cobol::FileIdentifier* file, int mode, Cobol::Sharing* sharing
   code->add(open);
   if (!abortOnError) code->add(statusOrStop(select, statement, "OPEN"));
   Cobol::FileDescription* fd = file->getRef();
-  if (fd != nullptr && fd->getLinage() != nullptr) code->add(linageCall(object, ".setLinage", fd->getLinage()));
-  code->add(doDeclaratives(select, statement));
+  if (fd != nullptr && fd->getLinage() != nullptr) {
+    // Only an open file takes the page layout: the status of an OPEN that
+    // failed stays the last, for SORT and MERGE to report.
+    auto* opened = new CIf;
+    opened->setCondition(new CFunctionCall(member(object, ".isOpen").getData()));
+    auto* block = new CBody;
+    block->add(linageCall(object, ".setLinage", fd->getLinage()));
+    opened->setThenBranch(block);
+    code->add(opened);
+  }
+  if (withUse) code->add(doDeclaratives(select, statement));
   return code;
 }
 
