@@ -243,6 +243,9 @@ class CobolFile {
 
   // The mode of the last OPEN, also after CLOSE; 0 before the first.
   int getOpenMode() const { return mOpenMode; }
+  // Whether the file is open: its last OPEN succeeded, or found it an
+  // absent optional file, and no CLOSE followed.
+  bool isOpen() const { return mImplementation != nullptr || mAbsentOptional; }
   // The name of the file the last OPEN used: the assigned name, or the
   // one the environment gave for it.
   std::string const& getNameInUse() const { return mNameInUse; }
@@ -262,6 +265,12 @@ class CobolFile {
   void stopUnlessHandled(CobolSelect const& select, char const* statement, int phrases = 0, int useModes = 0) {
     if (mLastStatus[0] != '0') stopOnUnhandledFailure(select, statement, phrases, useModes);
   }
+
+  // After a sequential READ that delivered a record whose number the
+  // RELATIVE KEY item cannot hold: the at end condition "14". The READ
+  // has failed: no next record follows it, and no REWRITE or DELETE
+  // takes its record.
+  void recordNumberBeyondKey();
 
   static void resetStatus() { setStatus(0, '0', '0'); }
   static int getException() { return mException; }
@@ -376,7 +385,9 @@ class SortMergeFile : public ImplCobolFile {
   // Keys compare in the order added, the major key first. attributes is
   // the attribute word of a packed or zoned key item.
   void addKey(int offset, int length, int type, unsigned attributes, bool descending = false);
-  // A USING file or MERGE input, already open for input.
+  // A USING file or MERGE input, right after its OPEN INPUT. An OPEN
+  // that failed (its status is still the last) fails the statement: no
+  // input is read, and inputFailed reports the OPEN's status.
   void addFile(CobolFile* file);
 
   using ImplCobolFile::read;
@@ -397,18 +408,24 @@ class SortMergeFile : public ImplCobolFile {
   // the order of the records so far; the records of each input must
   // already be in key order.
   void merge();
-  // After SORT or MERGE: true when reading file, one of the inputs,
-  // failed. The statement then stopped reading at that record and gives
-  // no records at all, and the file's failure (its status and exception
-  // class) becomes the last status again, for its FILE STATUS and USE
-  // procedure.
+  // After SORT or MERGE: true when opening or reading file, one of the
+  // inputs, failed. The statement then stopped reading at that record and
+  // gives no records at all, and the file's failure (its status and
+  // exception class) becomes the last status again, for its FILE STATUS
+  // and USE procedure.
   bool inputFailed(CobolFile* file);
-  // GIVING: every record in sorted order, to a file open for output.
-  // Given the file's SELECT, a WRITE that fails ends the run as
+  // GIVING: every record in sorted order, to a file right after its OPEN
+  // OUTPUT. A file whose OPEN failed (its status is still the last) takes
+  // none. Given the file's SELECT, a WRITE that fails ends the run as
   // CobolFile::stopUnlessHandled (statement, useModes) says: the file has
-  // no FILE STATUS and no USE procedure that always serves it.
+  // no FILE STATUS and no USE procedure that always serves it. Otherwise
+  // the records after it are written all the same.
   void getResult(CobolFile* file, CobolSelect const* unhandledSelect = nullptr, char const* statement = nullptr,
                  int useModes = 0);
+  // After the GIVING file's CLOSE: true when its OPEN or a WRITE of
+  // getResult failed. The first failure becomes the last status again,
+  // as inputFailed has it, where the CLOSE would hide it.
+  bool outputFailed(CobolFile* file);
   // The next RETURN starts again at the first record.
   void rewind() { mReturnPosition = 0; }
   // Frees the work file and everything else; always true.
@@ -463,6 +480,10 @@ class SortMergeFile : public ImplCobolFile {
   // Appends the records of one USING file or MERGE input; false when a
   // read failed, which is then recorded.
   bool readInput(CobolFile* file);
+  // Reads the inputs in turn up to the first that fails, noting where
+  // each begins in runStarts when given; an input that did not open
+  // leaves them all unread.
+  void readInputs(std::vector<unsigned>* runStarts);
   // Maps the slots written so far for reading, so that ordering and
   // RETURN read records without a system call each; without a map every
   // record goes through the cache and the file.
@@ -501,9 +522,20 @@ class SortMergeFile : public ImplCobolFile {
   bool mFormsPrepared;
   std::vector<unsigned char> mForms;  // per record: the key form, then its number
   bool mOrdered;  // SORT or MERGE has run: no more RELEASEs
-  CobolFile* mFailedInput;
-  int mFailureClass;
-  char mFailureStatus[2];
+  // The first failure of a USING or GIVING file: the file (null when
+  // none failed), the exception class and the status.
+  struct FileFailure {
+    CobolFile* file = nullptr;
+    int exceptionClass = 0;
+    char status[2] = {'0', '0'};
+
+    // Keeps the last status as the failure of file, unless one is kept.
+    void note(CobolFile* failed);
+    // Whether file failed; if so its failure becomes the last status.
+    bool report(CobolFile const* asked) const;
+  };
+  FileFailure mInputFailure;
+  FileFailure mOutputFailure;
 };
 
 #endif

@@ -30,8 +30,23 @@ bool mayWait(FILE* input) {
   return poll(&ready, 1, 0) == 0;
 }
 
+// The next character of the line from input, or EOF at its end: the
+// newline, or the end of the input. A carriage return right before the
+// newline is part of the line end, as input saved with CR LF line ends
+// has it; anywhere else it is data.
+int nextInLine(FILE* input) {
+  int c = std::getc(input);
+  if (c == '\n') return EOF;
+  if (c == '\r') {
+    int next = std::getc(input);
+    if (next == '\n') return EOF;
+    if (next != EOF) std::ungetc(next, input);
+  }
+  return c;
+}
+
 // Reads one line into the area, blank-filled; what does not fit is read
-// and dropped up to and including the newline.
+// and dropped up to and including the line end.
 void readLine(char* area, int length) {
   if (length < 0) length = 0;
   std::fflush(stdout);  // a prompt written without a newline shows first
@@ -44,11 +59,10 @@ void readLine(char* area, int length) {
   }
   int stored = 0;
   int c = 0;
-  while (stored < length && (c = std::getc(input)) != EOF && c != '\n')
-    area[stored++] = static_cast<char>(c);
+  while (stored < length && (c = nextInLine(input)) != EOF) area[stored++] = static_cast<char>(c);
   if (length > 0) std::memset(area + stored, ' ', length - stored);
-  if (stored == length)  // the newline is still ahead
-    while ((c = std::getc(input)) != EOF && c != '\n') {
+  if (stored == length)  // the line end is still ahead
+    while (nextInLine(input) != EOF) {
     }
 }
 

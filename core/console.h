@@ -2,8 +2,9 @@
 //
 // ACCEPT reads one line per statement. The line's characters fill the
 // item from the left and blanks fill the rest; what does not fit is
-// dropped with the rest of the line. At the end of the input the item
-// becomes all blanks.
+// dropped with the rest of the line. A line ends in LF or in CR LF; a CR
+// elsewhere is data. At the end of the input the item becomes all
+// blanks.
 #ifndef CONSOLE_H
 #define CONSOLE_H
 

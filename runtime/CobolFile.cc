@@ -202,6 +202,11 @@ void CobolFile::noteReadOrStart(bool read) {
   mLastWasRead = read && succeeded;
 }
 
+void CobolFile::recordNumberBeyondKey() {
+  setStatus(atEnd, '1', '4');
+  noteReadOrStart(true);
+}
+
 void CobolFile::read(int mode, void* area, int length) {
   if (mImplementation) {
     if (!admits(FileStatement::read)) return;

@@ -100,10 +100,7 @@ SortMergeFile::SortMergeFile(std::string const& name, int recordSize)
       mBufferedSlots(0),
       mBufferCapacity(0),
       mFormsPrepared(false),
-      mOrdered(false),
-      mFailedInput(nullptr),
-      mFailureClass(0),
-      mFailureStatus{'0', '0'} {
+      mOrdered(false) {
   mName = name;
   mRecordSize = std::max(recordSize, 0);
   initialise();
@@ -178,6 +175,7 @@ void SortMergeFile::addFile(CobolFile* file) {
   } catch (std::bad_alloc const&) {
     sortFailure("Out of memory in sort");
   }
+  if (!file->isOpen()) mInputFailure.note(file);
 }
 
 // ---------------------------------------------------------------------
@@ -367,10 +365,7 @@ bool SortMergeFile::readInput(CobolFile* file) {
     if (exception != 0) {
       // Going on without the rest of the file would give a shorter
       // result as if nothing had happened.
-      mFailedInput = file;
-      mFailureClass = exception;
-      mFailureStatus[0] = CobolFile::mLastStatus[0];
-      mFailureStatus[1] = CobolFile::mLastStatus[1];
+      mInputFailure.note(file);
       return false;
     }
     int size = std::min(std::max(file->getLastRecordSize(), 0), mRecordSize);
@@ -381,21 +376,39 @@ bool SortMergeFile::readInput(CobolFile* file) {
   }
 }
 
-bool SortMergeFile::inputFailed(CobolFile* file) {
-  if (mFailedInput == nullptr || mFailedInput != file) return false;
-  CobolFile::setStatus(mFailureClass, mFailureStatus[0], mFailureStatus[1]);
+void SortMergeFile::FileFailure::note(CobolFile* failed) {
+  if (file != nullptr) return;
+  file = failed;
+  exceptionClass = CobolFile::getException();
+  status[0] = CobolFile::mLastStatus[0];
+  status[1] = CobolFile::mLastStatus[1];
+}
+
+bool SortMergeFile::FileFailure::report(CobolFile const* asked) const {
+  if (file == nullptr || file != asked) return false;
+  CobolFile::setStatus(exceptionClass, status[0], status[1]);
   return true;
 }
 
-void SortMergeFile::sort(bool) {
+bool SortMergeFile::inputFailed(CobolFile* file) { return mInputFailure.report(file); }
+
+bool SortMergeFile::outputFailed(CobolFile* file) { return mOutputFailure.report(file); }
+
+void SortMergeFile::readInputs(std::vector<unsigned>* runStarts) {
+  if (mInputFailure.file != nullptr) return;
   for (CobolFile* file : mInputs) {
-    if (!readInput(file)) break;
+    if (runStarts != nullptr) runStarts->push_back(mRecordCount);
+    if (!readInput(file)) return;
   }
+}
+
+void SortMergeFile::sort(bool) {
+  readInputs(nullptr);
   mOrdered = true;
   mapSlots();
   mReturnPosition = 0;
   // A failed input leaves nothing to give.
-  if (mFailedInput != nullptr) return std::vector<unsigned>().swap(mOrder);
+  if (mInputFailure.file != nullptr) return std::vector<unsigned>().swap(mOrder);
   if (formsComplete() && sortByForms()) return;
   dropForms();
   resizeOrFail(mOrder, mRecordCount, outOfMemory);
@@ -418,14 +431,11 @@ void SortMergeFile::merge() {
   // Records released before count as the first run.
   std::vector<unsigned> runStarts;
   if (mRecordCount > 0) runStarts.push_back(0);
-  for (CobolFile* file : mInputs) {
-    runStarts.push_back(mRecordCount);
-    if (!readInput(file)) break;
-  }
+  readInputs(&runStarts);
   runStarts.push_back(mRecordCount);
   mOrdered = true;
   mapSlots();
-  if (mFailedInput != nullptr) return std::vector<unsigned>().swap(mOrder);
+  if (mInputFailure.file != nullptr) return std::vector<unsigned>().swap(mOrder);
   mergeRuns(runStarts);
   dropForms();
 }
@@ -479,6 +489,8 @@ void SortMergeFile::mergeRuns(std::vector<unsigned> const& runStarts) {
 void SortMergeFile::getResult(CobolFile* file, CobolSelect const* unhandledSelect, char const* statement,
                               int useModes) {
   mReturnPosition = 0;
+  mOutputFailure = FileFailure();
+  if (!file->isOpen()) return mOutputFailure.note(file);
   // The records lie anywhere in the map: each is fetched a few records
   // ahead of its turn.
   constexpr size_t ahead = 8;
@@ -488,7 +500,9 @@ void SortMergeFile::getResult(CobolFile* file, CobolSelect const* unhandledSelec
     unsigned char const* slot = slotOf(mOrder[i]);
     int size = static_cast<int>(std::min(slotLength(slot), static_cast<unsigned>(mRecordSize)));
     file->write(CobolFile::writeNormal, slot + lengthWordSize, size);
+    if (CobolFile::mLastStatus[0] == '0') continue;
     if (unhandledSelect != nullptr) file->stopUnlessHandled(*unhandledSelect, statement, 0, useModes);
+    mOutputFailure.note(file);
   }
 }
 

@@ -65,19 +65,21 @@ bool byRelativeKey(Cobol::Select* select) {
 Clip* integerOf(Cobol::CobolNode* node) { return integerExpression(Descriptor(node, nullptr, nullptr, 0)); }
 
 // After a sequential READ or WRITE of a relative file: the record number
-// into the RELATIVE KEY item, status "14" when it does not fit.
-void updateRelativeKey(Clip* code, const Text& file, Cobol::Select* select) {
+// into the RELATIVE KEY item. A number the item cannot hold fails a
+// READ: the file handle makes it the at end condition "14". A WRITE
+// never gets there: the runtime refuses to write a record whose number
+// the item cannot hold ("24").
+void updateRelativeKey(Clip* code, const Text& file, Cobol::Select* select, bool afterRead) {
   Clip* block = onNoException(code);
   block->add(statementOf(Text("cblException = 0")));
   auto* move = new CCallStatement("move");
   dataPointer(move, select->getRelativeKey());
   move->addArgument(new CFunctionCall(member(file, ".getCurrentRecordNumber").getData()));
   block->add(move);
+  if (!afterRead) return;
   auto* tooLarge = new CIf;
   tooLarge->setCondition(new CBinaryOperator("&&", word("cblException"), word("overflowError")));
-  auto* status = new CCallStatement("CobolFile::setIoStatus");
-  status->addArgument(new CStringLiteral("14"));
-  tooLarge->setThenBranch(status);
+  tooLarge->setThenBranch(fileCall(file, ".recordNumberBeyondKey"));
   block->add(tooLarge);
 }
 
@@ -187,7 +189,7 @@ Clip* readStatement(Cobol::ReadStatement* statement) {
     }
   }
   code->add(read);
-  if (select->getRelativeKey() != nullptr && !keyPassed) updateRelativeKey(code, object, select);
+  if (select->getRelativeKey() != nullptr && !keyPassed) updateRelativeKey(code, object, select, true);
   addReadMoves(code, member(object, ".getLastRecordSize"), fd, statement->getInto());
   addTail(code, select, statement, "READ", statement->getAtEnd(), "atEnd", statement->getInvalidKey());
   return code;
@@ -329,7 +331,7 @@ Clip* writeStatement(Cobol::WriteStatement* statement) {
   const bool keyPassed = byRelativeKey(select);
   if (keyPassed) write.call->addArgument(integerOf(select->getRelativeKey()));
   write.body->add(write.call);
-  if (select->getRelativeKey() != nullptr && !keyPassed) updateRelativeKey(write.body, write.object, select);
+  if (select->getRelativeKey() != nullptr && !keyPassed) updateRelativeKey(write.body, write.object, select, false);
   addTail(code, select, statement, "WRITE", statement->getAtEop(), "atEop", statement->getInvalidKey());
   return code;
 }
@@ -411,7 +413,8 @@ Clip* startStatement(Cobol::StartStatement* statement) {
 
 }  // namespace
 
-Clip* genOpenFile(Cobol::FileIdentifier* file, int mode, Cobol::Sharing* sharing, Cobol::CobolNode* statement) {
+Clip* genOpenFile(Cobol::FileIdentifier* file, int mode, Cobol::Sharing* sharing, Cobol::CobolNode* statement,
+                  bool withUse) {
   auto* code = new CDummyBody;
   Cobol::Select* select = selectOf(file);
   if (select == nullptr) {
@@ -449,8 +452,17 @@ Clip* genOpenFile(Cobol::FileIdentifier* file, int mode, Cobol::Sharing* sharing
   code->add(open);
   if (!abortOnError) code->add(statusOrStop(select, statement, "OPEN"));
   Cobol::FileDescription* fd = file->getRef();
-  if (fd != nullptr && fd->getLinage() != nullptr) code->add(linageCall(object, ".setLinage", fd->getLinage()));
-  code->add(doDeclaratives(select, statement));
+  if (fd != nullptr && fd->getLinage() != nullptr) {
+    // Only an open file takes the page layout: the status of an OPEN that
+    // failed stays the last, for SORT and MERGE to report.
+    auto* opened = new CIf;
+    opened->setCondition(new CFunctionCall(member(object, ".isOpen").getData()));
+    auto* block = new CBody;
+    block->add(linageCall(object, ".setLinage", fd->getLinage()));
+    opened->setThenBranch(block);
+    code->add(opened);
+  }
+  if (withUse) code->add(doDeclaratives(select, statement));
   return code;
 }
 

@@ -67,9 +67,10 @@ Clip* statusOrStop(Cobol::Select* select, Cobol::CobolNode* statement, const cha
 // ---- Statements (cgeniostmnt.cc)
 
 // The OPEN code of one file: mode is one of 1 (INPUT), 2 (OUTPUT), 4
-// (I-O), 8 (EXTEND); sharing may be null.
+// (I-O), 8 (EXTEND); sharing may be null. Without withUse the USE
+// procedures are left to the caller, which reports a failed OPEN later.
 Clip* genOpenFile(Cobol::FileIdentifier* file, int mode, Cobol::Sharing* sharing,
-                  Cobol::CobolNode* statement);
+                  Cobol::CobolNode* statement, bool withUse = true);
 // A move into a record or out of it: READ INTO, WRITE FROM, RELEASE
 // FROM, RETURN INTO.
 Clip* fileRecordMove(Cobol::CobolNode* target, Cobol::CobolNode* source);

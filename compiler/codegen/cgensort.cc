@@ -76,10 +76,17 @@ Clip* performProcedure(Cobol::CodeRange* range, Cobol::ProcedureStatement* state
   return performRange(range->getFromRef(), range->getToRef());
 }
 
+// The OPEN of a USING or GIVING file. Its USE procedures run once the
+// statement has closed the file, for whichever failure came first: the
+// OPEN's or that of a READ or WRITE (failureReport).
+Clip* openSortedFile(Cobol::FileIdentifier* file, int mode, Cobol::ProcedureStatement* statement) {
+  return genOpenFile(file, mode, nullptr, statement, false);
+}
+
 void addFiles(Clip* code, const Text& object, const std::vector<Cobol::FileIdentifier*>& files,
               Cobol::ProcedureStatement* statement) {
   for (Cobol::FileIdentifier* file : files) {
-    code->add(genOpenFile(file, usingMode, nullptr, statement));
+    code->add(openSortedFile(file, usingMode, statement));
     auto* add = call(object, "->addFile");
     add->addArgument(new CUnaryOperator("&", new TextClip(CFileName(file))));
     code->add(add);
@@ -99,6 +106,31 @@ void closeFile(Clip* code, Cobol::FileIdentifier* file, Cobol::ProcedureStatemen
   code->add(statusOrStop(selectOf(file), statement, verbOf(statement, giving)));
 }
 
+// After the file's CLOSE, the first failure of the file in the statement
+// (query names the work file's test, "->inputFailed" or
+// "->outputFailed") as the last status again, for its FILE STATUS or
+// the end of the run, and its USE procedures; otherwise the code of
+// success, which may be null:
+//   if (S->query (&F)) { status; USE } else { success }
+Clip* failureReport(const Text& object, const char* query, Cobol::FileIdentifier* file,
+                    Cobol::ProcedureStatement* statement, bool giving, Clip* success) {
+  Cobol::Select* select = selectOf(file);
+  auto* failed = new CFunctionCall(member(object, query).getData());
+  failed->addArgument(new CUnaryOperator("&", new TextClip(CFileName(file))));
+  auto* report = new CBody;
+  report->add(statusOrStop(select, statement, verbOf(statement, giving)));
+  report->add(doDeclaratives(select, statement));
+  auto* test = new CIf;
+  test->setCondition(failed);
+  test->setThenBranch(report);
+  if (success != nullptr) {
+    auto* otherwise = new CBody;
+    otherwise->add(success);
+    test->setElseBranch(otherwise);
+  }
+  return test;
+}
+
 // A file with neither FILE STATUS nor a USE procedure that always serves
 // it: an error on it may end the program.
 bool unhandled(Cobol::Select* select, Cobol::CobolNode* statement) {
@@ -114,7 +146,7 @@ Clip* output(const Text& object, Cobol::CodeRange* procedure, const std::vector<
     return code;
   }
   for (Cobol::FileIdentifier* file : giving) {
-    code->add(genOpenFile(file, givingMode, nullptr, statement));
+    code->add(openSortedFile(file, givingMode, statement));
     auto* result = call(object, "->getResult");
     result->addArgument(new CUnaryOperator("&", new TextClip(CFileName(file))));
     Cobol::Select* select = selectOf(file);
@@ -126,31 +158,20 @@ Clip* output(const Text& object, Cobol::CodeRange* procedure, const std::vector<
     }
     code->add(result);
     closeFile(code, file, statement, true);
+    code->add(failureReport(object, "->outputFailed", file, statement, true, nullptr));
   }
   return code;
 }
 
-// The output phase, unless reading an input failed: then that file's
-// status and USE procedure report it, or without them the program ends,
-// and nothing is given. Each input is asked in turn:
+// The output phase, unless opening or reading an input failed: then
+// that file's status and USE procedure report it, or without them the
+// program ends, and nothing is given. Each input is asked in turn:
 //   if (S->inputFailed (&IN)) { status; USE } else { ... output }
 void addOutputUnlessInputFailed(Clip* code, const Text& object, const std::vector<Cobol::FileIdentifier*>& inputs,
                                 Clip* outputCode, Cobol::ProcedureStatement* statement) {
   Clip* rest = outputCode;
   for (auto input = inputs.rbegin(); input != inputs.rend(); ++input) {
-    Cobol::Select* select = selectOf(*input);
-    auto* failed = new CFunctionCall(member(object, "->inputFailed").getData());
-    failed->addArgument(new CUnaryOperator("&", new TextClip(CFileName(*input))));
-    auto* report = new CBody;
-    report->add(statusOrStop(select, statement, verbOf(statement, false)));
-    report->add(doDeclaratives(select, statement));
-    auto* test = new CIf;
-    test->setCondition(failed);
-    test->setThenBranch(report);
-    auto* otherwise = new CBody;
-    otherwise->add(rest);
-    test->setElseBranch(otherwise);
-    rest = test;
+    rest = failureReport(object, "->inputFailed", *input, statement, false, rest);
   }
   code->add(rest);
 }

@@ -71,9 +71,11 @@ unsigned long long highestRecordNumber(Cobol::Select* select) {
     const unsigned bits = 8 * info->size - ((info->flags & cobSigned) != 0 ? 1 : 0);
     return bits < 32 ? (1ULL << bits) - 1 : 0;
   }
-  if (info->digits > 9) return 0;
+  // Digits after the decimal point hold no part of a record number.
+  const int integerDigits = static_cast<int>(info->digits) - (info->decimals > 0 ? info->decimals : 0);
+  if (integerDigits > 9) return 0;
   unsigned long long highest = 1;
-  for (unsigned i = 0; i < info->digits; ++i) highest *= 10;
+  for (int i = 0; i < integerDigits; ++i) highest *= 10;
   return highest - 1;
 }
 

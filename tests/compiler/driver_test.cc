@@ -28,7 +28,7 @@ std::string usage() {
          "  -3     (parse Cobol 3000)\n"
          "  -c <proto_type_file>\n"
          "         (specify the prototype file for called subprograms)\n"
-         "  -enn   (abort after nn errors)\n"
+         "  -enn   (show the first nn errors; the rest are counted, not shown)\n"
          "  -f [no-]<feature>\n"
          "         (switch a code generation feature on, or off with no-:\n"
          "          perform-call (on by default; no-perform-call reaches\n"

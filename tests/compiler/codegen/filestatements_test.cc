@@ -109,7 +109,7 @@ TEST_F(FileStatementTest, StatementsCallTheFileObjectsWithTheirArguments) {
                             "cblException = 0;",
                             "_RSEQ.getCurrentRecordNumber ());",
                             "if (cblException && overflowError)",
-                            "CobolFile::setIoStatus (\"14\");",
+                            "_RSEQ.recordNumberBeyondKey ();",
                             "_RSEQ.remove ();",
                             // ADVANCING before the write it belongs to.
                             "_PRT_FILE.advance (CobolFile::advanceLinesAfter, 2);",

@@ -78,6 +78,10 @@ TEST_F(SortStatementTest, SortAndMergeFeedAndEmptyTheWorkFile) {
                          "_WORK_FILE->getResult (&_OUT_FILE, &_OUT_FILE_select, \"SORT GIVING\");",
                          "_OUT_FILE.close (CobolFile::closeNormal);",
                          "_OUT_FILE.stopUnlessHandled (_OUT_FILE_select, \"SORT GIVING\");",
+                         // The first failure of the GIVING file again, where the
+                         // CLOSE would hide it.
+                         "if (_WORK_FILE->outputFailed (&_OUT_FILE)) {",
+                         "_OUT_FILE.stopUnlessHandled (_OUT_FILE_select, \"SORT GIVING\");",
                          "delete _WORK_FILE;",
                          "_WORK_FILE = 0;",
                          // ASSIGN USING names the work file by the item's text.
