@@ -148,10 +148,12 @@ Clip* textCompare(const Descriptor& left, const Descriptor& right, const char* o
 
 // A numeric item compared with text: its integer digits are first edited
 // into a temporary of unsigned digit characters, in a statement
-// expression whose value is the comparison.
+// expression whose value is the comparison. A reference-modified item is
+// text already and compares as its characters.
 bool editedBeforeTextCompare(const Descriptor& operand) {
   Cobol::DataInfo* info = operand.getDataInfo();
-  return info != nullptr && info->category == 7 && !isUnsignedIntegerDisplay(info);
+  return info != nullptr && operand.refmod == nullptr && info->category == 7 &&
+         !isUnsignedIntegerDisplay(info);
 }
 
 // A block whose last expression statement is the value: "({ ... })".
@@ -179,14 +181,21 @@ Clip* functionDigitsCompared(const Descriptor& left, const Descriptor& right, co
   return statementExpression(block);
 }
 
+// The item compared with text reads as if moved to an alphanumeric item
+// of its own size: its integer digits without the sign (those that scaling
+// positions add cut off), then a space where a separate sign stands. The
+// other operand, an ALL literal or a figurative constant, repeats over
+// that size.
 Clip* digitsCompared(const Descriptor& number, const Descriptor& text, bool numberLeft,
                      const char* op) {
   Cobol::DataInfo* info = number.getDataInfo();
   const int n = info->maxDigits - info->decimals > 0 ? info->maxDigits - info->decimals : 1;
+  const int textDigits = info->digits > 0 && info->digits < n ? info->digits : n;
+  const int length = textDigits + ((info->flags & cobSignSeparate) != 0 ? 1 : 0);
   auto* block = new CBody;
   block->newlinesAfter = 0;
   Text declaration("CobZchar _tmp_v_0[");
-  declaration.add(n);
+  declaration.add(std::max(n, length));
   declaration.add("]");
   block->add(statementOf(declaration));
   auto* edit = new CCallStatement(isDisplayNumber(number) ? "comparedDigits" : "move0");
@@ -197,14 +206,14 @@ Clip* digitsCompared(const Descriptor& number, const Descriptor& text, bool numb
   auto* call = new CFunctionCall("compare");
   auto addDigits = [&](bool flagged) {
     call->addArgument(new CName("_tmp_v_0"));
-    call->addArgument(new CNumericLiteral(static_cast<long long>(n)));
+    call->addArgument(new CNumericLiteral(static_cast<long long>(length)));
     if (flagged) call->addArgument(new CNumericLiteral(0LL));
   };
   auto addText = [&](bool flagged) {
     addressAndLength(call, text);
     if (flagged) call->addArgument(new CNumericLiteral(1LL));
   };
-  const bool flagged = isFigurative(text);
+  const bool flagged = repeats(text);
   if (numberLeft) {
     addDigits(flagged);
     addText(flagged);
