@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,12 @@ bool isNumericEdited(const Descriptor& operand) {
   return operand.isEdited() && operand.getDataInfo()->category == categoryNumericEdited;
 }
 
-bool isText(const Descriptor& operand) { return operand.isAlpha() || isNumericEdited(operand); }
+// A reference-modified item is text whatever its category.
+bool isReferenceModified(const Descriptor& operand) { return operand.refmod != nullptr; }
+
+bool isText(const Descriptor& operand) {
+  return operand.isAlpha() || isReferenceModified(operand) || isNumericEdited(operand);
+}
 
 // The operands a numeric-edited item meets as text: data items, literals,
 // figurative constants and numeric functions (as their digits). An
@@ -225,7 +231,27 @@ Clip* digitsCompared(const Descriptor& number, const Descriptor& text, bool numb
   return statementExpression(block);
 }
 
+// A signed numeric literal compared with text moves no sign, as its MOVE
+// to an alphanumeric item would not: its digits alone, as a nonnumeric
+// literal; null for any other operand.
+std::unique_ptr<Descriptor> unsignedDigits(const Descriptor& operand) {
+  if (!operand.isKindOf(Cobol::NumericLiteral::classNumber)) return nullptr;
+  const char* text = static_cast<Cobol::Literal*>(operand.node)->getName();
+  if (text == nullptr || (text[0] != '+' && text[0] != '-')) return nullptr;
+  auto* digits = new Cobol::AlphanumericLiteral;
+  digits->setName(text + 1);
+  auto unsignedOperand = std::make_unique<Descriptor>(digits, nullptr, nullptr, 0);
+  unsignedOperand->owned = 1;
+  return unsignedOperand;
+}
+
 Clip* alphanumericCompare(const Descriptor& left, const Descriptor& right, const char* op) {
+  std::unique_ptr<Descriptor> leftDigits = unsignedDigits(left);
+  std::unique_ptr<Descriptor> rightDigits = unsignedDigits(right);
+  if (leftDigits != nullptr || rightDigits != nullptr) {
+    return alphanumericCompare(leftDigits != nullptr ? *leftDigits : left,
+                               rightDigits != nullptr ? *rightDigits : right, op);
+  }
   if (editedBeforeTextCompare(left) && isText(right)) {
     return digitsCompared(left, right, true, op);
   }
@@ -458,8 +484,10 @@ Clip* classTest(Cobol::ClassCondition* test) {
 Clip* compareOperands(const Descriptor& left, const Descriptor& right, const char* cobolOp,
                       bool editedAsText) {
   const char* op = printedOperator(cobolOp);
-  const bool leftText = left.isAlpha() || (editedAsText && isNumericEdited(left) && meetsAsText(right));
-  const bool rightText = right.isAlpha() || (editedAsText && isNumericEdited(right) && meetsAsText(left));
+  const bool leftText = left.isAlpha() || isReferenceModified(left) ||
+                        (editedAsText && isNumericEdited(left) && meetsAsText(right));
+  const bool rightText = right.isAlpha() || isReferenceModified(right) ||
+                         (editedAsText && isNumericEdited(right) && meetsAsText(left));
   if (isNativeInteger(left) || isNativeInteger(right)) {
     // A DISPLAY item's integer would read a fill as zero.
     if (isDisplayNumber(left) || isDisplayNumber(right)) {

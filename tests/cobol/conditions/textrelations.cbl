@@ -14,7 +14,7 @@
       * ALL SPACES (AS), SPACE (SP), ALL HIGH-VALUES (AH), LOW-VALUES
       * (LV), ALL QUOTES (AQ), ZERO (ZE), ALL ZEROS (AZ).
       *
-      * cobc prints otherwise on 11 lines, where it is wrong:
+      * cobc prints otherwise on 12 lines, where it is wrong:
       * - a separate sign against "111" and the ALL literals (LEAD-SEP
       *   and TRAIL-SP against LI, LEAD-SEP 121 against A1, ALSO): cobc
       *   compares the sign character too ("+121" below "1111"), yet a
@@ -27,7 +27,10 @@
       * - binary and packed items against ALL literals (BINARY PACKED):
       *   cobc compares them as longer numbers and finds 111 in 9(3)
       *   BINARY below ALL "1", yet an item of any usage reads as the
-      *   digits of its picture, "111".
+      *   digits of its picture, "111";
+      * - a signed literal against text (SIGNED LITERAL): cobc compares
+      *   "+21" with "21", yet the sign of a literal is not moved
+      *   either.
        IDENTIFICATION DIVISION.
        PROGRAM-ID. TEXTRELATIONS.
        DATA DIVISION.
@@ -96,8 +99,9 @@
       * The same rule through the other forms of relation: NOT, <=
       * and >=, abbreviated combined conditions, EVALUATE subjects and
       * objects; a reference-modified item, which compares as its
-      * characters; an item with scaling positions, which reads as the
-      * digits its picture has; a separate-sign item holding a fill.
+      * characters, also against a number; an item with scaling
+      * positions, which reads as the digits its picture has; a
+      * separate-sign item holding a fill.
        OTHER-FORMS.
            MOVE -111 TO TT (1)
            IF TT (1) NOT = ALL "1" DISPLAY "NOT = N" ELSE
@@ -131,6 +135,17 @@
            ELSE DISPLAY "REFMOD N" END-IF
            IF TLS (2) (2:3) = ALL "1" DISPLAY "REFMOD SEP Y"
            ELSE DISPLAY "REFMOD SEP N" END-IF
+           IF TU (3) (2:2) < 3 AND 3 > TU (3) (2:2)
+               AND TU (3) (2:2) = 21
+               DISPLAY "REFMOD NUMBER Y"
+           ELSE
+               DISPLAY "REFMOD NUMBER N"
+           END-IF
+           IF TU (3) (2:2) = +21 AND -21 = TU (3) (2:2)
+               DISPLAY "SIGNED LITERAL Y"
+           ELSE
+               DISPLAY "SIGNED LITERAL N"
+           END-IF
            MOVE 11100 TO SCALED
            IF SCALED = ALL "1" DISPLAY "SCALED ALL Y"
            ELSE DISPLAY "SCALED ALL N" END-IF
