@@ -1,5 +1,6 @@
 #include "displaycompare.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "fieldlayout.h"
@@ -63,10 +64,16 @@ SIDI comparedValue(CobZchar const* field, int word) {
 }
 
 void comparedDigits(CobZchar* target, int targetWord, CobZchar const* field, int word) {
+  const int digits = digitsFromFlag(static_cast<unsigned int>(targetWord));
+  const ZonedLayout layout = zonedLayout(static_cast<unsigned int>(word));
+  const int textDigits = std::min(digits, layout.digits);
+  const bool separateSign = layout.signOffset >= 0;
   DisplayFill fill = fillOf(field, word);
-  if (fill == displayHoldsNumber) {
-    move0(target, targetWord, field, word);
+  if (fill != displayHoldsNumber) {
+    const int length = std::max(digits, textDigits + (separateSign ? 1 : 0));
+    std::memset(target, fillByte(fill), static_cast<size_t>(length));
     return;
   }
-  std::memset(target, fillByte(fill), static_cast<size_t>(digitsFromFlag(static_cast<unsigned int>(targetWord))));
+  move0(target, targetWord, field, word);
+  if (separateSign) target[textDigits] = ' ';
 }

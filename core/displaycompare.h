@@ -64,11 +64,15 @@ inline long long clampedUnits(long long units) {
 // the comparison operators ever see.
 SIDI comparedValue(CobZchar const* field, int word);
 
-// The integer digits of the item as unsigned characters in the target
-// of word targetWord, as move0 writes them, for the comparison of a
-// signed or scaled item with text; a fill is repeated over the target
-// instead, so that the item meets HIGH-VALUES, LOW-VALUES and SPACES as
-// an unsigned one does.
+// The item as a comparison with text reads it, as if moved to an
+// alphanumeric item of its own size: its integer digits as unsigned
+// characters in the target of word targetWord, as move0 writes them, and
+// with a separate sign a space after the first of them that the item's
+// own digit positions hold (digits that scaling positions add lie beyond
+// the text). The target holds the digits of targetWord or that text,
+// whichever is longer. A fill is repeated over the whole target instead,
+// so that the item meets HIGH-VALUES, LOW-VALUES and SPACES as an
+// unsigned one does.
 void comparedDigits(CobZchar* target, int targetWord, CobZchar const* field, int word);
 
 #endif

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,12 @@ bool isNumericEdited(const Descriptor& operand) {
   return operand.isEdited() && operand.getDataInfo()->category == categoryNumericEdited;
 }
 
-bool isText(const Descriptor& operand) { return operand.isAlpha() || isNumericEdited(operand); }
+// A reference-modified item is text whatever its category.
+bool isReferenceModified(const Descriptor& operand) { return operand.refmod != nullptr; }
+
+bool isText(const Descriptor& operand) {
+  return operand.isAlpha() || isReferenceModified(operand) || isNumericEdited(operand);
+}
 
 // The operands a numeric-edited item meets as text: data items, literals,
 // figurative constants and numeric functions (as their digits). An
@@ -147,10 +153,12 @@ Clip* textCompare(const Descriptor& left, const Descriptor& right, const char* o
 
 // A numeric item compared with text: its integer digits are first edited
 // into a temporary of unsigned digit characters, in a statement
-// expression whose value is the comparison.
+// expression whose value is the comparison. A reference-modified item is
+// text already and compares as its characters.
 bool editedBeforeTextCompare(const Descriptor& operand) {
   Cobol::DataInfo* info = operand.getDataInfo();
-  return info != nullptr && info->category == 7 && !isUnsignedIntegerDisplay(info);
+  return info != nullptr && operand.refmod == nullptr && info->category == 7 &&
+         !isUnsignedIntegerDisplay(info);
 }
 
 // A block whose last expression statement is the value: "({ ... })".
@@ -178,14 +186,21 @@ Clip* functionDigitsCompared(const Descriptor& left, const Descriptor& right, co
   return statementExpression(block);
 }
 
+// The item compared with text reads as if moved to an alphanumeric item
+// of its own size: its integer digits without the sign (those that scaling
+// positions add cut off), then a space where a separate sign stands. The
+// other operand, an ALL literal or a figurative constant, repeats over
+// that size.
 Clip* digitsCompared(const Descriptor& number, const Descriptor& text, bool numberLeft,
                      const char* op) {
   Cobol::DataInfo* info = number.getDataInfo();
   const int n = info->maxDigits - info->decimals > 0 ? info->maxDigits - info->decimals : 1;
+  const int textDigits = info->digits > 0 && info->digits < n ? info->digits : n;
+  const int length = textDigits + ((info->flags & cobSignSeparate) != 0 ? 1 : 0);
   auto* block = new CBody;
   block->newlinesAfter = 0;
   Text declaration("CobZchar _tmp_v_0[");
-  declaration.add(n);
+  declaration.add(std::max(n, length));
   declaration.add("]");
   block->add(statementOf(declaration));
   auto* edit = new CCallStatement(isDisplayNumber(number) ? "comparedDigits" : "move0");
@@ -196,14 +211,14 @@ Clip* digitsCompared(const Descriptor& number, const Descriptor& text, bool numb
   auto* call = new CFunctionCall("compare");
   auto addDigits = [&](bool flagged) {
     call->addArgument(new CName("_tmp_v_0"));
-    call->addArgument(new CNumericLiteral(static_cast<long long>(n)));
+    call->addArgument(new CNumericLiteral(static_cast<long long>(length)));
     if (flagged) call->addArgument(new CNumericLiteral(0LL));
   };
   auto addText = [&](bool flagged) {
     addressAndLength(call, text);
     if (flagged) call->addArgument(new CNumericLiteral(1LL));
   };
-  const bool flagged = isFigurative(text);
+  const bool flagged = repeats(text);
   if (numberLeft) {
     addDigits(flagged);
     addText(flagged);
@@ -215,7 +230,27 @@ Clip* digitsCompared(const Descriptor& number, const Descriptor& text, bool numb
   return statementExpression(block);
 }
 
+// A signed numeric literal compared with text moves no sign, as its MOVE
+// to an alphanumeric item would not: its digits alone, as a nonnumeric
+// literal; null for any other operand.
+std::unique_ptr<Descriptor> unsignedDigits(const Descriptor& operand) {
+  if (!operand.isKindOf(Cobol::NumericLiteral::classNumber)) return nullptr;
+  const char* text = static_cast<Cobol::Literal*>(operand.node)->getName();
+  if (text == nullptr || (text[0] != '+' && text[0] != '-')) return nullptr;
+  auto* digits = new Cobol::AlphanumericLiteral;
+  digits->setName(text + 1);
+  auto unsignedOperand = std::make_unique<Descriptor>(digits, nullptr, nullptr, 0);
+  unsignedOperand->owned = 1;
+  return unsignedOperand;
+}
+
 Clip* alphanumericCompare(const Descriptor& left, const Descriptor& right, const char* op) {
+  std::unique_ptr<Descriptor> leftDigits = unsignedDigits(left);
+  std::unique_ptr<Descriptor> rightDigits = unsignedDigits(right);
+  if (leftDigits != nullptr || rightDigits != nullptr) {
+    return alphanumericCompare(leftDigits != nullptr ? *leftDigits : left,
+                               rightDigits != nullptr ? *rightDigits : right, op);
+  }
   if (editedBeforeTextCompare(left) && isText(right)) {
     return digitsCompared(left, right, true, op);
   }
@@ -446,8 +481,10 @@ Clip* classTest(Cobol::ClassCondition* test) {
 Clip* compareOperands(const Descriptor& left, const Descriptor& right, const char* cobolOp,
                       bool editedAsText) {
   const char* op = printedOperator(cobolOp);
-  const bool leftText = left.isAlpha() || (editedAsText && isNumericEdited(left) && meetsAsText(right));
-  const bool rightText = right.isAlpha() || (editedAsText && isNumericEdited(right) && meetsAsText(left));
+  const bool leftText = left.isAlpha() || isReferenceModified(left) ||
+                        (editedAsText && isNumericEdited(left) && meetsAsText(right));
+  const bool rightText = right.isAlpha() || isReferenceModified(right) ||
+                         (editedAsText && isNumericEdited(right) && meetsAsText(left));
   if (isNativeInteger(left) || isNativeInteger(right)) {
     // A DISPLAY item's integer would read a fill as zero.
     if (isDisplayNumber(left) || isDisplayNumber(right)) {

@@ -127,6 +127,33 @@ TEST(DisplayCompare, DigitsForTextKeepTheFill) {
   }
 }
 
+// A separate sign's place reads as a space after the digits, and a fill
+// covers it too; digits that scaling positions add lie beyond the item's
+// own characters, which a separate sign follows.
+TEST(DisplayCompare, DigitsForTextHoldTheItemsOwnSize) {
+  struct Case {
+    unsigned word;
+    int targetDigits;
+    std::string stored;
+    std::string text;
+  };
+  const unsigned trailing = cobSigned | cobSignSeparate;
+  const unsigned leading = trailing | cobSignLeading;
+  const Case cases[] = {{cobFlag(3, 0, trailing), 3, "111-", "111 "},
+                        {cobFlag(3, 0, leading), 3, "+121", "121 "},
+                        {cobFlag(3, -2, trailing), 5, "111+", "111 0"},
+                        {cobFlag(3, -2, cobSigned), 5, "11A", "11100"},
+                        {cobFlag(3, 0, leading), 3, std::string(4, '\xFF'), std::string(4, '\xFF')},
+                        {cobFlag(3, 0, trailing), 3, "    ", "    "},
+                        {cobFlag(3, -2, trailing), 5, std::string(4, '\0'), std::string(5, '\0')}};
+  for (const Case& c : cases) {
+    std::string text(c.text.size(), '?');
+    comparedDigits(reinterpret_cast<CobZchar*>(&text[0]), static_cast<int>(cobFlag(c.targetDigits, 0, 0)),
+                   item(c.stored), static_cast<int>(c.word));
+    EXPECT_EQ(text, c.text) << c.stored;
+  }
+}
+
 // A binary value of 19 digits stays on its side of every number of 18
 // and never reaches a fill's units.
 TEST(DisplayCompare, ClampedUnitsKeepTheOrderOfEighteenDigits) {

@@ -4,6 +4,7 @@
 #include "cgenarithmetic.h"
 #include "cgencompare.h"
 #include "condition_fixture.h"
+#include "fieldtypes.h"
 
 namespace {
 
@@ -73,6 +74,18 @@ TEST_F(CompareTest, SignedDisplayAgainstTextIsEditedIntoDigitsFirst) {
   EXPECT_TRUE(contains(code, "comparedDigits (_tmp_v_0, 0x4000000, " + nameOf("SD") + ", 0x4000002);"))
       << code;
   EXPECT_TRUE(contains(code, "compare (_tmp_v_0, 4, " + nameOf("X5") + ", 5) == 0;")) << code;
+}
+
+// An ALL literal repeats over the item's own size, which a separate sign
+// makes one character longer than its digits.
+TEST_F(CompareTest, AnAllLiteralRepeatsOverTheSignedItemsSize) {
+  Cobol::All* ones = all(literal<Cobol::AlphanumericLiteral>("1"));
+  std::string code = compare(ones, referenceTo(unit, "SD"), "<");
+  EXPECT_TRUE(contains(code, "compare (\"1\", 1, 1, _tmp_v_0, 4, 0) < 0;")) << code;
+  info(unit, "SD")->flags |= cobSignSeparate;
+  code = compare("SD", ones, "=");
+  EXPECT_TRUE(contains(code, "CobZchar _tmp_v_0[5];")) << code;
+  EXPECT_TRUE(contains(code, "compare (_tmp_v_0, 5, 0, \"1\", 1, 1) == 0;")) << code;
 }
 
 TEST_F(CompareTest, ConditionsJoinAndNegateTheirTests) {

@@ -1,0 +1,125 @@
+      * One row of textrelations.cbl: ITEM against each operand,
+      * in both orders, as the relation that held (see there).
+           MOVE 1 TO P
+           MOVE 0 TO HITS
+           IF ITEM = ALL "1" MOVE "=" TO C ADD 1 TO HITS END-IF
+           IF ITEM < ALL "1" MOVE "<" TO C ADD 1 TO HITS END-IF
+           IF ITEM > ALL "1" MOVE ">" TO C ADD 1 TO HITS END-IF
+           PERFORM PUT-RELATION
+           MOVE 0 TO HITS
+           IF ALL "1" = ITEM MOVE "=" TO C ADD 1 TO HITS END-IF
+           IF ALL "1" > ITEM MOVE "<" TO C ADD 1 TO HITS END-IF
+           IF ALL "1" < ITEM MOVE ">" TO C ADD 1 TO HITS END-IF
+           PERFORM PUT-RELATION
+           ADD 1 TO P
+           MOVE 0 TO HITS
+           IF ITEM = ALL "12" MOVE "=" TO C ADD 1 TO HITS END-IF
+           IF ITEM < ALL "12" MOVE "<" TO C ADD 1 TO HITS END-IF
+           IF ITEM > ALL "12" MOVE ">" TO C ADD 1 TO HITS END-IF
+           PERFORM PUT-RELATION
+           MOVE 0 TO HITS
+           IF ALL "12" = ITEM MOVE "=" TO C ADD 1 TO HITS END-IF
+           IF ALL "12" > ITEM MOVE "<" TO C ADD 1 TO HITS END-IF
+           IF ALL "12" < ITEM MOVE ">" TO C ADD 1 TO HITS END-IF
+           PERFORM PUT-RELATION
+           ADD 1 TO P
+           MOVE 0 TO HITS
+           IF ITEM = ALL "0" MOVE "=" TO C ADD 1 TO HITS END-IF
+           IF ITEM < ALL "0" MOVE "<" TO C ADD 1 TO HITS END-IF
+           IF ITEM > ALL "0" MOVE ">" TO C ADD 1 TO HITS END-IF
+           PERFORM PUT-RELATION
+           MOVE 0 TO HITS
+           IF ALL "0" = ITEM MOVE "=" TO C ADD 1 TO HITS END-IF
+           IF ALL "0" > ITEM MOVE "<" TO C ADD 1 TO HITS END-IF
+           IF ALL "0" < ITEM MOVE ">" TO C ADD 1 TO HITS END-IF
+           PERFORM PUT-RELATION
+           ADD 1 TO P
+           MOVE 0 TO HITS
+           IF ITEM = "111" MOVE "=" TO C ADD 1 TO HITS END-IF
+           IF ITEM < "111" MOVE "<" TO C ADD 1 TO HITS END-IF
+           IF ITEM > "111" MOVE ">" TO C ADD 1 TO HITS END-IF
+           PERFORM PUT-RELATION
+           MOVE 0 TO HITS
+           IF "111" = ITEM MOVE "=" TO C ADD 1 TO HITS END-IF
+           IF "111" > ITEM MOVE "<" TO C ADD 1 TO HITS END-IF
+           IF "111" < ITEM MOVE ">" TO C ADD 1 TO HITS END-IF
+           PERFORM PUT-RELATION
+           ADD 1 TO P
+           MOVE 0 TO HITS
+           IF ITEM = ALL SPACES MOVE "=" TO C ADD 1 TO HITS END-IF
+           IF ITEM < ALL SPACES MOVE "<" TO C ADD 1 TO HITS END-IF
+           IF ITEM > ALL SPACES MOVE ">" TO C ADD 1 TO HITS END-IF
+           PERFORM PUT-RELATION
+           MOVE 0 TO HITS
+           IF ALL SPACES = ITEM MOVE "=" TO C ADD 1 TO HITS END-IF
+           IF ALL SPACES > ITEM MOVE "<" TO C ADD 1 TO HITS END-IF
+           IF ALL SPACES < ITEM MOVE ">" TO C ADD 1 TO HITS END-IF
+           PERFORM PUT-RELATION
+           ADD 1 TO P
+           MOVE 0 TO HITS
+           IF ITEM = SPACE MOVE "=" TO C ADD 1 TO HITS END-IF
+           IF ITEM < SPACE MOVE "<" TO C ADD 1 TO HITS END-IF
+           IF ITEM > SPACE MOVE ">" TO C ADD 1 TO HITS END-IF
+           PERFORM PUT-RELATION
+           MOVE 0 TO HITS
+           IF SPACE = ITEM MOVE "=" TO C ADD 1 TO HITS END-IF
+           IF SPACE > ITEM MOVE "<" TO C ADD 1 TO HITS END-IF
+           IF SPACE < ITEM MOVE ">" TO C ADD 1 TO HITS END-IF
+           PERFORM PUT-RELATION
+           ADD 1 TO P
+           MOVE 0 TO HITS
+           IF ITEM = ALL HIGH-VALUES MOVE "=" TO C ADD 1 TO HITS END-IF
+           IF ITEM < ALL HIGH-VALUES MOVE "<" TO C ADD 1 TO HITS END-IF
+           IF ITEM > ALL HIGH-VALUES MOVE ">" TO C ADD 1 TO HITS END-IF
+           PERFORM PUT-RELATION
+           MOVE 0 TO HITS
+           IF ALL HIGH-VALUES = ITEM MOVE "=" TO C ADD 1 TO HITS END-IF
+           IF ALL HIGH-VALUES > ITEM MOVE "<" TO C ADD 1 TO HITS END-IF
+           IF ALL HIGH-VALUES < ITEM MOVE ">" TO C ADD 1 TO HITS END-IF
+           PERFORM PUT-RELATION
+           ADD 1 TO P
+           MOVE 0 TO HITS
+           IF ITEM = LOW-VALUES MOVE "=" TO C ADD 1 TO HITS END-IF
+           IF ITEM < LOW-VALUES MOVE "<" TO C ADD 1 TO HITS END-IF
+           IF ITEM > LOW-VALUES MOVE ">" TO C ADD 1 TO HITS END-IF
+           PERFORM PUT-RELATION
+           MOVE 0 TO HITS
+           IF LOW-VALUES = ITEM MOVE "=" TO C ADD 1 TO HITS END-IF
+           IF LOW-VALUES > ITEM MOVE "<" TO C ADD 1 TO HITS END-IF
+           IF LOW-VALUES < ITEM MOVE ">" TO C ADD 1 TO HITS END-IF
+           PERFORM PUT-RELATION
+           ADD 1 TO P
+           MOVE 0 TO HITS
+           IF ITEM = ALL QUOTES MOVE "=" TO C ADD 1 TO HITS END-IF
+           IF ITEM < ALL QUOTES MOVE "<" TO C ADD 1 TO HITS END-IF
+           IF ITEM > ALL QUOTES MOVE ">" TO C ADD 1 TO HITS END-IF
+           PERFORM PUT-RELATION
+           MOVE 0 TO HITS
+           IF ALL QUOTES = ITEM MOVE "=" TO C ADD 1 TO HITS END-IF
+           IF ALL QUOTES > ITEM MOVE "<" TO C ADD 1 TO HITS END-IF
+           IF ALL QUOTES < ITEM MOVE ">" TO C ADD 1 TO HITS END-IF
+           PERFORM PUT-RELATION
+           ADD 1 TO P
+           MOVE 0 TO HITS
+           IF ITEM = ZERO MOVE "=" TO C ADD 1 TO HITS END-IF
+           IF ITEM < ZERO MOVE "<" TO C ADD 1 TO HITS END-IF
+           IF ITEM > ZERO MOVE ">" TO C ADD 1 TO HITS END-IF
+           PERFORM PUT-RELATION
+           MOVE 0 TO HITS
+           IF ZERO = ITEM MOVE "=" TO C ADD 1 TO HITS END-IF
+           IF ZERO > ITEM MOVE "<" TO C ADD 1 TO HITS END-IF
+           IF ZERO < ITEM MOVE ">" TO C ADD 1 TO HITS END-IF
+           PERFORM PUT-RELATION
+           ADD 1 TO P
+           MOVE 0 TO HITS
+           IF ITEM = ALL ZEROS MOVE "=" TO C ADD 1 TO HITS END-IF
+           IF ITEM < ALL ZEROS MOVE "<" TO C ADD 1 TO HITS END-IF
+           IF ITEM > ALL ZEROS MOVE ">" TO C ADD 1 TO HITS END-IF
+           PERFORM PUT-RELATION
+           MOVE 0 TO HITS
+           IF ALL ZEROS = ITEM MOVE "=" TO C ADD 1 TO HITS END-IF
+           IF ALL ZEROS > ITEM MOVE "<" TO C ADD 1 TO HITS END-IF
+           IF ALL ZEROS < ITEM MOVE ">" TO C ADD 1 TO HITS END-IF
+           PERFORM PUT-RELATION
+           ADD 1 TO P
+           DISPLAY LABEL " " SHOWN " " ROW.
