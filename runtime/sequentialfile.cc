@@ -462,10 +462,6 @@ void LineSequentialFile::read(int, void* area, int length) {
     mIn.consume(feed ? static_cast<size_t>(feed - from) + 1 : taken);
     if (feed) {
       lineEnded = true;
-      // A CR right before the line feed belongs to a CR LF line end,
-      // as files written on other systems have them, not to the data.
-      const bool feedFollowsData = taken == static_cast<size_t>(feed - from);
-      if (feedFollowsData && stored > 0 && record[stored - 1] == '\r') --stored;
       break;
     }
     if (stored == size) break;
