@@ -195,7 +195,11 @@ Clip* allText(const Descriptor& target, Cobol::DataInfo* info, const std::string
 Clip* literalIntoText(const Descriptor& target, Cobol::DataInfo* info, const std::string& value) {
   const int size = static_cast<int>(info->size);
   const int length = static_cast<int>(value.size());
-  if (singleByte(info)) return assign(target.content(), character(length > 0 ? value[0] : ' '));
+  if (singleByte(info)) {
+    // A right-justified item keeps the rightmost character.
+    if (length == 0) return assign(target.content(), character(' '));
+    return assign(target.content(), character(justified(info) ? value[length - 1] : value[0]));
+  }
   if (size == length) return call("memcpy", {target.address(false), text(value), number(length)});
   if (justified(info) && size < length) {
     return call("memcpy", {target.address(false), text(value.substr(length - size)), number(size)});
