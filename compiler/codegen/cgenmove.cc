@@ -24,7 +24,14 @@ namespace {
 const char genMoveWhere[] = "Clip* genMove(const Descriptor&, const Descriptor&)";
 
 bool justified(Cobol::DataInfo* info) { return (info->flags & cobJustified) != 0; }
-bool hasSignSymbol(Cobol::DataInfo* info) { return (info->pictureMask & picMaskSign) != 0; }
+
+// Whether a binary item can hold a negative value: one with a picture
+// when the picture is signed, a native one when its type is (the
+// unsigned native usages are the odd ones from 3 to 9).
+bool holdsNegatives(Cobol::DataInfo* info) {
+  if (info->digits != 0) return (info->pictureMask & picMaskSign) != 0;
+  return info->usage < 2 || info->usage > 9 || info->usage % 2 == 0;
+}
 
 // A single byte can be assigned to an item of one byte, unless the item
 // is generated as a structure of its own.
@@ -56,7 +63,7 @@ std::string convertNow(Cobol::DataInfo* info, long long value) {
 Clip* binaryConstant(const Descriptor& target, Cobol::DataInfo* info, Cobol::CobolNode* constant) {
   long long value = 0;
   if (!getIntValue(constant, value, info->decimals)) return nullptr;
-  if (value < 0 && !hasSignSymbol(info) && info->digits != 0) return nullptr;
+  if (value < 0 && !holdsNegatives(info)) return nullptr;
   if (info->digits != 0 && digitCount(value) > info->digits) return nullptr;
   return assign(target.content(), new CNumericLiteral(value));
 }
@@ -187,7 +194,11 @@ Clip* allText(const Descriptor& target, Cobol::DataInfo* info, const std::string
 Clip* literalIntoText(const Descriptor& target, Cobol::DataInfo* info, const std::string& value) {
   const int size = static_cast<int>(info->size);
   const int length = static_cast<int>(value.size());
-  if (singleByte(info)) return assign(target.content(), character(length > 0 ? value[0] : ' '));
+  if (singleByte(info)) {
+    // A right-justified item keeps the rightmost character.
+    if (length == 0) return assign(target.content(), character(' '));
+    return assign(target.content(), character(justified(info) ? value[length - 1] : value[0]));
+  }
   if (size == length) return call("memcpy", {target.address(false), text(value), number(length)});
   if (justified(info) && size < length) {
     return call("memcpy", {target.address(false), text(value.substr(length - size)), number(size)});
@@ -447,7 +458,11 @@ Clip* nativeNumericMove(const Descriptor& target, Cobol::DataInfo* info, const D
     // A target with fewer picture digits keeps only its low-order
     // digits; a plain assignment would keep every bit its storage holds.
     const bool keepsAllDigits = info->digits == 0 || (sourceInfo->digits != 0 && sourceInfo->digits <= info->digits);
-    if (keepsAllDigits) return assign(target.content(), source.content());
+    // An unsigned target takes the magnitude of a signed sender: the
+    // storage of an unsigned picture is signed, and an unsigned native
+    // type would wrap round.
+    const bool keepsSign = holdsNegatives(info) || !holdsNegatives(sourceInfo);
+    if (keepsAllDigits && keepsSign) return assign(target.content(), source.content());
     return call("storeBinary", {new CUnaryOperator("&", target.content()), source.content(),
                                 new CNumericLiteral(cobFlag(info->digits, info->decimals, info->flags), 16)});
   }

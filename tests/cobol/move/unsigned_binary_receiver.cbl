@@ -1,0 +1,277 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. UNSIGNED-BINARY-RECEIVER.
+      * An unsigned binary receiver takes the magnitude of a negative
+      * value, whatever the sender's usage and whatever the receiver's
+      * size, scale and binary form: it shows it, edits it, is POSITIVE
+      * and equals the magnitude. MOVE, MOVE CORRESPONDING, SET and
+      * INITIALIZE REPLACING alike.
+      * DISPLAY of a binary item shows its digits without leading zeros
+      * (cobc shows all the picture's digits, 01234).
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01 SENDERS.
+          05 S-DISPLAY         PIC S9(4) VALUE -1234.
+          05 S-SEPARATE        PIC S9(4) SIGN LEADING SEPARATE
+                                   VALUE -1234.
+          05 S-PACKED          PIC S9(4) PACKED-DECIMAL VALUE -1234.
+          05 S-BINARY          PIC S9(4) BINARY VALUE -1234.
+          05 S-BINARY-9        PIC S9(9) BINARY VALUE -1234.
+          05 S-COMP            PIC S9(4) COMP VALUE -1234.
+          05 S-COMP-5          PIC S9(4) COMP-5 VALUE -1234.
+          05 S-COMP-2          COMP-2 VALUE -1234.
+          05 S-SHORT           BINARY-SHORT SIGNED VALUE -1234.
+          05 S-SCALED-DISPLAY  PIC S9(2)V99 VALUE -12.34.
+          05 S-SCALED-PACKED   PIC S9(2)V99 COMP-3 VALUE -12.34.
+          05 S-SCALED-BINARY   PIC S9(2)V99 BINARY VALUE -12.34.
+          05 S-SCALED-COMP-5   PIC S9(2)V99 COMP-5 VALUE -12.34.
+          05 S-SCALED-COMP-1   COMP-1 VALUE -12.34.
+       01 U-4                  PIC 9(4) BINARY.
+       01 U-9                  PIC 9(9) BINARY.
+       01 U-18                 PIC 9(18) BINARY.
+       01 U-COMP-5             PIC 9(4) COMP-5.
+       01 U-SHORT              BINARY-SHORT UNSIGNED.
+       01 U-LONG               BINARY-LONG UNSIGNED.
+       01 U-SCALED             PIC 9(2)V99 BINARY.
+       01 U-SCALED-COMP-5      PIC 9(2)V99 COMP-5.
+       01 U-SCALED-3           PIC 9(4)V999 COMP.
+       01 SIGNED-GROUP.
+          05 AMOUNT            PIC S9(3) BINARY VALUE -321.
+          05 RATE              PIC S9(3)V9 COMP VALUE -45.6.
+          05 COUNTER           PIC S9(4) COMP-5 VALUE -7.
+          05 TOTAL             PIC S9(9) BINARY VALUE -123456789.
+       01 UNSIGNED-GROUP.
+          05 AMOUNT            PIC 9(3) BINARY.
+          05 RATE              PIC 9(3)V9 BINARY.
+          05 COUNTER           PIC 9(4) COMP-5.
+          05 TOTAL             PIC 9(18) BINARY.
+       01 TABLE-OF-ITEMS.
+          05 ITEM              PIC X OCCURS 9 INDEXED BY ITEM-INDEX.
+       01 SENDER-NAME          PIC X(16).
+       01 EDITED               PIC -(10)9.999.
+       01 SIGN-WORD            PIC X(8).
+       01 COMPARISON           PIC X(8).
+       PROCEDURE DIVISION.
+           MOVE "S9(4) DISPLAY" TO SENDER-NAME.
+           MOVE S-DISPLAY TO U-4 U-9 U-18 U-COMP-5 U-SHORT U-LONG.
+           PERFORM SHOW-INTEGERS.
+           MOVE "S9(4) SEPARATE" TO SENDER-NAME.
+           MOVE S-SEPARATE TO U-4 U-9 U-18 U-COMP-5 U-SHORT U-LONG.
+           PERFORM SHOW-INTEGERS.
+           MOVE "S9(4) PACKED" TO SENDER-NAME.
+           MOVE S-PACKED TO U-4 U-9 U-18 U-COMP-5 U-SHORT U-LONG.
+           PERFORM SHOW-INTEGERS.
+           MOVE "S9(4) BINARY" TO SENDER-NAME.
+           MOVE S-BINARY TO U-4 U-9 U-18 U-COMP-5 U-SHORT U-LONG.
+           PERFORM SHOW-INTEGERS.
+           MOVE "S9(9) BINARY" TO SENDER-NAME.
+           MOVE S-BINARY-9 TO U-4 U-9 U-18 U-COMP-5 U-SHORT U-LONG.
+           PERFORM SHOW-INTEGERS.
+           MOVE "S9(4) COMP" TO SENDER-NAME.
+           MOVE S-COMP TO U-4 U-9 U-18 U-COMP-5 U-SHORT U-LONG.
+           PERFORM SHOW-INTEGERS.
+           MOVE "S9(4) COMP-5" TO SENDER-NAME.
+           MOVE S-COMP-5 TO U-4 U-9 U-18 U-COMP-5 U-SHORT U-LONG.
+           PERFORM SHOW-INTEGERS.
+           MOVE "COMP-2" TO SENDER-NAME.
+           MOVE S-COMP-2 TO U-4 U-9 U-18 U-COMP-5 U-SHORT U-LONG.
+           PERFORM SHOW-INTEGERS.
+           MOVE "BINARY-SHORT" TO SENDER-NAME.
+           MOVE S-SHORT TO U-4 U-9 U-18 U-COMP-5 U-SHORT U-LONG.
+           PERFORM SHOW-INTEGERS.
+           MOVE "-1234" TO SENDER-NAME.
+           MOVE -1234 TO U-4 U-9 U-18 U-COMP-5 U-SHORT U-LONG.
+           PERFORM SHOW-INTEGERS.
+           MOVE "SET -1234" TO SENDER-NAME.
+           SET U-4 U-9 U-18 U-COMP-5 U-SHORT U-LONG TO S-BINARY.
+           PERFORM SHOW-INTEGERS.
+           MOVE "INITIALIZE" TO SENDER-NAME.
+           INITIALIZE U-4 U-9 U-18 U-COMP-5 U-SHORT U-LONG
+               REPLACING NUMERIC BY -1234.
+           PERFORM SHOW-INTEGERS.
+           SET ITEM-INDEX TO 1.
+           SET ITEM-INDEX DOWN BY 1235.
+           MOVE "INDEX -1234" TO SENDER-NAME.
+           SET U-4 U-9 U-18 U-COMP-5 U-SHORT U-LONG TO ITEM-INDEX.
+           PERFORM SHOW-INTEGERS.
+
+           MOVE "S9(2)V99 DISPLAY" TO SENDER-NAME.
+           MOVE S-SCALED-DISPLAY TO U-SCALED U-SCALED-COMP-5
+               U-SCALED-3.
+           PERFORM SHOW-SCALED.
+           MOVE "S9(2)V99 PACKED" TO SENDER-NAME.
+           MOVE S-SCALED-PACKED TO U-SCALED U-SCALED-COMP-5
+               U-SCALED-3.
+           PERFORM SHOW-SCALED.
+           MOVE "S9(2)V99 BINARY" TO SENDER-NAME.
+           MOVE S-SCALED-BINARY TO U-SCALED U-SCALED-COMP-5
+               U-SCALED-3.
+           PERFORM SHOW-SCALED.
+           MOVE "S9(2)V99 COMP-5" TO SENDER-NAME.
+           MOVE S-SCALED-COMP-5 TO U-SCALED U-SCALED-COMP-5
+               U-SCALED-3.
+           PERFORM SHOW-SCALED.
+           MOVE "COMP-1" TO SENDER-NAME.
+           MOVE S-SCALED-COMP-1 TO U-SCALED U-SCALED-COMP-5
+               U-SCALED-3.
+           PERFORM SHOW-SCALED.
+           MOVE "-12.34" TO SENDER-NAME.
+           MOVE -12.34 TO U-SCALED U-SCALED-COMP-5 U-SCALED-3.
+           PERFORM SHOW-SCALED.
+
+           MOVE CORRESPONDING SIGNED-GROUP TO UNSIGNED-GROUP.
+           MOVE "CORRESPONDING" TO SENDER-NAME.
+           MOVE AMOUNT OF UNSIGNED-GROUP TO EDITED.
+           MOVE "AMOUNT" TO COMPARISON.
+           DISPLAY SENDER-NAME " " COMPARISON " "
+               AMOUNT OF UNSIGNED-GROUP " " EDITED.
+           MOVE RATE OF UNSIGNED-GROUP TO EDITED.
+           MOVE "RATE" TO COMPARISON.
+           DISPLAY SENDER-NAME " " COMPARISON " "
+               RATE OF UNSIGNED-GROUP " " EDITED.
+           MOVE COUNTER OF UNSIGNED-GROUP TO EDITED.
+           MOVE "COUNTER" TO COMPARISON.
+           DISPLAY SENDER-NAME " " COMPARISON " "
+               COUNTER OF UNSIGNED-GROUP " " EDITED.
+           MOVE TOTAL OF UNSIGNED-GROUP TO EDITED.
+           MOVE "TOTAL" TO COMPARISON.
+           DISPLAY SENDER-NAME " " COMPARISON " "
+               TOTAL OF UNSIGNED-GROUP " " EDITED.
+           IF AMOUNT OF UNSIGNED-GROUP IS POSITIVE
+               AND RATE OF UNSIGNED-GROUP IS POSITIVE
+               AND COUNTER OF UNSIGNED-GROUP IS POSITIVE
+               AND TOTAL OF UNSIGNED-GROUP IS POSITIVE
+               AND AMOUNT OF UNSIGNED-GROUP = 321
+               AND RATE OF UNSIGNED-GROUP = 45.6
+               AND COUNTER OF UNSIGNED-GROUP = 7
+               AND TOTAL OF UNSIGNED-GROUP = 123456789
+               DISPLAY "CORRESPONDING POSITIVE AND EQUAL"
+           ELSE
+               DISPLAY "CORRESPONDING WRONG"
+           END-IF.
+           STOP RUN.
+
+       SHOW-INTEGERS.
+           MOVE U-4 TO EDITED.
+           EVALUATE TRUE
+               WHEN U-4 IS NEGATIVE MOVE "NEGATIVE" TO SIGN-WORD
+               WHEN U-4 IS POSITIVE MOVE "POSITIVE" TO SIGN-WORD
+               WHEN OTHER MOVE "ZERO" TO SIGN-WORD
+           END-EVALUATE.
+           IF U-4 = 1234 AND U-4 > 0 AND U-4 NOT < S-BINARY
+               MOVE "= 1234" TO COMPARISON
+           ELSE
+               MOVE "<> 1234" TO COMPARISON
+           END-IF.
+           DISPLAY SENDER-NAME " 9(4) BINARY     " U-4 " " EDITED
+               " " SIGN-WORD " " COMPARISON.
+           MOVE U-9 TO EDITED.
+           EVALUATE TRUE
+               WHEN U-9 IS NEGATIVE MOVE "NEGATIVE" TO SIGN-WORD
+               WHEN U-9 IS POSITIVE MOVE "POSITIVE" TO SIGN-WORD
+               WHEN OTHER MOVE "ZERO" TO SIGN-WORD
+           END-EVALUATE.
+           IF U-9 = 1234 AND U-9 > 0 AND U-9 NOT < S-BINARY
+               MOVE "= 1234" TO COMPARISON
+           ELSE
+               MOVE "<> 1234" TO COMPARISON
+           END-IF.
+           DISPLAY SENDER-NAME " 9(9) BINARY     " U-9 " " EDITED
+               " " SIGN-WORD " " COMPARISON.
+           MOVE U-18 TO EDITED.
+           EVALUATE TRUE
+               WHEN U-18 IS NEGATIVE MOVE "NEGATIVE" TO SIGN-WORD
+               WHEN U-18 IS POSITIVE MOVE "POSITIVE" TO SIGN-WORD
+               WHEN OTHER MOVE "ZERO" TO SIGN-WORD
+           END-EVALUATE.
+           IF U-18 = 1234 AND U-18 > 0 AND U-18 NOT < S-BINARY
+               MOVE "= 1234" TO COMPARISON
+           ELSE
+               MOVE "<> 1234" TO COMPARISON
+           END-IF.
+           DISPLAY SENDER-NAME " 9(18) BINARY    " U-18 " " EDITED
+               " " SIGN-WORD " " COMPARISON.
+           MOVE U-COMP-5 TO EDITED.
+           EVALUATE TRUE
+               WHEN U-COMP-5 IS NEGATIVE MOVE "NEGATIVE" TO SIGN-WORD
+               WHEN U-COMP-5 IS POSITIVE MOVE "POSITIVE" TO SIGN-WORD
+               WHEN OTHER MOVE "ZERO" TO SIGN-WORD
+           END-EVALUATE.
+           IF U-COMP-5 = 1234 AND U-COMP-5 > 0
+               AND U-COMP-5 NOT < S-BINARY
+               MOVE "= 1234" TO COMPARISON
+           ELSE
+               MOVE "<> 1234" TO COMPARISON
+           END-IF.
+           DISPLAY SENDER-NAME " 9(4) COMP-5     " U-COMP-5 " " EDITED
+               " " SIGN-WORD " " COMPARISON.
+           MOVE U-SHORT TO EDITED.
+           EVALUATE TRUE
+               WHEN U-SHORT IS NEGATIVE MOVE "NEGATIVE" TO SIGN-WORD
+               WHEN U-SHORT IS POSITIVE MOVE "POSITIVE" TO SIGN-WORD
+               WHEN OTHER MOVE "ZERO" TO SIGN-WORD
+           END-EVALUATE.
+           IF U-SHORT = 1234 AND U-SHORT > 0
+               AND U-SHORT NOT < S-BINARY
+               MOVE "= 1234" TO COMPARISON
+           ELSE
+               MOVE "<> 1234" TO COMPARISON
+           END-IF.
+           DISPLAY SENDER-NAME " BINARY-SHORT U  " U-SHORT " " EDITED
+               " " SIGN-WORD " " COMPARISON.
+           MOVE U-LONG TO EDITED.
+           EVALUATE TRUE
+               WHEN U-LONG IS NEGATIVE MOVE "NEGATIVE" TO SIGN-WORD
+               WHEN U-LONG IS POSITIVE MOVE "POSITIVE" TO SIGN-WORD
+               WHEN OTHER MOVE "ZERO" TO SIGN-WORD
+           END-EVALUATE.
+           IF U-LONG = 1234 AND U-LONG > 0 AND U-LONG NOT < S-BINARY
+               MOVE "= 1234" TO COMPARISON
+           ELSE
+               MOVE "<> 1234" TO COMPARISON
+           END-IF.
+           DISPLAY SENDER-NAME " BINARY-LONG U   " U-LONG " " EDITED
+               " " SIGN-WORD " " COMPARISON.
+
+       SHOW-SCALED.
+           MOVE U-SCALED TO EDITED.
+           EVALUATE TRUE
+               WHEN U-SCALED IS NEGATIVE MOVE "NEGATIVE" TO SIGN-WORD
+               WHEN U-SCALED IS POSITIVE MOVE "POSITIVE" TO SIGN-WORD
+               WHEN OTHER MOVE "ZERO" TO SIGN-WORD
+           END-EVALUATE.
+           IF U-SCALED = 12.34 AND U-SCALED > S-SCALED-BINARY
+               MOVE "= 12.34" TO COMPARISON
+           ELSE
+               MOVE "<> 12.34" TO COMPARISON
+           END-IF.
+           DISPLAY SENDER-NAME " 9(2)V99 BINARY  " U-SCALED " "
+               EDITED " " SIGN-WORD " " COMPARISON.
+           MOVE U-SCALED-COMP-5 TO EDITED.
+           EVALUATE TRUE
+               WHEN U-SCALED-COMP-5 IS NEGATIVE
+                   MOVE "NEGATIVE" TO SIGN-WORD
+               WHEN U-SCALED-COMP-5 IS POSITIVE
+                   MOVE "POSITIVE" TO SIGN-WORD
+               WHEN OTHER MOVE "ZERO" TO SIGN-WORD
+           END-EVALUATE.
+           IF U-SCALED-COMP-5 = 12.34
+               AND U-SCALED-COMP-5 > S-SCALED-BINARY
+               MOVE "= 12.34" TO COMPARISON
+           ELSE
+               MOVE "<> 12.34" TO COMPARISON
+           END-IF.
+           DISPLAY SENDER-NAME " 9(2)V99 COMP-5  " U-SCALED-COMP-5 " "
+               EDITED " " SIGN-WORD " " COMPARISON.
+           MOVE U-SCALED-3 TO EDITED.
+           EVALUATE TRUE
+               WHEN U-SCALED-3 IS NEGATIVE MOVE "NEGATIVE" TO SIGN-WORD
+               WHEN U-SCALED-3 IS POSITIVE MOVE "POSITIVE" TO SIGN-WORD
+               WHEN OTHER MOVE "ZERO" TO SIGN-WORD
+           END-EVALUATE.
+           IF U-SCALED-3 = 12.34 AND U-SCALED-3 > S-SCALED-BINARY
+               MOVE "= 12.34" TO COMPARISON
+           ELSE
+               MOVE "<> 12.34" TO COMPARISON
+           END-IF.
+           DISPLAY SENDER-NAME " 9(4)V999 COMP   " U-SCALED-3 " "
+               EDITED " " SIGN-WORD " " COMPARISON.
