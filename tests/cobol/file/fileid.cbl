@@ -72,16 +72,4 @@
            MOVE "fileid-ignored.dat" TO CHECK-NAME. PERFORM SHOW-FILE.
            MOVE "DISK" TO CHECK-NAME. PERFORM SHOW-FILE.
            STOP RUN.
-       SHOW-FILE.
-           OPEN INPUT CHECK-FILE.
-           IF CHECK-STATUS NOT = "00"
-               DISPLAY CHECK-NAME " OPEN " CHECK-STATUS
-           ELSE
-               PERFORM UNTIL CHECK-STATUS NOT = "00"
-                   READ CHECK-FILE
-                   IF CHECK-STATUS = "00"
-                       DISPLAY CHECK-NAME " " CHECK-RECORD
-                   END-IF
-               END-PERFORM
-               CLOSE CHECK-FILE
-           END-IF.
+           COPY "fileidshow.cpy".

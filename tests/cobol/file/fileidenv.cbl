@@ -46,16 +46,4 @@
            PERFORM SHOW-FILE.
            MOVE "fileid-disk.dat" TO CHECK-NAME. PERFORM SHOW-FILE.
            STOP RUN.
-       SHOW-FILE.
-           OPEN INPUT CHECK-FILE.
-           IF CHECK-STATUS NOT = "00"
-               DISPLAY CHECK-NAME " OPEN " CHECK-STATUS
-           ELSE
-               PERFORM UNTIL CHECK-STATUS NOT = "00"
-                   READ CHECK-FILE
-                   IF CHECK-STATUS = "00"
-                       DISPLAY CHECK-NAME " " CHECK-RECORD
-                   END-IF
-               END-PERFORM
-               CLOSE CHECK-FILE
-           END-IF.
+           COPY "fileidshow.cpy".
