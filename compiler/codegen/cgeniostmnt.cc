@@ -422,8 +422,7 @@ Clip* genOpenFile(Cobol::FileIdentifier* file, int mode, Cobol::Sharing* sharing
     return code;
   }
   const Text selectName = selectObjectName(select);
-  if (select->getAssign() != nullptr && select->getAssign()->getUsingId() != nullptr) {
-    Cobol::DataIdentifier* name = select->getAssign()->getUsingId();
+  if (Cobol::DataIdentifier* name = fileNameItem(select)) {
     auto* setName = new CCallStatement(member(selectName, ".setName").getData());
     setName->addArgument(address(name, false));
     setName->addArgument(length(name));

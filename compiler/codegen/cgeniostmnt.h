@@ -94,6 +94,10 @@ Clip* fileDefinitions(Cobol::ProgramDefinition* program, const char* className,
                       bool recursive);
 // The forced closes of the cancel member.
 Clip* closeFilesOnCancel(Cobol::ProgramDefinition* program);
+// The data item whose value at OPEN names the file, trailing blanks cut:
+// the item of ASSIGN USING, or that of VALUE OF FILE-ID in place of a
+// word of ASSIGN; null when the name is fixed.
+Cobol::DataIdentifier* fileNameItem(Cobol::Select* select);
 // The word of the key type of a key item: how the runtime compares its
 // bytes, for file keys and sort keys alike.
 const char* keyTypeWord(Cobol::DataInfo* info);

@@ -46,8 +46,27 @@ const char* accessWord(Cobol::Select* select) {
   }
 }
 
-// The name a file is opened by: the first name of ASSIGN, else the file's.
+// The operand of VALUE OF FILE-ID when it names the file: a word of
+// ASSIGN (DISK, PRINTER, ...) names a device, not the file, and gives way
+// to it; a literal or a USING item of ASSIGN names the file itself.
+Cobol::IdOrLiteral* namingFileId(Cobol::Select* select) {
+  Cobol::FileDescription* fd = select->getFileDescription();
+  if (fd == nullptr || fd->isSd != 0 || fd->getFileId() == nullptr) return nullptr;
+  Cobol::SelectAssignTo* assign = select->getAssign();
+  if (assign != nullptr && assign->getUsingId() != nullptr) return nullptr;
+  if (assign != nullptr && !assign->getDevices().empty() && assign->getDevices().front()->literal != 0) return nullptr;
+  return fd->getFileId();
+}
+
+// The name a file is opened by: a FILE-ID literal that names the file,
+// the first name of ASSIGN, else the file's. A data item that names the
+// file replaces it at each OPEN.
 std::string assignedName(Cobol::Select* select) {
+  Cobol::IdOrLiteral* fileId = namingFileId(select);
+  if (fileId != nullptr && fileId->isKindOf(Cobol::Literal::classNumber)) {
+    const char* text = static_cast<Cobol::Literal*>(fileId)->getName();
+    return text != nullptr ? text : "";
+  }
   Cobol::SelectAssignTo* assign = select->getAssign();
   if (assign != nullptr && !assign->getDevices().empty() && assign->getDevices().front()->getName() != nullptr) {
     return assign->getDevices().front()->getName();
@@ -231,4 +250,14 @@ Clip* closeFilesOnCancel(Cobol::ProgramDefinition* program) {
     code->add(close);
   }
   return code;
+}
+
+Cobol::DataIdentifier* fileNameItem(Cobol::Select* select) {
+  Cobol::SelectAssignTo* assign = select->getAssign();
+  if (assign != nullptr && assign->getUsingId() != nullptr) return assign->getUsingId();
+  Cobol::IdOrLiteral* fileId = namingFileId(select);
+  if (fileId != nullptr && fileId->isKindOf(Cobol::DataIdentifier::classNumber)) {
+    return static_cast<Cobol::DataIdentifier*>(fileId);
+  }
+  return nullptr;
 }

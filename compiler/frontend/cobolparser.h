@@ -954,6 +954,8 @@ class CobolParser : public AllTokenParser {
   // clause (false when none starts here); the obsolete clauses.
   void fileDescriptionClauses(Cobol::FileDescription* file);
   bool fileDescriptionClause(Cobol::FileDescription* file);
+  bool valueOfClause(Cobol::FileDescription* file);
+  void warnWhenFileIdIsIgnored(Cobol::FileDescription* file, const ParserState& at);
   bool obsoleteFileClause();
   // The alphabet names of COLLATING SEQUENCE and CODE-SET: the typed
   // form [FOR] ALPHANUMERIC [IS] name and [FOR] NATIONAL [IS] name, or

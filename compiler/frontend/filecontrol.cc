@@ -257,10 +257,12 @@ SelectAssignTo* CobolParser::parseSelectAssignTo() {
   for (;;) {
     const ParserState nameStart = getParserState();
     const char* device = dataName();
-    if (device == nullptr) device = alphanumericLiteral();
+    const bool literal = device == nullptr;
+    if (literal) device = alphanumericLiteral();
     if (device == nullptr) break;
     auto* name = new Name;
     name->setName(device);
+    name->literal = literal ? 1 : 0;
     setCoordinates(name, nameStart);
     node->addDevices(name);
   }

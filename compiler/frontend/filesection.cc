@@ -2,7 +2,10 @@
 // SELECT entry, with its clauses and its records. The records are placed
 // and given their storage attributes as in the other data sections.
 // LABEL RECORDS, DATA RECORDS and VALUE OF are obsolete: they are read
-// and leave nothing behind.
+// and leave nothing behind, but for VALUE OF FILE-ID, which may name the
+// file.
+
+#include <cstring>
 
 #include "alphabetorder.h"
 #include "cobolmodule.h"
@@ -71,7 +74,7 @@ void CobolParser::fileDescriptionClauses(FileDescription* node) {
       reported = false;
       continue;
     }
-    if (obsoleteFileClause()) continue;
+    if (valueOfClause(node) || obsoleteFileClause()) continue;
     if (!reported) expected("file description clause");
     reported = true;
     if (recover() == nullptr) return;
@@ -181,8 +184,67 @@ bool CobolParser::fileDescriptionClause(FileDescription* node) {
   return false;
 }
 
-// LABEL RECORDS, DATA RECORDS and VALUE OF: read, warned about under -W,
-// and dropped.
+// VALUE OF implementor-name [IS] operand, one pair or more. FILE-ID
+// keeps its operand, an alphanumeric literal or a data item whose value
+// at OPEN names the file; the operands of other names are dropped.
+bool CobolParser::valueOfClause(FileDescription* node) {
+  if (optionalId("VALUE") == nullptr) return false;
+  if (wantWarnings) printWarning("The VALUE OF clause is obsolete");
+  requiredReserved("OF");
+  for (bool first = true;; first = false) {
+    // A later pair begins with a word that starts no other clause.
+    const ParserState beforeName = getParserState();
+    if (!first && (optionalId("LABEL") != nullptr || optionalId("VALUE") != nullptr)) {
+      setParserState(beforeName);
+      return true;
+    }
+    const char* implementorName = first ? id() : dataName();
+    if (implementorName == nullptr) {
+      if (first) expected("implementor name");
+      return true;
+    }
+    const bool fileId = std::strcmp(implementorName, "FILE-ID") == 0;
+    optionalReserved("IS");
+    if (!fileId) {
+      IdOrLiteral* operand = parseForwardDataIdentifier();
+      if (operand == nullptr) operand = parseLiteral();
+      if (operand == nullptr) expected("data name or literal");
+      TreeNode::deleteTree(operand);
+      continue;
+    }
+    IdOrLiteral* name = parseForwardDataIdentifier();
+    if (name == nullptr) name = parseAlphanumericLiteral();
+    if (name == nullptr) {
+      // A literal of another kind names no file: reported and passed over.
+      expected("data name or alphanumeric literal");
+      TreeNode::deleteTree(parseLiteral());
+    } else if (node->getFileId() != nullptr) {
+      printErrorAt(beforeName, "FILE-ID is given twice in VALUE OF");
+      TreeNode::deleteTree(name);
+    } else {
+      node->setFileId(name);
+      warnWhenFileIdIsIgnored(node, beforeName);
+    }
+  }
+}
+
+// FILE-ID stands in for a word of ASSIGN only: a literal or a USING item
+// of ASSIGN names the file, and a sort work file is named by its SD.
+void CobolParser::warnWhenFileIdIsIgnored(FileDescription* node, const ParserState& at) {
+  if (!wantWarnings) return;
+  const Select* select = node->getSelect() != nullptr ? node->getSelect()->ref : nullptr;
+  const SelectAssignTo* assign = select != nullptr ? select->getAssign() : nullptr;
+  if (node->isSd != 0) {
+    printWarningAt(at, "FILE-ID of a sort or merge file is ignored");
+  } else if (assign != nullptr && assign->getUsingId() != nullptr) {
+    printWarningAt(at, "FILE-ID is ignored: ASSIGN USING names the file");
+  } else if (assign != nullptr && !assign->getDevices().empty() && assign->getDevices().front()->literal != 0) {
+    printWarningAt(at, "FILE-ID is ignored: the literal of ASSIGN names the file");
+  }
+}
+
+// LABEL RECORDS and DATA RECORDS: read, warned about under -W, and
+// dropped.
 bool CobolParser::obsoleteFileClause() {
   // RECORD or RECORDS after LABEL and DATA.
   auto recordWord = [this]() {
@@ -227,14 +289,6 @@ bool CobolParser::obsoleteFileClause() {
     recordWord();
     if (wantWarnings) printWarning("The DATA RECORD clause is obsolete");
     if (optionalReserved("IS") == nullptr) optionalReserved("ARE");
-    droppedNames();
-    return true;
-  }
-  if (optionalId("VALUE") != nullptr) {
-    if (wantWarnings) printWarning("The VALUE OF clause is obsolete");
-    requiredReserved("OF");
-    if (id() == nullptr) expected("implementor name");
-    optionalReserved("IS");
     droppedNames();
     return true;
   }

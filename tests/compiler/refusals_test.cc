@@ -144,6 +144,13 @@ const RefusalCase cases[] = {
              "FILE SECTION.", "FD F.", "01 R PIC X(4).", "PROCEDURE DIVISION.", "    OPEN INPUT F",
              "    START F KEY = R", "    STOP RUN."}),
      "13(18):START is not allowed for the sequential file F", "", {}, {}},
+    // VALUE OF FILE-ID names a file by characters, not by a number.
+    {"FileIdOfANumericLiteral",
+     source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
+             "FILE-CONTROL.", "    SELECT F ASSIGN TO DISK.", "DATA DIVISION.", "FILE SECTION.",
+             "FD F VALUE OF FILE-ID IS 12.", "01 R PIC X(4).", "PROCEDURE DIVISION.", "    OPEN OUTPUT F",
+             "    STOP RUN."}),
+     "9(33):Expected data name or alphanumeric literal, found '12'", "", {}, {}},
     // Arithmetic reads numbers: an alphanumeric item holds characters.
     {"AlphanumericAddend", withStorage({"01 X PIC X(3) VALUE \"12A\".", "01 N PIC 9(3)."}, {"ADD X TO N"}),
      "8(16):ADD operands must be numeric: X is alphanumeric", "", {}, {}},

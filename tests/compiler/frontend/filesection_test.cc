@@ -123,6 +123,15 @@ std::string text(Cobol::IdOrLiteral* operand) {
   return static_cast<Cobol::DataReference*>(operand)->getName();
 }
 
+// The check that FILE-ID was kept as an operand of this class and text.
+std::function<void(FileDescription*)> fileIdIs(int classNumber, const std::string& name) {
+  return [classNumber, name](FileDescription* f) {
+    ASSERT_NE(f->getFileId(), nullptr);
+    EXPECT_EQ(f->getFileId()->getClassNumber(), classNumber);
+    EXPECT_EQ(text(f->getFileId()), name);
+  };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     FileSection, FileClauseTest,
     ::testing::Values(
@@ -218,11 +227,68 @@ INSTANTIATE_TEST_SUITE_P(
                    noClauses,
                    {"W:The DATA RECORD clause is obsolete", "W:The LABEL RECORD clause is obsolete"},
                    true},
+        // VALUE OF: FILE-ID keeps its operand; other implementor names
+        // are read, whatever their operand, and dropped.
         ClauseCase{"ValueOfLiteral",
                    {"VALUE OF FILE-ID IS \"master.dat\""},
-                   noClauses,
-                   {"E:Expected data name, found 'master.dat'",
-                    "E:Expected file description clause, found 'master.dat'"}},
+                   fileIdIs(Cobol::AlphanumericLiteral::classNumber, "master.dat"),
+                   {}},
+        ClauseCase{"ValueOfDataName",
+                   {"VALUE OF FILE-ID W-NAME"},
+                   fileIdIs(Cobol::ForwardDataIdentifier::classNumber, "W-NAME"),
+                   {}},
+        ClauseCase{"ValueOfQualifiedDataName",
+                   {"VALUE OF FILE-ID IS W-NAME OF W-NAMES"},
+                   fileIdIs(Cobol::ForwardDataIdentifier::classNumber, "W-NAME"),
+                   {}},
+        ClauseCase{"ValueOfOtherNamesOnly",
+                   {"VALUE OF RETENTION-CYCLE IS 30 VOLUME-ID W-VOLUME"},
+                   [](FileDescription* f) { EXPECT_EQ(f->getFileId(), nullptr); },
+                   {}},
+        // Pairs run up to the next clause, LABEL included.
+        ClauseCase{"ValueOfSeveralPairsAmongOtherClauses",
+                   {"LABEL RECORDS STANDARD", "VALUE OF RETENTION-CYCLE 30 FILE-ID \"a.dat\"",
+                    "VOLUME-ID IS W-VOLUME LABEL RECORD OMITTED", "DATA RECORD R1 RECORD 80"},
+                   [](FileDescription* f) {
+                     fileIdIs(Cobol::AlphanumericLiteral::classNumber, "a.dat")(f);
+                     EXPECT_NE(f->record, nullptr);
+                   },
+                   {"W:The LABEL RECORD clause is obsolete", "W:The VALUE OF clause is obsolete",
+                    "W:The LABEL RECORD clause is obsolete", "W:The DATA RECORD clause is obsolete"},
+                   true},
+        ClauseCase{"ValueOfTwice",
+                   {"VALUE OF FILE-ID \"a.dat\" VALUE OF FILE-ID W-NAME"},
+                   fileIdIs(Cobol::AlphanumericLiteral::classNumber, "a.dat"),
+                   {"E:FILE-ID is given twice in VALUE OF"}},
+        ClauseCase{"ValueOfFileIdTwiceInOneClause",
+                   {"VALUE OF FILE-ID \"a.dat\" FILE-ID \"b.dat\""},
+                   fileIdIs(Cobol::AlphanumericLiteral::classNumber, "a.dat"),
+                   {"E:FILE-ID is given twice in VALUE OF"}},
+        // A literal that is not alphanumeric names no file; it is passed
+        // over, and the clauses read on.
+        ClauseCase{"ValueOfNumericLiteral",
+                   {"VALUE OF FILE-ID IS 12 RECORD 80"},
+                   [](FileDescription* f) {
+                     EXPECT_EQ(f->getFileId(), nullptr);
+                     EXPECT_NE(f->record, nullptr);
+                   },
+                   {"E:Expected data name or alphanumeric literal, found '12'"}},
+        ClauseCase{"ValueOfFigurativeConstant",
+                   {"VALUE OF FILE-ID SPACES"},
+                   [](FileDescription* f) { EXPECT_EQ(f->getFileId(), nullptr); },
+                   {"E:Expected data name or alphanumeric literal, found 'SPACES'"}},
+        ClauseCase{"ValueOfWithoutOperand",
+                   {"VALUE OF FILE-ID IS"},
+                   [](FileDescription* f) { EXPECT_EQ(f->getFileId(), nullptr); },
+                   {"E:Expected data name or alphanumeric literal, found '.'"}},
+        ClauseCase{"ValueOfOtherNameWithoutOperand",
+                   {"VALUE OF VOLUME-ID RECORD 80"},
+                   [](FileDescription* f) { EXPECT_NE(f->record, nullptr); },
+                   {"E:Expected data name or literal, found 'RECORD'"}},
+        ClauseCase{"ValueOfWithoutImplementorName",
+                   {"VALUE OF"},
+                   [](FileDescription* f) { EXPECT_EQ(f->getFileId(), nullptr); },
+                   {"E:Expected implementor name, found '.'"}},
         ClauseCase{"Linage",
                    {"LINAGE IS 60 LINES WITH FOOTING AT 55", "LINES AT TOP 3 LINES AT BOTTOM 3"},
                    [](FileDescription* f) {
@@ -315,6 +381,35 @@ TEST_F(FileSectionTest, VaryingRecordsOfARecordSequentialFileDrawAWarning) {
                "    SELECT NUMBERED ASSIGN TO DISK ORGANIZATION RELATIVE.",
                "    SELECT SORT-WORK ASSIGN TO DISK."});
   EXPECT_EQ(printed, Strings{varyingNotHonoured});
+}
+
+// FILE-ID stands in for a word of ASSIGN only; where it names nothing,
+// -W says so.
+TEST_F(FileSectionTest, AFileIdThatNamesNoFileDrawsAWarning) {
+  struct Case {
+    const char* select;
+    const char* fd;
+    Strings warnings;
+  };
+  const std::string obsolete = "W:The VALUE OF clause is obsolete";
+  const Case cases[] = {
+      {"SELECT MASTER ASSIGN TO DISK.", "FD MASTER", {obsolete}},
+      {"SELECT MASTER ASSIGN TO DISK \"m.dat\".", "FD MASTER", {obsolete}},
+      {"SELECT MASTER.", "FD MASTER", {obsolete}},
+      {"SELECT MASTER ASSIGN TO \"m.dat\".", "FD MASTER",
+       {obsolete, "W:FILE-ID is ignored: the literal of ASSIGN names the file"}},
+      {"SELECT MASTER ASSIGN USING W-PATH.", "FD MASTER",
+       {obsolete, "W:FILE-ID is ignored: ASSIGN USING names the file"}},
+      {"SELECT MASTER ASSIGN TO DISK.", "SD MASTER",
+       {obsolete, "W:FILE-ID of a sort or merge file is ignored"}},
+  };
+  for (const Case& c : cases) {
+    wantWarnings = true;
+    printed.clear();
+    fileSection({std::string(c.fd) + " VALUE OF FILE-ID W-NAME.", "01 MASTER-RECORD PIC X(80)."},
+                {std::string("    ") + c.select});
+    EXPECT_EQ(printed, c.warnings) << c.select << " " << c.fd;
+  }
 }
 
 TEST_F(FileSectionTest, DescriptionsAreTiedToTheirSelectEntries) {

@@ -50,7 +50,7 @@ TEST(NodePrint, ReturnsItsStreamAndEndsNoLine) {
 }
 
 TEST(NodePrint, TextMembersPrintTheirCharactersOrNull) {
-  Cobol::Name name;
+  Cobol::FunctionName name;  // a class of one text member
   EXPECT_EQ(membersOf(name), ", name=<null>");
   name.setName("PAY-CALC");
   EXPECT_EQ(membersOf(name), ", name=PAY-CALC");
