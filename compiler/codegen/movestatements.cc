@@ -11,6 +11,7 @@
 #include "corresponding.h"
 #include "datacategory.h"
 #include "descriptor.h"
+#include "fieldtypes.h"
 #include "movecode.h"
 #include "statementfamilies.h"
 
@@ -255,9 +256,11 @@ void initialize(Clip* into, Cobol::InitializeStatement* statement, const Descrip
   Cobol::CobolNode* value = initialValue(statement, entry, item, made);
   if (value == nullptr) return;
   Clip* place = missingSubscriptLoops(into, entry, item.subscripts, named);
-  if (item.isEdited() && value == valueOf(entry)) {
-    // An edited item's VALUE is its characters, stored as at the start
-    // of the run, never edited as a MOVE would.
+  const bool justifiedItem = entry->getDataInfo() != nullptr && (entry->getDataInfo()->flags & cobJustified) != 0;
+  if ((item.isEdited() || justifiedItem) && value == valueOf(entry)) {
+    // An edited or justified item's VALUE is its characters, stored as
+    // at the start of the run, never edited or justified as a MOVE
+    // would.
     place->add(genMoveValue(item, static_cast<Cobol::Literal*>(value)));
   } else {
     place->add(genMove(item, Descriptor(value, nullptr, nullptr, 0)));

@@ -2,7 +2,9 @@
       * an item's VALUE clause where cobc moves SPACE or ZERO: line 4
       * is [DEF0007], cobc's [   0000]. A category TO VALUE phrase
       * takes only the items of its category, and REPLACING serves the
-      * others: the last two lines, where cobc shows [DEFZZ07] twice.
+      * others: lines 7 and 8, where cobc shows [DEFZZ07] twice. A
+      * JUSTIFIED item's VALUE is stored as at the start of the run,
+      * from the left: the last two lines (cobc's last is [    ]).
        IDENTIFICATION DIVISION.
        PROGRAM-ID. INITIALIZE-ITEMS.
        DATA DIVISION.
@@ -19,6 +21,7 @@
           05 VAL-A      PIC X(3) VALUE 'DEF'.
           05 VAL-N      PIC 9(2).
           05 VAL-M      PIC 9(2) VALUE 7.
+       01 VAL-J         PIC X(4) JUSTIFIED RIGHT VALUE 'AB'.
        PROCEDURE DIVISION.
            MOVE ALL 'Q' TO REC.
            INITIALIZE REC.
@@ -46,4 +49,8 @@
            INITIALIZE VALS NUMERIC TO VALUE
                REPLACING ALPHANUMERIC BY 'x'.
            DISPLAY '[' VALS ']'.
+           DISPLAY '[' VAL-J ']'.
+           MOVE ALL 'Q' TO VAL-J.
+           INITIALIZE VAL-J.
+           DISPLAY '[' VAL-J ']'.
            STOP RUN.
