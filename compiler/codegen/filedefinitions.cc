@@ -8,6 +8,7 @@
 #include "cgeniostmnt.h"
 #include "descriptor.h"
 #include "fieldtypes.h"
+#include "fileid.h"
 
 namespace {
 
@@ -46,15 +47,12 @@ const char* accessWord(Cobol::Select* select) {
   }
 }
 
-// The operand of VALUE OF FILE-ID when it names the file: a word of
-// ASSIGN (DISK, PRINTER, ...) names a device, not the file, and gives way
-// to it; a literal or a USING item of ASSIGN names the file itself.
+// The operand of VALUE OF FILE-ID when it names the file, else null.
 Cobol::IdOrLiteral* namingFileId(Cobol::Select* select) {
   Cobol::FileDescription* fd = select->getFileDescription();
-  if (fd == nullptr || fd->isSd != 0 || fd->getFileId() == nullptr) return nullptr;
-  Cobol::SelectAssignTo* assign = select->getAssign();
-  if (assign != nullptr && assign->getUsingId() != nullptr) return nullptr;
-  if (assign != nullptr && !assign->getDevices().empty() && assign->getDevices().front()->literal != 0) return nullptr;
+  if (fd == nullptr || fd->getFileId() == nullptr || fileIdIgnoredBecause(*fd, select->getAssign()) != nullptr) {
+    return nullptr;
+  }
   return fd->getFileId();
 }
 

@@ -11,6 +11,7 @@
 #include "cobolmodule.h"
 #include "cobolparser.h"
 #include "datadiv.h"
+#include "fileid.h"
 #include "generic.h"
 #include "settings.h"
 
@@ -228,19 +229,12 @@ bool CobolParser::valueOfClause(FileDescription* node) {
   }
 }
 
-// FILE-ID stands in for a word of ASSIGN only: a literal or a USING item
-// of ASSIGN names the file, and a sort work file is named by its SD.
+// Under -W, FILE-ID that names no file says so.
 void CobolParser::warnWhenFileIdIsIgnored(FileDescription* node, const ParserState& at) {
   if (!wantWarnings) return;
   const Select* select = node->getSelect() != nullptr ? node->getSelect()->ref : nullptr;
-  const SelectAssignTo* assign = select != nullptr ? select->getAssign() : nullptr;
-  if (node->isSd != 0) {
-    printWarningAt(at, "FILE-ID of a sort or merge file is ignored");
-  } else if (assign != nullptr && assign->getUsingId() != nullptr) {
-    printWarningAt(at, "FILE-ID is ignored: ASSIGN USING names the file");
-  } else if (assign != nullptr && !assign->getDevices().empty() && assign->getDevices().front()->literal != 0) {
-    printWarningAt(at, "FILE-ID is ignored: the literal of ASSIGN names the file");
-  }
+  const char* reason = fileIdIgnoredBecause(*node, select != nullptr ? select->getAssign() : nullptr);
+  if (reason != nullptr) printWarningAt(at, "%s", reason);
 }
 
 // LABEL RECORDS and DATA RECORDS: read, warned about under -W, and
