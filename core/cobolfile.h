@@ -224,6 +224,10 @@ class CobolFile {
   void rewrite(int mode, void const* area, int length);
   void rewrite(int mode, void const* area, int length, unsigned number);
   void rewrite(int mode, void const* area, int length, unsigned keyOffset, unsigned keyLength);
+  // A WRITE or REWRITE whose record length lies outside the sizes the
+  // file description allows, which generated code checks: status "44",
+  // and nothing is written.
+  void refuseRecordSize();
   void remove();
   void remove(unsigned number);
   void remove(void* area, int length, unsigned keyOffset, unsigned keyLength);
@@ -310,6 +314,11 @@ class CobolFile {
   void stopOnUnhandledFailure(CobolSelect const& select, char const* statement, int phrases, int useModes);
   // Sets the status of an operation on a file that is not open.
   static void notOpen(char second) { setStatus(8, '4', second); }
+  // Every statement on the file begins here, refused or not, so that
+  // only the statement right after a READ that succeeded finds the READ
+  // before it. Returns whether it does. OPEN and CLOSE begin here too,
+  // so a file that is not open never follows a READ.
+  bool beginStatement();
   // Whether the open file takes the statement; else sets the status that
   // refuses it: the open mode does not allow it ("47", "48", "49"), or a
   // REWRITE or DELETE of the record read (sequential access) follows no

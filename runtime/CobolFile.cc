@@ -85,6 +85,7 @@ CobolFile::CobolFile()
 CobolFile::~CobolFile() { delete mImplementation; }
 
 void CobolFile::open(CobolSelect const& select, int mode, int sharing, void const* keys) {
+  beginStatement();
   CobolSelect actual(select);
   // An optional file found absent counts as open until its CLOSE.
   if (mImplementation || mAbsentOptional) {
@@ -110,7 +111,6 @@ void CobolFile::open(CobolSelect const& select, int mode, int sharing, void cons
   mOpenMode = mode;
   mOrganization = actual.organization;
   mAccess = actual.access;
-  mLastWasRead = false;
   mNoNextRecord = false;
   mNameInUse = actual.name;
   mOpenFailure = takeOpenFailure();
@@ -138,6 +138,7 @@ void CobolFile::open(CobolSelect const& select, int mode, int sharing, void cons
 }
 
 void CobolFile::close(int mode) {
+  beginStatement();
   if (mAbsentOptional) {
     mAbsentOptional = false;
     return resetStatus();
@@ -173,9 +174,14 @@ void CobolFile::stopOnUnhandledFailure(CobolSelect const& select, char const* st
 // Record operations: forwarded while the file is open and the open mode
 // allows them.
 
-bool CobolFile::admits(FileStatement statement, bool ofRecordRead) {
+bool CobolFile::beginStatement() {
   bool followsRead = mLastWasRead;
   mLastWasRead = false;
+  return followsRead;
+}
+
+bool CobolFile::admits(FileStatement statement, bool ofRecordRead) {
+  bool followsRead = beginStatement();
   if (!organizationHas(statement, mOrganization)) return true;
   if (char refused = refusalOf(statement, mOrganization, mAccess, mOpenMode)) {
     setStatus(8, '4', refused);
@@ -270,6 +276,11 @@ void CobolFile::rewrite(int mode, void const* area, int length, unsigned keyOffs
   if (!mImplementation) return notOpen('9');
   if (!admits(FileStatement::rewrite)) return;
   mImplementation->rewrite(mode, area, length, keyOffset, keyLength);
+}
+
+void CobolFile::refuseRecordSize() {
+  beginStatement();
+  setStatus(8, '4', '4');
 }
 
 void CobolFile::remove() {

@@ -326,24 +326,36 @@ void RelativeFile::remove(unsigned number) {
   mCurrentRecordNumber = 0;
 }
 
+long long RelativeFile::recordFrom(long long number, int relation) {
+  int step = 1;
+  if (relation == CobolFile::isEqual) step = 0;
+  if (relation == CobolFile::isLessThan || relation == CobolFile::isLessEqual) step = -1;
+  unsigned slots = slotCount();
+  for (; number >= 1 && number <= slots; number += step) {
+    if (!readWord(static_cast<unsigned>(number))) return -1;
+    if (inUse()) return number;
+    if (step == 0) break;
+  }
+  return 0;
+}
+
 void RelativeFile::start(int relation, unsigned number) {
   firstOperation();
   CobolFile::resetStatus();
   // Slots count from 1: every record is not less than number 0.
   if (relation == CobolFile::isGreaterEqual && number == 0) number = 1;
   long long target = startNumber(relation, number, slotCount());
-  // EQUAL needs a record in the slot. For the other relations an empty
-  // slot does not matter: READ NEXT or PREVIOUS skips empty slots from
-  // there.
-  bool found = target > 0;
-  if (found && relation == CobolFile::isEqual) found = readWord(static_cast<unsigned>(target)) && inUse();
-  if (!found) {
+  long long found = target > 0 ? recordFrom(target, relation) : 0;
+  if (found <= 0) {
     reposition();
+    if (found < 0) return permanentError();
     return notFound();
   }
-  positionAt(static_cast<unsigned>(target));
+  // The position is the record found: one that a WRITE adds between the
+  // number asked and that record comes before the position, not after.
+  positionAt(static_cast<unsigned>(found));
   mCurrentRecordNumber = 0;
-  mNextRecordNumber = static_cast<int>(target);
+  mNextRecordNumber = static_cast<int>(found);
 }
 
 // ---------------------------------------------------------------------

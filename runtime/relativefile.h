@@ -101,6 +101,10 @@ class RelativeFile : public NumberedFile {
   bool inUse() const { return word() & 1; }
   unsigned word() const;
   void setWord(unsigned value);
+  // The record START finds from slot number on in the direction of its
+  // relation (EQUAL: that slot only): its number, 0 when no slot of the
+  // file holds one, -1 after an error of the system.
+  long long recordFrom(long long number, int relation);
   // Writes the record as a slot in use at the current file position.
   bool writeSlot(void const* area, int length);
   // Copies the record in the buffer to the area.

@@ -204,6 +204,8 @@ void SequentialFile::read(int, void* area, int length) {
 
 void SequentialFile::rewrite(int, void const* area, int length) {
   CobolFile::resetStatus();
+  // A record takes the place of one of its own size only.
+  if (length != mLastRecordSize) return otherError('4', '4');
   // The handle passes a REWRITE on only right after a READ: the record
   // lies behind the position.
   long long at = mIn.position() - mRecordSize;

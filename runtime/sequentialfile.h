@@ -29,7 +29,8 @@ class SequentialFile : public ImplCobolFile, private BufferedHandle {
   using ImplCobolFile::write;
   void write(int mode, void const* area, int length) override;
   void read(int mode, void* area, int length) override;
-  // REWRITE of the record last read.
+  // REWRITE of the record last read, by a record of its size ("44"
+  // otherwise: nothing is written).
   void rewrite(int mode, void const* area, int length) override;
   bool close(int mode) override;
 

@@ -267,10 +267,11 @@ Clip* lengthBeyond(const char* relation, unsigned limit) {
 }
 
 // The length of a record outside its file's limits is a boundary
-// violation: status 44, and nothing is written. Returns where the
-// write goes: the code itself when the length surely fits, else the
-// branch taken when it does.
-Clip* checkRecordLength(Clip* code, Cobol::FileDescription* fd, Cobol::DataIdentifier* record, Clip*& length) {
+// violation: the file object refuses the statement with status 44, and
+// nothing is written. Returns where the write goes: the code itself when
+// the length surely fits, else the branch taken when it does.
+Clip* checkRecordLength(Clip* code, const Text& object, Cobol::FileDescription* fd, Cobol::DataIdentifier* record,
+                        Clip*& length) {
   const RecordLimits limits = recordLimits(fd);
   const int known = fileRecordSizeValue(record, fd, fd->getRecord());
   const bool fits = known >= 0 && static_cast<unsigned>(known) >= limits.min &&
@@ -285,7 +286,7 @@ Clip* checkRecordLength(Clip* code, Cobol::FileDescription* fd, Cobol::DataIdent
   auto* test = new CIf;
   test->setCondition(outside);
   auto* violation = new CBody;
-  violation->add(statementOf(Text("CobolFile::setStatus (8, '4', '4')")));
+  violation->add(fileCall(object, ".refuseRecordSize"));
   test->setThenBranch(violation);
   auto* writeBranch = new CBody;
   test->setElseBranch(writeBranch);
@@ -311,7 +312,7 @@ RecordWrite recordWrite(Clip* code, Statement* statement, const char* operation,
                                                                      {statement->getLock() != 0, "CobolFile::writeLock"}}));
   write.call->addArgument(address(record, false));
   Clip* length = fileRecordSize(statement->getRecord(), write.fd, write.fd->getRecord());
-  write.body = checkRecordLength(code, write.fd, statement->getRecord(), length);
+  write.body = checkRecordLength(code, write.object, write.fd, statement->getRecord(), length);
   write.call->addArgument(length);
   return write;
 }

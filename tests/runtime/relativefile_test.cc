@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -216,6 +217,9 @@ TEST_F(NumberedFileTest, StartPositionsTheNextReadNext) {
            Case{F::isEqual, 4, "23", "46/8"},
            Case{F::isEqual, 6, "23", "46/8"},
            Case{F::isGreaterThan, 6, "23", "46/8"},
+           // Only empty and deleted slots satisfy the relation: no record.
+           Case{F::isGreaterThan, 5, "23", "46/8"},
+           Case{F::isGreaterEqual, 6, "23", "46/8"},
            // Backwards from an empty slot, and from beyond the last slot.
            Case{F::isLessEqual, 4, "00", "c@3", F::readPrevious},
            Case{F::isLessEqual, 9, "00", "e@5", F::readPrevious},
@@ -232,6 +236,23 @@ TEST_F(NumberedFileTest, StartPositionsTheNextReadNext) {
     }
     EXPECT_EQ(readNext(file, c.mode), c.next);
   }
+}
+
+// START positions the file at the record it finds: a record written
+// later between the number asked and that record is not read next.
+TEST_F(NumberedFileTest, StartKeepsThePositionAtTheRecordFound) {
+  CobolFile file;
+  relativeFile(file, emptySlot() + emptySlot() + slot("c") + emptySlot() + slot("e"), F::openIO);
+  file.start(F::isGreaterEqual, 1u);
+  EXPECT_EQ(outcome(), "00/0");
+  file.write(F::writeNormal, "b", 1, 2u);
+  EXPECT_EQ(outcome(), "00/0");
+  EXPECT_EQ(readNext(file), "c@3");
+
+  file.start(F::isLessEqual, 4u);
+  EXPECT_EQ(outcome(), "00/0");
+  file.write(F::writeNormal, "d", 1, 4u);
+  EXPECT_EQ(readNext(file, F::readPrevious), "c@3");
 }
 
 TEST_F(NumberedFileTest, RewriteReplacesTheRecordInItsSlot) {
@@ -259,6 +280,51 @@ TEST_F(NumberedFileTest, RewriteReplacesTheRecordInItsSlot) {
   open(file, F::organizationRelative, F::openOutput);
   file.rewrite(F::writeNormal, "x", 1, 1u);
   EXPECT_EQ(outcome(), "49/8");
+}
+
+// REWRITE and DELETE of the record read follow its READ directly: any
+// statement between them, refused or not, leaves them no record ("43").
+TEST_F(NumberedFileTest, EveryStatementBetweenAReadAndItsUpdateTakesItsRecord) {
+  struct Case {
+    char const* statement;
+    std::string status;  // of the statement between, "" for none
+    std::function<void(CobolFile&)> operation;
+  };
+  CobolSelect const select(name_.c_str(), F::organizationRelative, F::accessDynamic, recordSize, false);
+  Case cases[] = {
+      {"none", "", [](CobolFile&) {}},
+      {"OPEN of the open file", "41/8", [&select](CobolFile& f) { f.open(select, F::openIO, F::sharingAll); }},
+      {"record size refused", "44/8", [](CobolFile& f) { f.refuseRecordSize(); }},
+      {"START", "00/0", [](CobolFile& f) { f.start(F::isEqual, 1u); }},
+      {"START failed", "23/2", [](CobolFile& f) { f.start(F::isEqual, 3u); }},
+      {"WRITE", "00/0", [](CobolFile& f) { f.write(0, "c", 1, 3u); }},
+      {"WRITE failed", "22/2", [](CobolFile& f) { f.write(0, "x", 1, 2u); }},
+      {"READ failed", "23/2", [](CobolFile& f) { f.read(0, scratch, recordSize, 3u); }},
+      {"REWRITE by number", "00/0", [](CobolFile& f) { f.rewrite(0, "B", 1, 2u); }},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.statement);
+    for (bool remove : {false, true}) {
+      CobolFile file;
+      relativeFile(file, slot("a") + slot("b"), F::openIO);
+      EXPECT_EQ(readNext(file), "a@1");
+      c.operation(file);
+      bool const between = !c.status.empty();
+      if (between) {
+        EXPECT_EQ(outcome(), c.status);
+      }
+      if (remove)
+        file.remove();
+      else
+        file.rewrite(0, "A", 1);
+      EXPECT_EQ(outcome(), between ? "43/8" : "00/0");
+      char area[recordSize] = {};
+      file.read(F::readNormal, area, recordSize, 1u);
+      std::string const left = between ? "a" : remove ? "" : "A";
+      EXPECT_EQ(outcome(), left.empty() ? "23/2" : "00/0");
+      EXPECT_EQ(std::string(area, left.size()), left);
+    }
+  }
 }
 
 // DELETE of the record read must follow its READ directly.

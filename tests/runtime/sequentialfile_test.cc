@@ -110,14 +110,21 @@ TEST_F(FileTest, SequentialRewriteNeedsARecordRead) {
   EXPECT_EQ(CobolFile::getException(), 8);
 
   EXPECT_EQ(read(file, 4).second, "1111");
+  // Only a record of the size of the one read takes its place; the
+  // REWRITE refused stands between the READ and the next REWRITE.
   file.rewrite(CobolFile::writeNormal, "ab", 2);
-  EXPECT_EQ(status(), "00");
+  EXPECT_EQ(status(), "44");
+  EXPECT_EQ(CobolFile::getException(), 8);
+  file.rewrite(CobolFile::writeNormal, "abcd", 4);
+  EXPECT_EQ(status(), "43");
   EXPECT_EQ(read(file, 4).second, "2222");
+  file.rewrite(CobolFile::writeNormal, "wxyz", 4);
+  EXPECT_EQ(status(), "00");
   EXPECT_EQ(read(file, 4).first, "30");  // the cut record "33"
   file.rewrite(CobolFile::writeNormal, "late", 4);
   EXPECT_EQ(status(), "43");
   file.close(CobolFile::closeNormal);
-  EXPECT_EQ(contentOf("f.dat"), std::string("ab\0\0" "222233", 10));
+  EXPECT_EQ(contentOf("f.dat"), "1111wxyz33");
 }
 
 // Operations that the open mode does not allow, and those the

@@ -1,9 +1,9 @@
        IDENTIFICATION DIVISION.
        PROGRAM-ID. RELSTART.
       * START of a relative file: EQUAL needs a record in the slot,
-      * GREATER and NOT LESS position at a slot that READ NEXT skips
-      * when empty, LESS and NOT GREATER beyond the last slot find
-      * the last record.
+      * GREATER and NOT LESS find the first record from there on, past
+      * empty slots, LESS and NOT GREATER the last one up to there;
+      * beyond the last slot they find the last record.
        ENVIRONMENT DIVISION.
        INPUT-OUTPUT SECTION.
        FILE-CONTROL.

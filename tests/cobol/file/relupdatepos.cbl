@@ -7,8 +7,11 @@
       * position, runs one statement and reads the next record. After
       * OPEN that is the first record; after a READ the first record
       * whose number is above the one read, which may be one the
-      * statement added; after a READ that failed, or after the end,
-      * there is none ("46").
+      * statement added; after a START the record it found (START NOT
+      * LESS THAN 3 finds record 4, and a record 3 written after it
+      * comes before that position), or the first one after it when a
+      * DELETE has removed it; after a READ that failed, or after the
+      * end, there is none ("46").
       * Where cobc differs: cobc moves the position to the record
       * number that WRITE, REWRITE or DELETE names, and reads on after
       * it; the position stays, as in every other organisation. After
@@ -35,15 +38,16 @@
           05 FILLER PIC X(15) VALUE "AFTER READ 2".
           05 FILLER PIC X(15) VALUE "AFTER READ 4".
           05 FILLER PIC X(15) VALUE "AFTER READ 3".
+          05 FILLER PIC X(15) VALUE "AFTER START >=3".
        01 FILLER REDEFINES POSITION-NAMES.
-          05 POSITION-NAME PIC X(15) OCCURS 5.
+          05 POSITION-NAME PIC X(15) OCCURS 6.
        01 STATEMENTS PIC X(50) VALUE
            "WRITE 3   WRITE 6   REWRITE 4 DELETE 4  DELETE 2  ".
        01 FILLER REDEFINES STATEMENTS.
           05 STATEMENT-NAME PIC X(10) OCCURS 5.
        PROCEDURE DIVISION.
        MAIN-PARA.
-           PERFORM VARYING POS-NO FROM 1 BY 1 UNTIL POS-NO > 5
+           PERFORM VARYING POS-NO FROM 1 BY 1 UNTIL POS-NO > 6
                PERFORM VARYING STMT-NO FROM 1 BY 1 UNTIL STMT-NO > 5
                    PERFORM ONE-CASE
                END-PERFORM
@@ -58,6 +62,7 @@
                WHEN 3 MOVE 2 TO RK READ REL-FILE
                WHEN 4 MOVE 4 TO RK READ REL-FILE
                WHEN 5 MOVE 3 TO RK READ REL-FILE
+               WHEN 6 MOVE 3 TO RK START REL-FILE KEY NOT < RK
            END-EVALUATE.
            PERFORM ONE-STATEMENT.
            DISPLAY POSITION-NAME (POS-NO) " " STATEMENT-NAME (STMT-NO)

@@ -120,7 +120,7 @@ TEST_F(FileStatementTest, StatementsCallTheFileObjectsWithTheirArguments) {
                             // when that lies within the sizes of the FD.
                             "int _len_0 = _LEN_v_",
                             "if (_len_0 < 1 || _len_0 > 30) {",
-                            "CobolFile::setStatus (8, '4', '4');",
+                            "_VAR.refuseRecordSize ();",
                             "} else {",
                             "_VAR.write (CobolFile::writeNormal, _VAR_REC_v_",
                             "_len_0);",
