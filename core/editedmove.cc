@@ -224,10 +224,15 @@ void SIDI::move(CobNEchar* target, char const* program, int word, int sizeErrorF
 }
 
 // The digits of the digit positions only: an insertion '0' of the picture
-// is no digit of the value.
+// is no digit of the value, nor is a floating currency symbol, which
+// shows once among its floating positions. An overpunched digit is read
+// only under an embedded SIGN, the one form whose move writes it: else
+// a currency letter such as K would read as the digit 2 with a minus.
 SIDI::SIDI(CobNEchar const* field, char const* program, int word) : SIDI() {
   unsigned int w = static_cast<unsigned int>(word);
-  bool embeddedSign = (w & cobSigned) && !separateSign(w);
+  bool embeddedSign =
+      (w & cobSigned) && !separateSign(w) && (w & (cobSignLeading | cobSignTrailing));
+  bool currencyShown = false;
   bool negative = false;
   u128 digits = 0;
   long long held = 0;  // digits from the first significant one on
@@ -235,7 +240,8 @@ SIDI::SIDI(CobNEchar const* field, char const* program, int word) : SIDI() {
   if (separateSign(w) && leadingSign(w)) negative = field[at++] == '-';
 
   PicProg reader(program);
-  for (int code; (code = reader.getCode(nullptr)) != picEnd;) {
+  char symbol;
+  for (int code; (code = reader.getCode(&symbol)) != picEnd;) {
     if (isTwoPositions(code)) {
       negative = negative || field[at] == (code == picCredit ? 'C' : 'D');
       at += 2;
@@ -247,6 +253,10 @@ SIDI::SIDI(CobNEchar const* field, char const* program, int word) : SIDI() {
       continue;
     }
     if (!isDigitPosition(code)) continue;
+    if (code == picFloatingCurrency && c == static_cast<unsigned char>(symbol) && !currencyShown) {
+      currencyShown = true;
+      continue;
+    }
     int digit = -1;
     if (isDigit(c)) {
       digit = c - '0';

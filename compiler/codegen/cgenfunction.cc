@@ -224,27 +224,47 @@ Clip* genStatistic(Cobol::FunctionCall* call) {
   return value.clip;
 }
 
+namespace {
+
+// Whether an ALL subscript makes the argument a series of values.
+bool hasAllSubscript(Cobol::CobolNode* argument) {
+  if (!hasSubscripts(argument)) return false;
+  Cobol::Subscripts* subscripts = static_cast<Cobol::DataIdentifier*>(argument)->getSubscripts();
+  for (int j = 0; j < subscripts->getSubscriptsCount(); ++j) {
+    if (subscripts->getSubscripts(j)->getClassNumber() == Cobol::AllSubscript::classNumber) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 Clip* genOrdMinMax(Cobol::FunctionCall* call) {
   if (call->getParametersCount() == 0) return new CNumericLiteral(0LL);
   const Text ord = numbered("_ord_", call->getSequence());
   const bool alphanumeric = Descriptor(call->getParameters(0), nullptr, nullptr, 0).isAlpha();
+  // A single value is compared with nothing: its position is 1. A text is
+  // then not kept, which g++ would report as set and never read; a
+  // number is still worked out, for the size error its expression may
+  // raise.
+  const bool keepsText =
+      alphanumeric && (call->getParametersCount() > 1 || hasAllSubscript(call->getParameters(0)));
   const char* op = comparison(call, "ORD-MAX");
   StatementExpression value;
   value.block->add(textStatement("int _seq = 0"));
   value.block->add(assign(ord, new CNumericLiteral(0LL)));
-  if (alphanumeric) {
+  if (keepsText) {
     // Set with the first argument; the initial values keep g++ from
     // suspecting a read before it.
     value.block->add(textStatement("const char *_ordValue = 0"));
     value.block->add(textStatement("int _ordValueSize = 0"));
-  } else {
+  } else if (!alphanumeric) {
     value.block->add(textStatement("SIDI _ordValue"));
   }
-  auto takeValue = [alphanumeric](const Descriptor& d, Clip* body) {
-    if (alphanumeric) {
+  auto takeValue = [alphanumeric, keepsText](const Descriptor& d, Clip* body) {
+    if (keepsText) {
       body->add(assign(Text("_ordValue"), characters(d.address(false))));
       body->add(assign(Text("_ordValueSize"), d.length()));
-    } else {
+    } else if (!alphanumeric) {
       body->add(assign(Text("_ordValue"), expression(d)));
     }
   };

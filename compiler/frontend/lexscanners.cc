@@ -434,9 +434,10 @@ bool CobolParser::dot0(Text& text) {
 // Picture strings
 
 // A "." or "," in a picture string is then the period of the entry or a
-// separator.
+// separator. A separator is followed by a space, so "99.,99" is one
+// picture string: the "." and "," in it are the picture's own.
 bool CobolParser::pictureEndsAfter(int next) {
-  return next < 0 || next == ' ' || next == ',' || next == ';' || next == '\n';
+  return next < 0 || next == ' ' || next == '\n';
 }
 
 bool CobolParser::pictureString0(Text& text) {

@@ -71,6 +71,23 @@ class EditedMove : public ::testing::Test {
     return item(e);
   }
 
+  // Edits the value and reads it back, which gives what a zoned item of
+  // the same digits and decimals keeps of it: the value cut (or, with
+  // 0x80, rounded) to the decimals, and without a sign position in the
+  // picture, without its sign.
+  void expectReadBack(EditedItem const& e, std::string const& picture, char const* value,
+                      bool showsSign) {
+    unsigned int zonedWord = cobFlag(digitsFromFlag(e.word()), decimalsFromFlag(e.word()),
+                                     cobSigned | (e.word() & cobRounded));
+    CobZchar zoned[16];
+    dec(value).move(zoned, static_cast<int>(zonedWord), 0);
+    SIDI expected(zoned, static_cast<int>(zonedWord));
+    if (!showsSign && expected.sign < 0) expected.negate();
+    std::string shown = edit(e, dec(value));
+    EXPECT_EQ(SIDI(at<CobNEchar>(), e.program(), e.word()), expected)
+        << picture << " with " << value << " shown as '" << shown << "'";
+  }
+
   char record_[64];
 };
 
@@ -309,28 +326,51 @@ TEST_P(ReadCaseTest, ReadsTheValueBack) {
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ReadCaseTest, ::testing::ValuesIn(kReads));
 
-// Every value that fits comes back from its edited form as a zoned item
-// of the same digits and decimals keeps it: cut (or, with 0x80, rounded)
-// to the decimals, and without a sign position, without its sign.
+// Every value that fits comes back from its edited form.
 TEST_F(EditedMove, EditedValuesReadBack) {
   char const* const pictures[] = {"ZZ,ZZ9.99", "$$$,$$9.99", "+++9.99", "---9.99",  "9999CR",
                                   "**,***.**", "ZZ9.99-",    "-$$$9.99", "99/99/99", "Z(3)9.9DB"};
   char const* const values[] = {"0", "1", "-1", "0.5", "-12.34", "999.99", "-0.07", "120.456"};
   for (char const* picture : pictures) {
     EditedItem e(picture);
-    bool showsSign = std::strpbrk(picture, "+-CD") != nullptr;
-    unsigned int zonedWord = cobFlag(digitsFromFlag(e.word()), decimalsFromFlag(e.word()),
-                                     cobSigned | (e.word() & cobRounded));
-    for (char const* text : values) {
-      CobZchar zoned[16];
-      dec(text).move(zoned, static_cast<int>(zonedWord), 0);
-      SIDI expected(zoned, static_cast<int>(zonedWord));
-      if (!showsSign && expected.sign < 0) expected.negate();
-      std::string shown = edit(e, dec(text));
-      EXPECT_EQ(SIDI(at<CobNEchar>(), e.program(), e.word()), expected)
-          << picture << " with " << text << " shown as '" << shown << "'";
+    for (char const* text : values)
+      expectReadBack(e, picture, text, std::strpbrk(picture, "+-CD") != nullptr);
+  }
+}
+
+// A currency letter is an editing character, wherever it stands: it is
+// no digit and, though the letters E to R are overpunch codes, no sign.
+// The compiler marks an item signed when its picture has + or -.
+TEST_F(EditedMove, CurrencyLettersReadBackAsNoDigit) {
+  char const* const pictures[] = {"KKK99+", "KKK99-", "+KKK99", "-KKK99", "KKK99CR", "KKK99DB",
+                                  "KKK,KK9.99-", "K999+", "+K999", "KZZ9.99-", "K**9.99CR",
+                                  "ZZ9.99K", "KKKK.KK-", "KKK99PP-"};
+  char const* const values[] = {"123", "-12", "-1", "0", "-0.5", "-987"};
+  for (char currency : {'K', 'E', 'G', 'J', 'Q'}) {
+    for (char const* picture : pictures) {
+      std::string withCurrency(picture);
+      for (char& c : withCurrency)
+        if (c == 'K') c = currency;
+      bool plusOrMinus = std::strpbrk(picture, "+-") != nullptr;
+      EditedItem e(withCurrency.c_str(), plusOrMinus ? cobSigned : 0, 0, currency);
+      ASSERT_TRUE(e.compiled()) << withCurrency;
+      for (char const* text : values) {
+        cblException = 0;
+        expectReadBack(e, withCurrency, text, std::strpbrk(picture, "+-CD") != nullptr);
+      }
     }
   }
+}
+
+// Under an embedded SIGN the overpunched first digit may be the currency
+// letter itself: the letter that floats in front is the symbol.
+TEST_F(EditedMove, OverpunchedDigitAfterAFloatingCurrencyLetter) {
+  EditedItem leading("JJJ99", cobSigned | cobSignLeading, 0, 'J');
+  EXPECT_EQ(edit(leading, dec("-12")), "  JJ2");
+  EXPECT_EQ(SIDI(at<CobNEchar>(), leading.program(), leading.word()), dec("-12"));
+  EditedItem trailing("KKK99", cobSigned | cobSignTrailing, 0, 'K');
+  EXPECT_EQ(edit(trailing, dec("-12")), "  K1K");
+  EXPECT_EQ(SIDI(at<CobNEchar>(), trailing.program(), trailing.word()), dec("-12"));
 }
 
 TEST_F(EditedMove, TextIsReadAsANumberAndEdited) {

@@ -730,6 +730,14 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureCase{"EndsAtABlank", "S9(4)V99 COMP-3.", "S9(4)V99", "COMP-3"},
                       PictureCase{"CommaSeparatorAfter", "9, VALUE 1", "9", "VALUE"},
                       PictureCase{"SemicolonEnds", "X(2);VALUE", "X(2)", "VALUE"},
+                      // A separator is followed by a space: ".," and ",."
+                      // are the picture's own characters.
+                      PictureCase{"PointThenComma", "99.,99.", "99.,99", "."},
+                      PictureCase{"CommaThenPoint", "-$***,.999.", "-$***,.999", "."},
+                      PictureCase{"TwoCommas", "Z,,ZZ9.", "Z,,ZZ9", "."},
+                      PictureCase{"EndsInAPointBeforeThePeriod", "99..", "99.", "."},
+                      PictureCase{"EndsInACommaBeforeThePeriod", "ZZ.ZZ9,.", "ZZ.ZZ9,", "."},
+                      PictureCase{"PointThenCommaSeparator", "9., VALUE 1", "9.", "VALUE"},
                       PictureCase{"LettersInUpperCase", "s9v9p.", "S9V9P", "."},
                       PictureCase{"EditingSymbols", "+Z(8)9.99BB0/-", "+Z(8)9.99BB0/-", "NEXT"},
                       PictureCase{"EndsAtTheLineEnd", "9999/99/99", "9999/99/99", "NEXT"}),

@@ -1,0 +1,50 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. CURRENCY-G.
+      * The currency letter G.
+       ENVIRONMENT DIVISION.
+       CONFIGURATION SECTION.
+       SPECIAL-NAMES.
+           CURRENCY SIGN IS "G".
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       COPY "values.cpy".
+       01 SENT-SHOWN   PIC -(4)9.99.
+       01 EDITED.
+          05 E-01       PIC GGG99+.
+          05 E-02       PIC -GGG99.
+          05 E-03       PIC GGG99DB.
+          05 E-04       PIC G999-.
+          05 E-05       PIC GGG,GG9.99CR.
+       COPY "lineitems.cpy".
+       01 RECEIVED-SHOWN  PIC +9(5).99.
+       01 FROM-TEXT-SHOWN PIC +9(5).99.
+       PROCEDURE DIVISION.
+           PERFORM SHOW-VALUE VARYING V FROM 1 BY 1 UNTIL V > 4.
+           GOBACK.
+
+       SHOW-VALUE.
+           MOVE SENT (V) TO SENT-SHOWN.
+           DISPLAY "value " SENT-SHOWN.
+           MOVE SENT (V) TO E-01 E-02 E-03 E-04 E-05.
+           MOVE "GGG99+" TO PICTURE-TEXT.
+           MOVE E-01 TO EDITED-TEXT RECEIVED.
+           COMPUTE FROM-TEXT = FUNCTION NUMVAL-C(E-01).
+           PERFORM SHOW-BOTH.
+           MOVE "-GGG99" TO PICTURE-TEXT.
+           MOVE E-02 TO EDITED-TEXT RECEIVED.
+           COMPUTE FROM-TEXT = FUNCTION NUMVAL-C(E-02).
+           PERFORM SHOW-BOTH.
+           MOVE "GGG99DB" TO PICTURE-TEXT.
+           MOVE E-03 TO EDITED-TEXT RECEIVED.
+           COMPUTE FROM-TEXT = FUNCTION NUMVAL-C(E-03).
+           PERFORM SHOW-BOTH.
+           MOVE "G999-" TO PICTURE-TEXT.
+           MOVE E-04 TO EDITED-TEXT RECEIVED.
+           COMPUTE FROM-TEXT = FUNCTION NUMVAL-C(E-04).
+           PERFORM SHOW-BOTH.
+           MOVE "GGG,GG9.99CR" TO PICTURE-TEXT.
+           MOVE E-05 TO EDITED-TEXT RECEIVED.
+           COMPUTE FROM-TEXT = FUNCTION NUMVAL-C(E-05).
+           PERFORM SHOW-BOTH.
+
+           COPY "showline.cpy".
