@@ -230,8 +230,9 @@ Clip* fourBytes(const char* name, const Descriptor& target, const Descriptor& so
 
 Clip* groupMove(const Descriptor& target, Cobol::DataInfo* targetInfo, const Descriptor& source,
                 Cobol::DataInfo* sourceInfo) {
-  if (sourceInfo->isVariableSize) return fourBytes("move", target, source);
+  // A group of the size the run tells is justified as any other sender.
   if (justified(targetInfo)) return fourBytes("moveJustified", target, source);
+  if (sourceInfo->isVariableSize) return fourBytes("move", target, source);
   const unsigned shorter = targetInfo->size < sourceInfo->size ? targetInfo->size : sourceInfo->size;
   Clip* copy = copyBytes(target, source, number(shorter));
   if (targetInfo->size <= shorter) return copy;
