@@ -5,8 +5,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "editedmove.h"
+#include "movefamily.h"
 
 namespace {
 
@@ -45,25 +47,24 @@ int nextInLine(FILE* input) {
   return c;
 }
 
-// Reads one line into the area, blank-filled; what does not fit is read
-// and dropped up to and including the line end.
-void readLine(char* area, int length) {
-  if (length < 0) length = 0;
+// Reads one line and gives its characters: the first length of them, or
+// with wholeLine all of them; the rest is read and dropped up to and
+// including the line end. A line typed on a screen holds at most length.
+std::string readLine(int length, bool wholeLine) {
+  const std::size_t kept = length > 0 ? static_cast<std::size_t>(length) : 0;
   std::fflush(stdout);  // a prompt written without a newline shows first
   FILE* input = inputStream();
   if (inputWaitHook && mayWait(input)) inputWaitHook();
   if (terminalLineReader && input == stdin && isatty(fileno(stdin))) {
-    int typed = terminalLineReader(area, length);
-    if (length > 0) std::memset(area + typed, ' ', length - typed);
-    return;
+    std::string typed(kept, ' ');
+    typed.resize(static_cast<std::size_t>(terminalLineReader(&typed[0], length)));
+    return typed;
   }
-  int stored = 0;
-  int c = 0;
-  while (stored < length && (c = nextInLine(input)) != EOF) area[stored++] = static_cast<char>(c);
-  if (length > 0) std::memset(area + stored, ' ', length - stored);
-  if (stored == length)  // the line end is still ahead
-    while (nextInLine(input) != EOF) {
-    }
+  std::string line;
+  for (int c = 0; (c = nextInLine(input)) != EOF;) {
+    if (wholeLine || line.size() < kept) line += static_cast<char>(c);
+  }
+  return line;
 }
 
 }  // namespace
@@ -88,14 +89,18 @@ void beforeEndMessage() {
 
 void setTerminalLineReader(TerminalLineReader reader) { terminalLineReader = reader; }
 
-void accept(char* area, int length) { readLine(area, length); }
+void accept(char* area, int length) {
+  std::string const line = readLine(length, false);
+  move(area, length, line.data(), static_cast<int>(line.size()));
+}
+
+void acceptJustified(char* area, int length) { moveJustified(area, length, readLine(length, true)); }
 
 void accept(SIDI& value) {
-  char text[40];
-  readLine(text, sizeof text);
-  int length = sizeof text;
-  while (length > 0 && text[length - 1] == ' ') --length;
-  value = SIDI(text, length);
+  std::string const line = readLine(40, false);
+  int length = static_cast<int>(line.size());
+  while (length > 0 && line[length - 1] == ' ') --length;
+  value = SIDI(line.data(), length);
 }
 
 void accept(CobAEchar* area, char const* program, int word) {

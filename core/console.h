@@ -2,7 +2,8 @@
 //
 // ACCEPT reads one line per statement. The line's characters fill the
 // item from the left and blanks fill the rest; what does not fit is
-// dropped with the rest of the line. A line ends in LF or in CR LF; a CR
+// dropped with the rest of the line. A JUSTIFIED RIGHT item takes the
+// line as a MOVE of it would. A line ends in LF or in CR LF; a CR
 // elsewhere is data. At the end of the input the item becomes all
 // blanks.
 #ifndef CONSOLE_H
@@ -45,6 +46,11 @@ void setTerminalLineReader(TerminalLineReader);
 // makes STOP literal wait for the operator.
 void accept(char* area, int length);
 inline void accept(CobXchar* area, int length) { accept(reinterpret_cast<char*>(area), length); }
+
+// A JUSTIFIED RIGHT item: the whole line as typed, trailing blanks
+// included, goes to its right end as a MOVE puts it; a line longer than
+// the item gives its last characters.
+void acceptJustified(char* area, int length);
 
 // A number: up to 40 characters of a line read as a numeric text.
 void accept(SIDI& value);

@@ -33,6 +33,11 @@ inline void move(CobXchar* target, int targetLength, void const* source, int sou
 // JUSTIFIED RIGHT: a source at least as long as the target gives its
 // last bytes; a shorter one goes to the right end, blanks before it.
 void moveJustified(char* target, int targetLength, char const* source, int sourceLength);
+// The same of a text the runtime gives: a date, an argument, a value of
+// the environment.
+inline void moveJustified(char* target, int targetLength, std::string const& text) {
+  moveJustified(target, targetLength, text.data(), static_cast<int>(text.size()));
+}
 
 // ---------------------------------------------------------------------
 // How the family converts; generated code names none of this.

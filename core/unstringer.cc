@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "heaparray.h"
+#include "movefamily.h"
 
 UnStringer::UnStringer(void const* source, int length, int* pointer, int* size)
     : source(static_cast<char const*>(source)),
@@ -47,16 +48,16 @@ bool UnStringer::next() {
   return true;
 }
 
-int UnStringer::getDelimiter(void* target, int targetLength) const {
+int UnStringer::getDelimiter(void* target, int targetLength, bool justified) const {
   char* bytes = static_cast<char*>(target);
-  if (targetLength < 0) targetLength = 0;
   if (delimiterIndex < 0 || delimiterIndex >= delimiterCount) {
-    std::memset(bytes, ' ', targetLength);
+    move(bytes, targetLength, bytes, 0);
     return 0;
   }
   Delimiter const& delimiter = delimiters[delimiterIndex];
-  int copied = delimiter.length < targetLength ? delimiter.length : targetLength;
-  std::memmove(bytes, delimiter.text, copied);
-  std::memset(bytes + copied, ' ', targetLength - copied);
+  if (justified)
+    moveJustified(bytes, targetLength, delimiter.text, delimiter.length);
+  else
+    move(bytes, targetLength, delimiter.text, delimiter.length);
   return 1;
 }

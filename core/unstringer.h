@@ -41,10 +41,11 @@ class UnStringer {
   // outside the source (a POINTER out of range, or nothing left).
   bool next();
 
-  // The text of the delimiter that ended the last field, blank-padded or
-  // cut to the target, and 1; all blanks and 0 when the field ran to the
-  // end of the source.
-  int getDelimiter(void* target, int targetLength) const;
+  // The text of the delimiter that ended the last field, moved into the
+  // target as MOVE does (from the left, or to the right end of a
+  // JUSTIFIED RIGHT target), and 1; all blanks and 0 when the field ran
+  // to the end of the source.
+  int getDelimiter(void* target, int targetLength, bool justified = false) const;
 
   int getOffset() const { return offset; }
   int getCount() const { return count; }

@@ -80,9 +80,21 @@ Clip* displayChronological(Cobol::DisplayChronological* statement) {
   return unimplemented(statement, "Clip* c(Cobol::DisplayChronological*)");
 }
 
+// name ((char *) address, length, ...): the form the runtime's
+// justifying calls take. What ACCEPT transfers goes to the right end of
+// a JUSTIFIED RIGHT item, as a MOVE of the same text would put it.
+CCallStatement* justifiedCall(const char* name, const Descriptor& item) {
+  auto* call = new CCallStatement(name);
+  call->addArgument(new CCast("char *", item.address(false)));
+  call->addArgument(item.length());
+  return call;
+}
+
 Clip* acceptHardware(Cobol::AcceptHardware* statement) {
+  const Descriptor item(statement->getDst(), nullptr, nullptr, 0);
+  if (item.isJustified()) return justifiedCall("acceptJustified", item);
   auto* call = new CCallStatement("accept");
-  dataPointer(call, statement->getDst());
+  item.dataPointer(call);
   return call;
 }
 
@@ -113,8 +125,14 @@ const char* featureSource(const std::string& feature, const std::string& format)
 }
 
 Clip* acceptChronological(Cobol::AcceptChronological* statement) {
-  auto* call = new CCallStatement("move0");
-  dataPointer(call, statement->getDst());
+  const Descriptor item(statement->getDst(), nullptr, nullptr, 0);
+  CCallStatement* call = nullptr;
+  if (item.isJustified()) {
+    call = justifiedCall("moveJustified", item);
+  } else {
+    call = new CCallStatement("move0");
+    item.dataPointer(call);
+  }
   const char* name = statement->getName();
   const char* format = statement->getFormat();
   if (const char* source = featureSource(name != nullptr ? name : "", format != nullptr ? format : "")) {

@@ -230,8 +230,9 @@ Clip* fourBytes(const char* name, const Descriptor& target, const Descriptor& so
 
 Clip* groupMove(const Descriptor& target, Cobol::DataInfo* targetInfo, const Descriptor& source,
                 Cobol::DataInfo* sourceInfo) {
-  if (sourceInfo->isVariableSize) return fourBytes("move", target, source);
+  // A group of the size the run tells is justified as any other sender.
   if (justified(targetInfo)) return fourBytes("moveJustified", target, source);
+  if (sourceInfo->isVariableSize) return fourBytes("move", target, source);
   const unsigned shorter = targetInfo->size < sourceInfo->size ? targetInfo->size : sourceInfo->size;
   Clip* copy = copyBytes(target, source, number(shorter));
   if (targetInfo->size <= shorter) return copy;
@@ -390,24 +391,42 @@ CCallStatement* editText(const Descriptor& target, Clip* text, Clip* length) {
   return statement;
 }
 
-// A number into an alphanumeric-edited item edits its unsigned integer
-// digits, as a move into an alphanumeric item sends them; null when the
-// source is no number or its bytes are those digits.
-Clip* numberIntoEdited(const Descriptor& target, const Descriptor& source) {
+// A number sent to characters as its unsigned integer digits, a sign
+// and a decimal point left out: store takes the text of those digits and
+// its length. Null when the source is no number or its bytes are those
+// digits already.
+template <typename Store>
+Clip* throughIntegerDigits(const Descriptor& source, Store store) {
   Cobol::CobolNode* node = source.node;
   int digits = 0;
   if (Cobol::DataInfo* sourceInfo = source.getDataInfo()) {
-    digits = sentDigits(sourceInfo);
+    // The characters a reference modification selects are no number.
+    if (source.refmod == nullptr) digits = sentDigits(sourceInfo);
   } else if (node->getClassNumber() == Cobol::NumericLiteral::classNumber) {
     const std::string text = integerDigits(literalText(static_cast<Cobol::Literal*>(node)));
-    return editText(target, new CStringLiteral(text.c_str()), number(static_cast<long long>(text.size())));
+    return store(new CStringLiteral(text.c_str()), number(static_cast<long long>(text.size())));
   } else if (holdsNativeInt(node)) {
     digits = 9;
   }
   if (digits == 0) return nullptr;
   CBody* result = digitsTemporary(source, digits);
-  result->add(editText(target, new CName("_tmp_v_0"), number(digits)));
+  result->add(store(new CName("_tmp_v_0"), number(digits)));
   return result;
+}
+
+// A number into an alphanumeric-edited item edits its unsigned integer
+// digits, as a move into an alphanumeric item sends them.
+Clip* numberIntoEdited(const Descriptor& target, const Descriptor& source) {
+  return throughIntegerDigits(source, [&](Clip* digits, Clip* length) { return editText(target, digits, length); });
+}
+
+// A number into the characters a reference modification selects: an
+// alphanumeric item of their own, which takes the number's digits as
+// any alphanumeric item does, never its stored bytes or its sign.
+Clip* numberIntoPart(const Descriptor& target, const Descriptor& source) {
+  return throughIntegerDigits(source, [&](Clip* digits, Clip* length) {
+    return call("move", {cast("char *", target.address(false)), target.length(), digits, length});
+  });
 }
 
 // Whether the target takes characters: an alphanumeric, alphanumeric-
@@ -498,6 +517,9 @@ Clip* genMove(const Descriptor& target, const Descriptor& source) {
   // the runtime fills the length it has now, a figurative constant or
   // ALL literal repeated over all of it.
   if (target.refmod != nullptr || (info != nullptr && target.lengthValue() < 0)) {
+    if (target.refmod != nullptr) {
+      if (Clip* code = numberIntoPart(target, source)) return code;
+    }
     auto* statement = call("move", {cast("char *", target.address(false)), target.length(),
                                     cast("const char *", source.address(false)), source.srcLength()});
     if (repeated) static_cast<CCallStatement*>(statement)->addArgument(number(1));

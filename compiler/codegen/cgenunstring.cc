@@ -25,7 +25,7 @@ Clip* storeField(Cobol::DataIdentifier* receiver, Cobol::DataInfo* info) {
     store->addArgument(name("_mvSize"));
     return store;
   }
-  return callStatement((info->flags & 0x20) != 0 ? "moveJustified" : "move",
+  return callStatement(Descriptor(receiver, nullptr, nullptr, 0).isJustified() ? "moveJustified" : "move",
                        {new CCast("char *", address(receiver, false)), length(receiver),
                         binary("+", new CCast("const char *", name("_src")), name("_pointer")),
                         name("_mvSize")});
@@ -59,6 +59,7 @@ CBody* receiverCode(Cobol::UnstringStatement* statement, Cobol::UnstringStatemen
     if (delimited) {
       delimiter = callStatement("_u.getDelimiter", {});
       addressNLength(delimiter, into->getDelimiter());
+      if (Descriptor(into->getDelimiter(), nullptr, nullptr, 0).isJustified()) delimiter->addArgument(name("true"));
     } else {
       // No delimiter ended the field.
       delimiter = storeInto(into->getDelimiter(), new CStringLiteral(" "));

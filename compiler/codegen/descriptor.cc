@@ -4,6 +4,7 @@
 #include "descriptor.h"
 
 #include "descriptorhelpers.h"
+#include "fieldtypes.h"
 
 namespace {
 
@@ -88,6 +89,11 @@ Cobol::DataInfo* Descriptor::getDataInfo() const {
 }
 
 bool Descriptor::isGroup() const { return hasSubRecords(node); }
+
+bool Descriptor::isJustified() const {
+  Cobol::DataInfo* info = getDataInfo();
+  return refmod == nullptr && info != nullptr && (info->flags & cobJustified) != 0;
+}
 
 bool Descriptor::isEdited() const {
   const bool item = node->isKindOf(Cobol::RenamesRecord::classNumber) ||

@@ -50,6 +50,10 @@ class Descriptor {
   bool isGroup() const;
   bool isAlpha() const;
   bool isBinary() const;
+  // A JUSTIFIED RIGHT item as a whole: what moves into it goes to its
+  // right end. The characters a reference modification selects are an
+  // item of their own, never justified.
+  bool isJustified() const;
 
   // The item reference with its subscripts: bracket indexes inside the C
   // name of split working storage, macro arguments after it. Missing

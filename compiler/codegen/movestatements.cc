@@ -155,9 +155,10 @@ Clip* setCondition(Cobol::SetCondition* statement) {
     if (first == nullptr) continue;
     Descriptor target(variable, identifier->getSubscripts(), nullptr, 0);
     // The value goes in as a VALUE clause puts it: into an edited item as
-    // its characters.
-    body->add(target.isEdited() ? genMoveValue(target, first)
-                                : genMove(target, Descriptor(first, nullptr, nullptr, 0)));
+    // its characters, into a JUSTIFIED item from the left, so that the
+    // condition holds afterwards.
+    const bool asValue = target.isEdited() || target.isJustified();
+    body->add(asValue ? genMoveValue(target, first) : genMove(target, Descriptor(first, nullptr, nullptr, 0)));
   }
   return body;
 }
@@ -256,8 +257,7 @@ void initialize(Clip* into, Cobol::InitializeStatement* statement, const Descrip
   Cobol::CobolNode* value = initialValue(statement, entry, item, made);
   if (value == nullptr) return;
   Clip* place = missingSubscriptLoops(into, entry, item.subscripts, named);
-  const bool justifiedItem = entry->getDataInfo() != nullptr && (entry->getDataInfo()->flags & cobJustified) != 0;
-  if ((item.isEdited() || justifiedItem) && value == valueOf(entry)) {
+  if ((item.isEdited() || item.isJustified()) && value == valueOf(entry)) {
     // An edited or justified item's VALUE is its characters, stored as
     // at the start of the run, never edited or justified as a MOVE
     // would.

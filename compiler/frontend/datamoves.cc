@@ -137,6 +137,17 @@ bool takesTextOnly(const Cobol::DataInfo* info) {
   return info != nullptr && (info->category == categoryAlphanumeric || info->category == categoryAlphanumericEdited);
 }
 
+// A receiving operand that takes characters only: an alphanumeric or
+// alphanumeric-edited item, or the characters a reference modification
+// selects, an alphanumeric item of their own.
+bool receivesTextOnly(const Cobol::CobolNode* item) {
+  if (item != nullptr && item->isKindOf(Cobol::DataIdentifier::classNumber) &&
+      static_cast<const Cobol::DataIdentifier*>(item)->getSubstring() != nullptr) {
+    return true;
+  }
+  return takesTextOnly(wholeItemInfo(item));
+}
+
 bool holdsNumber(const Cobol::DataInfo* info) {
   return info != nullptr && (info->category == categoryNumeric || info->category == categoryNumericEdited);
 }
@@ -197,7 +208,7 @@ Cobol::MoveStatement* CobolParser::parseMoveStatement() {
     if (edited && holdsNumber(wholeItemInfo(item))) {
       printErrorAt(start, "An alphanumeric-edited item cannot be moved to a numeric or numeric-edited item");
     }
-    if (fractional && wantWarnings && takesTextOnly(wholeItemInfo(item))) {
+    if (fractional && wantWarnings && receivesTextOnly(item)) {
       printWarningAt(start, "A numeric item with decimal places moved to an alphanumeric item loses its fractional digits");
     }
     if (wantWarnings && cutByMove(move->src, wholeItemInfo(item))) {

@@ -406,6 +406,13 @@ const WarningCase warningCases[] = {
                  {"MOVE I TO T", "MOVE N TO M T", "DISPLAY T \"|\" M"}),
      {"11(24):A numeric item with decimal places moved to an alphanumeric item loses its fractional digits"},
      "001   |001\n"},
+    // The characters a reference modification selects are an
+    // alphanumeric item: the same warning, and the same integer digits.
+    {"FractionMovedToReferenceModification",
+     withStorage({"01 N PIC S9(3)V99 VALUE -1.5.", "01 I PIC S9(3) VALUE -7.", "01 T PIC X(6)."},
+                 {"MOVE ALL \"x\" TO T", "MOVE N TO T (2:3)", "MOVE I TO T (5:2)", "DISPLAY T"}),
+     {"10(22):A numeric item with decimal places moved to an alphanumeric item loses its fractional digits"},
+     "x00100\n"},
     // A numeric literal that a MOVE cuts, at either end, is warned of at
     // the receiving item; one whose nonzero digits all have places, P
     // positions included, draws none.

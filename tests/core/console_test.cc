@@ -65,6 +65,21 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"EndOfInput", "", 4, "    ", "      "}),
     [](::testing::TestParamInfo<LineCase> const& info) { return info.param.name; });
 
+TEST_F(Accept, AJustifiedItemTakesTheWholeLineAtItsRightEnd) {
+  feed("ab  \nABCDEFGH\n\nlast");
+  std::string area(6, '?');
+  acceptJustified(&area[0], 6);
+  EXPECT_EQ(area, "  ab  ");  // trailing blanks typed are text
+  acceptJustified(&area[0], 6);
+  EXPECT_EQ(area, "CDEFGH");  // a longer line gives its last characters
+  acceptJustified(&area[0], 6);
+  EXPECT_EQ(area, "      ");
+  acceptJustified(&area[0], 6);
+  EXPECT_EQ(area, "  last");
+  acceptJustified(&area[0], 6);  // the end of the input
+  EXPECT_EQ(area, "      ");
+}
+
 TEST_F(Accept, TypedItemsAndANullAreaOfLengthZero) {
   feed("XY\nwait\nnext\n");
   CobXchar field[3];

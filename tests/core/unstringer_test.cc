@@ -111,6 +111,24 @@ TEST(UnstringPointer, OutOfRangeTakesNoFieldAndLeavesTheTargetsAlone) {
   }
 }
 
+TEST(UnstringDelimiter, AJustifiedTargetTakesTheDelimiterAtItsRightEnd) {
+  int position = 0;
+  UnStringer u("AB,;CD", 6, &position, nullptr);
+  u.addDelimiter(",;", 2);
+  ASSERT_TRUE(u.next());
+  char wide[4];
+  EXPECT_EQ(u.getDelimiter(wide, 4, true), 1);
+  EXPECT_EQ(std::string(wide, 4), "  ,;");
+  char narrow[1];
+  u.getDelimiter(narrow, 1, true);
+  EXPECT_EQ(std::string(narrow, 1), ";");  // the last character, as MOVE keeps it
+  u.getDelimiter(narrow, 1);
+  EXPECT_EQ(std::string(narrow, 1), ",");
+  ASSERT_TRUE(u.next());  // the field runs to the end: no delimiter
+  EXPECT_EQ(u.getDelimiter(wide, 4, true), 0);
+  EXPECT_EQ(std::string(wide, 4), "    ");
+}
+
 TEST(UnstringPointer, TallyingCountsTheFieldsTaken) {
   // UNSTRING "A,B" INTO X Y Z TALLYING IN T: two receivers get a field.
   int position = 0;
