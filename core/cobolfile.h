@@ -146,6 +146,10 @@ class CobolFile {
   static constexpr int organizationLineSequential = 3;
   static constexpr int organizationRandom = 4;
   static constexpr int organizationLineSequentialUnstripped = 5;
+  // A sequential file that the program writes with ADVANCING or
+  // describes with LINAGE: written as lines, each record whole with its
+  // trailing blanks, and read as a line sequential file.
+  static constexpr int organizationPrint = 6;
 
   // Access modes.
   static constexpr int accessSequential = 0;

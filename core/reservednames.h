@@ -131,7 +131,7 @@ static const char* const reservedCNames[] = {
     "nullptr_t", "number", "numeric_limits", "occurs", "occursDepending", "ofRecordRead", "offset", "offsetof",
     "old", "open", "openAbortOnError", "openExtend", "openIO", "openInput", "openOutput",
     "openRegularFile", "operator", "optional", "or", "or_eq", "organization", "organizationIndexed",
-    "organizationLineSequential", "organizationLineSequentialUnstripped", "organizationRandom",
+    "organizationLineSequential", "organizationLineSequentialUnstripped", "organizationPrint", "organizationRandom",
     "organizationRelative", "organizationSequential", "ostream", "other", "out", "outputFailed",
     "overflowError",
     "overpunchChar", "overpunchDigit", "override", "packed", "packedPadding", "packedSize", "pageLayout", "pair",

@@ -20,7 +20,9 @@ std::string framed(std::string const& text) {
 
 char const* organizationName(int organization) {
   switch (organization) {
-    case CobolFile::organizationSequential: return "SEQUENTIAL";
+    // A print file is the sequential file the program declares.
+    case CobolFile::organizationSequential:
+    case CobolFile::organizationPrint: return "SEQUENTIAL";
     case CobolFile::organizationRelative: return "RELATIVE";
     case CobolFile::organizationIndexed: return "INDEXED";
     case CobolFile::organizationLineSequential:

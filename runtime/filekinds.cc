@@ -3,7 +3,7 @@
 namespace {
 
 // Constant-initialised, so it is ready before any FileKind registers.
-constexpr int organizationCount = CobolFile::organizationLineSequentialUnstripped + 1;
+constexpr int organizationCount = CobolFile::organizationPrint + 1;
 FileMaker makers[organizationCount];
 
 }  // namespace

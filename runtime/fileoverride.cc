@@ -28,7 +28,8 @@ int organizationOf(std::string const& letter) {
 
 char const* organizationWord(int organization) {
   switch (organization) {
-    case CobolFile::organizationSequential: return "sequential";
+    case CobolFile::organizationSequential:
+    case CobolFile::organizationPrint: return "sequential";
     case CobolFile::organizationRelative: return "relative";
     case CobolFile::organizationIndexed: return "indexed";
     case CobolFile::organizationRandom: return "random";

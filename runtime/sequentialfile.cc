@@ -57,6 +57,7 @@ ImplCobolFile* makeLineSequential(CobolSelect const& select, int mode, int shari
 FileKind sequential(CobolFile::organizationSequential, makeSequential);
 FileKind lineSequential(CobolFile::organizationLineSequential, makeLineSequential);
 FileKind lineSequentialUnstripped(CobolFile::organizationLineSequentialUnstripped, makeLineSequential);
+FileKind printFile(CobolFile::organizationPrint, makeLineSequential);
 
 }  // namespace
 
@@ -220,7 +221,8 @@ void SequentialFile::rewrite(int, void const* area, int length) {
 
 LineSequentialFile::LineSequentialFile(CobolSelect const& select, int mode, int sharing)
     : ImplCobolFile(select, mode, sharing), mInputFd(-1),
-      mStrip(select.organization != CobolFile::organizationLineSequentialUnstripped), mLineOpen(false),
+      mStrip(select.organization == CobolFile::organizationLineSequential),
+      mSkipPageFeeds(select.organization == CobolFile::organizationPrint), mLineOpen(false),
       mEndLastLine(false), mFeedInFile(false), mTopPending(mode & CobolFile::openOutput) {
   bool writing = mode & writableModes;
   struct stat info;
@@ -432,11 +434,21 @@ void LineSequentialFile::write(int, void const* area, int length) {
   mAdvancingMode = 0;
 }
 
+// A print file's form feeds start its pages; they belong to no record
+// written, and a form feed at the end of the file starts no record.
+bool LineSequentialFile::skipPageFeeds() {
+  while (mIn.begin() != mIn.end() && *mIn.begin() == '\f') {
+    mIn.consume(1);
+    if (!mIn.fill()) return false;
+  }
+  return true;
+}
+
 void LineSequentialFile::read(int, void* area, int length) {
   if (mNextRecordNumber == 0) return pastEnd();
   // Another handle may have changed what was read ahead.
   if (fileShared()) mIn.forget();
-  if (!mIn.fill()) {
+  if (!mIn.fill() || (mSkipPageFeeds && !skipPageFeeds())) {
     mNextRecordNumber = 0;
     return systemError();
   }

@@ -53,8 +53,9 @@ class SequentialFile : public ImplCobolFile, private BufferedHandle {
 
 // Text lines ended by a line feed. WRITE places line feeds by ADVANCING
 // and keeps the LINAGE page layout; trailing blanks are dropped unless
-// the organisation keeps them. CLOSE ends a last line that a record
-// written after its advancing left open. Output is written in blocks
+// the organisation keeps them (line sequential unstripped, and print
+// files, whose records are written whole). CLOSE ends a last line that
+// a record written after its advancing left open. Output is written in blocks
 // (outputbuffer.h): a WRITE that meets a failed write reports "30" and
 // adds nothing, and the lines of earlier WRITEs stay held for the next
 // WRITE or the CLOSE to write. Input is read ahead in blocks. While
@@ -86,12 +87,16 @@ class LineSequentialFile : public ImplCobolFile, private BufferedHandle {
   void lineFeeds(long long count);
   // The line feed that ends a last line written after its advancing.
   void endLastLine();
+  // Passes over the form feeds at the start of the next line; false
+  // after an error of the system.
+  bool skipPageFeeds();
   bool writeHeld() override;
 
   int mInputFd;          // input
   InputBuffer mIn;
   OutputBuffer mOut;     // output
   bool mStrip;           // trailing blanks are not written
+  bool mSkipPageFeeds;   // a print file: READ passes over the form feeds that start a line
   bool mLineOpen;        // the last record written has no line feed yet
   bool mEndLastLine;     // EXTEND found a last line without its line feed
   bool mFeedInFile;      // the line feed ending the open last line is in the file (EXTEND found it)

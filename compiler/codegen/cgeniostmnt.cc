@@ -197,14 +197,6 @@ Clip* readStatement(Cobol::ReadStatement* statement) {
 
 // ---- WRITE, REWRITE, DELETE and START
 
-// The FD of a record written by name, or of the WRITE FILE form.
-Cobol::FileDescription* recordFile(Cobol::DataIdentifier* record, Cobol::FileIdentifier* file) {
-  if (record == nullptr) return file != nullptr ? file->getRef() : nullptr;
-  Cobol::CobolNode* item = record->getRef();
-  if (item == nullptr) return nullptr;
-  return static_cast<Cobol::FileDescription*>(item->getParent(Cobol::FileDescription::classNumber));
-}
-
 Cobol::CobolNode* recordOperand(Cobol::DataIdentifier* record, Cobol::FileDescription* fd) {
   if (record != nullptr) return record;
   return fd;
@@ -218,12 +210,13 @@ const char* advanceWord(bool after, bool page) {
 Clip* advance(const Text& object, Cobol::Advancing* advancing) {
   auto* call = fileCall(object, ".advance");
   if (Cobol::FeatureIdentifier* mnemonic = advancing->getMnemonic()) {
-    Cobol::FeatureName* feature = mnemonic->getRef();
-    if (feature != nullptr && sameText(feature->getName(), "TOP")) {
+    // The parser takes only the page skips: TOP and the channels C01 to
+    // C16. Without a carriage control tape each channel is the top of
+    // the next page.
+    if (mnemonic->getRef() != nullptr) {
       call->addArgument(word(advanceWord(advancing->getAfter(), true)));
     } else {
-      call->addArgument(unimplemented(feature != nullptr ? static_cast<Cobol::CobolNode*>(feature) : mnemonic,
-                                      "Clip* c(Cobol::WriteStatement*)"));
+      call->addArgument(unimplemented(mnemonic, "Clip* c(Cobol::WriteStatement*)"));
     }
   } else if (advancing->getPage()) {
     call->addArgument(word(advanceWord(advancing->getAfter(), true)));
@@ -413,6 +406,14 @@ Clip* startStatement(Cobol::StartStatement* statement) {
 }
 
 }  // namespace
+
+// The FD of a record written by name, or of the WRITE FILE form.
+Cobol::FileDescription* recordFile(Cobol::DataIdentifier* record, Cobol::FileIdentifier* file) {
+  if (record == nullptr) return file != nullptr ? file->getRef() : nullptr;
+  Cobol::CobolNode* item = record->getRef();
+  if (item == nullptr) return nullptr;
+  return static_cast<Cobol::FileDescription*>(item->getParent(Cobol::FileDescription::classNumber));
+}
 
 Clip* genOpenFile(Cobol::FileIdentifier* file, int mode, Cobol::Sharing* sharing, Cobol::CobolNode* statement,
                   bool withUse) {

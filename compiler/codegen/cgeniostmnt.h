@@ -21,6 +21,12 @@ Cobol::Select* selectOf(Cobol::FileDescription* fd);
 
 // The open-mode word of one mode bit (1, 2, 4, 8); null for any other.
 const char* openModeWord(int mode);
+// The OR of the modes (1 INPUT, 2 OUTPUT, 4 I-O, 8 EXTEND) of every OPEN
+// of the file, and of SORT and MERGE USING (INPUT) and GIVING (OUTPUT),
+// in the program that declares it, the programs it contains included: a
+// GLOBAL file may be opened by any of them. statement stands for that
+// program when the SELECT has none.
+int openModesOf(Cobol::Select* select, Cobol::CobolNode* statement);
 
 // CobolFile::getIoStatus (&status) when the file has a FILE STATUS item,
 // else an empty group.
@@ -66,6 +72,10 @@ Clip* statusOrStop(Cobol::Select* select, Cobol::CobolNode* statement, const cha
 
 // ---- Statements (cgeniostmnt.cc)
 
+// The FD of a record that WRITE or REWRITE names, or of the file of the
+// WRITE FILE form (record null); null when unknown.
+Cobol::FileDescription* recordFile(Cobol::DataIdentifier* record, Cobol::FileIdentifier* file);
+
 // The OPEN code of one file: mode is one of 1 (INPUT), 2 (OUTPUT), 4
 // (I-O), 8 (EXTEND); sharing may be null. Without withUse the USE
 // procedures are left to the caller, which reports a failed OPEN later.
@@ -84,6 +94,13 @@ Clip* fileRecordSize(Cobol::DataIdentifier* record, Cobol::FileDescription* fd,
                      Cobol::Record* clause);
 // That length when it is known at compile time, else -1.
 int fileRecordSizeValue(Cobol::DataIdentifier* record, Cobol::FileDescription* fd, Cobol::Record* clause);
+
+// ---- Print files (printfiles.cc)
+
+// Whether the sequential file of fd is a print file, written as lines:
+// the program writes it with an ADVANCING phrase, or its FD has a
+// LINAGE clause, and it is never opened I-O.
+bool isPrintFile(Cobol::Select* select, Cobol::FileDescription* fd);
 
 // ---- Definitions of the program class (filedefinitions.cc)
 

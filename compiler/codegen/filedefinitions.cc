@@ -35,7 +35,7 @@ const char* organizationWord(Cobol::Select* select, Cobol::FileDescription* fd) 
       }
       return "CobolFile::organizationLineSequential";
     case 4: return "CobolFile::organizationRandom";
-    default: return "CobolFile::organizationSequential";
+    default: return isPrintFile(select, fd) ? "CobolFile::organizationPrint" : "CobolFile::organizationSequential";
   }
 }
 

@@ -89,9 +89,8 @@ int sortOpenModes(Cobol::CobolNode* node, Cobol::Select* select) {
   return modes;
 }
 
-// The OR of the modes of every OPEN of the file in the program that
-// declares it, the programs it contains included: a GLOBAL file may be
-// opened by any of them.
+}  // namespace
+
 int openModesOf(Cobol::Select* select, Cobol::CobolNode* statement) {
   if (select->getOpenModes() != 0 || statement == nullptr) return select->getOpenModes();
   SyntaxNode* scope = programOf(select);
@@ -111,6 +110,8 @@ int openModesOf(Cobol::Select* select, Cobol::CobolNode* statement) {
   select->setOpenModes(static_cast<unsigned char>(modes));
   return modes;
 }
+
+namespace {
 
 // File names in USE compare as COBOL words do, without regard to case.
 bool namesFile(Cobol::UseFileException* use, Cobol::Select* select) {

@@ -157,6 +157,34 @@ TEST_F(FileStatementTest, StatementsCallTheFileObjectsWithTheirArguments) {
   EXPECT_EQ(run.build, "");
 }
 
+// A sequential file is a print file, written as lines, when a WRITE
+// ADVANCING writes it or its FD has LINAGE, unless it is opened I-O;
+// other organisations keep theirs.
+TEST_F(FileStatementTest, SequentialFilesWrittenWithAdvancingOrLinageArePrintFiles) {
+  const Translation t = translate(program({"SELECT ADV ASSIGN TO \"adv.txt\".",
+                                           "SELECT LIN ASSIGN TO \"lin.txt\"", "    ORGANIZATION IS SEQUENTIAL.",
+                                           "SELECT RAW ASSIGN TO \"raw.txt\"", "    ORGANIZATION IS SEQUENTIAL.",
+                                           "SELECT UPD ASSIGN TO \"upd.txt\".",
+                                           "SELECT LSQ ASSIGN TO \"lsq.txt\"", "    ORGANIZATION IS LINE SEQUENTIAL."},
+                                          {"FD ADV.", "01 ADV-REC PIC X(8).", "FD LIN LINAGE IS 20 LINES.",
+                                           "01 LIN-REC PIC X(8).", "FD RAW.", "01 RAW-REC PIC X(8).", "FD UPD.",
+                                           "01 UPD-REC PIC X(8).", "FD LSQ.", "01 LSQ-REC PIC X(8)."},
+                                          {},
+                                          {"P1.", "    OPEN OUTPUT ADV LIN RAW UPD LSQ.",
+                                           "    WRITE ADV-REC BEFORE ADVANCING 1 LINE.", "    WRITE LIN-REC.",
+                                           "    WRITE RAW-REC.", "    WRITE UPD-REC AFTER ADVANCING PAGE.",
+                                           "    WRITE LSQ-REC AFTER ADVANCING 2 LINES.",
+                                           "    CLOSE ADV LIN RAW UPD LSQ.", "    OPEN I-O UPD.", "    STOP RUN."}));
+  ASSERT_EQ(t.status, 0) << t.messages;
+  expectInOrder(t.code, {"C_prog::_ADV_select (\"adv.txt\", CobolFile::organizationPrint,",
+                         "C_prog::_LIN_select (\"lin.txt\", CobolFile::organizationPrint,",
+                         "C_prog::_RAW_select (\"raw.txt\", CobolFile::organizationSequential,",
+                         "C_prog::_UPD_select (\"upd.txt\", CobolFile::organizationSequential,",
+                         "C_prog::_LSQ_select (\"lsq.txt\", CobolFile::organizationLineSequential,"});
+  RunOutcome run = buildAndRun();
+  EXPECT_EQ(run.build, "");
+}
+
 TEST_F(FileStatementTest, PhrasesTestTheExceptionClass) {
   const Translation t =
       translate(program({"SELECT F ASSIGN TO \"f.dat\" FILE STATUS IS FS."}, {"FD F.", "01 R PIC X(4)."},

@@ -801,6 +801,41 @@ TEST_F(ProgramRunTest, ConditionCodeWithoutIntrinsicCall) {
   runEnvironment.clear();
 }
 
+// HP-3000: the channels C01 to C16 of ADVANCING skip to the next page of
+// a print file, as TOP does.
+TEST_F(ProgramRunTest, ChannelsSkipToTheNextPage) {
+  const std::string program =
+      "       IDENTIFICATION DIVISION.\n"
+      "       PROGRAM-ID. CHANNELS.\n"
+      "       ENVIRONMENT DIVISION.\n"
+      "       CONFIGURATION SECTION.\n"
+      "       SPECIAL-NAMES.\n"
+      "           C01 IS TOP-OF-FORM\n"
+      "           C12 IS CHANNEL-12.\n"
+      "       INPUT-OUTPUT SECTION.\n"
+      "       FILE-CONTROL.\n"
+      "           SELECT REPORT-FILE ASSIGN TO CHANFILE.\n"
+      "       DATA DIVISION.\n"
+      "       FILE SECTION.\n"
+      "       FD REPORT-FILE.\n"
+      "       01 REPORT-LINE PIC X(3).\n"
+      "       PROCEDURE DIVISION.\n"
+      "       P0.\n"
+      "           OPEN OUTPUT REPORT-FILE.\n"
+      "           MOVE \"ONE\" TO REPORT-LINE.\n"
+      "           WRITE REPORT-LINE AFTER ADVANCING TOP-OF-FORM.\n"
+      "           MOVE \"TWO\" TO REPORT-LINE.\n"
+      "           WRITE REPORT-LINE AFTER ADVANCING CHANNEL-12.\n"
+      "           CLOSE REPORT-FILE.\n"
+      "           STOP RUN.\n";
+  const std::string plugins = std::string(ZARVO_PLUGIN_DIR) + "/";
+  translatedWith("channels", program, {"-3", "-p", plugins}, {"CobolFile::organizationPrint"});
+  runEnvironment = "CHANFILE=" + (dir / "channels.txt");
+  expectCleanRun(build("channels", "", plugins + "libzarvo3000.a"), "");
+  runEnvironment.clear();
+  EXPECT_EQ(dir.read("channels.txt"), "\fONE\n\fTWO\n");
+}
+
 // A hexadecimal literal read as a native value (a screen item's PROMPT
 // character) holds at most 8 digits: more are an error at the literal,
 // never a value cut to 32 bits.
