@@ -45,7 +45,17 @@ void addSortKeys(Clip* group, const Text& object, const std::vector<Cobol::SortK
   }
 }
 
-// S = new SortMergeFile (name, size) and the keys.
+// The size and form of a file's records, the arguments that follow the
+// file in the calls that create the work file, add a USING file or give
+// the result to a GIVING file: records shorter than that size are filled
+// with spaces where the file holds fixed-size records.
+void addRecordForm(CFunctionCall* call, Cobol::FileDescription* fd) {
+  call->addArgument(new CNumericLiteral(static_cast<long long>(fd != nullptr ? fd->getSize() : 0)));
+  const bool varying = fd != nullptr && holdsRecordsOfVaryingSize(fd);
+  call->addArgument(word(varying ? "SortMergeFile::varyingRecords" : "SortMergeFile::fixedRecords"));
+}
+
+// S = new SortMergeFile (name, size, form) and the keys.
 Clip* openSortMergeFile(Cobol::FileIdentifier* sd, const std::vector<Cobol::SortKey*>& keys) {
   auto* code = new CDummyBody;
   Cobol::FileDescription* fd = sd->getRef();
@@ -61,7 +71,7 @@ Clip* openSortMergeFile(Cobol::FileIdentifier* sd, const std::vector<Cobol::Sort
     // Without ASSIGN the work file goes by the SD's own name.
     create->addArgument(new CStringLiteral(sd->getName() != nullptr ? sd->getName() : ""));
   }
-  create->addArgument(new CNumericLiteral(static_cast<long long>(fd != nullptr ? fd->getSize() : 0)));
+  addRecordForm(create, fd);
   code->add(new CAssignStatement("=", new TextClip(object), create));
   addSortKeys(code, object, keys, 0);
   return code;
@@ -89,6 +99,7 @@ void addFiles(Clip* code, const Text& object, const std::vector<Cobol::FileIdent
     code->add(openSortedFile(file, usingMode, statement));
     auto* add = call(object, "->addFile");
     add->addArgument(new CUnaryOperator("&", new TextClip(CFileName(file))));
+    addRecordForm(add->call, file->getRef());
     code->add(add);
   }
 }
@@ -149,6 +160,7 @@ Clip* output(const Text& object, Cobol::CodeRange* procedure, const std::vector<
     code->add(openSortedFile(file, givingMode, statement));
     auto* result = call(object, "->getResult");
     result->addArgument(new CUnaryOperator("&", new TextClip(CFileName(file))));
+    addRecordForm(result->call, file->getRef());
     Cobol::Select* select = selectOf(file);
     if (unhandled(select, statement)) {
       result->addArgument(new CUnaryOperator("&", new TextClip(selectObjectName(select))));
