@@ -6,9 +6,11 @@
 
 #include "cgenarithmetic.h"
 #include "cgeniostmnt.h"
+#include "cgenmove.h"
 #include "cgenstmnt.h"
 #include "descriptor.h"
 #include "fieldtypes.h"
+#include "nestedprograms.h"
 #include "statementfamilies.h"
 
 namespace {
@@ -77,6 +79,24 @@ Clip* openSortMergeFile(Cobol::FileIdentifier* sd, const std::vector<Cobol::Sort
   return code;
 }
 
+// The outcome of a SORT or MERGE for its program's SORT-RETURN register:
+// 0 when the statement starts, 16 once a USING or GIVING file failed. A
+// program without the register (it never names it, or declares an item
+// of its own by that name) gets no code.
+constexpr const char* sortStarted = "0";
+constexpr const char* sortFailed = "16";
+
+Clip* setSortReturn(Cobol::ProcedureStatement* statement, const char* outcome) {
+  Cobol::ProgramDefinition* program = programOf(statement);
+  Cobol::DataRecord* sortReturn = program != nullptr ? program->getSortReturn() : nullptr;
+  if (sortReturn == nullptr) return new CDummyBody;
+  auto* value = new Cobol::NumericLiteral;
+  value->setName(outcome);
+  Clip* move = genMove(Descriptor(sortReturn, nullptr, nullptr, 0), Descriptor(value, nullptr, nullptr, 0));
+  TreeNode::deleteTree(value);
+  return move;
+}
+
 // A USING file is open for input, a GIVING file for output.
 constexpr int usingMode = 1;
 constexpr int givingMode = 2;
@@ -129,6 +149,7 @@ Clip* failureReport(const Text& object, const char* query, Cobol::FileIdentifier
   auto* failed = new CFunctionCall(member(object, query).getData());
   failed->addArgument(new CUnaryOperator("&", new TextClip(CFileName(file))));
   auto* report = new CBody;
+  report->add(setSortReturn(statement, sortFailed));
   report->add(statusOrStop(select, statement, verbOf(statement, giving)));
   report->add(doDeclaratives(select, statement));
   auto* test = new CIf;
@@ -198,6 +219,7 @@ void deleteWorkFile(Clip* code, const Text& object) {
 Clip* sortFile(Cobol::SortFile* statement) {
   auto* code = new CDummyBody;
   const Text object = CFileName(statement->getFile());
+  code->add(setSortReturn(statement, sortStarted));
   code->add(openSortMergeFile(statement->getFile(), statement->getKeys()));
   if (statement->getInputProcedure() != nullptr) {
     code->add(performProcedure(statement->getInputProcedure(), statement));
@@ -221,6 +243,7 @@ Clip* sortFile(Cobol::SortFile* statement) {
 Clip* merge(Cobol::MergeStatement* statement) {
   auto* code = new CDummyBody;
   const Text object = CFileName(statement->getFile());
+  code->add(setSortReturn(statement, sortStarted));
   code->add(openSortMergeFile(statement->getFile(), statement->getKeys()));
   addFiles(code, object, statement->getUsingFiles(), statement);
   code->add(call(object, "->merge"));
