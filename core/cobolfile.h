@@ -390,18 +390,29 @@ class SortKeyForm;
 // memory does: a sort never drops a record silently.
 class SortMergeFile : public ImplCobolFile {
  public:
+  // How the records of a file are sized: all at the size of the record
+  // area, or each at its own size (RECORD VARYING, RECORD CONTAINS n TO
+  // m, or record descriptions of different sizes).
+  enum RecordForm { fixedRecords, varyingRecords };
+
   // name is the SD's, kept only: the work file itself is anonymous.
-  SortMergeFile(char const* name, int recordSize);
-  SortMergeFile(std::string const& name, int recordSize);
+  // recordSize and form are those of the SD's records.
+  SortMergeFile(char const* name, int recordSize, RecordForm form = fixedRecords);
+  SortMergeFile(std::string const& name, int recordSize, RecordForm form = fixedRecords);
   ~SortMergeFile() override;
 
   // Keys compare in the order added, the major key first. attributes is
   // the attribute word of a packed or zoned key item.
   void addKey(int offset, int length, int type, unsigned attributes, bool descending = false);
-  // A USING file or MERGE input, right after its OPEN INPUT. An OPEN
-  // that failed (its status is still the last) fails the statement: no
-  // input is read, and inputFailed reports the OPEN's status.
-  void addFile(CobolFile* file);
+  // A USING file or MERGE input, right after its OPEN INPUT, with the
+  // size and form of its records (0: the sort record's size). Each
+  // record becomes a sort record as READ gives it and a MOVE to the sort
+  // record would leave it: a shorter one is filled with spaces, and a
+  // sort file of fixed-size records keeps each record at its full size.
+  // An OPEN that failed (its status is still the last) fails the
+  // statement: no input is read, and inputFailed reports the OPEN's
+  // status.
+  void addFile(CobolFile* file, int recordSize = 0, RecordForm form = fixedRecords);
 
   using ImplCobolFile::read;
   using ImplCobolFile::write;
@@ -428,13 +439,17 @@ class SortMergeFile : public ImplCobolFile {
   // and USE procedure.
   bool inputFailed(CobolFile* file);
   // GIVING: every record in sorted order, to a file right after its OPEN
-  // OUTPUT. A file whose OPEN failed (its status is still the last) takes
-  // none. Given the file's SELECT, a WRITE that fails ends the run as
-  // CobolFile::stopUnlessHandled (statement, useModes) says: the file has
-  // no FILE STATUS and no USE procedure that always serves it. Otherwise
-  // the records after it are written all the same.
-  void getResult(CobolFile* file, CobolSelect const* unhandledSelect = nullptr, char const* statement = nullptr,
-                 int useModes = 0);
+  // OUTPUT, whose records have the size and form given (0: each record
+  // at its own size). A file of fixed-size records takes each record at
+  // that size, a shorter one filled with spaces, as WRITE of its record
+  // area after a MOVE would. A file whose OPEN failed (its status is
+  // still the last) takes none. Given the file's SELECT, a WRITE that
+  // fails ends the run as CobolFile::stopUnlessHandled (statement,
+  // useModes) says: the file has no FILE STATUS and no USE procedure
+  // that always serves it. Otherwise the records after it are written
+  // all the same.
+  void getResult(CobolFile* file, int recordSize = 0, RecordForm form = fixedRecords,
+                 CobolSelect const* unhandledSelect = nullptr, char const* statement = nullptr, int useModes = 0);
   // After the GIVING file's CLOSE: true when its OPEN or a WRITE of
   // getResult failed. The first failure becomes the last status again,
   // as inputFailed has it, where the CLOSE would hide it.
@@ -490,9 +505,15 @@ class SortMergeFile : public ImplCobolFile {
   void readSlot(unsigned record, unsigned char* buffer);
   // The slot of record from the map, else read into the working buffer.
   unsigned char const* slotOf(unsigned record);
+  // A USING file or MERGE input with the size and form of its records.
+  struct Input {
+    CobolFile* file;
+    int recordSize;
+    RecordForm form;
+  };
   // Appends the records of one USING file or MERGE input; false when a
   // read failed, which is then recorded.
-  bool readInput(CobolFile* file);
+  bool readInput(Input const& input);
   // Reads the inputs in turn up to the first that fails, noting where
   // each begins in runStarts when given; an input that did not open
   // leaves them all unread.
@@ -525,7 +546,8 @@ class SortMergeFile : public ImplCobolFile {
   unsigned char* mWorkingBuffer;
   CacheEntry mCache[cacheSize];
   CacheEntry* mCacheHead;
-  std::vector<CobolFile*> mInputs;
+  RecordForm mForm;  // of the sort records
+  std::vector<Input> mInputs;
   unsigned char const* mMappedSlots;  // null when not mapped
   unsigned mMappedCount;              // slots covered by the map
   std::vector<unsigned char> mWriteBuffer;  // slots not yet written

@@ -1,6 +1,7 @@
 // The sort work file. Each record lives in a slot of record size + 4
 // bytes at record number x slot size: a little-endian 32-bit word with
-// the released length, then the record, zero-filled to the record size.
+// the record's length, then the record, filled to the record size with
+// zeros after a RELEASE and with spaces after a USING file's READ.
 #include "sortmergefile.h"
 
 #include <fcntl.h>
@@ -83,10 +84,10 @@ void sortFailure(char const* message) { endRunWithFileError(std::string(message)
 // ---------------------------------------------------------------------
 // Creation and release.
 
-SortMergeFile::SortMergeFile(char const* name, int recordSize)
-    : SortMergeFile(std::string(name), recordSize) {}
+SortMergeFile::SortMergeFile(char const* name, int recordSize, RecordForm form)
+    : SortMergeFile(std::string(name), recordSize, form) {}
 
-SortMergeFile::SortMergeFile(std::string const& name, int recordSize)
+SortMergeFile::SortMergeFile(std::string const& name, int recordSize, RecordForm form)
     : mFd(-1),
       mSlotSize(0),
       mReturnPosition(0),
@@ -95,6 +96,7 @@ SortMergeFile::SortMergeFile(std::string const& name, int recordSize)
       mWorkingBuffer(nullptr),
       mCache(),
       mCacheHead(nullptr),
+      mForm(form),
       mMappedSlots(nullptr),
       mMappedCount(0),
       mBufferedSlots(0),
@@ -148,7 +150,7 @@ void SortMergeFile::release() {
   mCacheHead = nullptr;
   std::vector<SortKey>().swap(mKeys);
   std::vector<unsigned>().swap(mOrder);
-  std::vector<CobolFile*>().swap(mInputs);
+  std::vector<Input>().swap(mInputs);
   dropForms();
   mRecordCount = 0;
   mReturnPosition = 0;
@@ -169,9 +171,9 @@ void SortMergeFile::addKey(int offset, int length, int type, unsigned attributes
   if (mRecordCount > 0) dropForms();
 }
 
-void SortMergeFile::addFile(CobolFile* file) {
+void SortMergeFile::addFile(CobolFile* file, int recordSize, RecordForm form) {
   try {
-    mInputs.push_back(file);
+    mInputs.push_back(Input{file, recordSize, form});
   } catch (std::bad_alloc const&) {
     sortFailure("Out of memory in sort");
   }
@@ -356,22 +358,36 @@ void SortMergeFile::stopOnFailure(char const* name, char const* verb) {
 // ---------------------------------------------------------------------
 // SORT, MERGE and GIVING.
 
-bool SortMergeFile::readInput(CobolFile* file) {
+bool SortMergeFile::readInput(Input const& input) {
+  // Read as the file's own READ reads, at its record size: a line
+  // longer than that is cut there, and a short one filled with spaces.
+  int const readSize = input.recordSize > 0 ? std::min(input.recordSize, mRecordSize) : mRecordSize;
   for (;;) {
     unsigned char* slot = nextSlot();
-    file->read(CobolFile::readNormal, slot + lengthWordSize, mRecordSize);
+    unsigned char* record = slot + lengthWordSize;
+    input.file->read(CobolFile::readNormal, record, readSize);
     int exception = CobolFile::getException();
     if (exception == CobolFile::atEnd) return true;
     if (exception != 0) {
       // Going on without the rest of the file would give a shorter
       // result as if nothing had happened.
-      mInputFailure.note(file);
+      mInputFailure.note(input.file);
       return false;
     }
-    int size = std::min(std::max(file->getLastRecordSize(), 0), mRecordSize);
+    int delivered = std::min(std::max(input.file->getLastRecordSize(), 0), readSize);
+    // The rest of the sort record is as a MOVE of the record read leaves
+    // it: spaces, never a byte of the record before nor a zero byte that
+    // would take part in the key comparison.
+    std::memset(record + delivered, ' ', mRecordSize - delivered);
+    // The record read has the file's record size when all its records
+    // have it, else the size this one has; a sort record of fixed size
+    // has its full size whatever was read.
+    int size = mRecordSize;
+    if (mForm == varyingRecords) {
+      bool fixedInput = input.form == fixedRecords && input.recordSize > 0;
+      size = std::min(fixedInput ? input.recordSize : delivered, mRecordSize);
+    }
     setSlotLength(slot, static_cast<unsigned>(size));
-    // A short record must not carry the bytes of the one before.
-    std::memset(slot + lengthWordSize + size, 0, mRecordSize - size);
     commitSlot(slot);
   }
 }
@@ -396,9 +412,9 @@ bool SortMergeFile::outputFailed(CobolFile* file) { return mOutputFailure.report
 
 void SortMergeFile::readInputs(std::vector<unsigned>* runStarts) {
   if (mInputFailure.file != nullptr) return;
-  for (CobolFile* file : mInputs) {
+  for (Input const& input : mInputs) {
     if (runStarts != nullptr) runStarts->push_back(mRecordCount);
-    if (!readInput(file)) return;
+    if (!readInput(input)) return;
   }
 }
 
@@ -486,11 +502,16 @@ void SortMergeFile::mergeRuns(std::vector<unsigned> const& runStarts) {
   }
 }
 
-void SortMergeFile::getResult(CobolFile* file, CobolSelect const* unhandledSelect, char const* statement,
-                              int useModes) {
+void SortMergeFile::getResult(CobolFile* file, int recordSize, RecordForm form, CobolSelect const* unhandledSelect,
+                              char const* statement, int useModes) {
   mReturnPosition = 0;
   mOutputFailure = FileFailure();
   if (!file->isOpen()) return mOutputFailure.note(file);
+  // A file of fixed-size records takes each record at that size: a
+  // shorter one is moved into an area of spaces first.
+  int const fixedSize = form == fixedRecords ? std::max(recordSize, 0) : 0;
+  std::vector<unsigned char> padded;
+  if (fixedSize > 0) resizeOrFail(padded, static_cast<size_t>(fixedSize), outOfMemory);
   // The records lie anywhere in the map: each is fetched a few records
   // ahead of its turn.
   constexpr size_t ahead = 8;
@@ -498,8 +519,15 @@ void SortMergeFile::getResult(CobolFile* file, CobolSelect const* unhandledSelec
     if (i + ahead < mOrder.size() && mOrder[i + ahead] < mMappedCount)
       __builtin_prefetch(mMappedSlots + static_cast<size_t>(mOrder[i + ahead]) * mSlotSize);
     unsigned char const* slot = slotOf(mOrder[i]);
+    unsigned char const* record = slot + lengthWordSize;
     int size = static_cast<int>(std::min(slotLength(slot), static_cast<unsigned>(mRecordSize)));
-    file->write(CobolFile::writeNormal, slot + lengthWordSize, size);
+    if (fixedSize > size) {
+      std::memcpy(padded.data(), record, size);
+      std::memset(padded.data() + size, ' ', fixedSize - size);
+      record = padded.data();
+    }
+    if (fixedSize > 0) size = fixedSize;
+    file->write(CobolFile::writeNormal, record, size);
     if (CobolFile::mLastStatus[0] == '0') continue;
     if (unhandledSelect != nullptr) file->stopUnlessHandled(*unhandledSelect, statement, 0, useModes);
     mOutputFailure.note(file);

@@ -499,6 +499,20 @@ bool sendsCurrentLength(Cobol::Record* clause) {
 
 }  // namespace
 
+bool holdsRecordsOfVaryingSize(Cobol::FileDescription* fd) {
+  if (Cobol::Record* clause = fd->getRecord()) return sendsCurrentLength(clause);
+  // Without a RECORD clause each record description gives a size of its
+  // own: the records vary when two sizes differ.
+  long long first = -1;
+  for (Cobol::DataRecord* record : fd->getRecords()) {
+    Cobol::DataInfo* info = record->getDataInfo();
+    if (info == nullptr) continue;
+    if (first < 0) first = info->size;
+    if (info->size != first) return true;
+  }
+  return false;
+}
+
 Clip* fileRecordSize(Cobol::DataIdentifier* record, Cobol::FileDescription* fd, Cobol::Record* clause) {
   Cobol::CobolNode* operand = recordOperand(record, fd);
   if (Cobol::DataIdentifier* depending = dependingItem(clause)) return integerOf(depending);

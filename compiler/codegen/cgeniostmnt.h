@@ -94,6 +94,10 @@ Clip* fileRecordSize(Cobol::DataIdentifier* record, Cobol::FileDescription* fd,
                      Cobol::Record* clause);
 // That length when it is known at compile time, else -1.
 int fileRecordSizeValue(Cobol::DataIdentifier* record, Cobol::FileDescription* fd, Cobol::Record* clause);
+// Whether the file's records each have a size of their own: RECORD
+// VARYING, RECORD CONTAINS n TO m, or, without a RECORD clause, record
+// descriptions of different sizes.
+bool holdsRecordsOfVaryingSize(Cobol::FileDescription* fd);
 
 // ---- Print files (printfiles.cc)
 

@@ -6,9 +6,11 @@
 
 #include "cgenarithmetic.h"
 #include "cgeniostmnt.h"
+#include "cgenmove.h"
 #include "cgenstmnt.h"
 #include "descriptor.h"
 #include "fieldtypes.h"
+#include "nestedprograms.h"
 #include "statementfamilies.h"
 
 namespace {
@@ -45,7 +47,17 @@ void addSortKeys(Clip* group, const Text& object, const std::vector<Cobol::SortK
   }
 }
 
-// S = new SortMergeFile (name, size) and the keys.
+// The size and form of a file's records, the arguments that follow the
+// file in the calls that create the work file, add a USING file or give
+// the result to a GIVING file: records shorter than that size are filled
+// with spaces where the file holds fixed-size records.
+void addRecordForm(CFunctionCall* call, Cobol::FileDescription* fd) {
+  call->addArgument(new CNumericLiteral(static_cast<long long>(fd != nullptr ? fd->getSize() : 0)));
+  const bool varying = fd != nullptr && holdsRecordsOfVaryingSize(fd);
+  call->addArgument(word(varying ? "SortMergeFile::varyingRecords" : "SortMergeFile::fixedRecords"));
+}
+
+// S = new SortMergeFile (name, size, form) and the keys.
 Clip* openSortMergeFile(Cobol::FileIdentifier* sd, const std::vector<Cobol::SortKey*>& keys) {
   auto* code = new CDummyBody;
   Cobol::FileDescription* fd = sd->getRef();
@@ -61,10 +73,28 @@ Clip* openSortMergeFile(Cobol::FileIdentifier* sd, const std::vector<Cobol::Sort
     // Without ASSIGN the work file goes by the SD's own name.
     create->addArgument(new CStringLiteral(sd->getName() != nullptr ? sd->getName() : ""));
   }
-  create->addArgument(new CNumericLiteral(static_cast<long long>(fd != nullptr ? fd->getSize() : 0)));
+  addRecordForm(create, fd);
   code->add(new CAssignStatement("=", new TextClip(object), create));
   addSortKeys(code, object, keys, 0);
   return code;
+}
+
+// The outcome of a SORT or MERGE for its program's SORT-RETURN register:
+// 0 when the statement starts, 16 once a USING or GIVING file failed. A
+// program without the register (it never names it, or declares an item
+// of its own by that name) gets no code.
+constexpr const char* sortStarted = "0";
+constexpr const char* sortFailed = "16";
+
+Clip* setSortReturn(Cobol::ProcedureStatement* statement, const char* outcome) {
+  Cobol::ProgramDefinition* program = programOf(statement);
+  Cobol::DataRecord* sortReturn = program != nullptr ? program->getSortReturn() : nullptr;
+  if (sortReturn == nullptr) return new CDummyBody;
+  auto* value = new Cobol::NumericLiteral;
+  value->setName(outcome);
+  Clip* move = genMove(Descriptor(sortReturn, nullptr, nullptr, 0), Descriptor(value, nullptr, nullptr, 0));
+  TreeNode::deleteTree(value);
+  return move;
 }
 
 // A USING file is open for input, a GIVING file for output.
@@ -89,6 +119,7 @@ void addFiles(Clip* code, const Text& object, const std::vector<Cobol::FileIdent
     code->add(openSortedFile(file, usingMode, statement));
     auto* add = call(object, "->addFile");
     add->addArgument(new CUnaryOperator("&", new TextClip(CFileName(file))));
+    addRecordForm(add->call, file->getRef());
     code->add(add);
   }
 }
@@ -118,6 +149,7 @@ Clip* failureReport(const Text& object, const char* query, Cobol::FileIdentifier
   auto* failed = new CFunctionCall(member(object, query).getData());
   failed->addArgument(new CUnaryOperator("&", new TextClip(CFileName(file))));
   auto* report = new CBody;
+  report->add(setSortReturn(statement, sortFailed));
   report->add(statusOrStop(select, statement, verbOf(statement, giving)));
   report->add(doDeclaratives(select, statement));
   auto* test = new CIf;
@@ -149,6 +181,7 @@ Clip* output(const Text& object, Cobol::CodeRange* procedure, const std::vector<
     code->add(openSortedFile(file, givingMode, statement));
     auto* result = call(object, "->getResult");
     result->addArgument(new CUnaryOperator("&", new TextClip(CFileName(file))));
+    addRecordForm(result->call, file->getRef());
     Cobol::Select* select = selectOf(file);
     if (unhandled(select, statement)) {
       result->addArgument(new CUnaryOperator("&", new TextClip(selectObjectName(select))));
@@ -186,6 +219,7 @@ void deleteWorkFile(Clip* code, const Text& object) {
 Clip* sortFile(Cobol::SortFile* statement) {
   auto* code = new CDummyBody;
   const Text object = CFileName(statement->getFile());
+  code->add(setSortReturn(statement, sortStarted));
   code->add(openSortMergeFile(statement->getFile(), statement->getKeys()));
   if (statement->getInputProcedure() != nullptr) {
     code->add(performProcedure(statement->getInputProcedure(), statement));
@@ -209,6 +243,7 @@ Clip* sortFile(Cobol::SortFile* statement) {
 Clip* merge(Cobol::MergeStatement* statement) {
   auto* code = new CDummyBody;
   const Text object = CFileName(statement->getFile());
+  code->add(setSortReturn(statement, sortStarted));
   code->add(openSortMergeFile(statement->getFile(), statement->getKeys()));
   addFiles(code, object, statement->getUsingFiles(), statement);
   code->add(call(object, "->merge"));

@@ -1005,6 +1005,15 @@ class CobolParser : public AllTokenParser {
   Cobol::ProgramId* programIdHere();
   // The SQLCA, SQLCODE and SQLSTATE items visible to the program.
   void linkSqlItems(Cobol::CompilationUnit* unit);
+  // The SORT-RETURN special register of the program being read
+  // (sortreturn.cc): whether a data reference is the bare name, the
+  // register that such a reference takes when no item of the name is
+  // visible (made and declared by the first), and its placing in the
+  // unit's working storage once the procedure division is read.
+  bool namesSortReturn(const TextList& names);
+  Cobol::DataRecord* sortReturnRegister();
+  void placeSortReturnRegister(Cobol::CompilationUnit* unit);
+  Cobol::DataRecord* pendingSortReturn = nullptr;
 
   // ---- Data division ------------------------------------------------------
   // Sections and their entry loop (datadiv.cc), data description entries

@@ -138,6 +138,7 @@ Cobol::ProgramProtoType* CobolParser::parseProgramProtoType() {
   auto* prototype = new Cobol::ProgramProtoType;
   leadingDivisions(*this, prototype, id);
   prototype->setProcDiv(parseProcedureDivision());
+  placeSortReturnRegister(prototype);
   return stamped(*this, prototype, start);
 }
 
@@ -164,6 +165,7 @@ Cobol::ProgramDefinition* CobolParser::parseProgramDefinition() {
   // Where a nested program without its header can start.
   ReservedRecovery programIdGuard(this, "PROGRAM-ID");
   program->setProcDiv(procedureDivisionOrNone(*this));
+  placeSortReturnRegister(program);
 
   bool headerWithoutProgram = false;
   for (;;) {

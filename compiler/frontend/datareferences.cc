@@ -5,7 +5,8 @@
 //
 // A name is looked up innermost lexical level first and, within a level,
 // newest entry first; the first match fixes the level, so a program's
-// own item hides a GLOBAL item of a program around it.
+// own item hides a GLOBAL item of a program around it. SORT-RETURN
+// that finds no item is the program's special register (sortreturn.cc).
 
 #include <cstring>
 
@@ -174,6 +175,8 @@ Cobol::DataReference* CobolParser::lookupDataReference(const TextList& names) {
       floorLevel = level;
     }
   }
+  // SORT-RETURN that names no item is the program's special register.
+  if (candidate == nullptr && namesSortReturn(names)) candidate = sortReturnRegister();
   if (candidate == nullptr) {
     report("Item '%s' is not defined");
     Cobol::DataIdentifier* undefined = new Cobol::DataIdentifier;

@@ -62,11 +62,12 @@ TEST_F(SortStatementTest, SortAndMergeFeedAndEmptyTheWorkFile) {
                "    RELEASE WORK-2-REC.", "P-OUT.", "    RETURN WORK-2 AT END STOP 'END'.", "P-END.", "    EXIT."}),
       false);
   ASSERT_EQ(t.status, 0) << t.messages;
-  expectInOrder(t.code, {"_WORK_FILE = new SortMergeFile (\"work\", 12);",
+  expectInOrder(t.code, {"_WORK_FILE = new SortMergeFile (\"work\", 12, SortMergeFile::fixedRecords);",
                          "_WORK_FILE->addKey (0, 4, keyChar, 0x0);",
                          "_WORK_FILE->addKey (5, 3, keyZoned, 0x3000000, true);",
                          "_IN_FILE.open (_IN_FILE_select, CobolFile::openInput",
-                         "_WORK_FILE->addFile (&_IN_FILE);",
+                         // Each file with the size and form of its records.
+                         "_WORK_FILE->addFile (&_IN_FILE, 12, SortMergeFile::fixedRecords);",
                          "_WORK_FILE->sort (true);",
                          "_IN_FILE.close (CobolFile::closeNormal);",
                          "_IN_FILE.stopUnlessHandled (_IN_FILE_select, \"SORT USING\");",
@@ -75,7 +76,7 @@ TEST_F(SortStatementTest, SortAndMergeFeedAndEmptyTheWorkFile) {
                          "_OUT_FILE.open (_OUT_FILE_select, CobolFile::openOutput",
                          // Without FILE STATUS or USE procedure a failed
                          // WRITE of a record ends the run.
-                         "_WORK_FILE->getResult (&_OUT_FILE, &_OUT_FILE_select, \"SORT GIVING\");",
+                         "_WORK_FILE->getResult (&_OUT_FILE, 12, SortMergeFile::fixedRecords, &_OUT_FILE_select, \"SORT GIVING\");",
                          "_OUT_FILE.close (CobolFile::closeNormal);",
                          "_OUT_FILE.stopUnlessHandled (_OUT_FILE_select, \"SORT GIVING\");",
                          // The first failure of the GIVING file again, where the
@@ -86,6 +87,7 @@ TEST_F(SortStatementTest, SortAndMergeFeedAndEmptyTheWorkFile) {
                          "_WORK_FILE = 0;",
                          // ASSIGN USING names the work file by the item's text.
                          "_WORK_2 = new SortMergeFile (toString (_WORK_NAME_v_",
+                         "12, SortMergeFile::varyingRecords);",
                          "_WORK_2->addKey (0, 3, keyPacked, 0x5000002, true);",
                          "_WORK_2->addKey (3, 2, keySignedBinary, 0x4000002);",
                          "_WORK_2->addKey (5, 2, keyUnsignedBinary, 0x4000000);",
@@ -94,12 +96,12 @@ TEST_F(SortStatementTest, SortAndMergeFeedAndEmptyTheWorkFile) {
                          "sections (_l_p_P_OUT, _l_p_P_END);",
                          "delete _WORK_2;",
                          // MERGE closes its inputs before the output.
-                         "_WORK_FILE->addFile (&_IN_FILE);",
-                         "_WORK_FILE->addFile (&_IN_2);",
+                         "_WORK_FILE->addFile (&_IN_FILE, 12, SortMergeFile::fixedRecords);",
+                         "_WORK_FILE->addFile (&_IN_2, 12, SortMergeFile::fixedRecords);",
                          "_WORK_FILE->merge ();",
                          "_IN_FILE.close (CobolFile::closeNormal);",
                          "_IN_2.close (CobolFile::closeNormal);",
-                         "_WORK_FILE->getResult (&_OUT_FILE, &_OUT_FILE_select, \"MERGE GIVING\");",
+                         "_WORK_FILE->getResult (&_OUT_FILE, 12, SortMergeFile::fixedRecords, &_OUT_FILE_select, \"MERGE GIVING\");",
                          // A table sort of the entries in use only.
                          "SortMergeFile *_file = new SortMergeFile (\"_file\", 5);",
                          "_file->addKey (0, 3, keyChar, 0x0);",

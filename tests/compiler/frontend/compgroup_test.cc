@@ -233,6 +233,74 @@ TEST_F(GroupTest, ForwardReferencesAreBoundOnceAtTheirProgramsEnd) {
   EXPECT_EQ(outer->sqlca, nullptr);
 }
 
+// SORT-RETURN that names no visible item is the program's register, a
+// record of its working storage made once; a program that declares an
+// item of that name, or never names it, has none.
+TEST_F(GroupTest, SortReturnIsTheRegisterOfEachProgramThatDeclaresNoSuchItem) {
+  parse({"PROGRAM-ID. OUTER.",
+         "PROCEDURE DIVISION.",
+         "    MOVE 1 TO SORT-RETURN.",
+         "    IF SORT-RETURN = 0 STOP RUN.",
+         "IDENTIFICATION DIVISION.",
+         "PROGRAM-ID. OWN-ITEM.",
+         "DATA DIVISION.",
+         "WORKING-STORAGE SECTION.",
+         "01 SORT-RETURN PIC X(4).",
+         "PROCEDURE DIVISION.",
+         "    MOVE 'A' TO SORT-RETURN.",
+         "END PROGRAM OWN-ITEM.",
+         "IDENTIFICATION DIVISION.",
+         "PROGRAM-ID. OWN-REGISTER.",
+         "PROCEDURE DIVISION.",
+         "    DISPLAY SORT-RETURN.",
+         "END PROGRAM OWN-REGISTER.",
+         "IDENTIFICATION DIVISION.",
+         "PROGRAM-ID. SILENT.",
+         "PROCEDURE DIVISION.",
+         "    STOP RUN.",
+         "END PROGRAM SILENT.",
+         "END PROGRAM OUTER."});
+  EXPECT_EQ(messages, "");
+  ASSERT_EQ(units(), "OUTER(OWN-ITEM OWN-REGISTER SILENT)");
+  const auto* outer = static_cast<const Cobol::ProgramDefinition*>(group->units[0]);
+  // The register a program's references resolve to, or null.
+  auto referenced = [](const Cobol::ProgramDefinition* program) {
+    const Cobol::CobolNode* item = nullptr;
+    Cobol::ProcedureDivision* division = program->procDiv;
+    for (SyntaxNode* node = division->getNextDeepLimited(division); node != nullptr;
+         node = node->getNextDeepLimited(division)) {
+      if (!static_cast<Cobol::CobolNode*>(node)->isKindOf(Cobol::DataIdentifier::classNumber)) continue;
+      const auto* reference = static_cast<const Cobol::DataIdentifier*>(node);
+      if (item != nullptr && reference->ref != item) return static_cast<const Cobol::CobolNode*>(nullptr);
+      item = reference->ref;
+    }
+    return item;
+  };
+  const Cobol::DataRecord* outerRegister = outer->sortReturn;
+  ASSERT_NE(outerRegister, nullptr);
+  EXPECT_EQ(referenced(outer), outerRegister);
+  ASSERT_NE(outer->dataDiv, nullptr);
+  ASSERT_NE(outer->dataDiv->workingStorage, nullptr);
+  ASSERT_EQ(outer->dataDiv->workingStorage->records.size(), 1u);
+  EXPECT_EQ(outer->dataDiv->workingStorage->records[0], outerRegister);
+  ASSERT_NE(outerRegister->dataInfo, nullptr);
+  EXPECT_EQ(outerRegister->dataInfo->digits, 4);
+  EXPECT_EQ(outerRegister->dataInfo->size, 2u);
+
+  const Cobol::ProgramDefinition* ownItem = outer->programs[0];
+  EXPECT_EQ(ownItem->sortReturn, nullptr);
+  EXPECT_EQ(referenced(ownItem), ownItem->dataDiv->workingStorage->records[0]);
+
+  const Cobol::ProgramDefinition* ownRegister = outer->programs[1];
+  ASSERT_NE(ownRegister->sortReturn, nullptr);
+  EXPECT_NE(ownRegister->sortReturn, outerRegister);
+  EXPECT_EQ(referenced(ownRegister), ownRegister->sortReturn);
+
+  const Cobol::ProgramDefinition* silent = outer->programs[2];
+  EXPECT_EQ(silent->sortReturn, nullptr);
+  EXPECT_EQ(silent->dataDiv, nullptr);
+}
+
 TEST_F(GroupTest, SelectWithoutFileDescriptionIsReportedOnce) {
   parse({"PROGRAM-ID. OUTER.",
          "PROCEDURE DIVISION.",
