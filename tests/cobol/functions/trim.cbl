@@ -4,7 +4,8 @@
       * the side that LEADING or TRAILING names. Its value has the
       * length that is left, none for an argument of spaces only, and
       * stands wherever an alphanumeric function stands: DISPLAY, MOVE
-      * (its receiver filled with spaces), STRING, UNSTRING,
+      * (its receiver filled with spaces; to numeric, edited and
+      * justified items), INITIALIZE, STRING, UNSTRING,
       * comparisons, EVALUATE, conditions tested again and again, and as
       * the argument of LENGTH and of other functions, with reference
       * modification of its value. The value is a copy of the
@@ -30,6 +31,9 @@
        01 U1 PIC X(5).
        01 U2 PIC X(5).
        01 V PIC X(8).
+       01 NUM PIC 9(4).
+       01 NE PIC ZZ9.99.
+       01 J PIC X(8) JUSTIFIED RIGHT.
        PROCEDURE DIVISION.
            DISPLAY "BOTH      [" FUNCTION TRIM (W) "]"
            DISPLAY "LEADING   [" FUNCTION TRIM (W LEADING) "]"
@@ -89,6 +93,14 @@
            MOVE W TO V
            MOVE FUNCTION TRIM (V) TO R V R2
            DISPLAY "RECEIVERS [" R "][" V "][" R2 "]"
+           MOVE FUNCTION TRIM ("  12  ") TO NUM
+           DISPLAY "NUMERIC   [" NUM "]"
+           MOVE FUNCTION TRIM (" 3.5 ") TO NE
+           DISPLAY "EDITED TO [" NE "]"
+           MOVE FUNCTION TRIM (W) TO J
+           DISPLAY "JUSTIFIED [" J "]"
+           INITIALIZE G REPLACING ALPHANUMERIC BY FUNCTION TRIM (W)
+           DISPLAY "INITIALIZE[" G "]"
       * STRING and UNSTRING.
            MOVE 1 TO P
            STRING FUNCTION TRIM (W) DELIMITED BY SIZE "|"
@@ -97,6 +109,9 @@
                   FUNCTION TRIM (W LEADING) DELIMITED BY SPACE "|"
               INTO T WITH POINTER P
            DISPLAY "STRING    [" T "] " P
+           MOVE SPACES TO T
+           STRING "ab--cd" DELIMITED BY FUNCTION TRIM (" -- ") INTO T
+           DISPLAY "DELIMITER [" T "]"
            UNSTRING FUNCTION TRIM (W) DELIMITED BY " " INTO U1 U2
            DISPLAY "UNSTRING  [" U1 "][" U2 "]"
       * Comparisons.
