@@ -16,6 +16,18 @@
 #include "fieldtypes.h"
 #include "sidi.h"
 
+// DISPLAY ... UPON SYSERR: while one lives, the display calls write to
+// standard error, never to the screen. What standard output holds is
+// flushed first, so that the lines of both keep their order on a
+// terminal.
+class DisplayToStandardError {
+ public:
+  DisplayToStandardError();
+  ~DisplayToStandardError();
+  DisplayToStandardError(const DisplayToStandardError&) = delete;
+  DisplayToStandardError& operator=(const DisplayToStandardError&) = delete;
+};
+
 // Defined by the runtime library.
 void display(char c);
 void display(char const* text, int length);  // exactly length bytes

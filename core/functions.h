@@ -3,7 +3,8 @@
 // random numbers behind PI, E and RANDOM.
 //
 // Numeric functions take and give decimal values. Alphanumeric ones fill
-// the buffer passed first with exactly the result's length and return it.
+// the buffer passed first with exactly the result's length and return it
+// (TRIM returns the length, which varies).
 // Nothing throws or prints: faults only set bits of cblException.
 // The runtime library defines them all; the compiler, which shares this
 // header, never calls them. The statistical functions are members of
@@ -73,6 +74,14 @@ char* CHAR(char* buffer, int code);
 char* REVERSE(char* buffer, char const* text, int length);
 char* LOWER_CASE(char* buffer, char const* text, int length);  // A-Z only
 char* UPPER_CASE(char* buffer, char const* text, int length);  // a-z only
+// TRIM, whose value has a length of its own: the text without its
+// leading and trailing spaces (TRIM), only the leading ones
+// (TRIM_LEADING) or only the trailing ones (TRIM_TRAILING) goes into the
+// buffer, which holds length bytes, spaces after the value; the value's
+// length is returned: 0 for a text of spaces only.
+int TRIM(char* buffer, char const* text, int length);
+int TRIM_LEADING(char* buffer, char const* text, int length);
+int TRIM_TRAILING(char* buffer, char const* text, int length);
 
 // ---- The text of an integer value, as an integer function sends it to
 // an alphanumeric operand: the unsigned digits of the integer part, at

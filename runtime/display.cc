@@ -1,4 +1,5 @@
-// Console DISPLAY: standard output, or the screen once it is active.
+// Console DISPLAY: standard output, or the screen once it is active;
+// standard error UPON SYSERR.
 #include "display.h"
 
 #include <iostream>
@@ -12,7 +13,17 @@ namespace {
 // Null while the screen is not active.
 ScreenTextWriter screenWriter = nullptr;
 
+// Set while a DISPLAY UPON SYSERR writes its operands.
+bool toStandardError = false;
+
 }  // namespace
+
+DisplayToStandardError::DisplayToStandardError() {
+  std::cout.flush();
+  toStandardError = true;
+}
+
+DisplayToStandardError::~DisplayToStandardError() { toStandardError = false; }
 
 void routeDisplayToScreen(ScreenTextWriter writer) {
   std::cout.flush();
@@ -20,6 +31,10 @@ void routeDisplayToScreen(ScreenTextWriter writer) {
 }
 
 void display(char const* text, int length) {
+  if (toStandardError) {
+    if (length > 0) std::cerr.write(text, length);
+    return;
+  }
   if (screenWriter != nullptr) {
     screenWriter(text, length);
     return;

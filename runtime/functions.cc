@@ -325,6 +325,47 @@ char* UPPER_CASE(char* buffer, char const* text, int length) {
   return buffer;
 }
 
+namespace {
+
+// The spaces text starts with.
+int leadingSpaces(char const* text, int length) {
+  int count = 0;
+  while (count < length && text[count] == ' ') ++count;
+  return count;
+}
+
+// The length of text without its trailing spaces.
+int untilTrailingSpaces(char const* text, int length) {
+  while (length > 0 && text[length - 1] == ' ') --length;
+  return length > 0 ? length : 0;
+}
+
+// The count characters of text from first at the start of buffer, spaces
+// after them up to length, the argument's: whatever reads past the value
+// (a longer item passed BY CONTENT) finds spaces. Returns count.
+int trimmedInto(char* buffer, char const* text, int length, int first, int count) {
+  if (count > 0) std::memmove(buffer, text + first, static_cast<size_t>(count));
+  if (length > count) std::memset(buffer + count, ' ', static_cast<size_t>(length - count));
+  return count;
+}
+
+}  // namespace
+
+int TRIM_LEADING(char* buffer, char const* text, int length) {
+  const int first = leadingSpaces(text, length);
+  return trimmedInto(buffer, text, length, first, length - first);
+}
+
+int TRIM_TRAILING(char* buffer, char const* text, int length) {
+  return trimmedInto(buffer, text, length, 0, untilTrailingSpaces(text, length));
+}
+
+int TRIM(char* buffer, char const* text, int length) {
+  const int end = untilTrailingSpaces(text, length);
+  const int first = leadingSpaces(text, end);
+  return trimmedInto(buffer, text, length, first, end - first);
+}
+
 // Built from the digits, not read as text, so that the program's
 // DECIMAL-POINT IS COMMA cannot change them.
 SIDI SIDI::pi() { return fromDigits("31415926535897932384626433832795", 0); }

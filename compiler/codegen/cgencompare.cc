@@ -522,7 +522,7 @@ Clip* compareOperands(const Descriptor& left, const Descriptor& right, const cha
 Clip* compared(const Descriptor& left, const Descriptor& right, const char* cobolOp, bool editedAsText) {
   auto* selections = new CDummyBody;
   for (const Descriptor* operand : {&left, &right}) {
-    if (Clip* made = minMaxSelections(operand->node)) selections->add(made);
+    if (Clip* made = remadeTextValues(operand->node)) selections->add(made);
   }
   Clip* comparison = compareOperands(left, right, cobolOp, editedAsText);
   if (selections->getChild() == nullptr) {

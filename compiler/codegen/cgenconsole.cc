@@ -1,6 +1,7 @@
 // The code of ACCEPT and DISPLAY on the console: operands shown on
-// standard output, lines read from standard input, and the date, time,
-// argument and environment features of the process.
+// standard output (standard error UPON SYSERR), lines read from standard
+// input, and the date, time, argument and environment features of the
+// process.
 #include <cstring>
 
 #include "cgen.h"
@@ -58,7 +59,12 @@ Clip* displayData(Cobol::DisplayData* statement) {
     call->addArgument(new CCharLiteral('\n'));
     body->add(call);
   }
-  return body;
+  if (!statement->getUponStandardError()) return body;
+  // The display calls write to standard error while the guard lives.
+  auto* block = new CBody;
+  block->add(statementOf(Text("DisplayToStandardError _uponError")));
+  block->add(body);
+  return block;
 }
 
 Clip* displayChronological(Cobol::DisplayChronological* statement) {

@@ -14,6 +14,7 @@
 #include "descriptorhelpers.h"
 #include "functiondigits.h"
 #include "heldvalues.h"
+#include "trimfunction.h"
 
 unsigned int tmpSequence = 0;
 
@@ -184,6 +185,16 @@ void eachArgument(Clip* body, Cobol::FunctionCall* call, FirstTest firstTest, Ta
 }
 
 }  // namespace
+
+Clip* textBuffer(Cobol::FunctionCall* call, int size) {
+  call->setSequence(++tmpSequence);
+  Text text("char ");
+  text.add(numbered("_tmp_", call->getSequence()));
+  text.add('[');
+  text.add(size > 0 ? size : 1);
+  text.add(']');
+  return statementOf(text);
+}
 
 Clip* allSubscriptLoops(Clip* body, Cobol::CobolNode* reference) {
   if (!hasSubscripts(reference)) return body;
@@ -361,18 +372,26 @@ bool isTextMinMax(Cobol::CobolNode* node) {
          Descriptor(call->getParameters(0), nullptr, nullptr, 0).isAlphaNumeric();
 }
 
-// The selections of the MAX and MIN of texts within the node, the
-// innermost first, since an outer one reads the inner one's choice.
+bool isDeclaredTrim(Cobol::CobolNode* node) {
+  return node->getClassNumber() == Cobol::FunctionCall::classNumber &&
+         isNamed(static_cast<Cobol::FunctionCall*>(node), {"TRIM"}) &&
+         static_cast<Cobol::FunctionCall*>(node)->getSequence() != 0;
+}
+
+// The selections of the MAX and MIN of texts and the trimmings within the
+// node, the innermost first, since an outer one reads the inner one's
+// value.
 void addSelections(Clip* selections, Cobol::CobolNode* node) {
   for (TreeNode* child = node->getChild(); child != nullptr; child = child->getNext()) {
     addSelections(selections, static_cast<Cobol::CobolNode*>(child));
   }
   if (isTextMinMax(node)) selections->add(minMaxSelection(static_cast<Cobol::FunctionCall*>(node)));
+  if (isDeclaredTrim(node)) selections->add(trimming(static_cast<Cobol::FunctionCall*>(node)));
 }
 
 }  // namespace
 
-Clip* minMaxSelections(Cobol::CobolNode* operand) {
+Clip* remadeTextValues(Cobol::CobolNode* operand) {
   if (!operand->isKindOf(Cobol::FunctionCall::classNumber)) return nullptr;
   auto* selections = new CDummyBody;
   addSelections(selections, operand);
@@ -431,7 +450,7 @@ int mostBytes(Cobol::CobolNode* operand) {
   const int whole = text.lengthValue();
   if (whole >= 0) return whole;
   auto* call = static_cast<Cobol::FunctionCall*>(text.node);
-  if (isNamed(call, {"REVERSE", "LOWER-CASE", "UPPER-CASE"}) && call->getParametersCount() > 0) {
+  if (isNamed(call, {"REVERSE", "LOWER-CASE", "UPPER-CASE", "TRIM"}) && call->getParametersCount() > 0) {
     return mostBytes(call->getParameters(0));
   }
   if (!isNamed(call, {"MAX", "MIN"}) || call->getParametersCount() == 0) return -1;
@@ -471,13 +490,7 @@ void declareTemporaries(const Visit& visit, Cobol::FunctionCall* call, bool held
       if (!isNumericFunction(call->getParameters(0))) declarations->add(unimplemented(call, functionWhere));
       return;
     }
-    call->setSequence(++tmpSequence);
-    Text text("char ");
-    text.add(numbered("_tmp_", call->getSequence()));
-    text.add('[');
-    text.add(size > 0 ? size : 1);
-    text.add(']');
-    declarations->add(statementOf(text));
+    declarations->add(textBuffer(call, size));
   } else if (isNamed(call, {"MAX", "MIN"})) {
     if (call->getParametersCount() > 0 &&
         Descriptor(call->getParameters(0), nullptr, nullptr, 0).isAlphaNumeric()) {
@@ -487,6 +500,17 @@ void declareTemporaries(const Visit& visit, Cobol::FunctionCall* call, bool held
       } else {
         declarations->add(genMinMax(call));
       }
+    }
+  } else if (isNamed(call, {"TRIM"})) {
+    if (call->getParametersCount() == 0) return;
+    Clip* declared = trimDeclarations(call, mostBytes(call->getParameters(0)));
+    if (declared == nullptr) return;
+    declarations->add(declared);
+    // A held TRIM is made among the held values, after its argument's.
+    if (held) {
+      visit.held.add(trimming(call));
+    } else {
+      declarations->add(trimming(call));
     }
   } else if (isNamed(call, {"ORD-MAX", "ORD-MIN"})) {
     call->setSequence(++tmpSequence);
@@ -569,9 +593,10 @@ void visitOperand(const Visit& visit, Cobol::CobolNode* operand, bool held) {
   if (isNamed(call, {"LENGTH"}) && call->getParametersCount() == 1) {
     return visitMeasured(visit, call->getParameters(0));
   }
-  // MAX and MIN of texts choose among their arguments where they are
-  // declared: the temporaries of argument functions come first.
-  if (isNamed(call, {"MAX", "MIN"}) && !isNumericFunction(call)) {
+  // MAX and MIN of texts choose among their arguments, and TRIM trims
+  // its argument, where they are declared: the temporaries of argument
+  // functions come first.
+  if ((isNamed(call, {"MAX", "MIN"}) && !isNumericFunction(call)) || isNamed(call, {"TRIM"})) {
     visitCalls(visit, operand, held);
     return declareTemporaries(visit, call, held);
   }

@@ -31,11 +31,12 @@ Clip* genMinMax(Cobol::FunctionCall* call);
 // The statements of genMinMax that choose the argument, without the
 // declarations.
 Clip* minMaxSelection(Cobol::FunctionCall* call);
-// The choices of every MAX and MIN of texts within a function-call
-// operand, made again; null when it holds none. A condition that is
-// tested again and again (PERFORM UNTIL, SEARCH WHEN) makes them before
-// each test, as the arguments may have changed since the statement began.
-Clip* minMaxSelections(Cobol::CobolNode* operand);
+// The choices of every MAX and MIN of texts, and the trimming of every
+// TRIM, within a function-call operand, made again; null when it holds
+// none. A condition that is tested again and again (PERFORM UNTIL, SEARCH
+// WHEN) makes them before each test, as the arguments may have changed
+// since the statement began.
+Clip* remadeTextValues(Cobol::CobolNode* operand);
 
 // The declarations every function call below the statement needs
 // before the statement runs, in the order of the calls. The calls the
@@ -43,6 +44,10 @@ Clip* minMaxSelections(Cobol::CobolNode* operand);
 // conditions and the operands of the arithmetic statements) go into
 // held, each after the calls in its arguments.
 Clip* functionTemporaries(Cobol::ProcedureStatement* statement, HeldValues& held);
+
+// The declaration of the buffer "_tmp_" n that holds the call's value of
+// at most size bytes (at least one), numbered anew.
+Clip* textBuffer(Cobol::FunctionCall* call, int size);
 
 // Nests in body one loop per ALL subscript of the data reference, over
 // the counters "_inx_" position, each to the entries its table holds;

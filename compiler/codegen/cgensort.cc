@@ -10,6 +10,7 @@
 #include "cgenstmnt.h"
 #include "descriptor.h"
 #include "fieldtypes.h"
+#include "fileid.h"
 #include "nestedprograms.h"
 #include "statementfamilies.h"
 
@@ -67,8 +68,9 @@ Clip* openSortMergeFile(Cobol::FileIdentifier* sd, const std::vector<Cobol::Sort
   Cobol::SelectAssignTo* assign = select != nullptr ? select->getAssign() : nullptr;
   if (assign != nullptr && assign->getUsingId() != nullptr) {
     create->addArgument(Descriptor(assign->getUsingId(), nullptr, nullptr, 0).stringReference());
-  } else if (assign != nullptr && !assign->getDevices().empty() && assign->getDevices().front()->getName() != nullptr) {
-    create->addArgument(new CStringLiteral(assign->getDevices().front()->getName()));
+  } else if (const Cobol::Name* naming = assign != nullptr ? namingAssignName(*assign) : nullptr;
+             naming != nullptr && naming->getName() != nullptr) {
+    create->addArgument(new CStringLiteral(naming->getName()));
   } else {
     // Without ASSIGN the work file goes by the SD's own name.
     create->addArgument(new CStringLiteral(sd->getName() != nullptr ? sd->getName() : ""));

@@ -129,7 +129,7 @@ bool Descriptor::isAlphaNumeric() const {
   if (node->isKindOf(Cobol::FunctionCall::classNumber)) {
     auto* call = static_cast<Cobol::FunctionCall*>(node);
     if (isNamed(call, {"CHAR", "CURRENT-DATE", "WHEN-COMPILED", "UPPER-CASE", "LOWER-CASE",
-                       "REVERSE"})) {
+                       "REVERSE", "TRIM"})) {
       return true;
     }
     if (isNamed(call, {"MAX", "MIN"}) && call->getParametersCount() > 0) {

@@ -265,7 +265,9 @@ Clip* functionText(Cobol::FunctionCall* call) {
     result->addArgument(argument.srcLength());
     return result;
   }
-  if (isNamed(call, {"MAX", "MIN"})) return nameOf(temporary.getData());
+  if (isNamed(call, {"MAX", "MIN"}) || (isNamed(call, {"TRIM"}) && call->getSequence() != 0)) {
+    return nameOf(temporary.getData());
+  }
   if (isNamed(call, {"WHEN-COMPILED"})) return frozenDate(false);
   if (isNamed(call, {"CURRENT-DATE"})) return runtimeCall("CURRENT_DATE");
   return unimplemented(call, addressWhere);

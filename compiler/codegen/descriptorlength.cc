@@ -69,7 +69,11 @@ Clip* functionLength(Cobol::FunctionCall* call) {
   if (isNamed(call, {"REVERSE", "LOWER-CASE", "UPPER-CASE"}) && call->getParametersCount() > 0) {
     return Descriptor(call->getParameters(0), nullptr, nullptr, 0).srcLength();
   }
-  if (isNamed(call, {"MAX", "MIN"})) return new CName(numbered("_len_", call->getSequence()).getData());
+  // A MAX or MIN of texts and a TRIM have a length of their own, which
+  // their temporaries hold.
+  if (isNamed(call, {"MAX", "MIN"}) || (isNamed(call, {"TRIM"}) && call->getSequence() != 0)) {
+    return new CName(numbered("_len_", call->getSequence()).getData());
+  }
   const int value = functionLengthValue(call);
   if (value < 0) return unimplemented(call, lengthWhere);
   return new CNumericLiteral(static_cast<long long>(value));

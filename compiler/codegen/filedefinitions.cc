@@ -57,18 +57,17 @@ Cobol::IdOrLiteral* namingFileId(Cobol::Select* select) {
 }
 
 // The name a file is opened by: a FILE-ID literal that names the file,
-// the first name of ASSIGN, else the file's. A data item that names the
-// file replaces it at each OPEN.
+// the name of ASSIGN that names it, else the file's. A data item that
+// names the file replaces it at each OPEN.
 std::string assignedName(Cobol::Select* select) {
   Cobol::IdOrLiteral* fileId = namingFileId(select);
   if (fileId != nullptr && fileId->isKindOf(Cobol::Literal::classNumber)) {
     const char* text = static_cast<Cobol::Literal*>(fileId)->getName();
     return text != nullptr ? text : "";
   }
-  Cobol::SelectAssignTo* assign = select->getAssign();
-  if (assign != nullptr && !assign->getDevices().empty() && assign->getDevices().front()->getName() != nullptr) {
-    return assign->getDevices().front()->getName();
-  }
+  const Cobol::SelectAssignTo* assign = select->getAssign();
+  const Cobol::Name* naming = assign != nullptr ? namingAssignName(*assign) : nullptr;
+  if (naming != nullptr && naming->getName() != nullptr) return naming->getName();
   return select->getFileName() != nullptr ? select->getFileName() : "";
 }
 

@@ -30,10 +30,11 @@ const char* anyOf(CobolParser& parser, std::initializer_list<const char*> words)
   return nullptr;
 }
 
-// The implementor name of a SPECIAL-NAMES feature mnemonic; null when
-// the mnemonic has none.
-const char* featureName(const Cobol::FeatureIdentifier* feature) {
-  const Cobol::FeatureName* declaration = feature->ref;
+// The implementor name of a SPECIAL-NAMES feature or device mnemonic;
+// null when the mnemonic has none.
+template <class Mnemonic>
+const char* implementorName(const Mnemonic* mnemonic) {
+  const Cobol::MnemonicName* declaration = mnemonic->ref;
   return declaration != nullptr ? static_cast<const char*>(declaration->name) : nullptr;
 }
 
@@ -154,7 +155,7 @@ Cobol::AcceptStatement* acceptFrom(CobolParser& parser, Cobol::DataReference* it
   if (Cobol::FeatureIdentifier* feature = parser.parseFeatureIdentifier()) {
     Cobol::AcceptChronological* accept = new Cobol::AcceptChronological;
     accept->setDst(item);
-    const char* name = featureName(feature);
+    const char* name = implementorName(feature);
     if (!isOneOf(name, acceptFeatures)) parser.printError("Expected accept feature name");
     accept->setName(name);
     TreeNode::deleteTree(feature);
@@ -181,10 +182,11 @@ Cobol::AcceptStatement* acceptFrom(CobolParser& parser, Cobol::DataReference* it
   Cobol::AcceptHardware* accept = new Cobol::AcceptHardware;
   accept->setDst(item);
   accept->freeFormat = free ? 1 : 0;
+  // The console's own device names need no SPECIAL-NAMES entry.
   if (accept->setFrom(parser.parseDeviceIdentifier()) == nullptr) {
-    if (hp3000(parser) && parser.optionalId("CONSOLE") != nullptr) {
+    if (parser.optionalId("CONSOLE") != nullptr) {
       accept->fromConsole = 1;
-    } else if (!hp3000(parser) || parser.optionalId("SYSIN") == nullptr) {
+    } else if (parser.optionalId("SYSIN") == nullptr) {
       parser.expected("mnemonic name");
     }
   }
@@ -234,7 +236,7 @@ Cobol::DisplayStatement* displayOperands(CobolParser& parser,
   if (parser.optionalReserved("UPON") != nullptr) {
     if (Cobol::FeatureIdentifier* mnemonic = parser.parseFeatureIdentifier()) {
       chronological = true;
-      feature = featureName(mnemonic);
+      feature = implementorName(mnemonic);
       TreeNode::deleteTree(mnemonic);
       if (!isOneOf(feature, displayFeatures)) parser.printError("Expected display feature name");
     } else {
@@ -257,11 +259,16 @@ Cobol::DisplayStatement* displayOperands(CobolParser& parser,
   Cobol::DisplayData* display = new Cobol::DisplayData;
   for (Cobol::IdOrLiteral* operand : src) display->addSrc(operand);
   src.clear();
-  if (parser.optionalReserved("UPON") != nullptr &&
-      display->setUpon(parser.parseDeviceIdentifier()) == nullptr) {
-    if (hp3000(parser) && parser.optionalId("CONSOLE") != nullptr) {
+  // The console's own device names need no SPECIAL-NAMES entry; SYSERR,
+  // or a mnemonic name given to it, is standard error.
+  if (parser.optionalReserved("UPON") != nullptr) {
+    if (Cobol::DeviceIdentifier* device = display->setUpon(parser.parseDeviceIdentifier())) {
+      display->uponStandardError = isOneOf(implementorName(device), {"SYSERR"}) ? 1 : 0;
+    } else if (parser.optionalId("CONSOLE") != nullptr) {
       display->uponConsole = 1;
-    } else if (!hp3000(parser) || parser.optionalId("SYSOUT") == nullptr) {
+    } else if (parser.optionalId("SYSERR") != nullptr) {
+      display->uponStandardError = 1;
+    } else if (parser.optionalId("SYSOUT") == nullptr) {
       parser.expected("mnemonic name");
     }
   }

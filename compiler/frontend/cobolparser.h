@@ -973,6 +973,11 @@ class CobolParser : public AllTokenParser {
   // A program prototype or definition after an optional IDENTIFICATION
   // DIVISION header; null when none starts here.
   Cobol::CompilationUnit* parseCompilationUnit();
+  // The first word of an identification division header, consumed:
+  // IDENTIFICATION, or its short form ID when DIVISION follows. Null,
+  // with nothing consumed, otherwise: ID is a user-defined word anywhere
+  // but at the start of a program.
+  const char* identificationWord();
   // Null, with nothing consumed, unless the PROGRAM-ID says PROTOTYPE.
   Cobol::ProgramProtoType* parseProgramProtoType();
   Cobol::ProgramDefinition* parseProgramDefinition();

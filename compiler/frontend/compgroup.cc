@@ -98,9 +98,23 @@ Cobol::CompilationGroup* CobolParser::parseCompilationGroup() {
   return stamped(*this, group, start);
 }
 
+const char* CobolParser::identificationWord() {
+  if (const char* word = optionalReserved("IDENTIFICATION")) return word;
+  const ParserState start = getParserState();
+  if (const char* word = optionalId("ID")) {
+    const ParserState afterWord = getParserState();
+    if (optionalReserved("DIVISION") != nullptr) {
+      setParserState(afterWord);
+      return word;
+    }
+  }
+  setParserState(start);
+  return nullptr;
+}
+
 Cobol::CompilationUnit* CobolParser::parseCompilationUnit() {
   bool header = false;
-  if (optionalReserved("IDENTIFICATION") != nullptr) {
+  if (identificationWord() != nullptr) {
     if (!restOfIdentificationHeader(*this)) return nullptr;
     header = true;
   }
@@ -170,7 +184,7 @@ Cobol::ProgramDefinition* CobolParser::parseProgramDefinition() {
   bool headerWithoutProgram = false;
   for (;;) {
     headerWithoutProgram = false;
-    if (optionalReserved("IDENTIFICATION") != nullptr) {
+    if (identificationWord() != nullptr) {
       headerWithoutProgram = true;
       if (!restOfIdentificationHeader(*this)) {
         // The program is dropped. Nothing may point into it afterwards:

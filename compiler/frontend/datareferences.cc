@@ -390,6 +390,14 @@ Cobol::FunctionCall* CobolParser::parseFunctionCall() {
     }
     if (first != nullptr) call->addParameters(first);
     while (Cobol::Expression* argument = arithmeticExpression()) call->addParameters(argument);
+    // TRIM (argument LEADING) and TRIM (argument TRAILING) trim one side.
+    if (std::strcmp(name, "TRIM") == 0) {
+      if (optionalReserved("LEADING") != nullptr) {
+        call->trimSide = 1;
+      } else if (optionalReserved("TRAILING") != nullptr) {
+        call->trimSide = 2;
+      }
+    }
     requiredOp(")");
     call->setSubstring(parseSubString());
   }

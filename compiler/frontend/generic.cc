@@ -45,8 +45,10 @@ int SectionRecoverer::recover(Parser& parser) {
 
 int DivisionRecoverer::recover(Parser& parser) {
   return lookAhead(parser, [this](CobolParser& p) {
-    return p.optionalReserved(word.getData()) != nullptr &&
-           p.optionalReserved("DIVISION") != nullptr;
+    const bool identification = std::strcmp(word.getData(), "IDENTIFICATION") == 0;
+    const char* first =
+        identification ? p.identificationWord() : p.optionalReserved(word.getData());
+    return first != nullptr && p.optionalReserved("DIVISION") != nullptr;
   });
 }
 

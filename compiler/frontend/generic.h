@@ -55,7 +55,8 @@ class SectionRecoverer final : public Recoverer {
   Text word;
 };
 
-// Resumes at the division header `word` DIVISION.
+// Resumes at the division header `word` DIVISION (for IDENTIFICATION,
+// its short form ID DIVISION too).
 class DivisionRecoverer final : public Recoverer {
  public:
   explicit DivisionRecoverer(const char* word) : word(word) {}

@@ -214,13 +214,27 @@ FeatureName* CobolParser::parseFeatureName() {
   return node;
 }
 
+// The console's devices: CONSOLE, SYSIN (its input), SYSOUT (standard
+// output) and SYSERR (standard error). CONSOLE IS CRT, as programs
+// written for other compilers say, names no item: CRT stays the word of
+// the terminal forms UPON CRT and FROM CRT.
 DeviceName* CobolParser::parseDeviceName() {
   const ParserState start = getParserState();
-  const char* word = optionalId("CONSOLE");
+  const char* word = nullptr;
+  for (const char* device : {"CONSOLE", "SYSIN", "SYSOUT", "SYSERR"}) {
+    if ((word = optionalId(device)) != nullptr) break;
+  }
   if (word == nullptr) return nullptr;
   auto* node = new DeviceName;
   node->setName(word);
-  mnemonicName(node, true);
+  const ParserState afterWord = getParserState();
+  const bool console = std::strcmp(word, "CONSOLE") == 0;
+  if (console && optionalId("IS") != nullptr && optionalReserved("CRT") != nullptr) {
+    node->setMnemonicName("CRT");
+  } else {
+    setParserState(afterWord);
+    mnemonicName(node, true);
+  }
   setCoordinates(node, start);
   return node;
 }

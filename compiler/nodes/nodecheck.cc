@@ -194,8 +194,8 @@ void checkNodeTable(const NodeTable& table, std::vector<Diagnostic>& diagnostics
 
 const NodeTotals& cobolNodeTotals() {
   static const NodeTotals totals = {
-      /*classes*/ 377, /*members*/ 844, /*nodes*/ 382, /*lists*/ 142,
-      /*texts*/ 112, /*eightBit*/ 163, /*u32*/ 37, /*u16*/ 7, /*s16*/ 1,
+      /*classes*/ 377, /*members*/ 846, /*nodes*/ 382, /*lists*/ 142,
+      /*texts*/ 112, /*eightBit*/ 165, /*u32*/ 37, /*u16*/ 7, /*s16*/ 1,
       /*directlyFromCobolNode*/ 139, /*baseOnly*/ 37, /*neverBuilt*/ 14,
       /*notPrinted*/ 2, /*hiding*/ 1};
   return totals;

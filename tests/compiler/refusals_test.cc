@@ -357,6 +357,32 @@ const RefusalCase cases[] = {
      withStorage({"01 W PIC X(5) VALUE \"abcde\".", "01 P PIC 9 VALUE 4."},
                  {"DISPLAY FUNCTION UPPER-CASE (W) (P:)", "DISPLAY FUNCTION REVERSE (W) (P - 2:P - 1)"}),
      "", "DE\ndcb\n", {}, {}},
+    // TRIM takes text: a number, as an item, a literal, an expression or
+    // a function, is refused at the argument. A numeric item reference
+    // modified, an edited item and ZERO are text.
+    {"TrimOfANumericItem", withStorage({"01 N PIC 9(4) VALUE 12."}, {"DISPLAY FUNCTION TRIM (N)"}),
+     "7(20):Function TRIM takes an alphanumeric argument: a number cannot be trimmed", "", {}, {}},
+    {"TrimOfANumericLiteral", withStorage({"01 W PIC X(4)."}, {"MOVE FUNCTION TRIM (12) TO W"}),
+     "7(17):Function TRIM takes an alphanumeric argument: a number cannot be trimmed", "", {}, {}},
+    {"TrimOfAnArithmeticExpression",
+     withStorage({"01 N PIC 9(4) VALUE 12.", "01 W PIC X(4)."}, {"IF FUNCTION TRIM (N + 1) = W DISPLAY W END-IF"}),
+     "8(15):Function TRIM takes an alphanumeric argument: a number cannot be trimmed", "", {}, {}},
+    {"TrimOfANumericFunctionInsideLength",
+     withStorage({"01 W PIC X(4)."}, {"DISPLAY FUNCTION LENGTH (FUNCTION TRIM (FUNCTION LENGTH (W)))"}),
+     "7(37):Function TRIM takes an alphanumeric argument: a number cannot be trimmed", "", {}, {}},
+    {"TrimOfTexts",
+     withStorage({"01 N PIC 9(4) VALUE 12.", "01 E PIC ZZZ9 VALUE 12."},
+                 {"DISPLAY \"[\" FUNCTION TRIM (N (3:2)) \"][\" FUNCTION TRIM (E)",
+                  "    \"][\" FUNCTION TRIM (ZERO) \"]\""}),
+     "", "[12][12][0]\n", {}, {}},
+    // ID DIVISION starts a program; ID before another word does not.
+    {"IdBeforeAWordOtherThanDivision",
+     source({"ID SECTION.", "PROGRAM-ID. PROG.", "PROCEDURE DIVISION.", "    STOP RUN."}),
+     "1(8):Expected program definition, found 'ID'", "", {}, {}},
+    {"IdDivision",
+     source({"ID DIVISION.", "PROGRAM-ID. PROG.", "DATA DIVISION.", "WORKING-STORAGE SECTION.",
+             "01 ID PIC X(3) VALUE \"ONE\".", "PROCEDURE DIVISION.", "    DISPLAY ID", "    STOP RUN."}),
+     "", "ONE\n", {}, {}},
     // TRUE, FALSE and conditions are selection objects of conditions,
     // TRUE and FALSE only.
     {"TruthObjectOfAValueSubject", withStorage({"01 W PIC X(5)."}, {"EVALUATE W WHEN TRUE CONTINUE END-EVALUATE"}),

@@ -293,6 +293,36 @@ TEST(CharacterFunctions, ReverseInPlace) {
   EXPECT_STREQ(text, "EDCBA");
 }
 
+// TRIM returns the length of what is left, which starts the buffer;
+// the rest of the argument's length is spaces.
+TEST(CharacterFunctions, TrimLeavesTheValueAndItsLength) {
+  struct TrimCase {
+    const char* name;
+    int (*function)(char*, char const*, int);
+    std::string argument;
+    std::string value;
+  };
+  TrimCase const cases[] = {
+      {"TRIM", TRIM, "  AB CD   ", "AB CD"},
+      {"TRIM_LEADING", TRIM_LEADING, "  AB CD   ", "AB CD   "},
+      {"TRIM_TRAILING", TRIM_TRAILING, "  AB CD   ", "  AB CD"},
+      {"TRIM", TRIM, "ABC", "ABC"},
+      {"TRIM", TRIM, "    ", ""},
+      {"TRIM_LEADING", TRIM_LEADING, "    ", ""},
+      {"TRIM_TRAILING", TRIM_TRAILING, "    ", ""},
+      {"TRIM", TRIM, "", ""},
+      // Only spaces go: a NUL or a tab stays.
+      {"TRIM", TRIM, std::string(" \0A\t ", 5), std::string("\0A\t", 3)},
+  };
+  for (TrimCase const& c : cases) {
+    std::string buffer(c.argument.size() + 1, '#');
+    const int length = static_cast<int>(c.argument.size());
+    EXPECT_EQ(c.function(&buffer[0], c.argument.data(), length), static_cast<int>(c.value.size())) << c.name;
+    EXPECT_EQ(buffer, c.value + std::string(c.argument.size() - c.value.size(), ' ') + "#")
+        << c.name << " (" << c.argument << ")";
+  }
+}
+
 TEST(IntegerText, UnsignedDigitsOfTheIntegerPartAtLeastTheFewest) {
   struct Case {
     char const* value;

@@ -11,6 +11,11 @@ namespace {
 // A ScreenAttributes line shows only the flags that are set.
 class AcceptDisplayTest : public StatementFixture {
  protected:
+  void declareMore() override {
+    mnemonic<Cobol::DeviceName>("ERR-OUT", "SYSERR");
+    mnemonic<Cobol::DeviceName>("PRINTER-OUT", "SYSOUT");
+  }
+
   std::string tidy(const std::string& shown) override {
     std::string out;
     std::string::size_type at = 0;
@@ -55,10 +60,10 @@ TEST_F(AcceptDisplayTest, AcceptFormats) {
        "    ImperativeStatement\n"
        "      ContinueStatement\n",
        ""},
-      {"FromUndeclaredDevice", "ACCEPT A FROM SYSIN",
+      {"FromUndeclaredDevice", "ACCEPT A FROM READER",
        "AcceptHardware, fromConsole=\\x00, freeFormat=\\x00\n"
        "  DataIdentifier, name=A\n",
-       "22:Expected mnemonic name, found 'SYSIN'\n", "SYSIN"},
+       "22:Expected mnemonic name, found 'READER'\n", "READER"},
       {"FromDateWithFormat", "ACCEPT D FROM DATE YYYYMMDD",
        "AcceptChronological, name=DATE, format=YYYYMMDD\n"
        "  DataIdentifier, name=D\n",
@@ -207,18 +212,18 @@ TEST_F(AcceptDisplayTest, AcceptAttributes) {
 TEST_F(AcceptDisplayTest, DisplayFormats) {
   const StatementCase cases[] = {
       {"Operands", "DISPLAY A 'X' 3",
-       "DisplayData, noAdvancing=\\x00, uponConsole=\\x00\n"
+       "DisplayData, noAdvancing=\\x00, uponConsole=\\x00, uponStandardError=\\x00\n"
        "  DataIdentifier, name=A\n"
        "  AlphanumericLiteral, name=X\n"
        "  NumericLiteral, name=3\n",
        ""},
       {"NoAdvancing", "DISPLAY A B WITH NO ADVANCING END-DISPLAY",
-       "DisplayData, noAdvancing=\\x01, uponConsole=\\x00\n"
+       "DisplayData, noAdvancing=\\x01, uponConsole=\\x00, uponStandardError=\\x00\n"
        "  DataIdentifier, name=A\n"
        "  DataIdentifier, name=B\n",
        ""},
       {"UponDevice", "DISPLAY A UPON CONSOLE NO ADVANCING",
-       "DisplayData, noAdvancing=\\x01, uponConsole=\\x00\n"
+       "DisplayData, noAdvancing=\\x01, uponConsole=\\x00, uponStandardError=\\x00\n"
        "  DataIdentifier, name=A\n"
        "  DeviceIdentifier, name=CONSOLE\n",
        ""},
@@ -228,7 +233,7 @@ TEST_F(AcceptDisplayTest, DisplayFormats) {
        "  ScreenAttributes:\n",
        ""},
       {"WithoutNoAdvancingAfterUpon", "DISPLAY A UPON CONSOLE WITH BLINK",
-       "DisplayData, noAdvancing=\\x00, uponConsole=\\x00\n"
+       "DisplayData, noAdvancing=\\x00, uponConsole=\\x00, uponStandardError=\\x00\n"
        "  DataIdentifier, name=A\n"
        "  DeviceIdentifier, name=CONSOLE\n",
        "36:Expected NO ADVANCING, found 'BLINK'\n", "BLINK"},
@@ -282,16 +287,49 @@ TEST_F(AcceptDisplayTest, DisplayFormats) {
   for (const StatementCase& c : cases) check(c);
 }
 
-TEST_F(AcceptDisplayTest, ConsoleMustBeDeclaredInTheStandardDialect) {
+// The console's devices need no declaration: CONSOLE and SYSIN are read,
+// CONSOLE, SYSOUT and SYSERR written; a mnemonic name of SYSERR writes
+// standard error too.
+TEST_F(AcceptDisplayTest, ConsoleDevicesNeedNoDeclaration) {
   const StatementCase cases[] = {
       {"DisplayUponConsole", "DISPLAY 'X' UPON CONSOLE",
-       "DisplayData, noAdvancing=\\x00, uponConsole=\\x00\n"
+       "DisplayData, noAdvancing=\\x00, uponConsole=\\x01, uponStandardError=\\x00\n"
        "  AlphanumericLiteral, name=X\n",
-       "25:Expected mnemonic name, found 'CONSOLE'\n", "CONSOLE"},
+       ""},
+      {"DisplayUponSysout", "DISPLAY A UPON SYSOUT",
+       "DisplayData, noAdvancing=\\x00, uponConsole=\\x00, uponStandardError=\\x00\n"
+       "  DataIdentifier, name=A\n",
+       ""},
+      {"DisplayUponSyserr", "DISPLAY A UPON SYSERR NO ADVANCING",
+       "DisplayData, noAdvancing=\\x01, uponConsole=\\x00, uponStandardError=\\x01\n"
+       "  DataIdentifier, name=A\n",
+       ""},
+      {"DisplayUponAMnemonicOfSyserr", "DISPLAY A UPON ERR-OUT",
+       "DisplayData, noAdvancing=\\x00, uponConsole=\\x00, uponStandardError=\\x01\n"
+       "  DataIdentifier, name=A\n"
+       "  DeviceIdentifier, name=ERR-OUT\n",
+       ""},
+      {"DisplayUponAMnemonicOfSysout", "DISPLAY A UPON PRINTER-OUT",
+       "DisplayData, noAdvancing=\\x00, uponConsole=\\x00, uponStandardError=\\x00\n"
+       "  DataIdentifier, name=A\n"
+       "  DeviceIdentifier, name=PRINTER-OUT\n",
+       ""},
+      {"DisplayUponSysin", "DISPLAY A UPON SYSIN",
+       "DisplayData, noAdvancing=\\x00, uponConsole=\\x00, uponStandardError=\\x00\n"
+       "  DataIdentifier, name=A\n",
+       "23:Expected mnemonic name, found 'SYSIN'\n", "SYSIN"},
       {"AcceptFromConsole", "ACCEPT A FROM CONSOLE",
+       "AcceptHardware, fromConsole=\\x01, freeFormat=\\x00\n"
+       "  DataIdentifier, name=A\n",
+       ""},
+      {"AcceptFromSysin", "ACCEPT A FROM SYSIN",
        "AcceptHardware, fromConsole=\\x00, freeFormat=\\x00\n"
        "  DataIdentifier, name=A\n",
-       "22:Expected mnemonic name, found 'CONSOLE'\n", "CONSOLE"},
+       ""},
+      {"AcceptFromSyserr", "ACCEPT A FROM SYSERR",
+       "AcceptHardware, fromConsole=\\x00, freeFormat=\\x00\n"
+       "  DataIdentifier, name=A\n",
+       "22:Expected mnemonic name, found 'SYSERR'\n", "SYSERR"},
   };
   for (StatementCase c : cases) {
     c.console = false;
@@ -299,7 +337,8 @@ TEST_F(AcceptDisplayTest, ConsoleMustBeDeclaredInTheStandardDialect) {
   }
 }
 
-// In the HP-3000 dialect CONSOLE, SYSIN and SYSOUT need no declaration.
+// The HP-3000 dialect reads FREE after the item, and the console's
+// devices as every dialect does.
 TEST_F(AcceptDisplayTest, Hp3000Forms) {
   const StatementCase cases[] = {
       {"AcceptFree", "ACCEPT A FREE",
@@ -310,20 +349,16 @@ TEST_F(AcceptDisplayTest, Hp3000Forms) {
        "AcceptHardware, fromConsole=\\x01, freeFormat=\\x01\n"
        "  DataIdentifier, name=A\n",
        ""},
-      {"AcceptFromSysin", "ACCEPT A FROM SYSIN",
-       "AcceptHardware, fromConsole=\\x00, freeFormat=\\x00\n"
-       "  DataIdentifier, name=A\n",
-       ""},
       {"AcceptFromOther", "ACCEPT A FROM B",
        "AcceptHardware, fromConsole=\\x00, freeFormat=\\x00\n"
        "  DataIdentifier, name=A\n",
        "22:Expected mnemonic name, found 'B'\n", "B"},
       {"Hp3000DisplayUponConsole", "DISPLAY A UPON CONSOLE",
-       "DisplayData, noAdvancing=\\x00, uponConsole=\\x01\n"
+       "DisplayData, noAdvancing=\\x00, uponConsole=\\x01, uponStandardError=\\x00\n"
        "  DataIdentifier, name=A\n",
        ""},
       {"DisplayUponSysout", "DISPLAY A UPON SYSOUT",
-       "DisplayData, noAdvancing=\\x00, uponConsole=\\x00\n"
+       "DisplayData, noAdvancing=\\x00, uponConsole=\\x00, uponStandardError=\\x00\n"
        "  DataIdentifier, name=A\n",
        ""},
   };

@@ -156,6 +156,31 @@ TEST_F(GroupTest, UnitsAndNestedPrograms) {
         "IDENTIFICATION DIVISION.", "PROGRAM-ID. INNER.", "PROCEDURE DIVISION.", "P1.",
         "END PROGRAM INNER.", "END PROGRAM OUTER."},
        "OUTER(INNER)", ""},
+      // ID DIVISION is the identification division header wherever a
+      // program starts; ID is no reserved word, and a data item may bear
+      // that name.
+      {"IdDivisionStartsProgramsNestedAndFollowing",
+       {"ID DIVISION.", "PROGRAM-ID. OUTER.", "DATA DIVISION.", "WORKING-STORAGE SECTION.",
+        "01 ID PIC X.", "PROCEDURE DIVISION.", "P1.", "    MOVE \"A\" TO ID.", "ID DIVISION.",
+        "PROGRAM-ID. INNER.", "END PROGRAM INNER.", "END PROGRAM OUTER.", "ID DIVISION.",
+        "PROGRAM-ID. NEXT-ONE.", "END PROGRAM NEXT-ONE."},
+       "OUTER(INNER) NEXT-ONE", ""},
+      {"IdDivisionRightAfterTheProgramId",
+       {"PROGRAM-ID. OUTER.", "ID DIVISION.", "PROGRAM-ID. INNER.", "END PROGRAM INNER.",
+        "END PROGRAM OUTER."},
+       "OUTER(INNER)", ""},
+      // ID without DIVISION starts nothing.
+      {"IdWithoutDivisionIsNoHeader",
+       {"ID PROGRAM-ID. ONE.", "PROCEDURE DIVISION."}, "ONE",
+       "1(8):Expected program definition, found 'ID'\n"},
+      {"IdSectionIsNoHeader",
+       {"ID SECTION.", "PROGRAM-ID. ONE."}, "ONE",
+       "1(8):Expected program definition, found 'ID'\n"},
+      {"IdDivisionWithoutItsPeriod",
+       {"ID DIVISION PROGRAM-ID. ONE.", "PROCEDURE DIVISION."}, "",
+       "1(20):Expected '.', found 'PROGRAM-ID'\n"
+       "1(32):Expected compilation unit, found 'ONE'\n"
+       "1(32):Expected program definition, found 'ONE'\n"},
   };
   for (const GroupCase& c : cases) {
     parse(c.lines);

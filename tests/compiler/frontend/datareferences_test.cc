@@ -550,22 +550,38 @@ TEST_F(TableFixture, FunctionCalls) {
           "FUNCTION CURRENT-DATE FUNCTION NOSUCH"});
   declareTables();
   EXPECT_EQ(run(&CobolParser::parseFunctionCall).tree,
-            "FunctionCall, name=MAX, sequence=0\n"
+            "FunctionCall, name=MAX, trimSide=\\x00, sequence=0\n"
             "  DataIdentifier, name=TITLE\n"
             "  BinaryArithmeticOperation, op=+\n"
             "    NumericLiteral, name=3\n"
             "    NumericLiteral, name=1\n"
             "  AlphanumericLiteral, name=A\n");
   EXPECT_EQ(run(&CobolParser::parseFunctionCall).tree,
-            "FunctionCall, name=LENGTH, sequence=0\n  DataIdentifier, name=TITLE\n");
+            "FunctionCall, name=LENGTH, trimSide=\\x00, sequence=0\n  DataIdentifier, name=TITLE\n");
   EXPECT_EQ(run(&CobolParser::parseFunctionCall).tree,
-            "FunctionCall, name=LENGTH, sequence=0\n  DataIdentifier, name=TITLE\n");
+            "FunctionCall, name=LENGTH, trimSide=\\x00, sequence=0\n  DataIdentifier, name=TITLE\n");
   EXPECT_EQ(run(&CobolParser::parseFunctionCall).tree,
-            "FunctionCall, name=CURRENT-DATE, sequence=0\n");
+            "FunctionCall, name=CURRENT-DATE, trimSide=\\x00, sequence=0\n");
   const Outcome unknown = run(&CobolParser::parseFunctionCall);
-  EXPECT_EQ(unknown.tree, "FunctionCall, name=<null>, sequence=0\n");
+  EXPECT_EQ(unknown.tree, "FunctionCall, name=<null>, trimSide=\\x00, sequence=0\n");
   EXPECT_EQ(unknown.messages, error(2, 39, "Expected function name, found 'NOSUCH'"));
   EXPECT_EQ(unknown.consumed, 1);
+}
+
+// TRIM takes LEADING or TRAILING after its argument, and then the
+// closing parenthesis; other functions take neither.
+TEST_F(TableFixture, TrimTakesTheSideItTrims) {
+  source({"FUNCTION TRIM (TITLE) FUNCTION TRIM (TITLE LEADING)", "FUNCTION TRIM (TITLE TRAILING)",
+          "FUNCTION TRIM (TITLE LEADING TRAILING)", "FUNCTION UPPER-CASE (TITLE LEADING)"});
+  declareTables();
+  for (const char* side : {"\\x00", "\\x01", "\\x02"}) {
+    const Outcome trim = run(&CobolParser::parseFunctionCall);
+    EXPECT_EQ(trim.tree, std::string("FunctionCall, name=TRIM, trimSide=") + side +
+                             ", sequence=0\n  DataIdentifier, name=TITLE\n");
+    EXPECT_EQ(trim.messages, "");
+  }
+  EXPECT_EQ(run(&CobolParser::parseFunctionCall).messages, error(3, 37, "Missing ')'"));
+  EXPECT_EQ(run(&CobolParser::parseFunctionCall).messages, error(4, 35, "Missing ')'"));
 }
 
 // A colon after the first expression in parentheses makes them the
@@ -575,18 +591,18 @@ TEST_F(TableFixture, FunctionCallsReferenceModified) {
   source({"FUNCTION CURRENT-DATE (1:8) FUNCTION UPPER-CASE (TITLE) (2:)", "FUNCTION MAX (TITLE 'A')"});
   declareTables();
   EXPECT_EQ(run(&CobolParser::parseFunctionCall).tree,
-            "FunctionCall, name=CURRENT-DATE, sequence=0\n"
+            "FunctionCall, name=CURRENT-DATE, trimSide=\\x00, sequence=0\n"
             "  SubString\n"
             "    NumericLiteral, name=1\n"
             "    NumericLiteral, name=8\n");
   EXPECT_EQ(run(&CobolParser::parseFunctionCall).tree,
-            "FunctionCall, name=UPPER-CASE, sequence=0\n"
+            "FunctionCall, name=UPPER-CASE, trimSide=\\x00, sequence=0\n"
             "  DataIdentifier, name=TITLE\n"
             "  SubString\n"
             "    NumericLiteral, name=2\n");
   const Outcome plain = run(&CobolParser::parseFunctionCall);
   EXPECT_EQ(plain.tree,
-            "FunctionCall, name=MAX, sequence=0\n"
+            "FunctionCall, name=MAX, trimSide=\\x00, sequence=0\n"
             "  DataIdentifier, name=TITLE\n"
             "  AlphanumericLiteral, name=A\n");
   EXPECT_EQ(plain.messages, "");
@@ -596,7 +612,7 @@ TEST_F(TableFixture, LengthOfNothingIsReported) {
   source({"LENGTH OF 'A'"});
   declareTables();
   const Outcome outcome = run(&CobolParser::parseFunctionCall);
-  EXPECT_EQ(outcome.tree, "FunctionCall, name=LENGTH, sequence=0\n");
+  EXPECT_EQ(outcome.tree, "FunctionCall, name=LENGTH, trimSide=\\x00, sequence=0\n");
   EXPECT_EQ(outcome.messages, error(1, 18, "Expected identifier, found 'A'"));
 }
 
@@ -606,11 +622,11 @@ TEST_F(TableFixture, DebugRegistersWarnWithoutTheWarningSwitch) {
   source({"DEBUG-LINE DEBUG-CONTENTS"});
   declareTables();
   const Outcome line = run(&CobolParser::parseIdOrLiteral);
-  EXPECT_EQ(line.tree, "FunctionCall, name=DEBUG-LINE, sequence=0\n");
+  EXPECT_EQ(line.tree, "FunctionCall, name=DEBUG-LINE, trimSide=\\x00, sequence=0\n");
   EXPECT_EQ(line.messages,
             path + ": warning at 1(19):DEBUG-LINE is obsolete and not implemented\n");
   EXPECT_EQ(run(&CobolParser::parseIdOrLiteral).tree,
-            "FunctionCall, name=DEBUG-CONTENTS, sequence=0\n");
+            "FunctionCall, name=DEBUG-CONTENTS, trimSide=\\x00, sequence=0\n");
   EXPECT_EQ(parser->getNumWarnings(), 2);
   EXPECT_EQ(parser->getNumErrors(), 0);
 }

@@ -213,6 +213,15 @@ INSTANTIATE_TEST_SUITE_P(
         MnemonicCase{"Top", "TOP IS NEW-PAGE", standard, 0, 1, 0, {}},
         MnemonicCase{"ArgumentValue", "ARGUMENT-VALUE ARG-VAL", standard, 0, 1, 0, {}},
         MnemonicCase{"Console", "CONSOLE IS OPERATOR", standard, 0, 0, 1, {}},
+        MnemonicCase{"Sysin", "SYSIN IS CARD-READER", standard, 0, 0, 1, {}},
+        MnemonicCase{"Sysout", "SYSOUT IS PRINTER-OUT", standard, 0, 0, 1, {}},
+        MnemonicCase{"Syserr", "SYSERR IS ERR-OUT", standard, 0, 0, 1, {}},
+        // CRT, reserved, names the console as programs for other
+        // compilers write it.
+        MnemonicCase{"ConsoleIsCrt", "CONSOLE IS CRT", standard, 0, 0, 1, {}},
+        MnemonicCase{"ConsoleIsCrtBeforeCrtStatus", "CONSOLE IS CRT CRT STATUS IS A", standard, 0, 0, 1, {}},
+        MnemonicCase{"SysoutIsCrtStatus", "SYSOUT IS CRT STATUS IS A", standard, 0, 0, 1,
+                     {"E:Expected mnemonic name, found 'CRT'"}},
         MnemonicCase{"FeatureWithoutName", "COMMAND-LINE", standard, 0, 1, 0,
                      {"E:Expected mnemonic name, found '.'"}},
         MnemonicCase{"SwitchIsWithoutName", "SWITCH-1 IS", standard, 1, 0, 0,

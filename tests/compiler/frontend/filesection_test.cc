@@ -394,9 +394,13 @@ TEST_F(FileSectionTest, AFileIdThatNamesNoFileDrawsAWarning) {
   const std::string obsolete = "W:The VALUE OF clause is obsolete";
   const Case cases[] = {
       {"SELECT MASTER ASSIGN TO DISK.", "FD MASTER", {obsolete}},
-      {"SELECT MASTER ASSIGN TO DISK \"m.dat\".", "FD MASTER", {obsolete}},
       {"SELECT MASTER.", "FD MASTER", {obsolete}},
       {"SELECT MASTER ASSIGN TO \"m.dat\".", "FD MASTER",
+       {obsolete, "W:FILE-ID is ignored: the literal of ASSIGN names the file"}},
+      // A literal after the device word names the file as well.
+      {"SELECT MASTER ASSIGN TO DISK \"m.dat\".", "FD MASTER",
+       {obsolete, "W:FILE-ID is ignored: the literal of ASSIGN names the file"}},
+      {"SELECT MASTER ASSIGN TO PRINTER \"m.lst\".", "FD MASTER",
        {obsolete, "W:FILE-ID is ignored: the literal of ASSIGN names the file"}},
       {"SELECT MASTER ASSIGN USING W-PATH.", "FD MASTER",
        {obsolete, "W:FILE-ID is ignored: ASSIGN USING names the file"}},

@@ -41,7 +41,7 @@ struct TableShape {
 TEST(NameTables, HaveTheirSizeAndStrictByteOrder) {
   const TableShape tables[] = {
       {"reservedWords", wordsOf(reservedWords), 433, "ABSENT", "ZEROS"},
-      {"functionNames", wordsOf(functionNames), 74, "ABS", "YEAR-TO-YYYY"},
+      {"functionNames", wordsOf(functionNames), 75, "ABS", "YEAR-TO-YYYY"},
       {"exceptionNames", wordsOf(exceptionNames), 119, "EC-ALL", "EC-VALIDATE-RELATION"},
   };
   for (const TableShape& table : tables) {
@@ -54,7 +54,7 @@ TEST(NameTables, HaveTheirSizeAndStrictByteOrder) {
           << table.words[i - 1] << " before " << table.words[i];
     }
   }
-  EXPECT_STREQ(functionNames[74], "z");
+  EXPECT_STREQ(functionNames[75], "z");
   EXPECT_STREQ(exceptionNames[119], "z");
   const reservedWordDefinition& sentinel = reservedWords[433];
   EXPECT_STREQ(sentinel.word, "z");
@@ -236,7 +236,7 @@ TEST(LastRowBeforeSentinel, IsTheIndexOfTheLastWord) {
   EXPECT_EQ(lastRowBeforeSentinel(names), 2);
   EXPECT_EQ(lastRowBeforeSentinel(empty), -1);
   EXPECT_EQ(lastRowBeforeSentinel(reservedWords), 432);
-  EXPECT_EQ(lastRowBeforeSentinel(functionNames), 73);
+  EXPECT_EQ(lastRowBeforeSentinel(functionNames), 74);
   EXPECT_EQ(lastRowBeforeSentinel(exceptionNames), 118);
 }
 

@@ -265,7 +265,7 @@ TEST_F(StringStatementsTest, FunctionAsSendingItem) {
   const StatementCase cases[] = {
       {"InspectTallying", "INSPECT FUNCTION UPPER-CASE(A) TALLYING N FOR ALL 'X'",
        "InspectStatement\n"
-       "  FunctionCall, name=UPPER-CASE, sequence=0\n"
+       "  FunctionCall, name=UPPER-CASE, trimSide=\\x00, sequence=0\n"
        "    DataIdentifier, name=A\n"
        "  InspectTallying\n"
        "    DataIdentifier, name=N\n"
@@ -274,7 +274,7 @@ TEST_F(StringStatementsTest, FunctionAsSendingItem) {
        ""},
       {"InspectReplacing", "INSPECT FUNCTION UPPER-CASE(A) REPLACING ALL 'X' BY 'Y'",
        "InspectStatement\n"
-       "  FunctionCall, name=UPPER-CASE, sequence=0\n"
+       "  FunctionCall, name=UPPER-CASE, trimSide=\\x00, sequence=0\n"
        "    DataIdentifier, name=A\n"
        "  InspectReplacingItem, beforeWrittenFirst=\\x00, kind=ALL\n"
        "    AlphanumericLiteral, name=X\n"
@@ -283,7 +283,7 @@ TEST_F(StringStatementsTest, FunctionAsSendingItem) {
       {"InspectTallyingReplacing",
        "INSPECT FUNCTION UPPER-CASE(A) TALLYING N FOR ALL 'X'\n  REPLACING ALL 'X' BY 'Y'",
        "InspectStatement\n"
-       "  FunctionCall, name=UPPER-CASE, sequence=0\n"
+       "  FunctionCall, name=UPPER-CASE, trimSide=\\x00, sequence=0\n"
        "    DataIdentifier, name=A\n"
        "  InspectTallying\n"
        "    DataIdentifier, name=N\n"
@@ -295,7 +295,7 @@ TEST_F(StringStatementsTest, FunctionAsSendingItem) {
        "2(20)" + refused},
       {"InspectConverting", "INSPECT FUNCTION LOWER-CASE(A) CONVERTING 'X' TO 'Y'",
        "InspectStatement\n"
-       "  FunctionCall, name=LOWER-CASE, sequence=0\n"
+       "  FunctionCall, name=LOWER-CASE, trimSide=\\x00, sequence=0\n"
        "    DataIdentifier, name=A\n"
        "  InspectConverting, beforeWrittenFirst=\\x00\n"
        "    AlphanumericLiteral, name=X\n"
@@ -303,7 +303,7 @@ TEST_F(StringStatementsTest, FunctionAsSendingItem) {
        "50:INSPECT CONVERTING changes the inspected item: it must be a data item, not a function\n"},
       {"Unstring", "UNSTRING FUNCTION REVERSE(A) INTO B",
        "UnstringStatement\n"
-       "  FunctionCall, name=REVERSE, sequence=0\n"
+       "  FunctionCall, name=REVERSE, trimSide=\\x00, sequence=0\n"
        "    DataIdentifier, name=A\n"
        "  UnstringStatementInto\n"
        "    DataIdentifier, name=B\n",

@@ -1,0 +1,23 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. CONSOLE-DEVICES.
+      * The console's devices need no SPECIAL-NAMES entry: ACCEPT FROM
+      * SYSIN and FROM CONSOLE read standard input, DISPLAY UPON SYSOUT
+      * and UPON CONSOLE write standard output, UPON SYSERR standard
+      * error, each line whole, NO ADVANCING too.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01 FIRST-LINE PIC X(10).
+       01 SECOND-LINE PIC X(10).
+       01 N PIC 9(3) VALUE 42.
+       PROCEDURE DIVISION.
+           ACCEPT FIRST-LINE FROM SYSIN
+           ACCEPT SECOND-LINE FROM CONSOLE
+           DISPLAY "SYSOUT  [" FIRST-LINE "]" UPON SYSOUT
+           DISPLAY "CONSOLE [" SECOND-LINE "]" UPON CONSOLE
+           DISPLAY "SYSERR  [" FIRST-LINE "] " N UPON SYSERR
+           DISPLAY "PART " UPON SYSERR WITH NO ADVANCING
+           DISPLAY "OUT " WITH NO ADVANCING
+           DISPLAY "REST" UPON SYSERR
+           DISPLAY "LINE"
+           DISPLAY SECOND-LINE UPON SYSERR
+           STOP RUN.
