@@ -22,26 +22,31 @@ std::string source(const Lines& lines) {
   return text;
 }
 
-// A program around its working-storage lines and statements.
-std::string withStorage(const Lines& storage, const Lines& statements) {
-  Lines lines = {"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "DATA DIVISION.", "WORKING-STORAGE SECTION."};
-  lines.insert(lines.end(), storage.begin(), storage.end());
+// The lines before the procedure division, then the statements and STOP
+// RUN.
+std::string withStatements(Lines lines, const Lines& statements) {
   lines.push_back("PROCEDURE DIVISION.");
   for (const std::string& s : statements) lines.push_back("    " + s);
   lines.push_back("    STOP RUN.");
   return source(lines);
 }
 
+// A program around its working-storage lines and statements.
+std::string withStorage(const Lines& storage, const Lines& statements) {
+  Lines lines = {"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "DATA DIVISION.", "WORKING-STORAGE SECTION."};
+  lines.insert(lines.end(), storage.begin(), storage.end());
+  return withStatements(lines, statements);
+}
+
 // A program with the relative file F, whose RELATIVE KEY item K is
 // described by keyEntry in working storage.
 std::string relativeFile(const std::string& keyEntry, const Lines& statements) {
-  Lines lines = {"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
-                 "FILE-CONTROL.", "    SELECT F ASSIGN TO \"f.dat\" ORGANIZATION RELATIVE",
-                 "        ACCESS DYNAMIC RELATIVE KEY K.", "DATA DIVISION.", "FILE SECTION.", "FD F.",
-                 "01 R PIC X(4).", "WORKING-STORAGE SECTION.", keyEntry, "PROCEDURE DIVISION."};
-  for (const std::string& s : statements) lines.push_back("    " + s);
-  lines.push_back("    STOP RUN.");
-  return source(lines);
+  return withStatements({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.",
+                         "INPUT-OUTPUT SECTION.", "FILE-CONTROL.",
+                         "    SELECT F ASSIGN TO \"f.dat\" ORGANIZATION RELATIVE",
+                         "        ACCESS DYNAMIC RELATIVE KEY K.", "DATA DIVISION.", "FILE SECTION.", "FD F.",
+                         "01 R PIC X(4).", "WORKING-STORAGE SECTION.", keyEntry},
+                        statements);
 }
 
 struct RefusalCase {
