@@ -141,6 +141,8 @@ std::string literalText(Cobol::Literal* literal) {
   return name != nullptr ? std::string(name) : std::string();
 }
 
+}  // namespace
+
 // A non-numeric figurative constant, or ALL of one, has no value a
 // numeric item can hold: an error now rather than a silent zero.
 const char* nonNumericFigurative(Cobol::CobolNode* node) {
@@ -164,6 +166,8 @@ const char* nonNumericFigurative(Cobol::CobolNode* node) {
       return nullptr;
   }
 }
+
+namespace {
 
 bool rejectedFigurative(const Descriptor& target, const Descriptor& source) {
   Cobol::DataInfo* info = target.getDataInfo();

@@ -17,6 +17,11 @@ class Descriptor;
 // owns the clip.
 Clip* genMove(const Descriptor& target, const Descriptor& source);
 
+// SPACE, LOW-VALUE, HIGH-VALUE, QUOTE or the symbolic character that a
+// figurative constant (or ALL of one) stands for, which no numeric item
+// can hold; null for any other operand.
+const char* nonNumericFigurative(Cobol::CobolNode* node);
+
 // The code that stores a VALUE literal into its item when storage is
 // initialised. The caller owns the clip.
 Clip* genMoveValue(const Descriptor& target, Cobol::Literal* value);

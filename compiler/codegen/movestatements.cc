@@ -22,8 +22,10 @@ namespace {
 // ---------------------------------------------------------------------
 // The moves COBOL 85 forbids by the categories of their operands: a
 // number (an item, a numeric literal, ZERO) or numeric-edited text into
-// an alphabetic item, letters into a numeric or numeric-edited item.
-// Numeric-edited into numeric is allowed: it is de-edited.
+// an alphabetic item; letters, alphanumeric-edited text or a figurative
+// constant that stands for characters (SPACE and the like) into a
+// numeric or numeric-edited item. Numeric-edited into numeric is
+// allowed: it is de-edited.
 
 // The category of an operand that is a whole elementary item; none for
 // literals, groups, reference-modified items and the like.
@@ -54,11 +56,19 @@ std::string forbiddenSending(const Descriptor& source, unsigned receiving) {
     if (node->getClassNumber() == Cobol::FigurativeZero::classNumber) return "Figurative constant ZERO";
     if (sending == categoryNumeric) return "Numeric item " + itemName(source);
     if (sending == categoryNumericEdited) return "Numeric-edited item " + itemName(source);
-  } else if ((receiving == categoryNumeric || receiving == categoryNumericEdited) &&
-             sending == categoryAlphabetic) {
-    return "Alphabetic item " + itemName(source);
+  } else if (receiving == categoryNumeric || receiving == categoryNumericEdited) {
+    if (sending == categoryAlphabetic) return "Alphabetic item " + itemName(source);
+    if (sending == categoryAlphanumericEdited) return "Alphanumeric-edited item " + itemName(source);
+    if (const char* figurative = nonNumericFigurative(source.node)) {
+      return std::string("Figurative constant ") + figurative;
+    }
   }
   return std::string();
+}
+
+// A receiving category as the errors name it: one of those above.
+const char* categoryName(unsigned category) {
+  return category == categoryAlphabetic ? "alphabetic" : category == categoryNumeric ? "numeric" : "numeric-edited";
 }
 
 // Reports a forbidden pair at place, the sending operand as written in
@@ -67,10 +77,7 @@ bool refusedMove(const Descriptor& target, const Descriptor& source, Cobol::Cobo
   const unsigned receiving = elementaryCategory(target);
   const std::string sending = forbiddenSending(source, receiving);
   if (sending.empty()) return false;
-  const char* kind = receiving == categoryAlphabetic ? "alphabetic"
-                     : receiving == categoryNumeric  ? "numeric"
-                                                     : "numeric-edited";
-  const std::string message = sending + " moved to " + kind + " item " + itemName(target);
+  const std::string message = sending + " moved to " + categoryName(receiving) + " item " + itemName(target);
   generatorError(place, message.c_str());
   return true;
 }
@@ -240,6 +247,8 @@ Clip* missingSubscriptLoops(Clip* into, Cobol::DataLevel* item, Cobol::Subscript
 
 void initialize(Clip* into, Cobol::InitializeStatement* statement, const Descriptor& item,
                 Cobol::CobolNode* named) {
+  // A level-66 item cannot be named (the front end refuses it) and is
+  // never subordinate to one.
   if (!item.isKindOf(Cobol::DataLevel::classNumber)) return;
   auto* entry = static_cast<Cobol::DataLevel*>(item.node);
   if (entry->getSubRecordsCount() > 0 && item.refmod == nullptr) {
@@ -252,7 +261,10 @@ void initialize(Clip* into, Cobol::InitializeStatement* statement, const Descrip
     }
     return;
   }
+  // Index data items, like FILLER, are left alone: they hold no value
+  // of a category.
   if (isFiller(entry) && !statement->getWithFiller()) return;
+  if (entry->getDataInfo() != nullptr && entry->getDataInfo()->usage == 17) return;
   Cobol::CobolNode* made = nullptr;
   Cobol::CobolNode* value = initialValue(statement, entry, item, made);
   if (value == nullptr) return;
@@ -268,8 +280,24 @@ void initialize(Clip* into, Cobol::InitializeStatement* statement, const Descrip
   if (made != nullptr) TreeNode::deleteTree(made);
 }
 
+// A REPLACING phrase stands for a MOVE of its operand into an item of
+// its category: one that COBOL 85 forbids is refused at the operand,
+// whether or not the statement reaches an item of that category.
+bool refusedReplacing(Cobol::InitializeReplacing* phrase) {
+  if (phrase->getBy() == nullptr) return false;
+  const std::string sending = forbiddenSending(Descriptor(phrase->getBy(), nullptr, nullptr, 0), phrase->getCategory());
+  if (sending.empty()) return false;
+  const std::string message =
+      sending + " cannot replace " + categoryName(phrase->getCategory()) + " data: COBOL 85 forbids that move";
+  generatorError(phrase->getBy(), message.c_str());
+  return true;
+}
+
 Clip* initializeStatement(Cobol::InitializeStatement* statement) {
   auto* body = new CDummyBody;
+  bool refused = false;
+  for (Cobol::InitializeReplacing* phrase : statement->getReplacings()) refused |= refusedReplacing(phrase);
+  if (refused) return body;
   for (Cobol::DataIdentifier* receiving : statement->getDst()) {
     Descriptor item(receiving, nullptr, nullptr, 0);
     initialize(body, statement, item, item.node);

@@ -985,6 +985,9 @@ class CobolParser : public AllTokenParser {
   // entries without FD or SD; nested programs did theirs at their end.
   void resolveReferences(Cobol::ProgramDefinition* program);
   void resolveReference(Cobol::ForwardDataIdentifier* identifier);
+  // The RELATIVE KEY item of a SELECT entry, once bound: an unsigned
+  // integer (filecontrol.cc).
+  void checkRelativeKey(const Cobol::Select* select);
   // The EXEC SQL WHENEVER targets in force for SQLERROR, SQLWARNING and
   // NOT FOUND: owned copies of the procedure names, null when none is in
   // force. Every program starts without any.

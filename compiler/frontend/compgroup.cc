@@ -253,6 +253,11 @@ void CobolParser::resolveReferences(Cobol::ProgramDefinition* program) {
     }
     if (cobol->isKindOf(Cobol::ForwardDataIdentifier::classNumber)) {
       resolveReference(static_cast<Cobol::ForwardDataIdentifier*>(cobol));
+      const SyntaxNode* owner = node->getParent();
+      if (owner != nullptr && static_cast<const Cobol::CobolNode*>(owner)->isKindOf(Cobol::Select::classNumber) &&
+          static_cast<const Cobol::Select*>(owner)->relativeKey == cobol) {
+        checkRelativeKey(static_cast<const Cobol::Select*>(owner));
+      }
     } else if (cobol->isKindOf(Cobol::Select::classNumber)) {
       auto* select = static_cast<Cobol::Select*>(cobol);
       // Without a name the SELECT entry has been reported already.

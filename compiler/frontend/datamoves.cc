@@ -272,9 +272,33 @@ Cobol::InitializeReplacing* CobolParser::parseInitializeReplacing() {
   return stamped(*this, phrase, start);
 }
 
+namespace {
+
+// The storage code of USAGE INDEX items (storagepass.cc).
+const unsigned short indexUsage = 17;
+
+// What COBOL 85 keeps INITIALIZE from naming, or null: a level-66 entry,
+// and an index data item, which holds no value of a category.
+const char* uninitializable(const Cobol::DataIdentifier* item) {
+  if (item->ref != nullptr && item->ref->isKindOf(Cobol::RenamesRecord::classNumber)) return "level-66 item";
+  const Cobol::DataInfo* info = wholeItemInfo(item);
+  if (info != nullptr && info->usage == indexUsage) return "index data item";
+  return nullptr;
+}
+
+}  // namespace
+
 Cobol::InitializeStatement* CobolParser::parseInitializeStatement() {
   Cobol::InitializeStatement* initialize = new Cobol::InitializeStatement;
-  while (Cobol::DataIdentifier* item = parseDataIdentifier()) initialize->addDst(item);
+  for (;;) {
+    const ParserState start = getParserState();
+    Cobol::DataIdentifier* item = parseDataIdentifier();
+    if (item == nullptr) break;
+    initialize->addDst(item);
+    if (const char* kind = uninitializable(item)) {
+      printErrorAt(start, "INITIALIZE cannot name the %s %s", kind, item->getName());
+    }
+  }
   if (initialize->dst.empty()) expected("identifier");
   const bool with = optionalReserved("WITH") != nullptr;
   if (optionalReserved("FILLER") != nullptr) {

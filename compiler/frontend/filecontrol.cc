@@ -7,8 +7,11 @@
 
 #include "cobolmodule.h"
 #include "cobolparser.h"
+#include "datacategory.h"
 #include "datadiv.h"
 #include "generic.h"
+#include "operands.h"
+#include "picture.h"
 #include "settings.h"
 
 using namespace Cobol;
@@ -384,4 +387,29 @@ SameArea* CobolParser::parseSameArea() {
   if (node->files.empty()) expected("file name");
   setCoordinates(node, start);
   return node;
+}
+
+namespace {
+
+// What keeps an item from holding a relative record number, or null: the
+// number is a positive integer without a sign.
+const char* relativeKeyFault(const DataInfo* info) {
+  if (info->category != categoryNumeric) return "it is not numeric";
+  if (info->decimals > 0) return "it has decimal places";
+  if ((info->pictureMask & picMaskSign) != 0) return "it is signed";
+  return nullptr;
+}
+
+}  // namespace
+
+void CobolParser::checkRelativeKey(const Select* select) {
+  // ACTUAL KEY is kept in the same place and follows other rules.
+  const DataIdentifier* key = select->relativeKey;
+  if (key == nullptr || select->organization == 4) return;
+  const DataInfo* info = operands::wholeItemInfo(key);
+  const bool group = key->ref != nullptr && key->ref->isKindOf(DataLevel::classNumber) &&
+                     static_cast<const DataLevel*>(key->ref)->getSubRecordsCount() > 0;
+  const char* fault = group ? "it is a group item" : info != nullptr ? relativeKeyFault(info) : nullptr;
+  if (fault == nullptr) return;
+  printErrorAt(stateAt(key), "The RELATIVE KEY item %s must be an unsigned integer: %s", key->getName(), fault);
 }

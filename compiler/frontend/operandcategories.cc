@@ -1,10 +1,12 @@
-// The categories of the operands of arithmetic and of the items that
-// count characters: checked once the procedure division is read, each
-// statement and sign condition whole, so that operands read ahead and
-// read again are looked at once. What the arithmetic reads must be
+// The categories of the operands of arithmetic, of the items that count
+// characters and of comparisons of numbers with characters: checked once
+// the procedure division is read, each statement and condition whole, so
+// that operands read ahead and read again are looked at once. What the arithmetic reads must be
 // numeric; a numeric-edited item may only receive a result, after
 // GIVING or before the "=" of COMPUTE.
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "cobolmodule.h"
@@ -189,6 +191,117 @@ void checkCounters(CobolParser& parser, const Cobol::CobolNode* node) {
   }
 }
 
+// ---------------------------------------------------------------------
+// A number compared with characters: COBOL 85 compares its digits as if
+// the number were moved to an alphanumeric item of its size, which only
+// an integer can be. An operand with decimal places compared so is
+// refused; ZERO compares with either kind.
+
+// The storage facts of the whole item an operand names, a level-66
+// entry's included; null for anything else.
+const Cobol::DataInfo* namedItemInfo(const Cobol::CobolNode* operand) {
+  if (const Cobol::DataInfo* info = operands::wholeItemInfo(operand)) return info;
+  if (operand == nullptr || !operand->isKindOf(Cobol::DataIdentifier::classNumber)) return nullptr;
+  const auto* identifier = static_cast<const Cobol::DataIdentifier*>(operand);
+  if (identifier->getSubstring() != nullptr || identifier->ref == nullptr ||
+      !identifier->ref->isKindOf(Cobol::RenamesRecord::classNumber)) {
+    return nullptr;
+  }
+  return static_cast<const Cobol::RenamesRecord*>(identifier->ref)->dataInfo;
+}
+
+// Whether an operand stands for characters: a nonnumeric literal, a
+// figurative constant other than ZERO, an ALL literal, a group, a
+// reference-modified item or an item of a category other than numeric.
+bool comparedAsCharacters(const Cobol::CobolNode* operand) {
+  if (operand == nullptr) return false;
+  if (operand->isKindOf(Cobol::All::classNumber)) {
+    const Cobol::Literal* literal = static_cast<const Cobol::All*>(operand)->getLiteral();
+    return literal != nullptr && literal->getClassNumber() != Cobol::FigurativeZero::classNumber;
+  }
+  if (operand->isKindOf(Cobol::FigurativeConstant::classNumber)) {
+    return operand->getClassNumber() == Cobol::FigurativeSpace::classNumber ||
+           operand->getClassNumber() == Cobol::FigurativeHighValue::classNumber ||
+           operand->getClassNumber() == Cobol::FigurativeLowValue::classNumber ||
+           operand->getClassNumber() == Cobol::FigurativeQuote::classNumber ||
+           operand->getClassNumber() == Cobol::SymbolicLiteral::classNumber;
+  }
+  if (operand->getClassNumber() == Cobol::AlphanumericLiteral::classNumber ||
+      operand->getClassNumber() == Cobol::HexadecimalLiteral::classNumber ||
+      operand->getClassNumber() == Cobol::NationalLiteral::classNumber) {
+    return true;
+  }
+  if (!operand->isKindOf(Cobol::DataIdentifier::classNumber)) return false;
+  const auto* identifier = static_cast<const Cobol::DataIdentifier*>(operand);
+  if (identifier->getSubstring() != nullptr) return true;
+  if (identifier->ref != nullptr && identifier->ref->isKindOf(Cobol::DataLevel::classNumber) &&
+      static_cast<const Cobol::DataLevel*>(identifier->ref)->getSubRecordsCount() > 0) {
+    return true;
+  }
+  const Cobol::DataInfo* info = namedItemInfo(operand);
+  return info != nullptr && info->category != categoryNone && info->category != categoryNumeric &&
+         info->category != categoryUnknown;
+}
+
+// The name or text of a numeric operand with decimal places: a numeric
+// literal written with a decimal point, or a numeric item whose picture
+// has digits after its assumed point. Null for anything else.
+const char* fractionalNumber(const Cobol::CobolNode* operand) {
+  if (operand == nullptr) return nullptr;
+  if (operand->getClassNumber() == Cobol::NumericLiteral::classNumber) {
+    const char* text = static_cast<const Cobol::Literal*>(operand)->getName();
+    return text != nullptr && std::strchr(text, '.') != nullptr ? text : nullptr;
+  }
+  const Cobol::DataInfo* info = namedItemInfo(operand);
+  if (info == nullptr || info->category != categoryNumeric || info->decimals <= 0) return nullptr;
+  return static_cast<const Cobol::DataIdentifier*>(operand)->getName();
+}
+
+// One comparison of two operands, refused at place when it sets a
+// number with decimal places against characters.
+void checkComparison(CobolParser& parser, const Cobol::CobolNode* one, const Cobol::CobolNode* other,
+                     const Cobol::CobolNode* place) {
+  const char* fractional = nullptr;
+  if (comparedAsCharacters(other)) fractional = fractionalNumber(one);
+  if (fractional == nullptr && comparedAsCharacters(one)) fractional = fractionalNumber(other);
+  if (fractional == nullptr) return;
+  parser.printErrorAt(parser.stateAt(place), "A number compared with a nonnumeric operand must be an integer: %s has decimal places",
+                      fractional);
+}
+
+// Reported at the number, unless it is the left operand that an
+// abbreviated relation (A = B OR = C) shares with the one before: then at
+// its own right operand.
+void checkRelation(CobolParser& parser, const Cobol::BinaryRelationalOperation* relation) {
+  const Cobol::CobolNode* left = relation->getLeft();
+  const Cobol::CobolNode* right = relation->getRight();
+  const bool ownLeft = left != nullptr && left->getParent() == relation;
+  checkComparison(parser, left, right, ownLeft && fractionalNumber(left) != nullptr ? left : right);
+}
+
+// Each selection subject of EVALUATE is compared with the object at its
+// place in every WHEN; a refused pair is reported at the object.
+void checkSelections(CobolParser& parser, const Cobol::EvaluateStatement* evaluate) {
+  for (const Cobol::EvaluateWhen* when : evaluate->getWhens()) {
+    const int count = std::min(evaluate->getSubjectsCount(), when->getObjectsCount());
+    for (int i = 0; i < count; ++i) {
+      const Cobol::CobolNode* subject = evaluate->getSubjects(i);
+      const Cobol::EvaluateObject* object = when->getObjects(i);
+      if (object->isKindOf(Cobol::EvaluateObjectExpression::classNumber)) {
+        const Cobol::CobolNode* value = static_cast<const Cobol::EvaluateObjectExpression*>(object)->getExpression();
+        checkComparison(parser, subject, value, value);
+      } else if (object->isKindOf(Cobol::EvaluateObjectRange::classNumber)) {
+        const auto* range = static_cast<const Cobol::EvaluateObjectRange*>(object);
+        checkComparison(parser, subject, range->getFrom(), range->getFrom());
+        checkComparison(parser, subject, range->getTo(), range->getTo());
+      } else if (object->isKindOf(Cobol::EvaluateObjectPartialExpression::classNumber)) {
+        const Cobol::CobolNode* value = static_cast<const Cobol::EvaluateObjectPartialExpression*>(object)->getRight();
+        checkComparison(parser, subject, value, value);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void CobolParser::checkOperandCategories(Cobol::ProcedureDivision* division) {
@@ -196,6 +309,11 @@ void CobolParser::checkOperandCategories(Cobol::ProcedureDivision* division) {
        node = node->getNextDeepLimited(division)) {
     const auto* cobol = static_cast<const Cobol::CobolNode*>(node);
     checkCounters(*this, cobol);
+    if (cobol->isKindOf(Cobol::BinaryRelationalOperation::classNumber)) {
+      checkRelation(*this, static_cast<const Cobol::BinaryRelationalOperation*>(cobol));
+    } else if (cobol->isKindOf(Cobol::EvaluateStatement::classNumber)) {
+      checkSelections(*this, static_cast<const Cobol::EvaluateStatement*>(cobol));
+    }
     if (cobol->isKindOf(Cobol::SignCondition::classNumber)) {
       // POSITIVE, NEGATIVE and ZERO are tested on a number.
       const Cobol::CobolNode* operand = static_cast<const Cobol::SignCondition*>(cobol)->getOperand();

@@ -23,6 +23,7 @@
 #include "cobolmodule.h"
 #include "cobolparser.h"
 #include "datacategory.h"
+#include "entryrules.h"
 #include "picture.h"
 #include "settings.h"
 
@@ -180,6 +181,8 @@ void CobolParser::postPatch(Cobol::ReportGroup* group) {
 void CobolParser::patchRecord(Cobol::DataRecord* record) {
   if (record->getRedefines() != nullptr) resolveRedefines(record);
   patchRecord(static_cast<Cobol::DataLevel*>(record));
+  checkPicturePresent(*this, record);
+  checkNumericValues(*this, record);
   // A condition-name is seen wherever its conditional variable is.
   for (Cobol::ConditionName* condition : record->getConditionNames()) {
     condition->setGlobal(record->getGlobal());
@@ -407,6 +410,7 @@ void CobolParser::patchRecord(Cobol::DataLevel* entry) {
   }
 
   entry->setDataInfo(info);
+  checkSignClause(*this, entry);
   patchRecord(static_cast<Cobol::DataDescription*>(entry));
 }
 

@@ -69,7 +69,7 @@ const LimitCase cases[] = {
     // The decimal type holds 32 digits.
     {"ThirtyTwoDigitsCountOn",
      [] {
-       return program({"01 X PIC 9(32) VALUE 1.", "01 N PIC 9(32) VALUE ALL \"9\"."},
+       return program({"01 X PIC 9(32) VALUE 1.", "01 N PIC 9(32) VALUE 99999999999999999999999999999999."},
                       {"ADD 1 TO X ON SIZE ERROR DISPLAY \"SIZE\"", "NOT ON SIZE ERROR DISPLAY X",
                        "END-ADD", "ADD 1 TO N ON SIZE ERROR DISPLAY \"SIZE\" END-ADD"});
      },

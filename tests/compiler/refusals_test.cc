@@ -22,14 +22,31 @@ std::string source(const Lines& lines) {
   return text;
 }
 
-// A program around its working-storage lines and statements.
-std::string withStorage(const Lines& storage, const Lines& statements) {
-  Lines lines = {"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "DATA DIVISION.", "WORKING-STORAGE SECTION."};
-  lines.insert(lines.end(), storage.begin(), storage.end());
+// The lines before the procedure division, then the statements and STOP
+// RUN.
+std::string withStatements(Lines lines, const Lines& statements) {
   lines.push_back("PROCEDURE DIVISION.");
   for (const std::string& s : statements) lines.push_back("    " + s);
   lines.push_back("    STOP RUN.");
   return source(lines);
+}
+
+// A program around its working-storage lines and statements.
+std::string withStorage(const Lines& storage, const Lines& statements) {
+  Lines lines = {"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "DATA DIVISION.", "WORKING-STORAGE SECTION."};
+  lines.insert(lines.end(), storage.begin(), storage.end());
+  return withStatements(lines, statements);
+}
+
+// A program with the relative file F, whose RELATIVE KEY item K is
+// described by keyEntry in working storage.
+std::string relativeFile(const std::string& keyEntry, const Lines& statements) {
+  return withStatements({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.",
+                         "INPUT-OUTPUT SECTION.", "FILE-CONTROL.",
+                         "    SELECT F ASSIGN TO \"f.dat\" ORGANIZATION RELATIVE",
+                         "        ACCESS DYNAMIC RELATIVE KEY K.", "DATA DIVISION.", "FILE SECTION.", "FD F.",
+                         "01 R PIC X(4).", "WORKING-STORAGE SECTION.", keyEntry},
+                        statements);
 }
 
 struct RefusalCase {
@@ -130,6 +147,57 @@ const RefusalCase cases[] = {
                   "01 G PIC X VALUE \"Y\".", "   88 YES VALUE \"YES\".", "01 H PIC 9(3)PP VALUE 12300."},
                  {"DISPLAY A \" \" B \" \" C \"|\" D \" \" E \" \" F"}),
      "", "15 ABC   |00 ABC 9R\n", {}, {}},
+    // A numeric item holds a number: its VALUE is a numeric literal or
+    // ZERO, signed only where its picture has an S, and so are the
+    // values of its condition names. Reported at the literal.
+    {"NonnumericValueOfANumericItem", withStorage({"01 N PIC 9(2) VALUE \"AB\"."}, {}),
+     "5(28):The VALUE of the numeric item N must be a numeric literal or ZERO", "", {}, {}},
+    {"SpaceValueOfANumericItem", withStorage({"01 N PIC 9(2) VALUE SPACES."}, {}),
+     "5(28):The VALUE of the numeric item N must be a numeric literal or ZERO", "", {}, {}},
+    {"AllLiteralValueOfABinaryItem", withStorage({"01 N PIC 9(4) COMP VALUE ALL \"1\"."}, {}),
+     "5(33):The VALUE of the numeric item N must be a numeric literal or ZERO", "", {}, {}},
+    {"NonnumericConditionValue", withStorage({"01 N PIC 99.", "   88 N-AB VALUE 1 \"AB\"."}, {}),
+     "6(27):The values of condition name N-AB must be numeric literals or ZERO: N is numeric", "", {}, {}},
+    {"SignedValueOfAnUnsignedBinaryItem", withStorage({"01 N PIC 9(4) BINARY VALUE -5."}, {}),
+     "5(35):The signed value -5 needs an S in the picture of N", "", {}, {}},
+    {"PlusSignedValueOfAnUnsignedItem", withStorage({"01 N PIC 9(4) VALUE +5."}, {}),
+     "5(28):The signed value +5 needs an S in the picture of N", "", {}, {}},
+    {"SignedConditionValueUnderAnUnsignedItem", withStorage({"01 N PIC 99.", "   88 N-LOW VALUE -1 THRU 5."}, {}),
+     "6(26):The signed value -1 needs an S in the picture of N", "", {}, {}},
+    {"NumericValuesThatCobol85Allows",
+     withStorage({"01 A PIC S9(4) BINARY VALUE -5.", "01 B PIC S99 VALUE +7.", "01 C PIC 99 VALUE ZERO.",
+                  "01 D PIC 9(3) VALUE ALL ZERO.", "01 E PIC 99.", "   88 E-SET VALUE 1 THRU 5 ZERO.",
+                  "01 F PIC S99 VALUE -1.", "   88 F-NEG VALUE -99 THRU -1.", "01 G PIC X(2).",
+                  "   88 G-AB VALUE \"AB\" SPACES.", "01 H COMP-2 VALUE -1.5.", "01 I PIC 99 VALUE 12."},
+                 {"MOVE 3 TO E", "IF E-SET AND F-NEG AND H < 0 AND A = -5 AND B = 7",
+                  "    DISPLAY C \"|\" D \"|\" I", "END-IF"}),
+     "", "00|000|12\n", {}, {}},
+    // A SIGN clause describes the sign an S gives an item; written for a
+    // group, it serves the signed items below.
+    {"SignClauseWithoutS", withStorage({"01 N PIC 9(3) SIGN LEADING."}, {}),
+     "5(27):The SIGN clause of N needs an S in its picture", "", {}, {}},
+    {"SeparateSignOfAnAlphanumericItem", withStorage({"01 X PIC X(3) LEADING SEPARATE."}, {}),
+     "5(22):The SIGN clause of X needs an S in its picture", "", {}, {}},
+    {"SignClausesThatCobol85Allows",
+     withStorage({"01 G SIGN LEADING SEPARATE.", "   05 G1 PIC S9(3) VALUE -5.", "   05 G2 PIC 9(3) VALUE 5.",
+                  "01 T PIC S9 SIGN TRAILING SEPARATE VALUE -1."},
+                 {"DISPLAY G \"|\" T"}),
+     "", "-005005|1-\n", {}, {}},
+    // An elementary item of display, national or packed-decimal usage is
+    // as long as its PICTURE (or VALUE literal) says: without either it
+    // describes nothing. Reported at the entry.
+    {"EntryWithoutPictureOrSubordinates", withStorage({"01 G.", "   05 W-E.", "   05 W-F PIC X."}, {}),
+     "6(11):W-E has neither a PICTURE nor subordinate entries", "", {}, {}},
+    {"LevelOneWithoutPicture", withStorage({"01 E.", "01 F PIC X."}, {}),
+     "5(8):E has neither a PICTURE nor subordinate entries", "", {}, {}},
+    {"PackedDecimalWithoutPicture", withStorage({"01 G.", "   05 P PACKED-DECIMAL."}, {}),
+     "6(11):P has neither a PICTURE nor subordinate entries", "", {}, {}},
+    {"EntriesThatNeedNoPicture",
+     withStorage({"01 G.", "   05 G-IX USAGE INDEX.", "   05 G-F1 COMP-1.", "   05 G-F2 COMP-2.",
+                  "   05 G-L BINARY-LONG.", "01 V VALUE \"ABC\".", "01 R.", "   05 R-N PIC 9(2) VALUE 12.",
+                  "   88 R-12 VALUE 12.", "66 R-NN RENAMES R-N."},
+                 {"SET G-IX TO 3", "MOVE 5 TO G-L", "IF R-12 DISPLAY V \"|\" R-NN \"|\" G-L END-IF"}),
+     "", "ABC|12|5\n", {}, {}},
     // DELETE and START find records by key or number, which a sequential
     // file has not; relative and indexed files take both.
     {"DeleteOfALineSequentialFile",
@@ -144,6 +212,18 @@ const RefusalCase cases[] = {
              "FILE SECTION.", "FD F.", "01 R PIC X(4).", "PROCEDURE DIVISION.", "    OPEN INPUT F",
              "    START F KEY = R", "    STOP RUN."}),
      "13(18):START is not allowed for the sequential file F", "", {}, {}},
+    // A relative record number is a positive integer: its RELATIVE KEY
+    // item is an unsigned integer item, reported where SELECT names it.
+    {"RelativeKeyWithDecimalPlaces", relativeFile("01 K PIC 9(3)V9.", {}),
+     "7(44):The RELATIVE KEY item K must be an unsigned integer: it has decimal places", "", {}, {}},
+    {"SignedRelativeKey", relativeFile("01 K PIC S9(4).", {}),
+     "7(44):The RELATIVE KEY item K must be an unsigned integer: it is signed", "", {}, {}},
+    {"AlphanumericRelativeKey", relativeFile("01 K PIC X(4).", {}),
+     "7(44):The RELATIVE KEY item K must be an unsigned integer: it is not numeric", "", {}, {}},
+    {"UnsignedBinaryRelativeKey",
+     relativeFile("01 K PIC 9(4) COMP.", {"OPEN OUTPUT F", "MOVE 2 TO K", "WRITE R FROM \"ABCD\"", "CLOSE F",
+                                         "OPEN INPUT F", "READ F", "DISPLAY R \"|\" K", "CLOSE F"}),
+     "", "ABCD|2\n", {}, {}},
     // VALUE OF FILE-ID names a file by characters, not by a number.
     {"FileIdOfANumericLiteral",
      source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
@@ -236,6 +316,67 @@ const RefusalCase cases[] = {
                   "DISPLAY AL", "MOVE N(2:2) TO AL", "DISPLAY AL \"|\"", "MOVE G TO AL", "MOVE N TO G",
                   "DISPLAY AL \"|\" G \"|\"", "MOVE AL TO N(1:2)", "DISPLAY N"}),
      "", "012|A B |\nABAB\n12  |\nGA  |01|\nGA2\n", {}, {}},
+    {"MoveCorrespondingOfAlphanumericEditedToANumericItem",
+     withStorage({"01 G1.", "   05 F PIC XBX.", "01 G2.", "   05 F PIC 9(3)."}, {"MOVE CORRESPONDING G1 TO G2"}),
+     "10(31):Alphanumeric-edited item 'F' moved to numeric item 'F'", "", {}, {}},
+    // A REPLACING phrase moves its operand into items of its category:
+    // what MOVE forbids is refused at the operand, also when no item of
+    // the category is reached.
+    {"InitializeReplacingAlphabeticByANumber",
+     withStorage({"01 G.", "   05 GA PIC A(3).", "   05 GN PIC 9(3)."}, {"INITIALIZE G REPLACING ALPHABETIC BY 5"}),
+     "9(49):Numeric literal 5 cannot replace alphabetic data: COBOL 85 forbids that move", "", {}, {}},
+    {"InitializeReplacingNumericBySpace",
+     withStorage({"01 G.", "   05 GX PIC X(3)."}, {"INITIALIZE G REPLACING NUMERIC DATA BY SPACE"}),
+     "8(51):Figurative constant SPACE cannot replace numeric data: COBOL 85 forbids that move", "", {}, {}},
+    {"InitializeReplacingNumericEditedByAnAlphabeticItem",
+     withStorage({"01 G.", "   05 GE PIC ZZ9.", "01 AL PIC A(3)."}, {"INITIALIZE G REPLACING NUMERIC-EDITED BY AL"}),
+     "9(53):Alphabetic item 'AL' cannot replace numeric-edited data: COBOL 85 forbids that move", "", {}, {}},
+    {"InitializeReplacingNumericByAnAlphanumericEditedItem",
+     withStorage({"01 G.", "   05 GN PIC 9(3).", "01 AE PIC XBX."}, {"INITIALIZE G REPLACING NUMERIC BY AE"}),
+     "9(46):Alphanumeric-edited item 'AE' cannot replace numeric data: COBOL 85 forbids that move", "", {}, {}},
+    {"InitializeReplacingThatCobol85Allows",
+     withStorage({"01 G.", "   05 GA PIC A(2).", "   05 GN PIC 9(2).", "   05 GE PIC Z9.", "   05 GX PIC X(2)."},
+                 {"INITIALIZE G REPLACING ALPHABETIC BY \"AB\" NUMERIC BY \"07\"",
+                  "    NUMERIC-EDITED BY 5 ALPHANUMERIC BY 42", "DISPLAY \"[\" G \"]\""}),
+     "", "[AB07 542]\n", {}, {}},
+    // COBOL 85 lets INITIALIZE name neither a RENAMES entry nor an index
+    // data item; an index inside a group is left alone.
+    {"InitializeOfALevel66Item",
+     withStorage({"01 R.", "   05 N PIC 9(4).", "   05 X PIC X(3).", "66 RN RENAMES N."}, {"INITIALIZE RN"}),
+     "10(23):INITIALIZE cannot name the level-66 item RN", "", {}, {}},
+    {"InitializeOfARenamedRangeWithReplacing",
+     withStorage({"01 R.", "   05 N PIC 9(4).", "   05 X PIC X(3).", "66 RNX RENAMES N THRU X."},
+                 {"INITIALIZE R RNX REPLACING NUMERIC DATA BY 4"}),
+     "10(25):INITIALIZE cannot name the level-66 item RNX", "", {}, {}},
+    {"InitializeOfAnIndexDataItem", withStorage({"01 IX USAGE INDEX."}, {"INITIALIZE IX"}),
+     "7(23):INITIALIZE cannot name the index data item IX", "", {}, {}},
+    // A number is compared with characters through its digits, as if
+    // moved to an alphanumeric item: only an integer can be. Reported at
+    // the number, or in EVALUATE at the object.
+    {"FractionComparedWithAnAlphanumericItem",
+     withStorage({"01 W-99V99 PIC 99V99 VALUE 12.34.", "01 W-X4 PIC X(4) VALUE \"1234\"."},
+                 {"IF W-99V99 = W-X4 DISPLAY \"EQ\" END-IF"}),
+     "8(15):A number compared with a nonnumeric operand must be an integer: W-99V99 has decimal places", "", {}, {}},
+    {"DecimalLiteralComparedWithAnAlphanumericItem",
+     withStorage({"01 W-X4 PIC X(4)."}, {"IF W-X4 NOT < 1.5 DISPLAY \"GE\" END-IF"}),
+     "7(26):A number compared with a nonnumeric operand must be an integer: 1.5 has decimal places", "", {}, {}},
+    {"FractionComparedWithSpacesInPerformUntil",
+     withStorage({"01 W-99V99 PIC 99V99."}, {"PERFORM UNTIL SPACES = W-99V99 CONTINUE END-PERFORM"}),
+     "7(35):A number compared with a nonnumeric operand must be an integer: W-99V99 has decimal places", "", {}, {}},
+    {"FractionalSubjectWithANonnumericObject",
+     withStorage({"01 W-99V99 PIC 99V99."},
+                 {"EVALUATE W-99V99 WHEN ZERO CONTINUE", "    WHEN \"1234\" CONTINUE", "END-EVALUATE"}),
+     "8(21):A number compared with a nonnumeric operand must be an integer: W-99V99 has decimal places", "", {}, {}},
+    {"NonnumericSubjectWithADecimalRange",
+     withStorage({"01 W-X4 PIC X(4)."}, {"EVALUATE W-X4 WHEN 1 THRU 2.5 CONTINUE END-EVALUATE"}),
+     "7(38):A number compared with a nonnumeric operand must be an integer: 2.5 has decimal places", "", {}, {}},
+    {"ComparisonsOfNumbersWithCharactersThatCobol85Allows",
+     withStorage({"01 W-99V99 PIC 99V99 VALUE 12.34.", "01 W-99 PIC 99 VALUE 12.", "01 W-X2 PIC X(2) VALUE \"12\".",
+                  "01 W-X4 PIC X(4) VALUE \"1234\"."},
+                 {"IF W-99 = W-X2 DISPLAY \"A\" END-IF", "IF W-99V99 > ZERO AND W-99V99 = 12.34 DISPLAY \"B\" END-IF",
+                  "IF W-X4 = 1234 AND W-X4(1:2) = W-99 DISPLAY \"C\" END-IF",
+                  "EVALUATE W-X2 WHEN 12 DISPLAY \"D\" END-EVALUATE"}),
+     "", "A\nB\nC\nD\n", {}, {}},
     // A replacement takes the place of what it replaces, character for
     // character: sizes known at compile time must agree, one character
     // for CHARACTERS; reported at the operand after BY.

@@ -22,6 +22,9 @@
       * and S6, K1 above -1 (yet below 0), KL above N6 and F2; KSEP
       * above SPACES; KL above K.
       * Arithmetic still reads every fill as zero, as cobc does.
+      * KV, which has decimal places, meets no figurative constant but
+      * ZERO: COBOL 85 compares only an integer with a nonnumeric
+      * operand.
        IDENTIFICATION DIVISION.
        PROGRAM-ID. DISPLAYFILLS.
        DATA DIVISION.
@@ -320,14 +323,6 @@
            ELSE IF KV = N6 / 100 MOVE "=" TO R
            ELSE MOVE ">" TO R.
            MOVE "KV N6 / 100" TO C PERFORM SHOW.
-           IF KV < HIGH-VALUES MOVE "<" TO R
-           ELSE IF KV = HIGH-VALUES MOVE "=" TO R
-           ELSE MOVE ">" TO R.
-           MOVE "KV HIGH-VALUES" TO C PERFORM SHOW.
-           IF KV < LOW-VALUES MOVE "<" TO R
-           ELSE IF KV = LOW-VALUES MOVE "=" TO R
-           ELSE MOVE ">" TO R.
-           MOVE "KV LOW-VALUES" TO C PERFORM SHOW.
 
        KSEP-CASES.
            IF KSEP < 999998 MOVE "<" TO R

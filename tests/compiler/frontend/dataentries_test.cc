@@ -62,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {"88 A VALUE 1."},
                    {"Expected level number between 01 and 49, 66 or 77, found '88'",
                     "Expected data definition, found '88'",
-                    "Expected level number between 01 and 49, 66 or 77, found '88'"}},
+                    "Expected level number between 01 and 49, 66 or 77, found '88'",
+                    // The 1 after VALUE starts an entry of its own.
+                    "FILLER has neither a PICTURE nor subordinate entries"}},
         ReportCase{"DuplicatePicture", {"01 A PIC X(5) PIC 9."}, {"Duplicate PICTURE clause"}},
         ReportCase{"DuplicateUsage", {"01 A COMP USAGE DISPLAY PIC X."}, {"Duplicate USAGE clause"}},
         ReportCase{"DuplicateSign",
@@ -114,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Not on the list of clause words: reported and skipped.
         ReportCase{"OccursBeforeBinaryLong",
                    {"01 T.", "05 E OCCURS 3 BINARY-LONG."},
-                   {"Expected index or occurs key, found 'BINARY-LONG'"}},
+                   {"Expected index or occurs key, found 'BINARY-LONG'",
+                    "E has neither a PICTURE nor subordinate entries"}},
         ReportCase{"OccursCountBeyond32Bits",
                    {"01 T.", "05 E PIC X OCCURS 4294967296."},
                    {"Expected occurs count, found '4294967296'"}},

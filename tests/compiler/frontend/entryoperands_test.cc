@@ -49,7 +49,7 @@ TEST_F(DataFixture, IsBeforeAnotherClauseIsReportedAndTheClauseRead) {
 // Without a picture an item is as long as its VALUE literal.
 TEST_F(DataFixture, SizeFromTheValueLiteral) {
   workingStorage({"01 A VALUE 'ABC'.", "01 H VALUE X'41424344'.", "01 S VALUE SPACE.",
-                  "01 N VALUE -12.5.", "01 G VALUE 'XY'.", "05 B PIC X.", "01 E."});
+                  "01 N VALUE -12.5.", "01 G VALUE 'XY'.", "05 B PIC X."});
   EXPECT_EQ(output, "");
   EXPECT_EQ(entry("A")->getDataInfo()->size, 3u);
   EXPECT_EQ(entry("A")->getDataInfo()->usage, 12);
@@ -57,6 +57,13 @@ TEST_F(DataFixture, SizeFromTheValueLiteral) {
   EXPECT_EQ(entry("S")->getDataInfo()->size, 1u);
   EXPECT_EQ(entry("N")->getDataInfo()->size, 5u);
   EXPECT_EQ(entry("G")->getDataInfo()->size, 2u);
+}
+
+// With neither a picture nor a VALUE literal an elementary item has no
+// size: an error, and the item is still there, of no size.
+TEST_F(DataFixture, NeitherPictureNorValueLiteral) {
+  workingStorage({"01 E.", "01 F PIC X."});
+  EXPECT_EQ(messages(), Messages{"E has neither a PICTURE nor subordinate entries"});
   EXPECT_EQ(entry("E")->getDataInfo()->size, 0u);
 }
 

@@ -1,0 +1,26 @@
+#ifndef ENTRYRULES_H
+#define ENTRYRULES_H
+
+// The rules of COBOL 85 that only a complete data description entry
+// shows, once the storage attributes pass has given it its category and
+// picture: each broken rule is an error at the clause or entry that
+// breaks it.
+
+#include "cobolmodule.h"
+#include "cobolparser.h"
+
+// The VALUE literal of a numeric item and the values of the condition
+// names under one: a numeric literal or ZERO, and a signed literal only
+// where the picture has an S.
+void checkNumericValues(CobolParser& parser, const Cobol::DataRecord* record);
+
+// A SIGN clause describes the sign of an item whose picture has an S; on
+// a group it applies to the signed items below.
+void checkSignClause(CobolParser& parser, const Cobol::DataLevel* entry);
+
+// An elementary entry of display, national or packed-decimal usage takes
+// its size from its PICTURE; without one (and without a VALUE literal to
+// size it) it would describe nothing.
+void checkPicturePresent(CobolParser& parser, const Cobol::DataRecord* record);
+
+#endif
