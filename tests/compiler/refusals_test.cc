@@ -404,6 +404,16 @@ const RefusalCase cases[] = {
                        "    DISPLAY \"D-3 \" FS."},
                       {"M-1.", "    OPEN INPUT F.", "    MOVE 2 TO DD.", "    PERFORM D-ERR.", "    STOP RUN."}),
      "", "D-3 35\nD-2 35\nD-3 35\n", {}, {}},
+    // The ON EXCEPTION phrase of a CALL of a program of the file never
+    // runs and is left out, with the label only its ALTER names.
+    {"AlterInAPhraseThatNeverRuns",
+     source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "PROCEDURE DIVISION.", "P0.",
+             "    CALL \"INNER\" ON EXCEPTION", "        ALTER GATE TO PROCEED TO NEVER END-CALL.",
+             "    ALTER GATE TO PROCEED TO LATER.", "GATE.", "    GO TO FIRST-P.", "FIRST-P.", "    DISPLAY \"FIRST\".",
+             "    STOP RUN.", "LATER.", "    DISPLAY \"LATER\".", "    STOP RUN.", "NEVER.", "    DISPLAY \"NEVER\".",
+             "    STOP RUN.", "IDENTIFICATION DIVISION.", "PROGRAM-ID. INNER.", "PROCEDURE DIVISION.",
+             "    EXIT PROGRAM.", "END PROGRAM INNER.", "END PROGRAM PROG."}),
+     "", "LATER\n", {}, {}},
 };
 
 class RefusalTest : public FileStatementTest, public ::testing::WithParamInterface<RefusalCase> {};
