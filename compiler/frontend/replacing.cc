@@ -86,6 +86,15 @@ bool endsWith(const Text& word, const char* part, int length) {
   return std::memcmp(word.getData() + word.size() - length, part, length) == 0;
 }
 
+// Appends text to the read-back text of a run, apart from what stands
+// before it when apart is set: a replacement stays a text word of its
+// own, never glued to its neighbours ('A'. with the period replaced by
+// 'B' . is 'A' 'B' ., not 'A''B' .).
+void addApart(Text& out, const Text& text, bool apart) {
+  if (apart && out.size() > 0 && text.size() > 0 && out.getElement(out.size() - 1) != ' ') out.add(' ');
+  out.add(text);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------
@@ -325,17 +334,23 @@ void CobolParser::doReplace(Cobol::CopyReplace* list) {
   // The start of the current pass: matching is tried at every text-word
   // boundary of a run.
   inputState pass = start;
+  // Whether out ends with a replacement (or text taken away), which the
+  // next word stays apart from.
+  bool afterReplacement = false;
   for (;;) {
     bool separated = false;
     bool matched = false;
+    Text replacement;
     for (Cobol::Replacing* operand : list->replacing) {
       setInputState(pass);
-      if (matchOperand(operand, out, separated)) {
+      if (matchOperand(operand, replacement, separated)) {
         matched = true;
         break;
       }
     }
     if (matched) {
+      addApart(out, replacement, true);
+      afterReplacement = true;
       if (separated) {
         if (out.size() > 0) pushReplacementText(out, start, list);
         return;
@@ -354,12 +369,13 @@ void CobolParser::doReplace(Cobol::CopyReplace* list) {
       setInputState(pass);
       word.clear();
     }
-    if (!textWord(word, 0) || separatorFollows()) {
-      out.add(word);
+    const bool last = !textWord(word, 0) || separatorFollows();
+    addApart(out, word, afterReplacement);
+    afterReplacement = false;
+    if (last) {
       if (out.size() > 0) pushReplacementText(out, start, list);
       return;
     }
-    out.add(word);
     pass = getInputState();
   }
 }

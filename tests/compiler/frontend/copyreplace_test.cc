@@ -443,6 +443,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "B D ."},
         ReplaceCase{"NewStatementEndsTheOldOne",
                     {"REPLACE ==A== BY ==B==.", "REPLACE ==C== BY ==D==.", "A C."}, "A D ."},
+        // A replacement is a text word of its own: the word before it
+        // in the run stays apart from it.
+        ReplaceCase{"LiteralBeforeTheReplacedPeriod", {"REPLACE ==.== BY =='B' .==.", "DISPLAY 'A'."},
+                    "DISPLAY A B ."},
+        ReplaceCase{"NameBeforeTheReplacedPeriod", {"REPLACE ==.== BY ==KY .==.", "DISPLAY KX."},
+                    "DISPLAY KX KY ."},
+        ReplaceCase{"XBeforeAReplacingLiteral", {"REPLACE ==.== BY =='41' .==.", "DISPLAY KAX X."},
+                    "DISPLAY KAX X 41 ."},
+        ReplaceCase{"ReplacementInsideARun", {"REPLACE ==A== BY =='Q'==.", "DISPLAY T(A)."},
+                    "DISPLAY T ( Q ) ."},
         ReplaceCase{"StatementsAreNotReplaced",
                     {"REPLACE ==OFF== BY ==ON==.", "REPLACE OFF.", "OFF."}, "OFF ."}),
     [](const ::testing::TestParamInfo<ReplaceCase>& info) { return info.param.name; });
