@@ -281,54 +281,80 @@ Cobol::CobolNode* CobolParser::replaceWord(int addBlank) {
 // ---------------------------------------------------------------------
 // Matching
 
-bool CobolParser::matchElement(Cobol::CobolNode* element) {
+bool CobolParser::matchElement(Cobol::CobolNode* element, Text& written) {
+  const inputState start = getInputState();
   Text read;
+  bool same = false;
   if (isClass(element, Cobol::TextWord::classNumber)) {
-    return textWord(read, 0) && read == static_cast<Cobol::TextWord*>(element)->getName();
+    same = textWord(read, 0) && read == static_cast<Cobol::TextWord*>(element)->getName();
+    written = read;
+    return same;
   }
   if (isClass(element, Cobol::AlphanumericLiteral::classNumber)) {
-    return alphanumericLiteral0(read) &&
-           read == static_cast<Cobol::AlphanumericLiteral*>(element)->getName();
+    same = alphanumericLiteral0(read) && read == static_cast<Cobol::AlphanumericLiteral*>(element)->getName();
+  } else if (isClass(element, Cobol::NumericLiteral::classNumber)) {
+    same = numericLiteral0(read) && read == static_cast<Cobol::NumericLiteral*>(element)->getName();
   }
-  if (isClass(element, Cobol::NumericLiteral::classNumber)) {
-    return numericLiteral0(read) &&
-           read == static_cast<Cobol::NumericLiteral*>(element)->getName();
-  }
-  return false;
+  if (!same) return false;
+  // The literal as written, quotes and all.
+  const inputState end = getInputState();
+  setInputState(start);
+  textWord(written, 0);
+  setInputState(end);
+  return true;
 }
 
-bool CobolParser::matchOperand(Cobol::Replacing* operand, Text& out, bool& separated) {
+CobolParser::Match CobolParser::matchOperand(Cobol::Replacing* operand, Cobol::CopyReplace* list, Text& out,
+                                             bool& separated) {
   if (isClass(operand, Cobol::PartialReplacing::classNumber)) {
     const auto* partial = static_cast<Cobol::PartialReplacing*>(operand);
     const char* from = partial->getFrom();
     const int length = from != nullptr ? static_cast<int>(std::strlen(from)) : 0;
     Text word;
-    if (length == 0 || !textWord(word, 0) || word.size() < length) return false;
+    if (length == 0 || !textWord(word, 0) || word.size() < length) return Match::no;
     const char* to = partial->getTo() != nullptr ? partial->getTo() : "";
     if (partial->getTrailing()) {
-      if (!endsWith(word, from, length)) return false;
+      if (!endsWith(word, from, length)) return Match::no;
       out.add(word.getData(), word.size() - length);
       out.add(to);
     } else {
-      if (std::memcmp(word.getData(), from, length) != 0) return false;
+      if (std::memcmp(word.getData(), from, length) != 0) return Match::no;
       out.add(to);
       out.add(word.getData() + length);
     }
     separated = whiteSpace0() != 0;
-    return true;
+    return Match::yes;
   }
   const auto* whole = static_cast<Cobol::ReplacingPseudoText*>(operand);
-  if (whole->from.empty()) return false;
-  for (Cobol::CobolNode* element : whole->from) {
-    if (!matchElement(element)) return false;
-    separated = whiteSpace0() != 0;
+  if (whole->from.empty()) return Match::no;
+  const inputState start = getInputState();
+  TextEdges edges;
+  if (isClass(list, Cobol::Replace::classNumber) && !insideMatch) {
+    edges.list = list;
+    edges.producer = currentCobolEnvironment()->producer;
   }
+  for (size_t k = 0; k < whole->from.size(); ++k) {
+    if (k > 0 && edges.list != nullptr) {
+      const Match way = nextWordOfMatch(edges, start);
+      if (way != Match::yes) return way;
+    }
+    Text written;
+    if (!matchElement(whole->from[k], written)) {
+      undoEdges(edges);
+      return Match::no;
+    }
+    edges.read.add(written);
+    separated = whiteSpace0() != 0;
+    if (separated) edges.read.add(' ');
+  }
+  const bool crossed = !edges.steps.empty();
+  dropEdges(edges);
   for (const Cobol::CobolNode* element : whole->to) addReplacement(element, out);
-  return true;
+  return crossed ? Match::acrossEdges : Match::yes;
 }
 
-void CobolParser::doReplace(Cobol::CopyReplace* list) {
-  if (list == nullptr || list->replacing.empty()) return;
+CobolParser::Replaced CobolParser::doReplace(Cobol::CopyReplace* list) {
+  if (list == nullptr || list->replacing.empty()) return Replaced::nothing;
   const inputState start = getInputState();
   Text out;
   // The start of the current pass: matching is tried at every text-word
@@ -337,24 +363,32 @@ void CobolParser::doReplace(Cobol::CopyReplace* list) {
   // Whether out ends with a replacement (or text taken away), which the
   // next word stays apart from.
   bool afterReplacement = false;
+  // A match ran over an edge of the text: the walk starts again where
+  // it ended.
+  bool crossed = false;
+  auto pushed = [&]() {
+    if (out.size() > 0) pushReplacementText(out, start, list);
+    return crossed ? Replaced::walkAgain : Replaced::text;
+  };
   for (;;) {
     bool separated = false;
-    bool matched = false;
+    Match match = Match::no;
     Text replacement;
     for (Cobol::Replacing* operand : list->replacing) {
       setInputState(pass);
-      if (matchOperand(operand, replacement, separated)) {
-        matched = true;
-        break;
-      }
+      match = matchOperand(operand, list, replacement, separated);
+      if (match != Match::no) break;
     }
-    if (matched) {
+    if (match == Match::copyFirst) {
+      // What the run gave so far comes before the words put back.
+      pushed();
+      return Replaced::walkAgain;
+    }
+    if (match != Match::no) {
+      crossed = crossed || match == Match::acrossEdges;
       addApart(out, replacement, true);
       afterReplacement = true;
-      if (separated) {
-        if (out.size() > 0) pushReplacementText(out, start, list);
-        return;
-      }
+      if (separated) return pushed();
       pass = getInputState();
       continue;
     }
@@ -364,7 +398,7 @@ void CobolParser::doReplace(Cobol::CopyReplace* list) {
       // A single word that nothing matches stays in the source as it is.
       if (textWord(word, 0) && separatorFollows()) {
         setInputState(pass);
-        return;
+        return crossed ? Replaced::walkAgain : Replaced::nothing;
       }
       setInputState(pass);
       word.clear();
@@ -372,10 +406,7 @@ void CobolParser::doReplace(Cobol::CopyReplace* list) {
     const bool last = !textWord(word, 0) || separatorFollows();
     addApart(out, word, afterReplacement);
     afterReplacement = false;
-    if (last) {
-      if (out.size() > 0) pushReplacementText(out, start, list);
-      return;
-    }
+    if (last) return pushed();
     pass = getInputState();
   }
 }
@@ -385,9 +416,16 @@ void CobolParser::doReplace(Cobol::CopyReplace* list) {
 
 void CobolParser::pushReplacementText(const Text& text, const inputState& at,
                                       Cobol::CopyReplace* producer) {
-  Cobol::Copy* copy;
-  Cobol::Replace* replace;
-  newChainedRecords(copy, replace);
+  pushText(text, at, currentCobolEnvironment(), producer);
+}
+
+void CobolParser::pushText(const Text& text, const inputState& at, const CobolParserEnvironment* recordsOf,
+                           Cobol::CopyReplace* producer) {
+  // The links only refer: the records belong to their environments.
+  auto* copy = new Cobol::Copy;
+  copy->previous = recordsOf->copy;
+  auto* replace = new Cobol::Replace;
+  replace->previous = recordsOf->replace;
   // Its tokens stand where the replaced text began; they name no file.
   auto* box = new TextInputBox(text);
   box->setInputState({0, at.line, at.column});
@@ -398,35 +436,6 @@ void CobolParser::pushReplacementText(const Text& text, const inputState& at,
   environment->copy = copy;
   environment->replace = replace;
   whiteSpace0();
-}
-
-bool CobolParser::applyReplacements() {
-  CobolParserEnvironment* environment = currentCobolEnvironment();
-  const inputState start = getInputState();
-  // Replacement text is matched only by the lists after the one that
-  // produced it.
-  Cobol::CopyReplace* passOver = environment->producer;
-  auto apply = [this, &passOver](Cobol::CopyReplace* list) {
-    if (list == nullptr) return;
-    if (passOver != nullptr) {
-      if (list == passOver) passOver = nullptr;
-      return;
-    }
-    doReplace(list);
-  };
-  // At every level the COPY operands come before the REPLACE operands.
-  Cobol::CopyReplace* copyList = environment->copy;
-  Cobol::CopyReplace* replaceList = environment->replace;
-  while (copyList != nullptr || replaceList != nullptr) {
-    apply(copyList);
-    apply(replaceList);
-    if (copyList != nullptr) copyList = copyList->previous;
-    if (replaceList != nullptr) replaceList = replaceList->previous;
-  }
-  const inputState end = getInputState();
-  return currentCobolEnvironment() == environment &&
-         (end.position != start.position || end.line != start.line ||
-          end.column != start.column);
 }
 
 // ---------------------------------------------------------------------

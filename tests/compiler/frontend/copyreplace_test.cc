@@ -517,6 +517,52 @@ TEST_F(CopyTest, ReplaceOfTheSourceStaysInForceAfterMemberTurnsItsOwnOff) {
   EXPECT_EQ(lex({"REPLACE ==Z== BY ==W==.", "COPY ALLOFFMEM."}), "DISPLAY V X W .");
 }
 
+// REPLACE applies to the text as it stands once COPY statements are
+// processed: a match runs from the source into a member, out of a
+// member into the source and from one member into the next, and reads
+// what COPY ... REPLACING made of the member.
+struct EdgeCase {
+  const char* name;
+  std::vector<std::string> source;
+  std::string tokens;
+};
+
+class ReplaceEdgeTest : public CopyTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(ReplaceEdgeTest, MatchesOverTheEdgesOfMembers) {
+  member("KAM", {"    KA"});
+  member("KBM", {"    KB"});
+  member("DXM", {"DISPLAY 'X'"});
+  member("AAKBM", {"DISPLAY AA KB"});
+  const EdgeCase& c = GetParam();
+  std::vector<std::string> source = {"REPLACE =='X' KA== BY =='Y'== ==AA KA== BY ==Z==."};
+  source.insert(source.end(), c.source.begin(), c.source.end());
+  EXPECT_EQ(lex(source), c.tokens);
+  EXPECT_EQ(errors, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replace, ReplaceEdgeTest,
+    ::testing::Values(EdgeCase{"FromTheSourceIntoAMember", {"DISPLAY 'X'", "COPY KAM."}, "DISPLAY Y"},
+                      EdgeCase{"FromAMemberIntoTheSource", {"COPY DXM.", "KA."}, "DISPLAY Y ."},
+                      EdgeCase{"FromAMemberIntoTheNext", {"COPY DXM.", "COPY KAM.", "STOP."}, "DISPLAY Y STOP ."},
+                      EdgeCase{"NoMatchLeavesBothAsTheyAre", {"DISPLAY 'X'", "COPY KBM.", "COPY DXM.", "KB."},
+                               "DISPLAY X KB DISPLAY X KB ."},
+                      EdgeCase{"InsideWhatCopyReplacingMade", {"COPY AAKBM REPLACING ==KB== BY ==KA==."},
+                               "DISPLAY Z"},
+                      EdgeCase{"IntoWhatCopyReplacingMade", {"DISPLAY 'X'", "COPY KBM REPLACING ==KB== BY ==KA==."},
+                               "DISPLAY Y"},
+                      EdgeCase{"OutOfWhatCopyReplacingMade", {"COPY KBM REPLACING ==KB== BY ==AA==.", "KA."},
+                               "Z ."},
+                      EdgeCase{"NotIntoTheTextAfterOff", {"COPY DXM.", "REPLACE OFF.", "KA."}, "DISPLAY X KA ."}),
+    [](const ::testing::TestParamInfo<EdgeCase>& info) { return info.param.name; });
+
+// A REPLACE statement of a member ends with the member's text.
+TEST_F(CopyTest, ReplaceOfAMemberDoesNotRunOnPastIt) {
+  member("REPXM", {"REPLACE =='X' KA== BY =='Y'==.", "DISPLAY 'X'"});
+  EXPECT_EQ(lex({"COPY REPXM.", "KA."}), "DISPLAY X KA .");
+}
+
 TEST_F(CopyTest, CopyStatementCanBeProducedByReplacement) {
   member("MADEM", {"DISPLAY 7."});
   EXPECT_EQ(lex({"REPLACE ==INSERT-IT== BY ==COPY MADEM==.", "INSERT-IT.", "STOP RUN."}),
