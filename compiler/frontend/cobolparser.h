@@ -62,6 +62,12 @@ class CobolFileInputBox : public BufferedFileInputBox {
   // asked after that end was reached; null otherwise.
   const char* takeFault();
 
+  // Whether the line being read is a debugging line (D in the indicator
+  // area).
+  bool onDebuggingLine() const {
+    return currentLine.size() > 6 && (currentLine.getElement(6) == 'D' || currentLine.getElement(6) == 'd');
+  }
+
   // The limits, lowered by tests.
   void setLimits(int lineLength, unsigned fileSize) {
     lineLimit = lineLength;
@@ -114,6 +120,9 @@ class CobolParser : public AllTokenParser {
     // is matched only by the lists that come after it in the walk, so a
     // replacement never expands again through its own operands.
     Cobol::CopyReplace* producer = nullptr;
+    // Replacement text that is what remains of a debugging line's words
+    // once the operands matched them: it is left out as the line is.
+    bool debugging = false;
     Text expandedMacro;  // for a macro expansion: the macro's name
     // The box when it reads a source file (the program or a member) in
     // reference format; null for replacement text and macro expansions.
@@ -488,6 +497,10 @@ class CobolParser : public AllTokenParser {
   bool inWhiteSpace;   // separators are being scanned: no compression, no look-ahead
   bool wantList;       // the source listing; the boxes of this parser point here
   bool debuggingMode;  // WITH DEBUGGING MODE: debugging lines are compiled
+  // Debugging lines are read as other lines, for matching by the operands
+  // of COPY ... REPLACING and REPLACE, which see their words as if the D
+  // were not there; otherwise the reader passes over them.
+  bool seeDebuggingLines = false;
   bool inSql;          // inside EXEC SQL
   bool allTokens;      // token-dump mode: directives are not acted on
   int dialect;         // this file's copy of the dialect setting
@@ -520,12 +533,13 @@ class CobolParser : public AllTokenParser {
     bool inWhiteSpace = false;
     bool inSql = false;
     bool debuggingMode = false;
+    bool seeDebuggingLines = false;
     bool operator==(const NoWordPlace& o) const {
       return box == o.box && environments == o.environments &&
              state.position == o.state.position && state.line == o.state.line &&
              state.column == o.state.column && tokens == o.tokens && dialect == o.dialect &&
              inLiteral == o.inLiteral && inWhiteSpace == o.inWhiteSpace && inSql == o.inSql &&
-             debuggingMode == o.debuggingMode;
+             debuggingMode == o.debuggingMode && seeDebuggingLines == o.seeDebuggingLines;
     }
   };
   NoWordPlace currentPlace();
@@ -603,6 +617,16 @@ class CobolParser : public AllTokenParser {
   // COPY, REPLACE, EXEC SQL INCLUDE and macro calls between tokens, and
   // the replacements in force at the start of the next token.
   void handleDirectivesBetweenTokens();
+  // Without WITH DEBUGGING MODE, while operands are in force: debugging
+  // lines are read for matching, and the hook leaves out each of their
+  // words that no operand replaced.
+  bool debuggingLinesMatched() const;
+  // The word next is a debugging line's, to be left out when no operand
+  // replaces it: in a debugging line of a source file, or in what
+  // remains of one in replacement text.
+  bool debuggingWordNext() const;
+  // Passes over the word next, which is left out.
+  void dropWord();
 
   // ---- COPY, REPLACE and text replacement ---------------------------------
  public:
@@ -689,7 +713,8 @@ class CobolParser : public AllTokenParser {
   // The parts of an operand. operandPart answers 0 when none is here,
   // 1 for a complete part and 2 when it ended in an error.
   Cobol::Replacing* partialReplacing(bool trailing);
-  int operandPart(std::vector<Cobol::CobolNode*>& list, int addBlank);
+  // In a left part (matched), debugging lines between the "==" count.
+  int operandPart(std::vector<Cobol::CobolNode*>& list, int addBlank, bool matched);
   // Reads the rest of a word's operand after it (IN or OF and words, and
   // a parenthesised part).
   void replacingIdQualifiers(std::vector<Cobol::CobolNode*>& list, int addBlank);
@@ -742,6 +767,7 @@ class CobolParser : public AllTokenParser {
     Cobol::CopyReplace* producer = nullptr;  // of the environment where it began
     std::vector<Step> steps;
     Text read;  // the words matched so far, as they stood
+    bool readDebugging = false;  // some were a debugging line's
   };
   // True when list is applied in the text of environment (by the walk
   // over its lists, after its producer).

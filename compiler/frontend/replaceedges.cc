@@ -1,6 +1,8 @@
-// REPLACE over the edges of the text: a REPLACE operand being matched
-// reads on out of a member or replacement text at its end into the text
-// below it, and into a member whose COPY statement stands in its way.
+// The hook's walk over the operand lists in force, and REPLACE over the
+// edges of the text: a REPLACE operand being matched reads, past its
+// first word, what the lists before it give there, and reads on out of
+// a member or replacement text at its end into the text below it, and
+// into a member whose COPY statement stands in its way.
 //
 // Passing out of an environment pops it and keeps it, so that a match
 // that fails can put it back as it was; a match that succeeds took the
@@ -12,35 +14,7 @@
 
 #include "cobolmodule.h"
 #include "cobolparser.h"
-
-namespace {
-
-// Calls visit(list) for the lists applied in the text of environment, in
-// the order of the walk: at every level the COPY operands, then the
-// REPLACE operands, from the environment's own out to the source's; in
-// replacement text only the lists after the one that produced it. visit
-// answers false to end the walk.
-template <class Visit>
-void walkLists(const CobolParser::CobolParserEnvironment* environment, Visit visit) {
-  Cobol::CopyReplace* passOver = environment->producer;
-  Cobol::CopyReplace* copyList = environment->copy;
-  Cobol::CopyReplace* replaceList = environment->replace;
-  auto apply = [&passOver, &visit](Cobol::CopyReplace* list) {
-    if (list == nullptr) return true;
-    if (passOver != nullptr) {
-      if (list == passOver) passOver = nullptr;
-      return true;
-    }
-    return visit(list);
-  };
-  while (copyList != nullptr || replaceList != nullptr) {
-    if (!apply(copyList) || !apply(replaceList)) return;
-    if (copyList != nullptr) copyList = copyList->previous;
-    if (replaceList != nullptr) replaceList = replaceList->previous;
-  }
-}
-
-}  // namespace
+#include "operandlists.h"
 
 bool CobolParser::listInForce(const CobolParserEnvironment* environment, const Cobol::CopyReplace* list) const {
   bool found = false;
@@ -134,10 +108,11 @@ void CobolParser::dropEdges(TextEdges& edges) {
 }
 
 bool CobolParser::copyInTheWay(TextEdges& edges, const inputState& at) {
-  for (const TextEdges::Step& step : edges.steps) {
-    if (step.left != nullptr) continue;
-    // The words read are not all as the text stands: they cannot be read
-    // again as they are.
+  bool asTheyStand = !edges.readDebugging;
+  for (const TextEdges::Step& step : edges.steps) asTheyStand = asTheyStand && step.left != nullptr;
+  if (!asTheyStand) {
+    // Words that lists before this one made, or a debugging line's, are
+    // not read again as they were.
     undoEdges(edges);
     return false;
   }
@@ -147,7 +122,11 @@ bool CobolParser::copyInTheWay(TextEdges& edges, const inputState& at) {
   // produced them; the producer of a text that ended belongs to a level
   // inside this one, before all of them.
   Cobol::CopyReplace* producer = listInForce(place, edges.producer) ? edges.producer : place->producer;
+  // The statement reads no debugging line.
+  const bool seeing = seeDebuggingLines;
+  seeDebuggingLines = false;
   copyStatement();
+  seeDebuggingLines = seeing;
   pushText(edges.read, at, place, producer);
   return true;
 }

@@ -86,14 +86,32 @@ bool endsWith(const Text& word, const char* part, int length) {
   return std::memcmp(word.getData() + word.size() - length, part, length) == 0;
 }
 
-// Appends text to the read-back text of a run, apart from what stands
-// before it when apart is set: a replacement stays a text word of its
-// own, never glued to its neighbours ('A'. with the period replaced by
-// 'B' . is 'A' 'B' ., not 'A''B' .).
-void addApart(Text& out, const Text& text, bool apart) {
-  if (apart && out.size() > 0 && text.size() > 0 && out.getElement(out.size() - 1) != ' ') out.add(' ');
-  out.add(text);
-}
+// The text a run is read back as, in pieces: what remains of a
+// debugging line's words stays apart from the rest, to be left out as
+// the line is.
+class ReadBack {
+ public:
+  struct Piece {
+    Text text;
+    bool debugging;
+  };
+  // Appends text, apart from what stands before it when apart is set: a
+  // replacement stays a text word of its own, never glued to its
+  // neighbours ('A'. with the period replaced by 'B' . is 'A' 'B' ., not
+  // 'A''B' .).
+  void add(const Text& text, bool apart, bool debugging) {
+    if (text.size() == 0) return;
+    if (pieces.empty() || pieces.back().debugging != debugging) pieces.push_back(Piece{Text(), debugging});
+    Text& out = pieces.back().text;
+    if (apart && out.size() > 0 && out.getElement(out.size() - 1) != ' ') out.add(' ');
+    out.add(text);
+  }
+  bool empty() const { return pieces.empty(); }
+  const std::vector<Piece>& all() const { return pieces; }
+
+ private:
+  std::vector<Piece> pieces;
+};
 
 }  // namespace
 
@@ -114,7 +132,7 @@ Cobol::Replacing* CobolParser::parseReplacing() {
   if (trailing || optionalTextWord("LEADING")) return partialReplacing(trailing);
 
   std::vector<Cobol::CobolNode*> from;
-  const int left = operandPart(from, 0);
+  const int left = operandPart(from, 0, true);
   if (left == 0) {
     setInputState(start);
     return nullptr;
@@ -137,7 +155,7 @@ Cobol::Replacing* CobolParser::parseReplacing() {
   }
   whiteSpace0();
   std::vector<Cobol::CobolNode*> to;
-  if (operandPart(to, 1) == 0) printError("Expected replacing text");
+  if (operandPart(to, 1, false) == 0) printError("Expected replacing text");
   for (Cobol::CobolNode* element : to) {
     operand->addTo(element);
     if (!isReplaceable(element)) {
@@ -180,19 +198,24 @@ Cobol::Replacing* CobolParser::partialReplacing(bool trailing) {
   return operand;
 }
 
-int CobolParser::operandPart(std::vector<Cobol::CobolNode*>& list, int addBlank) {
+int CobolParser::operandPart(std::vector<Cobol::CobolNode*>& list, int addBlank, bool matched) {
   if (replacingId(list, addBlank)) return 1;
   if (Cobol::CobolNode* word = replaceWord(addBlank)) {
     list.push_back(word);
     return 1;
   }
   if (!pseudoTextDelimiter()) return 0;
+  // The words of debugging lines between the "==" of a left part are
+  // matched as if the D were not there.
+  const bool seeing = seeDebuggingLines;
+  seeDebuggingLines = seeing || matched;
   for (;;) {
     whiteSpace0();
     Text word;
     if (!textWord(word, addBlank)) break;
     list.push_back(textWordNode(word));
   }
+  seeDebuggingLines = seeing;
   if (!pseudoTextDelimiter()) {
     printError("Expected '=='");
     return 2;
@@ -339,6 +362,7 @@ CobolParser::Match CobolParser::matchOperand(Cobol::Replacing* operand, Cobol::C
       if (way != Match::yes) return way;
     }
     Text written;
+    edges.readDebugging = edges.readDebugging || debuggingWordNext();
     if (!matchElement(whole->from[k], written)) {
       undoEdges(edges);
       return Match::no;
@@ -356,7 +380,7 @@ CobolParser::Match CobolParser::matchOperand(Cobol::Replacing* operand, Cobol::C
 CobolParser::Replaced CobolParser::doReplace(Cobol::CopyReplace* list) {
   if (list == nullptr || list->replacing.empty()) return Replaced::nothing;
   const inputState start = getInputState();
-  Text out;
+  ReadBack out;
   // The start of the current pass: matching is tried at every text-word
   // boundary of a run.
   inputState pass = start;
@@ -367,7 +391,11 @@ CobolParser::Replaced CobolParser::doReplace(Cobol::CopyReplace* list) {
   // it ended.
   bool crossed = false;
   auto pushed = [&]() {
-    if (out.size() > 0) pushReplacementText(out, start, list);
+    // The first piece is read first: it goes on top.
+    for (auto piece = out.all().rbegin(); piece != out.all().rend(); ++piece) {
+      pushReplacementText(piece->text, start, list);
+      currentCobolEnvironment()->debugging = piece->debugging;
+    }
     return crossed ? Replaced::walkAgain : Replaced::text;
   };
   for (;;) {
@@ -386,7 +414,7 @@ CobolParser::Replaced CobolParser::doReplace(Cobol::CopyReplace* list) {
     }
     if (match != Match::no) {
       crossed = crossed || match == Match::acrossEdges;
-      addApart(out, replacement, true);
+      out.add(replacement, true, false);
       afterReplacement = true;
       if (separated) return pushed();
       pass = getInputState();
@@ -394,7 +422,7 @@ CobolParser::Replaced CobolParser::doReplace(Cobol::CopyReplace* list) {
     }
     setInputState(pass);
     Text word;
-    if (out.size() == 0) {
+    if (out.empty()) {
       // A single word that nothing matches stays in the source as it is.
       if (textWord(word, 0) && separatorFollows()) {
         setInputState(pass);
@@ -403,8 +431,9 @@ CobolParser::Replaced CobolParser::doReplace(Cobol::CopyReplace* list) {
       setInputState(pass);
       word.clear();
     }
+    const bool debugging = debuggingWordNext();
     const bool last = !textWord(word, 0) || separatorFollows();
-    addApart(out, word, afterReplacement);
+    out.add(word, afterReplacement, debugging);
     afterReplacement = false;
     if (last) return pushed();
     pass = getInputState();
