@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "alteredgoto.h"
 #include "cgen.h"
 #include "cgenarithmetic.h"
 #include "debugsupport.h"
@@ -69,29 +70,11 @@ Clip* genGoto(Cobol::CodeIdentifier* destination) {
   return jumpTo(codeName(destination));
 }
 
-// A GO TO without a procedure name goes where the last ALTER sent it;
-// before any ALTER it has nowhere to go, and control goes on with the
-// next statement.
 Clip* goTo(Cobol::GoToStatement* go) {
-  if (go->getDst() == nullptr) {
-    if (!go->getAltered()) return new CDummyBody;
-    Text target("_ag_");
-    target.add(go->getSequence());
-    Text jump("goto *");
-    jump.add(target);
-    auto* test = new CIf;
-    test->setCondition(new TextClip(target));
-    auto* branch = new CBody;
-    branch->add(statementOf(jump));
-    test->setThenBranch(branch);
-    return test;
-  }
-  noteJump(go);
-  if (go->getAltered()) {
-    Text text("goto *_ag_");
-    text.add(go->getSequence());
-    return statementOf(text);
-  }
+  if (go->getDst() != nullptr) noteJump(go);
+  if (go->getAltered()) return alteredGoTo(go);
+  // A GO TO without a procedure name that no ALTER changes goes nowhere.
+  if (go->getDst() == nullptr) return new CDummyBody;
   return genGoto(go->getDst());
 }
 
@@ -122,16 +105,7 @@ Clip* use(Cobol::UseStatement* statement) {
 Clip* alter(Cobol::AlterStatement* statement) {
   auto* body = new CDummyBody;
   for (Cobol::AlterProcedure* pair : statement->getAlters()) {
-    Cobol::GoToStatement* go = pair->getAlteredGoTo();
-    if (go == nullptr) {
-      body->add(notImplemented(statement));
-      continue;
-    }
-    Text text("_ag_");
-    text.add(go->getSequence());
-    text.add(" = &&");
-    text.add(codeName(pair->getProc2()));
-    body->add(statementOf(text));
+    body->add(pair->getAlteredGoTo() != nullptr ? alterGoTo(pair) : notImplemented(statement));
   }
   return body;
 }

@@ -3,6 +3,7 @@
 // in one of the two PERFORM layouts.
 #include <vector>
 
+#include "alteredgoto.h"
 #include "cgen.h"
 #include "cgencall.h"
 #include "cgeniostmnt.h"
@@ -159,21 +160,9 @@ void addSections(Clip* body, const std::vector<Cobol::ProcedureSection*>& sectio
   exitSectionLabel = 0;
 }
 
-// The start of the procedure code: the first targets of the altered GO
-// TOs and the jump to the ENTRY the program was called by.
+// The start of the procedure code: the jump over the declaratives and
+// the jump to the ENTRY the program was called by.
 void addPreamble(Clip* body, Cobol::ProcedureDivision* division) {
-  for (Cobol::GoToStatement* go : nodesUnder<Cobol::GoToStatement>(division)) {
-    if (!go->getAltered()) continue;
-    Text text("_ag_");
-    text.add(go->getSequence());
-    if (go->getDst() == nullptr) {
-      text.add(" = 0");
-    } else {
-      text.add(" = &&");
-      text.add(codeName(go->getDst()));
-    }
-    body->add(statementOf(text));
-  }
   // The declaratives run only when a file statement performs one of
   // them: their code comes first and is jumped over.
   if (Cobol::Declaratives* declaratives = division->getDeclaratives()) {
@@ -263,6 +252,7 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {
   if (!recursive) {
     FunctionText cancel = newFunction(memberHead(Text("void "), className, "cancel ()"));
     cancel.body->add(statementOf(Text("initialize_ws ()")));
+    cancel.body->add(resetAlteredGoTos(division));
     cancel.body->add(closeFilesOnCancel(program));
     cancel.body->add(genCancelContained(program));
     cancel.clip->newlinesBefore = 2;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "alteredgoto.h"
 #include "cgen.h"
 #include "cgencall.h"
 #include "cgenprocedure.h"
@@ -361,9 +362,7 @@ void addProcedureMembers(Clip* body, Cobol::ProcedureDivision* division) {
   for (Cobol::GoToStatement* go : nodesOf<Cobol::GoToStatement>(division)) {
     if (!go->getAltered()) continue;
     go->setSequence(++altered);
-    Text text("void *_ag_");
-    text.add(altered);
-    body->add(statementOf(text));
+    body->add(alteredGoToMember(go));
   }
   unsigned entries = 0;
   for (Cobol::EntryStatement* entry : nodesOf<Cobol::EntryStatement>(division)) {

@@ -297,7 +297,7 @@ int CobolParser::fixedPreprocess() {
       return skipRestOfLine();
     case 'D':
     case 'd':
-      if (!debuggingMode) return skipRestOfLine();
+      if (!debuggingMode && !seeDebuggingLines) return skipRestOfLine();
       break;
     default:
       break;

@@ -62,6 +62,12 @@ class CobolFileInputBox : public BufferedFileInputBox {
   // asked after that end was reached; null otherwise.
   const char* takeFault();
 
+  // Whether the line being read is a debugging line (D in the indicator
+  // area).
+  bool onDebuggingLine() const {
+    return currentLine.size() > 6 && (currentLine.getElement(6) == 'D' || currentLine.getElement(6) == 'd');
+  }
+
   // The limits, lowered by tests.
   void setLimits(int lineLength, unsigned fileSize) {
     lineLimit = lineLength;
@@ -114,6 +120,9 @@ class CobolParser : public AllTokenParser {
     // is matched only by the lists that come after it in the walk, so a
     // replacement never expands again through its own operands.
     Cobol::CopyReplace* producer = nullptr;
+    // Replacement text that is what remains of a debugging line's words
+    // once the operands matched them: it is left out as the line is.
+    bool debugging = false;
     Text expandedMacro;  // for a macro expansion: the macro's name
     // The box when it reads a source file (the program or a member) in
     // reference format; null for replacement text and macro expansions.
@@ -488,6 +497,10 @@ class CobolParser : public AllTokenParser {
   bool inWhiteSpace;   // separators are being scanned: no compression, no look-ahead
   bool wantList;       // the source listing; the boxes of this parser point here
   bool debuggingMode;  // WITH DEBUGGING MODE: debugging lines are compiled
+  // Debugging lines are read as other lines, for matching by the operands
+  // of COPY ... REPLACING and REPLACE, which see their words as if the D
+  // were not there; otherwise the reader passes over them.
+  bool seeDebuggingLines = false;
   bool inSql;          // inside EXEC SQL
   bool allTokens;      // token-dump mode: directives are not acted on
   int dialect;         // this file's copy of the dialect setting
@@ -520,12 +533,13 @@ class CobolParser : public AllTokenParser {
     bool inWhiteSpace = false;
     bool inSql = false;
     bool debuggingMode = false;
+    bool seeDebuggingLines = false;
     bool operator==(const NoWordPlace& o) const {
       return box == o.box && environments == o.environments &&
              state.position == o.state.position && state.line == o.state.line &&
              state.column == o.state.column && tokens == o.tokens && dialect == o.dialect &&
              inLiteral == o.inLiteral && inWhiteSpace == o.inWhiteSpace && inSql == o.inSql &&
-             debuggingMode == o.debuggingMode;
+             debuggingMode == o.debuggingMode && seeDebuggingLines == o.seeDebuggingLines;
     }
   };
   NoWordPlace currentPlace();
@@ -603,6 +617,16 @@ class CobolParser : public AllTokenParser {
   // COPY, REPLACE, EXEC SQL INCLUDE and macro calls between tokens, and
   // the replacements in force at the start of the next token.
   void handleDirectivesBetweenTokens();
+  // Without WITH DEBUGGING MODE, while operands are in force: debugging
+  // lines are read for matching, and the hook leaves out each of their
+  // words that no operand replaced.
+  bool debuggingLinesMatched() const;
+  // The word next is a debugging line's, to be left out when no operand
+  // replaces it: in a debugging line of a source file, or in what
+  // remains of one in replacement text.
+  bool debuggingWordNext() const;
+  // Passes over the word next, which is left out.
+  void dropWord();
 
   // ---- COPY, REPLACE and text replacement ---------------------------------
  public:
@@ -634,10 +658,18 @@ class CobolParser : public AllTokenParser {
   // A literal as its literal node, or else one text word; null when
   // neither is here (at the "==" that closes pseudo-text, for one).
   Cobol::CobolNode* replaceWord(int addBlank);
+  // What applying an operand list did at the current position.
+  enum class Replaced {
+    nothing,    // the text there stays as it is
+    text,       // text was replaced (or a run read back), or taken away
+    walkAgain,  // the match ran over an edge of the text, or a COPY
+                // statement in its way was processed first: the text now
+                // at the position needs the whole walk
+  };
   // Applies one operand list at the current position. When text was
   // matched, or a run of words has to be read back as a whole, the
   // replacement is pushed as replacement text and read next.
-  void doReplace(Cobol::CopyReplace* list);
+  Replaced doReplace(Cobol::CopyReplace* list);
 
  private:
   // The statements, each after its first word. copyStatement and
@@ -681,20 +713,92 @@ class CobolParser : public AllTokenParser {
   // The parts of an operand. operandPart answers 0 when none is here,
   // 1 for a complete part and 2 when it ended in an error.
   Cobol::Replacing* partialReplacing(bool trailing);
-  int operandPart(std::vector<Cobol::CobolNode*>& list, int addBlank);
+  // In a left part (matched), debugging lines between the "==" count.
+  int operandPart(std::vector<Cobol::CobolNode*>& list, int addBlank, bool matched);
   // Reads the rest of a word's operand after it (IN or OF and words, and
   // a parenthesised part).
   void replacingIdQualifiers(std::vector<Cobol::CobolNode*>& list, int addBlank);
   void replacingIdParentheses(std::vector<Cobol::CobolNode*>& list, int addBlank);
-  // Matching: true when the operand matches here; its replacement is
-  // then appended to out, the input is past it and the separators after
+  // Matching the operand of list here. When it matches, its replacement
+  // is appended to out, the input is past it and the separators after
   // it, and separated tells whether there were any.
-  bool matchOperand(Cobol::Replacing* operand, Text& out, bool& separated);
-  bool matchElement(Cobol::CobolNode* element);
+  enum class Match {
+    no,
+    yes,
+    acrossEdges,  // yes, and the text matched ran over an edge
+    copyFirst,    // a COPY statement stood in the way: it was processed
+                  // and the words before it were put back (copyInTheWay)
+  };
+  Match matchOperand(Cobol::Replacing* operand, Cobol::CopyReplace* list, Text& out, bool& separated);
+  // True when the element is next, then read; written gets it as it
+  // stands in the text, to be read again.
+  bool matchElement(Cobol::CobolNode* element, Text& written);
   // A separator or the end of the input is next.
   bool separatorFollows();
   void pushReplacementText(const Text& text, const inputState& at,
                            Cobol::CopyReplace* producer);
+  // Text read next in place of the current place, with the records of
+  // recordsOf chained to its own and matched only by the lists that
+  // follow producer in the walk (all with a null producer).
+  void pushText(const Text& text, const inputState& at, const CobolParserEnvironment* recordsOf,
+                Cobol::CopyReplace* producer);
+
+  // ---- REPLACE over the edges of the text (replaceedges.cc) ---------------
+  // REPLACE applies to the text as it stands once every COPY statement
+  // is processed, so a REPLACE operand being matched reads, past its
+  // first word, the text that the lists before it in the walk give
+  // (COPY ... REPLACING), and runs on where the text it began in ends:
+  // out of a member or replacement text at its end into the environment
+  // below, when the list is in force there too, and into a member when a
+  // COPY statement stands in its way. The operands of COPY ... REPLACING
+  // stay within their member.
+ public:
+  // A match's way through the text, to be taken back when it fails.
+  struct TextEdges {
+    // One change of the environments: one passed out of at its end
+    // (left), or the replacement texts that the lists before this one
+    // pushed (pushed of them) or the text they took away.
+    struct Step {
+      ParserEnvironment* left = nullptr;
+      int pushed = 0;
+      inputState below;  // the place under the change, as it was before it
+    };
+    Cobol::CopyReplace* list = nullptr;  // null: the match stays where it began
+    Cobol::CopyReplace* producer = nullptr;  // of the environment where it began
+    std::vector<Step> steps;
+    Text read;  // the words matched so far, as they stood
+    bool readDebugging = false;  // some were a debugging line's
+  };
+  // True when list is applied in the text of environment (by the walk
+  // over its lists, after its producer).
+  bool listInForce(const CobolParserEnvironment* environment, const Cobol::CopyReplace* list) const;
+
+ private:
+  // Before the next word of a match that began at start: passes out of
+  // the environments that end and applies the lists before the match's
+  // own, until neither changes anything (yes). A COPY statement that then
+  // stands next ends the match: copyFirst when copyInTheWay processed it,
+  // no when it gave up.
+  Match nextWordOfMatch(TextEdges& edges, const inputState& start);
+  // At the end of the current environment: passes on into those below in
+  // which the list is in force, and over the separators there.
+  void passEnds(TextEdges& edges);
+  // The lists before the match's own in the walk, applied here; true
+  // when they changed the text.
+  bool applyListsBefore(TextEdges& edges);
+  // Takes the steps back, the last first.
+  void undoEdges(TextEdges& edges);
+  // The match took the rest of the environments passed out of: they end.
+  void dropEdges(TextEdges& edges);
+  // At a COPY statement in a match that began at "at": the statement is
+  // processed, and the words matched before it are put back in front of
+  // the member, to be walked over again with the member's text after
+  // them. Where lists before the match's own changed those words, the
+  // match is given up instead and the statement left to be read (false).
+  bool copyInTheWay(TextEdges& edges, const inputState& at);
+  // Set while the lists before a match's own are applied inside it: they
+  // match within their text.
+  bool insideMatch = false;
 
   // ---- Procedure division -------------------------------------------------
   // The division header and its post passes (procpasses.cc), declaratives,

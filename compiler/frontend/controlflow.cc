@@ -153,7 +153,20 @@ Cobol::EvaluateObject* CobolParser::parseEvaluateObject() {
     if (partial->setRight(arithmeticExpression()) == nullptr) expected("expression");
     return stamped(*this, partial, start);
   }
-  const bool negate = reserved(*this, "NOT");
+  // NOT before a condition negates its first simple condition, as in
+  // IF: the whole condition is the object. Only before an identifier, a
+  // literal or an arithmetic expression does NOT negate the object.
+  bool negate = false;
+  if (reserved(*this, "NOT")) {
+    setParserState(start);
+    if (Cobol::Expression* condition = conditionalExpression()) {
+      Cobol::EvaluateObjectExpression* object = new Cobol::EvaluateObjectExpression;
+      object->setExpression(condition);
+      return stamped(*this, object, start);
+    }
+    setParserState(start);
+    negate = reserved(*this, "NOT");
+  }
   Cobol::Expression* expression = parseExpression();
   if (expression == nullptr) expected("expression");
   if (thruFollows(*this)) {

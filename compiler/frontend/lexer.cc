@@ -106,8 +106,12 @@ const char* CobolParser::replayOrScan(unsigned acceptedKinds, TokenKind kind, Sc
 }
 
 int CobolParser::whiteSpace() {
+  // The separators end at a debugging line's word, which the hook leaves
+  // out once the operands in force had their chance at it.
+  seeDebuggingLines = !allTokens && debuggingLinesMatched();
   const int skipped = whiteSpace0();
   if (!allTokens) handleDirectivesBetweenTokens();
+  seeDebuggingLines = false;
   return skipped;
 }
 
@@ -122,7 +126,10 @@ int CobolParser::whiteSpace() {
 void CobolParser::handleDirectivesBetweenTokens() {
   bool replacementsTried = false;
   for (bool firstRound = true;; firstRound = false) {
-    if (!firstRound && whiteSpace0()) replacementsTried = false;
+    if (!firstRound) {
+      seeDebuggingLines = debuggingLinesMatched();
+      if (whiteSpace0()) replacementsTried = false;
+    }
     // A character of the program text that stands in the current line is
     // what getChar would deliver next; the input has not ended there.
     int ahead = 0;
@@ -136,6 +143,17 @@ void CobolParser::handleDirectivesBetweenTokens() {
       continue;
     }
     if (allTokens) return;
+    if (debuggingWordNext()) {
+      // A debugging line's word is no statement: the operands match it,
+      // and what they leave of it is left out.
+      if (!replacementsTried) {
+        replacementsTried = !applyReplacements();
+      } else {
+        dropWord();
+        replacementsTried = false;
+      }
+      continue;
+    }
     // A comment entry is free text, and a picture string is read whole
     // by its own reader, macro calls included.
     if (commentEntryFollows()) return;
@@ -149,6 +167,9 @@ void CobolParser::handleDirectivesBetweenTokens() {
     }
     const char first = as(static_cast<char>(c));
     bool goOn = true;
+    // The statements read no debugging line but in pseudo-text.
+    const bool seeing = seeDebuggingLines;
+    seeDebuggingLines = false;
     if (first == 'C' && optionalTextWord("COPY")) {
       goOn = copyStatement();
     } else if (first == 'R' && optionalTextWord("REPLACE")) {
@@ -157,6 +178,7 @@ void CobolParser::handleDirectivesBetweenTokens() {
                optionalTextWord("SQL") && whiteSpace0() && optionalTextWord("INCLUDE")) {
       goOn = execSqlInclude();
     } else {
+      seeDebuggingLines = seeing;
       setInputState(start);
       if (replacementsTried) return;
       // Without operands in force nothing can be replaced, and another
@@ -196,6 +218,7 @@ CobolParser::NoWordPlace CobolParser::currentPlace() {
   place.inWhiteSpace = inWhiteSpace;
   place.inSql = inSql;
   place.debuggingMode = debuggingMode;
+  place.seeDebuggingLines = seeDebuggingLines;
   return place;
 }
 

@@ -124,8 +124,8 @@ class ProcedureOrder {
 // procedure that holds each statement is looked up once, as a place in
 // the procedure order (-1: none).
 struct DivisionFacts {
-  struct HeldGoTo {
-    Cobol::GoToStatement* goTo;
+  // One procedure a GO TO or GO TO DEPENDING names.
+  struct HeldJump {
     int heldIn;
     int target;  // the place of the procedure it goes to
   };
@@ -160,7 +160,10 @@ struct DivisionFacts {
   }
 
   ProcedureOrder order;
-  std::vector<HeldGoTo> goTos;  // not GO TO DEPENDING
+  std::vector<HeldJump> jumps;  // each target of each GO TO, DEPENDING or not
+  // A GO TO that ALTER changes, or one without a target, whose
+  // destination is known only when it runs.
+  bool openJump = false;
   std::vector<HeldRange> ranges;
   std::vector<size_t> blocked;  // indexes into ranges
   std::unordered_map<const Procedure*, std::vector<size_t>> rangesFrom;
@@ -176,7 +179,9 @@ class ProcedurePasses {
   void run() {
     checkExitPerform();
     const int errorsBefore = parser.getNumErrors();
-    for (CodeIdentifier* name : nodesBelow<CodeIdentifier>(division)) resolve(name);
+    const std::vector<CodeIdentifier*> names = nodesBelow<CodeIdentifier>(division);
+    for (CodeIdentifier* name : names) resolve(name);
+    for (CodeIdentifier* name : names) checkDeclarativeJump(name);
     if (parser.getNumErrors() != errorsBefore) return;
     declarativeRanges();
     performRanges();
@@ -223,6 +228,41 @@ class ProcedurePasses {
     auto* alter =
         static_cast<Cobol::AlterProcedure*>(name->getParent(Cobol::AlterProcedure::classNumber));
     if (alter != nullptr && alter->proc2 == name) ++name->ref->goneToCount;
+  }
+
+  // The section that holds node, or node itself when it is one.
+  static const ProcedureSection* sectionOf(const SyntaxNode* node) {
+    if (static_cast<const Cobol::CobolNode*>(node)->isKindOf(ProcedureSection::classNumber)) {
+      return static_cast<const ProcedureSection*>(node);
+    }
+    return static_cast<const ProcedureSection*>(node->getParent(ProcedureSection::classNumber));
+  }
+
+  static bool isDeclarative(const ProcedureSection* section) {
+    return section != nullptr && section->getParent(Cobol::Declaratives::classNumber) != nullptr;
+  }
+
+  // Control enters a declarative section from a file statement or a
+  // PERFORM and leaves it at its end: a GO TO or ALTER in the
+  // declaratives names no procedure outside them, and one outside a
+  // declarative section names none of its procedures.
+  void checkDeclarativeJump(CodeIdentifier* name) {
+    if (name->ref == nullptr) return;
+    if (name->getParent(Cobol::GoStatement::classNumber) == nullptr &&
+        name->getParent(Cobol::AlterProcedure::classNumber) == nullptr) {
+      return;
+    }
+    const ProcedureSection* from = sectionOf(name);
+    const ProcedureSection* to = sectionOf(name->ref);
+    if (isDeclarative(from) && !isDeclarative(to)) {
+      parser.printErrorAt(parser.stateAt(name),
+                          "Procedure %s lies outside the declaratives: a declarative procedure may not name it",
+                          textOf(name->name));
+    } else if (isDeclarative(to) && from != to) {
+      parser.printErrorAt(parser.stateAt(name),
+                          "Procedure %s lies in a declarative section: outside it only PERFORM may name it",
+                          textOf(name->name));
+    }
   }
 
   void bind(CodeIdentifier* name, Procedure* procedure) {
@@ -373,9 +413,14 @@ class ProcedurePasses {
       return facts.order.place(procedureHolding(node));
     };
     for (auto* goTo : nodesBelow<Cobol::GoToStatement>(division)) {
-      if (hasClass(goTo, Cobol::GoToStatement::classNumber)) {
-        const Procedure* target = goTo->dst != nullptr ? goTo->dst->ref : nullptr;
-        facts.goTos.push_back({goTo, heldIn(goTo), facts.order.place(target)});
+      if (goTo->dst == nullptr || goTo->altered) facts.openJump = true;
+      if (goTo->dst != nullptr) {
+        facts.jumps.push_back({heldIn(goTo), facts.order.place(goTo->dst->ref)});
+      }
+    }
+    for (auto* goTo : nodesBelow<Cobol::GoToDependingStatement>(division)) {
+      for (CodeIdentifier* target : goTo->dsts) {
+        facts.jumps.push_back({heldIn(goTo), facts.order.place(target->ref)});
       }
     }
     for (CodeRange* range : nodesBelow<CodeRange>(division)) {
@@ -436,9 +481,10 @@ class ProcedurePasses {
         return fail();
       }
     }
-    for (const DivisionFacts::HeldGoTo& held : facts.goTos) {
-      Cobol::GoToStatement* goTo = held.goTo;
-      if (goTo->dst == nullptr || goTo->altered) return fail();
+    // A jump into or out of the range would cross the function's
+    // bounds.
+    if (facts.openJump) return fail();
+    for (const DivisionFacts::HeldJump& held : facts.jumps) {
       if (inRange(held.heldIn) != inRange(held.target)) return fail();
     }
     // Another range whose head cannot be a function must lie wholly

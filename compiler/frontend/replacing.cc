@@ -86,6 +86,33 @@ bool endsWith(const Text& word, const char* part, int length) {
   return std::memcmp(word.getData() + word.size() - length, part, length) == 0;
 }
 
+// The text a run is read back as, in pieces: what remains of a
+// debugging line's words stays apart from the rest, to be left out as
+// the line is.
+class ReadBack {
+ public:
+  struct Piece {
+    Text text;
+    bool debugging;
+  };
+  // Appends text, apart from what stands before it when apart is set: a
+  // replacement stays a text word of its own, never glued to its
+  // neighbours ('A'. with the period replaced by 'B' . is 'A' 'B' ., not
+  // 'A''B' .).
+  void add(const Text& text, bool apart, bool debugging) {
+    if (text.size() == 0) return;
+    if (pieces.empty() || pieces.back().debugging != debugging) pieces.push_back(Piece{Text(), debugging});
+    Text& out = pieces.back().text;
+    if (apart && out.size() > 0 && out.getElement(out.size() - 1) != ' ') out.add(' ');
+    out.add(text);
+  }
+  bool empty() const { return pieces.empty(); }
+  const std::vector<Piece>& all() const { return pieces; }
+
+ private:
+  std::vector<Piece> pieces;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------
@@ -105,7 +132,7 @@ Cobol::Replacing* CobolParser::parseReplacing() {
   if (trailing || optionalTextWord("LEADING")) return partialReplacing(trailing);
 
   std::vector<Cobol::CobolNode*> from;
-  const int left = operandPart(from, 0);
+  const int left = operandPart(from, 0, true);
   if (left == 0) {
     setInputState(start);
     return nullptr;
@@ -128,7 +155,7 @@ Cobol::Replacing* CobolParser::parseReplacing() {
   }
   whiteSpace0();
   std::vector<Cobol::CobolNode*> to;
-  if (operandPart(to, 1) == 0) printError("Expected replacing text");
+  if (operandPart(to, 1, false) == 0) printError("Expected replacing text");
   for (Cobol::CobolNode* element : to) {
     operand->addTo(element);
     if (!isReplaceable(element)) {
@@ -171,19 +198,24 @@ Cobol::Replacing* CobolParser::partialReplacing(bool trailing) {
   return operand;
 }
 
-int CobolParser::operandPart(std::vector<Cobol::CobolNode*>& list, int addBlank) {
+int CobolParser::operandPart(std::vector<Cobol::CobolNode*>& list, int addBlank, bool matched) {
   if (replacingId(list, addBlank)) return 1;
   if (Cobol::CobolNode* word = replaceWord(addBlank)) {
     list.push_back(word);
     return 1;
   }
   if (!pseudoTextDelimiter()) return 0;
+  // The words of debugging lines between the "==" of a left part are
+  // matched as if the D were not there.
+  const bool seeing = seeDebuggingLines;
+  seeDebuggingLines = seeing || matched;
   for (;;) {
     whiteSpace0();
     Text word;
     if (!textWord(word, addBlank)) break;
     list.push_back(textWordNode(word));
   }
+  seeDebuggingLines = seeing;
   if (!pseudoTextDelimiter()) {
     printError("Expected '=='");
     return 2;
@@ -272,94 +304,138 @@ Cobol::CobolNode* CobolParser::replaceWord(int addBlank) {
 // ---------------------------------------------------------------------
 // Matching
 
-bool CobolParser::matchElement(Cobol::CobolNode* element) {
+bool CobolParser::matchElement(Cobol::CobolNode* element, Text& written) {
+  const inputState start = getInputState();
   Text read;
+  bool same = false;
   if (isClass(element, Cobol::TextWord::classNumber)) {
-    return textWord(read, 0) && read == static_cast<Cobol::TextWord*>(element)->getName();
+    same = textWord(read, 0) && read == static_cast<Cobol::TextWord*>(element)->getName();
+    written = read;
+    return same;
   }
   if (isClass(element, Cobol::AlphanumericLiteral::classNumber)) {
-    return alphanumericLiteral0(read) &&
-           read == static_cast<Cobol::AlphanumericLiteral*>(element)->getName();
+    same = alphanumericLiteral0(read) && read == static_cast<Cobol::AlphanumericLiteral*>(element)->getName();
+  } else if (isClass(element, Cobol::NumericLiteral::classNumber)) {
+    same = numericLiteral0(read) && read == static_cast<Cobol::NumericLiteral*>(element)->getName();
   }
-  if (isClass(element, Cobol::NumericLiteral::classNumber)) {
-    return numericLiteral0(read) &&
-           read == static_cast<Cobol::NumericLiteral*>(element)->getName();
-  }
-  return false;
+  if (!same) return false;
+  // The literal as written, quotes and all.
+  const inputState end = getInputState();
+  setInputState(start);
+  textWord(written, 0);
+  setInputState(end);
+  return true;
 }
 
-bool CobolParser::matchOperand(Cobol::Replacing* operand, Text& out, bool& separated) {
+CobolParser::Match CobolParser::matchOperand(Cobol::Replacing* operand, Cobol::CopyReplace* list, Text& out,
+                                             bool& separated) {
   if (isClass(operand, Cobol::PartialReplacing::classNumber)) {
     const auto* partial = static_cast<Cobol::PartialReplacing*>(operand);
     const char* from = partial->getFrom();
     const int length = from != nullptr ? static_cast<int>(std::strlen(from)) : 0;
     Text word;
-    if (length == 0 || !textWord(word, 0) || word.size() < length) return false;
+    if (length == 0 || !textWord(word, 0) || word.size() < length) return Match::no;
     const char* to = partial->getTo() != nullptr ? partial->getTo() : "";
     if (partial->getTrailing()) {
-      if (!endsWith(word, from, length)) return false;
+      if (!endsWith(word, from, length)) return Match::no;
       out.add(word.getData(), word.size() - length);
       out.add(to);
     } else {
-      if (std::memcmp(word.getData(), from, length) != 0) return false;
+      if (std::memcmp(word.getData(), from, length) != 0) return Match::no;
       out.add(to);
       out.add(word.getData() + length);
     }
     separated = whiteSpace0() != 0;
-    return true;
+    return Match::yes;
   }
   const auto* whole = static_cast<Cobol::ReplacingPseudoText*>(operand);
-  if (whole->from.empty()) return false;
-  for (Cobol::CobolNode* element : whole->from) {
-    if (!matchElement(element)) return false;
-    separated = whiteSpace0() != 0;
+  if (whole->from.empty()) return Match::no;
+  const inputState start = getInputState();
+  TextEdges edges;
+  if (isClass(list, Cobol::Replace::classNumber) && !insideMatch) {
+    edges.list = list;
+    edges.producer = currentCobolEnvironment()->producer;
   }
+  for (size_t k = 0; k < whole->from.size(); ++k) {
+    if (k > 0 && edges.list != nullptr) {
+      const Match way = nextWordOfMatch(edges, start);
+      if (way != Match::yes) return way;
+    }
+    Text written;
+    edges.readDebugging = edges.readDebugging || debuggingWordNext();
+    if (!matchElement(whole->from[k], written)) {
+      undoEdges(edges);
+      return Match::no;
+    }
+    edges.read.add(written);
+    separated = whiteSpace0() != 0;
+    if (separated) edges.read.add(' ');
+  }
+  const bool crossed = !edges.steps.empty();
+  dropEdges(edges);
   for (const Cobol::CobolNode* element : whole->to) addReplacement(element, out);
-  return true;
+  return crossed ? Match::acrossEdges : Match::yes;
 }
 
-void CobolParser::doReplace(Cobol::CopyReplace* list) {
-  if (list == nullptr || list->replacing.empty()) return;
+CobolParser::Replaced CobolParser::doReplace(Cobol::CopyReplace* list) {
+  if (list == nullptr || list->replacing.empty()) return Replaced::nothing;
   const inputState start = getInputState();
-  Text out;
+  ReadBack out;
   // The start of the current pass: matching is tried at every text-word
   // boundary of a run.
   inputState pass = start;
+  // Whether out ends with a replacement (or text taken away), which the
+  // next word stays apart from.
+  bool afterReplacement = false;
+  // A match ran over an edge of the text: the walk starts again where
+  // it ended.
+  bool crossed = false;
+  auto pushed = [&]() {
+    // The first piece is read first: it goes on top.
+    for (auto piece = out.all().rbegin(); piece != out.all().rend(); ++piece) {
+      pushReplacementText(piece->text, start, list);
+      currentCobolEnvironment()->debugging = piece->debugging;
+    }
+    return crossed ? Replaced::walkAgain : Replaced::text;
+  };
   for (;;) {
     bool separated = false;
-    bool matched = false;
+    Match match = Match::no;
+    Text replacement;
     for (Cobol::Replacing* operand : list->replacing) {
       setInputState(pass);
-      if (matchOperand(operand, out, separated)) {
-        matched = true;
-        break;
-      }
+      match = matchOperand(operand, list, replacement, separated);
+      if (match != Match::no) break;
     }
-    if (matched) {
-      if (separated) {
-        if (out.size() > 0) pushReplacementText(out, start, list);
-        return;
-      }
+    if (match == Match::copyFirst) {
+      // What the run gave so far comes before the words put back.
+      pushed();
+      return Replaced::walkAgain;
+    }
+    if (match != Match::no) {
+      crossed = crossed || match == Match::acrossEdges;
+      out.add(replacement, true, false);
+      afterReplacement = true;
+      if (separated) return pushed();
       pass = getInputState();
       continue;
     }
     setInputState(pass);
     Text word;
-    if (out.size() == 0) {
+    if (out.empty()) {
       // A single word that nothing matches stays in the source as it is.
       if (textWord(word, 0) && separatorFollows()) {
         setInputState(pass);
-        return;
+        return crossed ? Replaced::walkAgain : Replaced::nothing;
       }
       setInputState(pass);
       word.clear();
     }
-    if (!textWord(word, 0) || separatorFollows()) {
-      out.add(word);
-      if (out.size() > 0) pushReplacementText(out, start, list);
-      return;
-    }
-    out.add(word);
+    const bool debugging = debuggingWordNext();
+    const bool last = !textWord(word, 0) || separatorFollows();
+    out.add(word, afterReplacement, debugging);
+    afterReplacement = false;
+    if (last) return pushed();
     pass = getInputState();
   }
 }
@@ -369,9 +445,16 @@ void CobolParser::doReplace(Cobol::CopyReplace* list) {
 
 void CobolParser::pushReplacementText(const Text& text, const inputState& at,
                                       Cobol::CopyReplace* producer) {
-  Cobol::Copy* copy;
-  Cobol::Replace* replace;
-  newChainedRecords(copy, replace);
+  pushText(text, at, currentCobolEnvironment(), producer);
+}
+
+void CobolParser::pushText(const Text& text, const inputState& at, const CobolParserEnvironment* recordsOf,
+                           Cobol::CopyReplace* producer) {
+  // The links only refer: the records belong to their environments.
+  auto* copy = new Cobol::Copy;
+  copy->previous = recordsOf->copy;
+  auto* replace = new Cobol::Replace;
+  replace->previous = recordsOf->replace;
   // Its tokens stand where the replaced text began; they name no file.
   auto* box = new TextInputBox(text);
   box->setInputState({0, at.line, at.column});
@@ -382,35 +465,6 @@ void CobolParser::pushReplacementText(const Text& text, const inputState& at,
   environment->copy = copy;
   environment->replace = replace;
   whiteSpace0();
-}
-
-bool CobolParser::applyReplacements() {
-  CobolParserEnvironment* environment = currentCobolEnvironment();
-  const inputState start = getInputState();
-  // Replacement text is matched only by the lists after the one that
-  // produced it.
-  Cobol::CopyReplace* passOver = environment->producer;
-  auto apply = [this, &passOver](Cobol::CopyReplace* list) {
-    if (list == nullptr) return;
-    if (passOver != nullptr) {
-      if (list == passOver) passOver = nullptr;
-      return;
-    }
-    doReplace(list);
-  };
-  // At every level the COPY operands come before the REPLACE operands.
-  Cobol::CopyReplace* copyList = environment->copy;
-  Cobol::CopyReplace* replaceList = environment->replace;
-  while (copyList != nullptr || replaceList != nullptr) {
-    apply(copyList);
-    apply(replaceList);
-    if (copyList != nullptr) copyList = copyList->previous;
-    if (replaceList != nullptr) replaceList = replaceList->previous;
-  }
-  const inputState end = getInputState();
-  return currentCobolEnvironment() == environment &&
-         (end.position != start.position || end.line != start.line ||
-          end.column != start.column);
 }
 
 // ---------------------------------------------------------------------

@@ -49,6 +49,23 @@ std::string relativeFile(const std::string& keyEntry, const Lines& statements) {
                         statements);
 }
 
+// A program whose file F, which cannot be opened, has a declarative
+// section D-ERR, around the paragraphs of that section and of the
+// section MAIN after the declaratives. The paragraphs of D-ERR start at
+// line 18.
+std::string withDeclaratives(const Lines& declarative, const Lines& main) {
+  Lines lines = {"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
+                 "FILE-CONTROL.", "    SELECT F ASSIGN TO \"absent.dat\" FILE STATUS IS FS.", "DATA DIVISION.",
+                 "FILE SECTION.", "FD F.", "01 R PIC X(4).", "WORKING-STORAGE SECTION.", "01 FS PIC XX.",
+                 "01 DD PIC 9 VALUE 1.", "PROCEDURE DIVISION.", "DECLARATIVES.", "D-ERR SECTION.",
+                 "    USE AFTER ERROR PROCEDURE ON F."};
+  lines.insert(lines.end(), declarative.begin(), declarative.end());
+  lines.push_back("END DECLARATIVES.");
+  lines.push_back("MAIN SECTION.");
+  lines.insert(lines.end(), main.begin(), main.end());
+  return source(lines);
+}
+
 struct RefusalCase {
   const char* name;
   std::string source;
@@ -534,6 +551,36 @@ const RefusalCase cases[] = {
     {"RangeObjectOfAConditionSubject",
      withStorage({"01 W PIC X(5)."}, {"EVALUATE W = \"A\" WHEN 1 THRU 2 CONTINUE END-EVALUATE"}),
      "7(34):The selection object of a condition, TRUE or FALSE must be a condition, TRUE, FALSE or ANY", "", {}, {}},
+    // Control enters a declarative section from a file statement or a
+    // PERFORM and leaves it at its end: no GO TO or ALTER crosses its
+    // edge. Inside the section GO TO DEPENDING goes where it says.
+    {"GoToDependingOutOfTheDeclaratives",
+     withDeclaratives({"D-1.", "    GO TO D-2 M-2 DEPENDING ON DD.", "D-2.", "    DISPLAY \"D-2\"."},
+                      {"M-1.", "    OPEN INPUT F.", "M-2.", "    STOP RUN."}),
+     "19(22):Procedure M-2 lies outside the declaratives: a declarative procedure may not name it", "", {}, {}},
+    {"GoToIntoTheDeclaratives",
+     withDeclaratives({"D-1.", "    DISPLAY \"D-1\"."}, {"M-1.", "    GO TO M-2 D-1 DEPENDING ON DD.", "M-2.",
+                                                         "    STOP RUN."}),
+     "23(22):Procedure D-1 lies in a declarative section: outside it only PERFORM may name it", "", {}, {}},
+    {"AlterOfADeclarativeParagraph",
+     withDeclaratives({"D-1.", "    GO TO D-2.", "D-2.", "    DISPLAY \"D-2\"."},
+                      {"M-1.", "    ALTER D-1 TO PROCEED TO M-2.", "    STOP RUN.", "M-2.", "    STOP RUN."}),
+     "25(18):Procedure D-1 lies in a declarative section: outside it only PERFORM may name it", "", {}, {}},
+    {"GoToDependingWithinADeclarativeSection",
+     withDeclaratives({"D-1.", "    GO TO D-3 D-2 DEPENDING ON DD.", "D-2.", "    DISPLAY \"D-2 \" FS.", "D-3.",
+                       "    DISPLAY \"D-3 \" FS."},
+                      {"M-1.", "    OPEN INPUT F.", "    MOVE 2 TO DD.", "    PERFORM D-ERR.", "    STOP RUN."}),
+     "", "D-3 35\nD-2 35\nD-3 35\n", {}, {}},
+    // The ON EXCEPTION phrase of a CALL of a program of the file never
+    // runs and is left out, with the label only its ALTER names.
+    {"AlterInAPhraseThatNeverRuns",
+     source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "PROCEDURE DIVISION.", "P0.",
+             "    CALL \"INNER\" ON EXCEPTION", "        ALTER GATE TO PROCEED TO NEVER END-CALL.",
+             "    ALTER GATE TO PROCEED TO LATER.", "GATE.", "    GO TO FIRST-P.", "FIRST-P.", "    DISPLAY \"FIRST\".",
+             "    STOP RUN.", "LATER.", "    DISPLAY \"LATER\".", "    STOP RUN.", "NEVER.", "    DISPLAY \"NEVER\".",
+             "    STOP RUN.", "IDENTIFICATION DIVISION.", "PROGRAM-ID. INNER.", "PROCEDURE DIVISION.",
+             "    EXIT PROGRAM.", "END PROGRAM INNER.", "END PROGRAM PROG."}),
+     "", "LATER\n", {}, {}},
 };
 
 class RefusalTest : public FileStatementTest, public ::testing::WithParamInterface<RefusalCase> {};

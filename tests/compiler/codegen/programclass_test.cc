@@ -347,7 +347,7 @@ TEST_F(ProgramClassTest, DispatcherLabelsWithoutPerformCalls) {
   s1->getParagraphs(0)->addSentences(new Cobol::ProcedureSentence)->addStatements(go);
   const std::string text = header(unit);
   EXPECT_TRUE(contains(text,
-                       "  void *_ag_1;\n"
+                       "  int _ag_1 = 0;\n"
                        "  enum {\n"
                        "    _s_s0,\n"
                        "    _l_s_S1,\n"

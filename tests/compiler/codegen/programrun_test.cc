@@ -272,7 +272,7 @@ TEST_F(ProgramRunTest, GeneratedSourceHoldsTheLayoutPieces) {
   wantMainProgram = true;
   ASSERT_TRUE(generate(lines, "prog")) << messages;
   std::string text = dir.read("prog.cc");
-  for (const char* piece : {"case _s_s0:", "_ag_1 = &&_p_P1;", "goto *_ag_1;", "_ag_1 = &&_p_P2;",
+  for (const char* piece : {"case _s_s0:", "switch (_ag_1) {", "default:\n          goto _p_P1;", "_ag_1 = 1;",
                             "void C_main::sections (int startLabel, int endLabel, int entryCount)",
                             "int main (int argc, char *argv[])", "C_main::C_main () : CobolProgram (\"main\", 0) {}"}) {
     EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
@@ -422,9 +422,9 @@ TEST_F(ProgramRunTest, SourceAndHeaderOfAFileInAnOutputDirectory) {
                                        "_program.procedure (0);",
                                        "C_pay_roll::C_pay_roll () : CobolProgram (\"pay_roll\", 0)",
                                        "void C_pay_roll::procedure (int entryCount)",
-                                       "_ag_1 = &&_p_P1;",
-                                       "_ag_1 = &&_p_P2;",
-                                       "goto *_ag_1;",
+                                       "switch (_ag_1) {",
+                                       "goto _p_P2;",
+                                       "_ag_1 = 1;",
                                        "case 1:",
                                        "goto _E_1;",
                                        "\n_E_1:\n"};

@@ -209,6 +209,32 @@ TEST_F(ControlFlowTest, Evaluate) {
        "  ImperativeStatement\n"
        "    GobackStatement\n",
        ""},
+      // NOT negates the simple condition after it; before a value it
+      // negates the object.
+      {"NotBeforeAConditionNegatesItsFirstSimpleCondition",
+       "EVALUATE TRUE ALSO B\n"
+       "  WHEN NOT A > 3 AND A = 5 ALSO NOT A + 1 CONTINUE\n"
+       "END-EVALUATE",
+       "EvaluateStatement\n"
+       "  FigurativeTrue, name=TRUE\n"
+       "  DataIdentifier, name=B\n"
+       "  EvaluateWhen\n"
+       "    EvaluateObjectExpression, negate=\\x00\n"
+       "      BinaryLogicalOperation, op=AND\n"
+       "        UnaryLogicalOperation, op=NOT\n"
+       "          BinaryRelationalOperation, op=>\n"
+       "            DataIdentifier, name=A\n"
+       "            NumericLiteral, name=3\n"
+       "        BinaryRelationalOperation, op==\n"
+       "          DataIdentifier, name=A\n"
+       "          NumericLiteral, name=5\n"
+       "    EvaluateObjectExpression, negate=\\x01\n"
+       "      BinaryArithmeticOperation, op=+\n"
+       "        DataIdentifier, name=A\n"
+       "        NumericLiteral, name=1\n"
+       "    ImperativeStatement\n"
+       "      ContinueStatement\n",
+       ""},
       {"WhenOtherOnly", "EVALUATE TRUE WHEN OTHER CONTINUE END-EVALUATE",
        "EvaluateStatement\n"
        "  FigurativeTrue, name=TRUE\n"

@@ -31,10 +31,19 @@ class PipeParser : public CobolParser {
 };
 
 // Reference-format lines: each text starts in column 8, except that a
-// text beginning with "*" is a comment line (indicator in column 7).
+// text beginning with "*" is a comment line and one beginning with "D "
+// a debugging line (the "*" or "D" in the indicator column 7).
 std::string lines(const std::vector<std::string>& texts) {
   std::string bytes;
-  for (const std::string& text : texts) bytes += (text[0] == '*' ? "000100" : "000100 ") + text + "\n";
+  for (const std::string& text : texts) {
+    if (text[0] == '*') {
+      bytes += "000100" + text + "\n";
+    } else if (text.compare(0, 2, "D ") == 0) {
+      bytes += "000100D" + text.substr(2) + "\n";
+    } else {
+      bytes += "000100 " + text + "\n";
+    }
+  }
   return bytes;
 }
 
@@ -75,11 +84,13 @@ class CopyTest : public ::testing::Test {
   // Reads the whole source as the stand-in compilation-group reader
   // does, token by token; the diagnostics are left in errors. Returns
   // the token texts separated by blanks.
-  std::string lex(const std::vector<std::string>& texts, int dialect = dialectStandard) {
+  std::string lex(const std::vector<std::string>& texts, int dialect = dialectStandard,
+                  bool debuggingMode = false) {
     path = dir.write("main" + std::to_string(++files) + ".cbl", lines(texts));
     CapturedOutput output;
     parser = std::make_unique<PipeParser>(new CobolFileInputBox(path.c_str()));
     parser->setDialect(dialect);
+    parser->debuggingMode = debuggingMode;
     parser->whiteSpace();
     for (Text scratch; parser->getToken(scratch);) scratch.clear();
     errors = output.text();
@@ -381,6 +392,8 @@ struct ReplaceCase {
   std::string tokens;
 };
 
+std::string replaceCaseName(const ::testing::TestParamInfo<ReplaceCase>& info) { return info.param.name; }
+
 class ReplaceTest : public CopyTest, public ::testing::WithParamInterface<ReplaceCase> {};
 
 TEST_P(ReplaceTest, RewritesTheText) {
@@ -443,9 +456,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "B D ."},
         ReplaceCase{"NewStatementEndsTheOldOne",
                     {"REPLACE ==A== BY ==B==.", "REPLACE ==C== BY ==D==.", "A C."}, "A D ."},
+        // A replacement is a text word of its own: the word before it
+        // in the run stays apart from it.
+        ReplaceCase{"LiteralBeforeTheReplacedPeriod", {"REPLACE ==.== BY =='B' .==.", "DISPLAY 'A'."},
+                    "DISPLAY A B ."},
+        ReplaceCase{"NameBeforeTheReplacedPeriod", {"REPLACE ==.== BY ==KY .==.", "DISPLAY KX."},
+                    "DISPLAY KX KY ."},
+        ReplaceCase{"XBeforeAReplacingLiteral", {"REPLACE ==.== BY =='41' .==.", "DISPLAY KAX X."},
+                    "DISPLAY KAX X 41 ."},
+        ReplaceCase{"ReplacementInsideARun", {"REPLACE ==A== BY =='Q'==.", "DISPLAY T(A)."},
+                    "DISPLAY T ( Q ) ."},
         ReplaceCase{"StatementsAreNotReplaced",
                     {"REPLACE ==OFF== BY ==ON==.", "REPLACE OFF.", "OFF."}, "OFF ."}),
-    [](const ::testing::TestParamInfo<ReplaceCase>& info) { return info.param.name; });
+    replaceCaseName);
 
 TEST_F(CopyTest, ReplacementTextStandsWhereTheReplacedTextWas) {
   EXPECT_EQ(lex({"REPLACE ==A B== BY ==X Y==.", "MOVE  A", "  B TO C."}), "MOVE X Y TO C .");
@@ -505,6 +528,90 @@ TEST_F(CopyTest, ReplaceOfTheSourceStaysInForceAfterMemberTurnsItsOwnOff) {
   EXPECT_EQ(lex({"REPLACE ==Z== BY ==W==.", "COPY OFFMEM."}), "DISPLAY X W .");
   member("ALLOFFMEM", {"REPLACE ==X== BY ==Y== ==V== BY ==U==.", "REPLACE OFF.", "DISPLAY V X Z."});
   EXPECT_EQ(lex({"REPLACE ==Z== BY ==W==.", "COPY ALLOFFMEM."}), "DISPLAY V X W .");
+}
+
+// REPLACE applies to the text as it stands once COPY statements are
+// processed: a match runs from the source into a member, out of a
+// member into the source and from one member into the next, and reads
+// what COPY ... REPLACING made of the member.
+class ReplaceEdgeTest : public CopyTest, public ::testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(ReplaceEdgeTest, MatchesOverTheEdgesOfMembers) {
+  member("KAM", {"    KA"});
+  member("KBM", {"    KB"});
+  member("DXM", {"DISPLAY 'X'"});
+  member("AAKBM", {"DISPLAY AA KB"});
+  const ReplaceCase& c = GetParam();
+  std::vector<std::string> source = {"REPLACE =='X' KA== BY =='Y'== ==AA KA== BY ==Z==."};
+  source.insert(source.end(), c.source.begin(), c.source.end());
+  EXPECT_EQ(lex(source), c.tokens);
+  EXPECT_EQ(errors, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replace, ReplaceEdgeTest,
+    ::testing::Values(ReplaceCase{"FromTheSourceIntoAMember", {"DISPLAY 'X'", "COPY KAM."}, "DISPLAY Y"},
+                      ReplaceCase{"FromAMemberIntoTheSource", {"COPY DXM.", "KA."}, "DISPLAY Y ."},
+                      ReplaceCase{"FromAMemberIntoTheNext", {"COPY DXM.", "COPY KAM.", "STOP."}, "DISPLAY Y STOP ."},
+                      ReplaceCase{"NoMatchLeavesBothAsTheyAre", {"DISPLAY 'X'", "COPY KBM.", "COPY DXM.", "KB."},
+                               "DISPLAY X KB DISPLAY X KB ."},
+                      ReplaceCase{"InsideWhatCopyReplacingMade", {"COPY AAKBM REPLACING ==KB== BY ==KA==."},
+                               "DISPLAY Z"},
+                      ReplaceCase{"IntoWhatCopyReplacingMade", {"DISPLAY 'X'", "COPY KBM REPLACING ==KB== BY ==KA==."},
+                               "DISPLAY Y"},
+                      ReplaceCase{"OutOfWhatCopyReplacingMade", {"COPY KBM REPLACING ==KB== BY ==AA==.", "KA."},
+                               "Z ."},
+                      ReplaceCase{"NotIntoTheTextAfterOff", {"COPY DXM.", "REPLACE OFF.", "KA."}, "DISPLAY X KA ."}),
+    replaceCaseName);
+
+// Without WITH DEBUGGING MODE a debugging line is a comment line once the
+// text is replaced: the operands match its words as if the D were not
+// there, in the member and between the "==" of a left part, and what no
+// operand replaced of it is left out.
+class DebuggingLineTest : public CopyTest, public ::testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(DebuggingLineTest, WordsAreMatchedAndWhatRemainsIsLeftOut) {
+  member("DBGM", {"DISPLAY \"A\"", "D    \"B\".\"C\"", "    \"E\"."});
+  member("ACM", {"DISPLAY \"A\" \"C\"."});
+  const ReplaceCase& c = GetParam();
+  EXPECT_EQ(lex(c.source), c.tokens);
+  EXPECT_EQ(errors, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copy, DebuggingLineTest,
+    ::testing::Values(
+        ReplaceCase{"NoOperandsInForce", {"COPY DBGM."}, "DISPLAY A E ."},
+        ReplaceCase{"MatchRunsIntoTheLine", {"COPY DBGM REPLACING ==\"A\" \"B\"== BY ==\"Q\"==."},
+                      "DISPLAY Q E ."},
+        ReplaceCase{"ItsWordsKeepOtherTextFromMatching", {"COPY DBGM REPLACING ==\"A\" \"E\"== BY ==\"Q\"==."},
+                      "DISPLAY A E ."},
+        ReplaceCase{"ReplacementInARunOfTheLineStays", {"COPY DBGM REPLACING ==\"C\"== BY ==\"G\"==."},
+                      "DISPLAY A G E ."},
+        ReplaceCase{"LineInsideTheLeftPart",
+                      {"COPY ACM REPLACING ==\"A\"", "D    \"B\"", "    == BY ==\"S\"==."},
+                      "DISPLAY A C ."},
+        ReplaceCase{"LineInsideTheLeftPartMatches",
+                      {"COPY DBGM REPLACING ==\"A\"", "D    \"B\"", "    == BY ==\"S\"==."},
+                      "DISPLAY S E ."},
+        ReplaceCase{"ReplaceMatchesItToo",
+                      {"REPLACE ==\"A\" \"B\"== BY ==\"L\"==.", "DISPLAY \"A\"", "D    \"B\" \"M\"", "    \"N\"."},
+                      "DISPLAY L N ."},
+        ReplaceCase{"StatementsInItAreLeftOut",
+                      {"REPLACE ==\"A\"== BY ==\"L\"==.", "D    REPLACE OFF.", "D    COPY ACM.", "DISPLAY \"A\"."},
+                      "DISPLAY L ."}),
+    replaceCaseName);
+
+TEST_F(CopyTest, DebuggingLinesAreTextInDebuggingMode) {
+  member("DBGM", {"DISPLAY \"A\"", "D    \"B\".\"C\"", "    \"E\"."});
+  EXPECT_EQ(lex({"COPY DBGM REPLACING ==\"C\"== BY ==\"G\"==."}, dialectStandard, true), "DISPLAY A B . G E .");
+  EXPECT_EQ(errors, "");
+}
+
+// A REPLACE statement of a member ends with the member's text.
+TEST_F(CopyTest, ReplaceOfAMemberDoesNotRunOnPastIt) {
+  member("REPXM", {"REPLACE =='X' KA== BY =='Y'==.", "DISPLAY 'X'"});
+  EXPECT_EQ(lex({"COPY REPXM.", "KA."}), "DISPLAY X KA .");
 }
 
 TEST_F(CopyTest, CopyStatementCanBeProducedByReplacement) {

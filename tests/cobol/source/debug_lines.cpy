@@ -1,0 +1,3 @@
+           DISPLAY "A"
+      D        "B"
+               "C".
