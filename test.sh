@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds and runs every test, once in a release build and once under
-# AddressSanitizer and UndefinedBehaviorSanitizer; then replays every
+# AddressSanitizer and UndefinedBehaviorSanitizer; after the release build's
+# tests, checks the public programs of ../shared/programs; then replays every
 # saved fuzz finding with the libFuzzer harnesses and fuzzes each of them
 # briefly (FUZZ_SECONDS each, 60 by default; 0 skips the fuzzing).
 set -e
@@ -17,6 +18,14 @@ run_build() {
 }
 
 run_build build/release -DCMAKE_BUILD_TYPE=Release
+# Public programs that users wrote, beside the project in ../shared/programs
+# where that folder exists: each one listed must still give cobc's output and
+# files. A fresh clone alone has no such folder.
+if [ -x ../shared/programs/check.sh ]; then
+  ../shared/programs/check.sh build/release tests/public-programs-matching.txt
+else
+  echo "../shared/programs is absent: the public programs are not checked."
+fi
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 UBSAN_OPTIONS=print_stacktrace=1 \
 run_build build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
