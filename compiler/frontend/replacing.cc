@@ -6,7 +6,10 @@
 // it (A(B). or WS-X.) is handled as a whole: when any part of it is
 // matched, or when the run holds more than one word, the whole run up to
 // the next separator is read back from replacement text, its matched
-// parts replaced and the others copied as read.
+// parts replaced and the others copied as read. The pieces join as the
+// text they stand for joined in the source, so a tag inside a name is
+// replaced within the name: WS-:TAG:-STATUS with :TAG: replaced by
+// SHOP-FILE reads WS-SHOP-FILE-STATUS.
 
 #include <cstring>
 #include <initializer_list>
@@ -95,10 +98,8 @@ class ReadBack {
     Text text;
     bool debugging;
   };
-  // Appends text, apart from what stands before it when apart is set: a
-  // replacement stays a text word of its own, never glued to its
-  // neighbours ('A'. with the period replaced by 'B' . is 'A' 'B' ., not
-  // 'A''B' .).
+  // Appends text, joined to what stands before it as in the source, or
+  // apart from it when apart is set.
   void add(const Text& text, bool apart, bool debugging) {
     if (text.size() == 0) return;
     if (pieces.empty() || pieces.back().debugging != debugging) pieces.push_back(Piece{Text(), debugging});
@@ -384,9 +385,6 @@ CobolParser::Replaced CobolParser::doReplace(Cobol::CopyReplace* list) {
   // The start of the current pass: matching is tried at every text-word
   // boundary of a run.
   inputState pass = start;
-  // Whether out ends with a replacement (or text taken away), which the
-  // next word stays apart from.
-  bool afterReplacement = false;
   // A match ran over an edge of the text: the walk starts again where
   // it ended.
   bool crossed = false;
@@ -402,6 +400,11 @@ CobolParser::Replaced CobolParser::doReplace(Cobol::CopyReplace* list) {
     bool separated = false;
     Match match = Match::no;
     Text replacement;
+    // A period ends the word before it: what replaces it is a text word
+    // of its own ('A'. with the period replaced by 'B' . is 'A' 'B' .,
+    // not the one literal 'A''B', and KX. with KY . is KX KY .).
+    setInputState(pass);
+    const bool afterEndedWord = peekFormatted() == '.';
     for (Cobol::Replacing* operand : list->replacing) {
       setInputState(pass);
       match = matchOperand(operand, list, replacement, separated);
@@ -414,8 +417,7 @@ CobolParser::Replaced CobolParser::doReplace(Cobol::CopyReplace* list) {
     }
     if (match != Match::no) {
       crossed = crossed || match == Match::acrossEdges;
-      out.add(replacement, true, false);
-      afterReplacement = true;
+      out.add(replacement, afterEndedWord, false);
       if (separated) return pushed();
       pass = getInputState();
       continue;
@@ -433,8 +435,7 @@ CobolParser::Replaced CobolParser::doReplace(Cobol::CopyReplace* list) {
     }
     const bool debugging = debuggingWordNext();
     const bool last = !textWord(word, 0) || separatorFollows();
-    out.add(word, afterReplacement, debugging);
-    afterReplacement = false;
+    out.add(word, false, debugging);
     if (last) return pushed();
     pass = getInputState();
   }

@@ -1,12 +1,13 @@
        IDENTIFICATION DIVISION.
        PROGRAM-ID. REPLACE-APART.
       * Matching and replacement work on whole text words, and a
-      * replacement stays a text word of its own: the word before it
-      * keeps apart from it even where no separator stood between them
-      * ('A'. and KX. with the period replaced), in COPY ... REPLACING
-      * and in REPLACE alike. cobc glues them ('A''B' is one literal
-      * to it, KXKY an undefined name, X'41' a hexadecimal literal): the
-      * expected output is not cobc's.
+      * period ends the word before it: what replaces the period stays
+      * a text word of its own, apart from that word although no
+      * separator stood between them ('A'. and KX. with the period
+      * replaced), in COPY ... REPLACING and in REPLACE alike. A tag
+      * inside a name joins its replacement (replace_tags). cobc glues
+      * them ('A''B' is one literal to it, KXKY an undefined name, X'41'
+      * a hexadecimal literal): the expected output is not cobc's.
        DATA DIVISION.
        WORKING-STORAGE SECTION.
        01 KX PIC X VALUE "X".

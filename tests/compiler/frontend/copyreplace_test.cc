@@ -31,15 +31,16 @@ class PipeParser : public CobolParser {
 };
 
 // Reference-format lines: each text starts in column 8, except that a
-// text beginning with "*" is a comment line and one beginning with "D "
-// a debugging line (the "*" or "D" in the indicator column 7).
+// text beginning with "*" is a comment line, one beginning with "D " a
+// debugging line and one beginning with "- " a continuation line (the
+// "*", "D" or "-" in the indicator column 7).
 std::string lines(const std::vector<std::string>& texts) {
   std::string bytes;
   for (const std::string& text : texts) {
     if (text[0] == '*') {
       bytes += "000100" + text + "\n";
-    } else if (text.compare(0, 2, "D ") == 0) {
-      bytes += "000100D" + text.substr(2) + "\n";
+    } else if (text.compare(0, 2, "D ") == 0 || text.compare(0, 2, "- ") == 0) {
+      bytes += "000100" + text.substr(0, 1) + text.substr(2) + "\n";
     } else {
       bytes += "000100 " + text + "\n";
     }
@@ -456,19 +457,68 @@ INSTANTIATE_TEST_SUITE_P(
                     "B D ."},
         ReplaceCase{"NewStatementEndsTheOldOne",
                     {"REPLACE ==A== BY ==B==.", "REPLACE ==C== BY ==D==.", "A C."}, "A D ."},
-        // A replacement is a text word of its own: the word before it
-        // in the run stays apart from it.
-        ReplaceCase{"LiteralBeforeTheReplacedPeriod", {"REPLACE ==.== BY =='B' .==.", "DISPLAY 'A'."},
-                    "DISPLAY A B ."},
-        ReplaceCase{"NameBeforeTheReplacedPeriod", {"REPLACE ==.== BY ==KY .==.", "DISPLAY KX."},
-                    "DISPLAY KX KY ."},
-        ReplaceCase{"XBeforeAReplacingLiteral", {"REPLACE ==.== BY =='41' .==.", "DISPLAY KAX X."},
-                    "DISPLAY KAX X 41 ."},
-        ReplaceCase{"ReplacementInsideARun", {"REPLACE ==A== BY =='Q'==.", "DISPLAY T(A)."},
-                    "DISPLAY T ( Q ) ."},
         ReplaceCase{"StatementsAreNotReplaced",
                     {"REPLACE ==OFF== BY ==ON==.", "REPLACE OFF.", "OFF."}, "OFF ."}),
     replaceCaseName);
+
+// How a replacement joins the text around it, by COPY ... REPLACING (the
+// text is a member) and by REPLACE (the text follows the statement): as
+// the replaced text joined it in the source, so that a tag is replaced
+// inside a name; apart where a space or a line end stood, and after a
+// period, which ended the word before it.
+struct JoinCase {
+  const char* name;
+  const char* operands;
+  std::vector<std::string> text;
+  std::string tokens;
+};
+
+class ReplacementJoinTest : public CopyTest, public ::testing::WithParamInterface<JoinCase> {};
+
+TEST_P(ReplacementJoinTest, ByCopyReplacing) {
+  const JoinCase& c = GetParam();
+  member(std::string("JOIN") + c.name, c.text);
+  EXPECT_EQ(lex({std::string("COPY JOIN") + c.name, std::string("REPLACING ") + c.operands + "."}), c.tokens);
+  EXPECT_EQ(errors, "");
+}
+
+TEST_P(ReplacementJoinTest, ByReplace) {
+  const JoinCase& c = GetParam();
+  std::vector<std::string> source = {std::string("REPLACE ") + c.operands + "."};
+  source.insert(source.end(), c.text.begin(), c.text.end());
+  EXPECT_EQ(lex(source), c.tokens);
+  EXPECT_EQ(errors, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replace, ReplacementJoinTest,
+    ::testing::Values(
+        JoinCase{"TagInTheMiddle", "==:TAG:== BY ==SHOP-FILE==", {"01 WS-:TAG:-STATUS PIC XX."},
+                 "01 WS-SHOP-FILE-STATUS PIC XX ."},
+        JoinCase{"TagAtTheStart", "==:TAG:== BY ==SHOP-FILE==", {"01 :TAG:-STATUS PIC XX."},
+                 "01 SHOP-FILE-STATUS PIC XX ."},
+        JoinCase{"TagAtTheEnd", "==:TAG:== BY ==SHOP-FILE==", {"MOVE WS-:TAG: TO WS-:TAG:."},
+                 "MOVE WS-SHOP-FILE TO WS-SHOP-FILE ."},
+        JoinCase{"TagBetweenLetters", "==:TAG:== BY ==SHOP==", {"MOVE WS:TAG:X TO Y."},
+                 "MOVE WSSHOPX TO Y ."},
+        JoinCase{"SeveralTagsInOneWord", "==:A:== BY ==P== ==:B:== BY ==Q-R==",
+                 {"MOVE :A:-:B:-:A: TO :B:(1:2)."}, "MOVE P-Q-R-P TO Q-R ( 1 : 2 ) ."},
+        JoinCase{"TagInParentheses", "==(TAG)== BY ==SHOP==", {"MOVE WS-(TAG)-STATUS TO X."},
+                 "MOVE WS-SHOP-STATUS TO X ."},
+        JoinCase{"TagRemoved", "==:TAG:== BY ====", {"MOVE WS:TAG:-X TO Y."}, "MOVE WS-X TO Y ."},
+        JoinCase{"TaggedWordsBeginAndEndLines", "==:TAG:== BY ==SHOP==",
+                 {"MOVE WS-:TAG:", ":TAG:-X TO", "Y-:TAG:-Z"}, "MOVE WS-SHOP SHOP-X TO Y-SHOP-Z"},
+        JoinCase{"TaggedWordContinued", "==:TAG:== BY ==SHOP==",
+                 {"MOVE WS-:TAG:-ST", "-     ATUS TO WS-:T", "-     AG:."}, "MOVE WS-SHOP-STATUS TO WS-SHOP ."},
+        JoinCase{"LiteralAfterASpace", "==KX== BY =='B'==", {"DISPLAY 'A' KX 'A'", "KX."},
+                 "DISPLAY A B A B ."},
+        JoinCase{"LiteralBeforeTheReplacedPeriod", "==.== BY =='B' .==", {"DISPLAY 'A'."},
+                 "DISPLAY A B ."},
+        JoinCase{"NameBeforeTheReplacedPeriod", "==.== BY ==KY .==", {"DISPLAY KX."}, "DISPLAY KX KY ."},
+        JoinCase{"XBeforeAReplacingLiteral", "==.== BY =='41' .==", {"DISPLAY KAX X."},
+                 "DISPLAY KAX X 41 ."},
+        JoinCase{"LiteralInsideARun", "==A== BY =='Q'==", {"DISPLAY T(A)."}, "DISPLAY T ( Q ) ."}),
+    [](const ::testing::TestParamInfo<JoinCase>& info) { return info.param.name; });
 
 TEST_F(CopyTest, ReplacementTextStandsWhereTheReplacedTextWas) {
   EXPECT_EQ(lex({"REPLACE ==A B== BY ==X Y==.", "MOVE  A", "  B TO C."}), "MOVE X Y TO C .");
