@@ -55,10 +55,17 @@ FileEnd endOf(std::string const& name) {
 }
 
 // The line feeds after the last form feed of a file (all of them when it
-// has none): the lines of the page it ends on. -1 when it cannot be read.
+// has none): the lines of the page it ends on. -1 when it cannot be read,
+// or is no regular file (a pipe would wait for the bytes its writer, this
+// very file, has not written).
 long long linesOfLastPage(std::string const& name) {
-  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return -1;
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
   long long lines = 0;
   std::vector<char> block(64 * 1024);
   ssize_t got;

@@ -3,12 +3,12 @@
       * ADVANCING 0 LINES prints over the line: AFTER ADVANCING 0 LINES
       * writes a carriage return before the record, BEFORE ADVANCING 0
       * LINES one after it, and so does ADVANCING an item that holds 0
-      * or ZERO. PRINT-FILE underlines AFTER ADVANCING, BOLD-FILE
-      * prints a line three times BEFORE ADVANCING. Read back through
-      * its own SELECT, a print file gives each record as it was
-      * written: a carriage return ends a record as a line feed does. A
-      * line sequential file keeps the carriage returns in its lines
-      * (shown as "^"). Each file is shown byte by byte.
+      * or ZERO. The print file print.txt underlines AFTER ADVANCING,
+      * bold.txt prints a line three times BEFORE ADVANCING. Read back
+      * through its own SELECT, a print file gives each record as it
+      * was written: a carriage return ends a record as a line feed
+      * does. A line sequential file keeps the carriage returns in its
+      * lines (shown as "^"). Each file is shown byte by byte.
       * Kept differences: cobc writes a record without ADVANCING with
       * no line feed after it, reads a print file back as records of
       * the record size, and drops the carriage returns of a line
@@ -16,9 +16,7 @@
        ENVIRONMENT DIVISION.
        INPUT-OUTPUT SECTION.
        FILE-CONTROL.
-           SELECT PRINT-FILE ASSIGN TO "print.txt"
-               FILE STATUS IS FS.
-           SELECT BOLD-FILE ASSIGN TO "bold.txt"
+           SELECT PRINT-FILE ASSIGN USING PRINT-NAME
                FILE STATUS IS FS.
            SELECT LINE-FILE ASSIGN TO "line.txt"
                ORGANIZATION IS LINE SEQUENTIAL
@@ -30,14 +28,14 @@
        FILE SECTION.
        FD PRINT-FILE.
        01 PRINT-REC PIC X(6).
-       FD BOLD-FILE.
-       01 BOLD-REC PIC X(6).
        FD LINE-FILE.
        01 LINE-REC PIC X(12).
        COPY "bytefile.cpy".
        01 NO-LINES    PIC 9 VALUE 0.
+       01 PRINT-NAME  PIC X(12).
        PROCEDURE DIVISION.
        MAIN-PARA.
+           MOVE "print.txt" TO PRINT-NAME
            OPEN OUTPUT PRINT-FILE
            MOVE "TOTAL" TO PRINT-REC
            WRITE PRINT-REC AFTER ADVANCING 1 LINE
@@ -48,39 +46,20 @@
            MOVE "===" TO PRINT-REC
            WRITE PRINT-REC AFTER ADVANCING NO-LINES
            CLOSE PRINT-FILE
-           MOVE "print.txt" TO BYTE-NAME PERFORM SHOW-BYTES
-           OPEN INPUT PRINT-FILE
-           PERFORM UNTIL FS NOT = "00"
-               READ PRINT-FILE
-               IF FS = "00"
-                   DISPLAY "[" PRINT-REC "]"
-               ELSE
-                   DISPLAY "END " FS
-               END-IF
-           END-PERFORM
-           CLOSE PRINT-FILE
+           PERFORM SHOW-PRINT-FILE
 
-           OPEN OUTPUT BOLD-FILE
-           MOVE "BOLD" TO BOLD-REC
-           WRITE BOLD-REC BEFORE ADVANCING ZERO LINES
-           WRITE BOLD-REC BEFORE ADVANCING NO-LINES
-           WRITE BOLD-REC BEFORE ADVANCING 0 LINES
-           MOVE "XXXX" TO BOLD-REC
-           WRITE BOLD-REC BEFORE ADVANCING 1 LINE
-           MOVE "DONE" TO BOLD-REC
-           WRITE BOLD-REC
-           CLOSE BOLD-FILE
-           MOVE "bold.txt" TO BYTE-NAME PERFORM SHOW-BYTES
-           OPEN INPUT BOLD-FILE
-           PERFORM UNTIL FS NOT = "00"
-               READ BOLD-FILE
-               IF FS = "00"
-                   DISPLAY "[" BOLD-REC "]"
-               ELSE
-                   DISPLAY "END " FS
-               END-IF
-           END-PERFORM
-           CLOSE BOLD-FILE
+           MOVE "bold.txt" TO PRINT-NAME
+           OPEN OUTPUT PRINT-FILE
+           MOVE "BOLD" TO PRINT-REC
+           WRITE PRINT-REC BEFORE ADVANCING ZERO LINES
+           WRITE PRINT-REC BEFORE ADVANCING NO-LINES
+           WRITE PRINT-REC BEFORE ADVANCING 0 LINES
+           MOVE "XXXX" TO PRINT-REC
+           WRITE PRINT-REC BEFORE ADVANCING 1 LINE
+           MOVE "DONE" TO PRINT-REC
+           WRITE PRINT-REC
+           CLOSE PRINT-FILE
+           PERFORM SHOW-PRINT-FILE
 
            OPEN OUTPUT LINE-FILE
            MOVE "TOTAL" TO LINE-REC
@@ -105,4 +84,18 @@
            END-PERFORM
            CLOSE LINE-FILE
            STOP RUN.
+
+      * The bytes of the print file, then its records read back.
+       SHOW-PRINT-FILE.
+           MOVE PRINT-NAME TO BYTE-NAME PERFORM SHOW-BYTES
+           OPEN INPUT PRINT-FILE
+           PERFORM UNTIL FS NOT = "00"
+               READ PRINT-FILE
+               IF FS = "00"
+                   DISPLAY "[" PRINT-REC "]"
+               ELSE
+                   DISPLAY "END " FS
+               END-IF
+           END-PERFORM
+           CLOSE PRINT-FILE.
        COPY "lsbytes.cpy".
