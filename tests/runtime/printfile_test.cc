@@ -274,7 +274,8 @@ TEST_F(PrintFileTest, ReadGivesTheRecordsThatOverprint) {
 
 // What the writer puts in the file, the reader gives back.
 TEST_F(PrintFileTest, ReadGivesBackWhatWasWritten) {
-  writeAll(CobolFile::openOutput, {{pageAfter, 0, "HEAD"}, {after, 2, "TOTAL"}, {after, 0, "_____"}, {after, 1, "LAST"}});
+  writeAll(CobolFile::openOutput,
+           {{pageAfter, 0, "HEAD"}, {after, 2, "TOTAL"}, {after, 0, "_____"}, {after, 1, "LAST"}});
   EXPECT_EQ(readAll(print, 5), (std::vector<std::string>{"HEAD ", "     ", "TOTAL", "_____", "LAST "}));
   writeAll(CobolFile::openOutput, {{before, 0, "OVER"}, {0, 0, "UNDER"}, {pageBefore, 0, "FOOT"}, {0, 0, "NEXT"}});
   EXPECT_EQ(readAll(print, 5), (std::vector<std::string>{"OVER ", "UNDER", "FOOT ", "NEXT "}));
