@@ -81,7 +81,7 @@ class ImplCobolFile {
   void advance(int mode, int count);
   // LINAGE: lines per page, footing line, lines at top and at bottom;
   // 0 means not given.
-  void setLinage(int lines, int footing, int top, int bottom);
+  virtual void setLinage(int lines, int footing, int top, int bottom);
   // The LINAGE values as they are now, for the page that the next page
   // change starts: the current page keeps its own.
   void setNextLinage(int lines, int footing, int top, int bottom);

@@ -32,18 +32,54 @@ void endOfPage() { CobolFile::setException(CobolFile::atEop); }
 // COBFLAGS starting with "a" puts the line feed before each record.
 bool feedFirst() { return !cobFlags.empty() && (cobFlags[0] == 'a' || cobFlags[0] == 'A'); }
 
-// How a file ends: empty (or unreadable), with a line feed, or inside
-// a last line that has none.
-enum class FileEnd { empty, lineFeed, openLine };
+// How a file ends: empty (or unreadable), with a form feed, with a line
+// feed that ends an empty line, with one that ends a line holding bytes,
+// or inside a last line that has no line feed.
+enum class FileEnd { empty, pageFeed, emptyLine, endedLine, openLine };
 
 FileEnd endOf(std::string const& name) {
   int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return FileEnd::empty;
   struct stat info;
-  char last = 0;
-  bool read = fstat(fd, &info) == 0 && info.st_size > 0 && pread(fd, &last, 1, info.st_size - 1) == 1;
+  char tail[2] = {0, 0};
+  bool read = fstat(fd, &info) == 0 && info.st_size > 0;
+  off_t from = read && info.st_size > 1 ? info.st_size - 2 : 0;
+  size_t wanted = read ? static_cast<size_t>(info.st_size - from) : 0;
+  read = read && pread(fd, tail, wanted, from) == static_cast<ssize_t>(wanted);
   ::close(fd);
-  return !read ? FileEnd::empty : last == '\n' ? FileEnd::lineFeed : FileEnd::openLine;
+  if (!read) return FileEnd::empty;
+  char last = tail[wanted - 1];
+  if (last == '\f') return FileEnd::pageFeed;
+  if (last != '\n') return FileEnd::openLine;
+  return wanted == 1 || tail[0] == '\n' ? FileEnd::emptyLine : FileEnd::endedLine;
+}
+
+// The line feeds after the last form feed of a file (all of them when it
+// has none): the lines of the page it ends on. -1 when it cannot be read,
+// or is no regular file (a pipe would wait for the bytes its writer, this
+// very file, has not written).
+long long linesOfLastPage(std::string const& name) {
+  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  long long lines = 0;
+  std::vector<char> block(64 * 1024);
+  ssize_t got;
+  while ((got = ::read(fd, block.data(), block.size())) > 0) {
+    char const* from = block.data();
+    char const* end = from + got;
+    if (char const* feed = static_cast<char const*>(memrchr(from, '\f', static_cast<size_t>(got)))) {
+      lines = 0;
+      from = feed + 1;
+    }
+    lines += std::count(from, end, '\n');
+  }
+  ::close(fd);
+  return got < 0 ? -1 : lines;
 }
 
 ImplCobolFile* makeSequential(CobolSelect const& select, int mode, int sharing, void const*) {
@@ -222,8 +258,8 @@ void SequentialFile::rewrite(int, void const* area, int length) {
 LineSequentialFile::LineSequentialFile(CobolSelect const& select, int mode, int sharing)
     : ImplCobolFile(select, mode, sharing), mInputFd(-1),
       mStrip(select.organization == CobolFile::organizationLineSequential),
-      mSkipPageFeeds(select.organization == CobolFile::organizationPrint), mLineOpen(false),
-      mEndLastLine(false), mFeedInFile(false), mTopPending(mode & CobolFile::openOutput) {
+      mPrintFile(select.organization == CobolFile::organizationPrint), mLineOpen(false),
+      mLineFound(false), mFeedInFile(false), mTopPending(mode & CobolFile::openOutput) {
   bool writing = mode & writableModes;
   struct stat info;
   bool present = stat(mName.c_str(), &info) == 0;
@@ -255,22 +291,55 @@ LineSequentialFile::LineSequentialFile(CobolSelect const& select, int mode, int 
     return;
   }
   if (create && !present && select.optional) CobolFile::setStatus(0, '0', '5');
-  if (mode & CobolFile::openExtend) {
-    FileEnd end = endOf(mName);
-    if (!feedFirst()) {
-      // The first record added must not join a last line that has no
-      // line feed (written by an editor, or by a program that was
-      // stopped).
-      mEndLastLine = end == FileEnd::openLine;
-    } else if (end == FileEnd::lineFeed) {
-      // Each record starts with its line feed, and CLOSE ended the last
-      // one: the line feed that the first record added would start with
-      // is in the file already.
-      mLineOpen = true;
-      mFeedInFile = true;
-    }
-  }
+  if (mode & CobolFile::openExtend) continueAtTheEnd();
   joinFile(mInputFd >= 0 ? mInputFd : mOut.descriptor());
+}
+
+// Records added go on as they would have if the file had stayed open
+// since it was written, as far as its bytes tell: a form feed at the end
+// started a page; a last line without its line feed is open. A line feed
+// that ends a line holding bytes is taken, in a print file and where
+// each record starts with its line feed, for the one that CLOSE added to
+// end a line left open: a record added AFTER ADVANCING n LINES then goes
+// n lines below that line, as in a report written AFTER ADVANCING
+// throughout. A record is never written onto a line found in the file.
+void LineSequentialFile::continueAtTheEnd() {
+  switch (endOf(mName)) {
+    case FileEnd::empty:
+      // Nothing written yet: the file starts as OUTPUT starts it.
+      mTopPending = true;
+      break;
+    case FileEnd::pageFeed:
+      break;
+    case FileEnd::emptyLine:
+      if (feedFirst()) mLineOpen = mFeedInFile = true;
+      break;
+    case FileEnd::endedLine:
+      if (feedFirst() || mPrintFile) mLineOpen = mFeedInFile = mLineFound = true;
+      break;
+    case FileEnd::openLine:
+      mLineOpen = mLineFound = true;
+      break;
+  }
+}
+
+// The page of a file opened EXTEND goes on from the line the file ends
+// on, counted in pages of the layout given, which the file is taken to
+// have been written with: its first page starts with the top margin,
+// and each page has its body and both margins.
+void LineSequentialFile::setLinage(int lines, int footing, int top, int bottom) {
+  ImplCobolFile::setLinage(lines, footing, top, bottom);
+  if (!(mOpenMode & CobolFile::openExtend) || mTopPending || mLines <= 0 || mCurrentRecordNumber != 0) return;
+  long long found = linesOfLastPage(mName);
+  if (found < 0) return;
+  // The line feed that ends an open last line is not below it.
+  long long belowTop = found - (mFeedInFile ? 1 : 0) - mTop;
+  if (belowTop < 0) return;
+  long long page = static_cast<long long>(mTop) + mLines + mBottom;
+  long long onPage = belowTop % page;
+  // A file that ends in the margins was written with another layout: its
+  // page body is taken as full.
+  mLinageCounter = static_cast<int>(onPage < mLines ? onPage + 1 : mLines);
 }
 
 LineSequentialFile::~LineSequentialFile() { LineSequentialFile::close(CobolFile::closeNormal); }
@@ -285,7 +354,8 @@ bool LineSequentialFile::close(int) {
   // Lines still held must not be reported as a clean CLOSE when they
   // cannot be written.
   if (mOut.isOpen()) {
-    if (mLineOpen && !mFeedInFile) endLastLine();
+    // A line that this OPEN found open stays as it was.
+    if (mLineOpen && !mFeedInFile && !mLineFound) endLastLine();
     if (!mOut.close()) systemError();
     return true;
   }
@@ -339,8 +409,16 @@ void LineSequentialFile::nextPage() {
 }
 
 // Line counts come from the program and may be as large as an int can
-// be: the arithmetic is done in 64 bits and the counter saturates.
+// be: the arithmetic is done in 64 bits and the counter saturates. No
+// line at all returns the carriage to the start of the line, so that
+// the next bytes print over it (an underline under a total); a negative
+// count moves nothing.
 void LineSequentialFile::advanceLines(int count) {
+  if (count == 0) {
+    mFeedInFile = false;
+    mOut.put('\r');
+    return;
+  }
   long long reached = static_cast<long long>(mLinageCounter) + count;
   if (mLines > 0 && reached > mLines) {
     nextPage();
@@ -363,7 +441,7 @@ void LineSequentialFile::write(int, void const* area, int length) {
   int counterBefore = mLinageCounter;
   PageLayout layoutBefore = pageLayout();
   bool lineOpenBefore = mLineOpen;
-  bool endLastLineBefore = mEndLastLine;
+  bool lineFoundBefore = mLineFound;
   bool feedInFileBefore = mFeedInFile;
   bool topPendingBefore = mTopPending;
   char const* text = static_cast<char const*>(area);
@@ -376,10 +454,12 @@ void LineSequentialFile::write(int, void const* area, int length) {
     mode = feedFirst() ? CobolFile::advanceLinesAfter : CobolFile::advanceLinesBefore;
     count = 1;
   }
-  if (mEndLastLine) {
-    // The line was there before this OPEN: it counts on no page.
-    mOut.put('\n');
-    mEndLastLine = false;
+  if (mLineFound) {
+    // A record never joins the line that this OPEN found: placed without
+    // an advance before it, it goes on the next line.
+    mLineFound = false;
+    bool advancesFirst = (mode == CobolFile::advanceLinesAfter && count > 0) || mode == CobolFile::advancePageAfter;
+    if (!advancesFirst) advanceLines(1);
   }
   if (mTopPending) {
     // OUTPUT starts at the first line of the first page's body, below
@@ -421,7 +501,7 @@ void LineSequentialFile::write(int, void const* area, int length) {
     mLinageCounter = counterBefore;
     setPageLayout(layoutBefore);
     mLineOpen = lineOpenBefore;
-    mEndLastLine = endLastLineBefore;
+    mLineFound = lineFoundBefore;
     mFeedInFile = feedInFileBefore;
     mTopPending = topPendingBefore;
     mAdvancingMode = 0;
@@ -434,21 +514,37 @@ void LineSequentialFile::write(int, void const* area, int length) {
   mAdvancingMode = 0;
 }
 
-// A print file's form feeds start its pages; they belong to no record
-// written, and a form feed at the end of the file starts no record.
+// A print file's form feeds start its pages, and a carriage return
+// before a record sends it over the line; they belong to no record
+// written, and those at the end of the file start no record.
 bool LineSequentialFile::skipPageFeeds() {
-  while (mIn.begin() != mIn.end() && *mIn.begin() == '\f') {
+  while (mIn.begin() != mIn.end() && (*mIn.begin() == '\f' || *mIn.begin() == '\r')) {
     mIn.consume(1);
     if (!mIn.fill()) return false;
   }
   return true;
 }
 
+char const* LineSequentialFile::recordEnd(char const* from, size_t size) const {
+  char const* feed = static_cast<char const*>(std::memchr(from, '\n', size));
+  if (!mPrintFile) return feed;
+  size_t before = feed ? static_cast<size_t>(feed - from) : size;
+  char const* overprint = static_cast<char const*>(std::memchr(from, '\r', before));
+  return overprint ? overprint : feed;
+}
+
+void LineSequentialFile::consumeRecordEnd(char const* from, char const* end) {
+  bool overprint = *end == '\r';
+  mIn.consume(static_cast<size_t>(end - from) + 1);
+  // A carriage return and a line feed end one line.
+  if (overprint && mIn.fill() && mIn.begin() != mIn.end() && *mIn.begin() == '\n') mIn.consume(1);
+}
+
 void LineSequentialFile::read(int, void* area, int length) {
   if (mNextRecordNumber == 0) return pastEnd();
   // Another handle may have changed what was read ahead.
   if (fileShared()) mIn.forget();
-  if (!mIn.fill() || (mSkipPageFeeds && !skipPageFeeds())) {
+  if (!mIn.fill() || (mPrintFile && !skipPageFeeds())) {
     mNextRecordNumber = 0;
     return systemError();
   }
@@ -462,34 +558,38 @@ void LineSequentialFile::read(int, void* area, int length) {
   char* record = static_cast<char*>(area);
   size_t size = static_cast<size_t>(std::max(length, 0));
   size_t stored = 0;
-  bool lineEnded = false;
-  // The line's bytes up to its line feed, block by block: a line feed
-  // right after a full area still ends the line. An error of the system
-  // ends the line; the next READ reports it.
+  bool recordEnded = false;
+  // The record's bytes up to its end, block by block: an end right after
+  // a full area still ends the record. An error of the system ends the
+  // record; the next READ reports it.
   while (mIn.fill() && mIn.begin() != mIn.end()) {
     char const* from = mIn.begin();
     size_t scanned = std::min(size - stored + 1, static_cast<size_t>(mIn.end() - from));
-    char const* feed = static_cast<char const*>(std::memchr(from, '\n', scanned));
-    size_t taken = std::min(feed ? static_cast<size_t>(feed - from) : scanned, size - stored);
+    char const* end = recordEnd(from, scanned);
+    size_t taken = std::min(end ? static_cast<size_t>(end - from) : scanned, size - stored);
     std::memcpy(record + stored, from, taken);
     stored += taken;
-    mIn.consume(feed ? static_cast<size_t>(feed - from) + 1 : taken);
-    if (feed) {
-      lineEnded = true;
+    if (end) {
+      consumeRecordEnd(from, end);
+      recordEnded = true;
       break;
     }
+    mIn.consume(taken);
     if (stored == size) break;
   }
   mLastRecordSize = static_cast<int>(stored);
   std::memset(record + stored, ' ', size - stored);
-  // The rest of a line longer than the area is skipped, line feed and all.
-  if (!lineEnded) {
+  // The rest of a record longer than the area is skipped, its end and all.
+  if (!recordEnded) {
     while (mIn.fill() && mIn.begin() != mIn.end()) {
       char const* from = mIn.begin();
       size_t available = static_cast<size_t>(mIn.end() - from);
-      char const* feed = static_cast<char const*>(std::memchr(from, '\n', available));
-      mIn.consume(feed ? static_cast<size_t>(feed - from) + 1 : available);
-      if (feed) break;
+      char const* end = recordEnd(from, available);
+      if (end) {
+        consumeRecordEnd(from, end);
+        break;
+      }
+      mIn.consume(available);
     }
   }
   ++mCurrentRecordNumber;

@@ -55,7 +55,8 @@ class SequentialFile : public ImplCobolFile, private BufferedHandle {
 // and keeps the LINAGE page layout; trailing blanks are dropped unless
 // the organisation keeps them (line sequential unstripped, and print
 // files, whose records are written whole). CLOSE ends a last line that
-// a record written after its advancing left open. Output is written in blocks
+// a record written after its advancing left open. EXTEND goes on from
+// the line and page the file ends on. Output is written in blocks
 // (outputbuffer.h): a WRITE that meets a failed write reports "30" and
 // adds nothing, and the lines of earlier WRITEs stay held for the next
 // WRITE or the CLOSE to write. Input is read ahead in blocks. While
@@ -73,6 +74,9 @@ class LineSequentialFile : public ImplCobolFile, private BufferedHandle {
   void write(int mode, void const* area, int length) override;
   void read(int mode, void* area, int length) override;
   bool close(int mode) override;
+  // Also places LINAGE-COUNTER of a file opened EXTEND on the line the
+  // file ends on.
+  void setLinage(int lines, int footing, int top, int bottom) override;
 
   // Ends the current page: line feeds up to the page length and its
   // bottom margin; then the next page, with the LINAGE values last given,
@@ -80,25 +84,33 @@ class LineSequentialFile : public ImplCobolFile, private BufferedHandle {
   void nextPage();
 
  private:
+  // OPEN EXTEND: the state of the line and page the file ends on.
+  void continueAtTheEnd();
   // count line feeds before or after a record; at the foot of the page
-  // the page ends instead (END-OF-PAGE).
+  // the page ends instead (END-OF-PAGE). 0 is a carriage return.
   void advanceLines(int count);
   // count line feeds, of which the first may be in the file already.
   void lineFeeds(long long count);
   // The line feed that ends a last line written after its advancing.
   void endLastLine();
-  // Passes over the form feeds at the start of the next line; false
-  // after an error of the system.
+  // Passes over the form feeds and carriage returns at the start of the
+  // next record of a print file; false after an error of the system.
   bool skipPageFeeds();
+  // The first byte in [from, from + size) that ends a record, or null: a
+  // line feed, and in a print file also a carriage return, which starts
+  // a record written over the one before.
+  char const* recordEnd(char const* from, size_t size) const;
+  // Consumes the input up to the record's end at end.
+  void consumeRecordEnd(char const* from, char const* end);
   bool writeHeld() override;
 
   int mInputFd;          // input
   InputBuffer mIn;
   OutputBuffer mOut;     // output
   bool mStrip;           // trailing blanks are not written
-  bool mSkipPageFeeds;   // a print file: READ passes over the form feeds that start a line
+  bool mPrintFile;       // organizationPrint: READ gives back the records that overprint and page feeds separate
   bool mLineOpen;        // the last record written has no line feed yet
-  bool mEndLastLine;     // EXTEND found a last line without its line feed
+  bool mLineFound;       // the open line is one EXTEND found in the file: no record joins it
   bool mFeedInFile;      // the line feed ending the open last line is in the file (EXTEND found it)
   bool mTopPending;      // the first page's top margin is not written yet
 };

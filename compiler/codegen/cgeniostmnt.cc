@@ -210,9 +210,9 @@ const char* advanceWord(bool after, bool page) {
 Clip* advance(const Text& object, Cobol::Advancing* advancing) {
   auto* call = fileCall(object, ".advance");
   if (Cobol::FeatureIdentifier* mnemonic = advancing->getMnemonic()) {
-    // The parser takes only the page skips: TOP and the channels C01 to
-    // C16. Without a carriage control tape each channel is the top of
-    // the next page.
+    // The parser takes only the page skips: TOP and the channels (C01 to
+    // C12, to C16 on the HP-3000). Without a carriage control tape each
+    // channel is the top of the next page.
     if (mnemonic->getRef() != nullptr) {
       call->addArgument(word(advanceWord(advancing->getAfter(), true)));
     } else {

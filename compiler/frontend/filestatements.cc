@@ -124,7 +124,8 @@ Cobol::CodeRange* procedureRange(CobolParser& parser, const char* missing) {
 }
 
 // The implementor names that a page skip of WRITE ADVANCING may stand
-// for: TOP and the channels C01 to C16.
+// for: TOP and the channels C01 to C16 (SPECIAL-NAMES takes C13 to C16
+// on the HP-3000 only).
 bool pageSkipFeature(const char* name) {
   if (name == nullptr) return false;
   if (std::strcmp(name, "TOP") == 0) return true;

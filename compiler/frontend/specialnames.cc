@@ -35,13 +35,14 @@ bool isFeature(const char* word, bool hp3000) {
   for (const char* feature : features) {
     if (std::strcmp(word, feature) == 0) return true;
   }
-  if (!hp3000) return false;
-  if (std::strcmp(word, "CONDITION-CODE") == 0) return true;
-  // The HP-3000 channels C01 to C16.
-  for (int n = 1; n <= 16; ++n) {
+  // The channels of the printer's carriage control: C01 to C12, as report
+  // programs written for mainframe compilers name them, and up to C16 on
+  // the HP-3000.
+  const int lastChannel = hp3000 ? 16 : 12;
+  for (int n = 1; n <= lastChannel; ++n) {
     if ((n < 10 ? "C0" : "C") + std::to_string(n) == word) return true;
   }
-  return false;
+  return hp3000 && std::strcmp(word, "CONDITION-CODE") == 0;
 }
 
 }  // namespace

@@ -306,7 +306,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"feedFirst", lineSequential, "a", {{0, 0, "ABC  "}, {0, 0, "D"}}, "\nABC\nD\n"},
         LineCase{"feedFirstUpper", lineSequential, "Ax", {{0, 0, "ABC"}}, "\nABC\n"},
         LineCase{"otherFlags", lineSequential, "b", {{0, 0, "ABC"}}, "ABC\n"},
-        LineCase{"lines", lineSequential, "", {{before, 2, "A"}, {after, 3, "B"}, {after, 0, "C"}}, "A\n\n\n\n\nBC\n"},
+        // No line returns the carriage: C prints over B.
+        LineCase{"lines", lineSequential, "", {{before, 2, "A"}, {after, 3, "B"}, {after, 0, "C"}}, "A\n\n\n\n\nB\rC\n"},
         // ADVANCING holds for one WRITE only.
         LineCase{"once", lineSequential, "", {{after, 2, "A"}, {0, 0, "B"}}, "\n\nAB\n"},
         // Without LINAGE a page is a form feed on a line of its own.

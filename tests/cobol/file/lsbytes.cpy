@@ -1,5 +1,5 @@
       * Shows the bytes of the file named BYTE-NAME on one line, line
-      * feeds as <LF> and form feeds as <FF>.
+      * feeds as <LF>, form feeds as <FF> and carriage returns as <CR>.
        SHOW-BYTES.
            MOVE "[" TO SHOWN
            MOVE 2 TO SHOWN-AT
@@ -13,6 +13,9 @@
                                INTO SHOWN POINTER SHOWN-AT
                        WHEN X"0C"
                            STRING "<FF>" DELIMITED BY SIZE
+                               INTO SHOWN POINTER SHOWN-AT
+                       WHEN X"0D"
+                           STRING "<CR>" DELIMITED BY SIZE
                                INTO SHOWN POINTER SHOWN-AT
                        WHEN OTHER
                            STRING ONE-BYTE DELIMITED BY SIZE
