@@ -5,6 +5,7 @@
 #include "cgenmove.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "cblexception.h"
@@ -294,21 +295,25 @@ Clip* digitsIntoText(const Descriptor& target, Cobol::DataInfo* targetInfo, cons
 }
 
 // The integer digits a numeric item sends to an alphanumeric or
-// alphanumeric-edited item, P positions included; 0 when its stored
-// bytes are those digits already (an unsigned integer DISPLAY item) or
-// it is no number.
-int sentDigits(Cobol::DataInfo* sourceInfo) {
+// alphanumeric-edited item, P positions included: none for an item
+// without integer positions (V99, PP9), which sends no character at all.
+// No value when its stored bytes are sent as they are: they are its
+// digits already (an unsigned integer DISPLAY item), or it is no number.
+std::optional<int> sentDigits(Cobol::DataInfo* sourceInfo) {
   const bool unsignedDisplayInteger = sourceInfo->flags == 0 && sourceInfo->decimals == 0 && sourceInfo->usage == 13;
-  if (sourceInfo->category != 7 || unsignedDisplayInteger) return 0;
-  return sourceInfo->maxDigits - sourceInfo->decimals;
+  if (sourceInfo->category != 7 || unsignedDisplayInteger) return std::nullopt;
+  const int digits = sourceInfo->maxDigits - sourceInfo->decimals;
+  return digits > 0 ? digits : 0;
 }
 
 // A data item into an alphanumeric item; a number other than an
-// unsigned integer DISPLAY item goes through its integer digits.
+// unsigned integer DISPLAY item goes through its integer digits, and
+// one without any fills the item with spaces.
 Clip* itemIntoText(const Descriptor& target, Cobol::DataInfo* targetInfo, const Descriptor& source,
                    Cobol::DataInfo* sourceInfo) {
-  const int digits = sentDigits(sourceInfo);
-  if (targetInfo->category != 0 && digits > 0) return digitsIntoText(target, targetInfo, source, digits);
+  const std::optional<int> digits = targetInfo->category != 0 ? sentDigits(sourceInfo) : std::nullopt;
+  if (digits == 0) return fillItem(target, targetInfo, ' ');
+  if (digits) return digitsIntoText(target, targetInfo, source, *digits);
   auto* result = new CDummyBody;
   addTextCopy(result, target, targetInfo, source, sourceInfo);
   return result;
@@ -397,12 +402,12 @@ CCallStatement* editText(const Descriptor& target, Clip* text, Clip* length) {
 
 // A number sent to characters as its unsigned integer digits, a sign
 // and a decimal point left out: store takes the text of those digits and
-// its length. Null when the source is no number or its bytes are those
-// digits already.
+// its length, an empty text for an item without integer positions. Null
+// when the source is no number or its bytes are those digits already.
 template <typename Store>
 Clip* throughIntegerDigits(const Descriptor& source, Store store) {
   Cobol::CobolNode* node = source.node;
-  int digits = 0;
+  std::optional<int> digits;
   if (Cobol::DataInfo* sourceInfo = source.getDataInfo()) {
     // The characters a reference modification selects are no number.
     if (source.refmod == nullptr) digits = sentDigits(sourceInfo);
@@ -412,9 +417,10 @@ Clip* throughIntegerDigits(const Descriptor& source, Store store) {
   } else if (holdsNativeInt(node)) {
     digits = 9;
   }
-  if (digits == 0) return nullptr;
-  CBody* result = digitsTemporary(source, digits);
-  result->add(store(new CName("_tmp_v_0"), number(digits)));
+  if (!digits) return nullptr;
+  if (*digits == 0) return store(new CStringLiteral(""), number(0));
+  CBody* result = digitsTemporary(source, *digits);
+  result->add(store(new CName("_tmp_v_0"), number(*digits)));
   return result;
 }
 

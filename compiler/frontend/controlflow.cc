@@ -8,6 +8,7 @@
 
 #include "cobolmodule.h"
 #include "cobolparser.h"
+#include "datacategory.h"
 #include "generic.h"
 #include "operands.h"
 #include "settings.h"
@@ -36,6 +37,29 @@ Exit* exitRaising(CobolParser& parser) {
     parser.expected("exception name");
   }
   return exit;
+}
+
+// The item CALL ... RETURNING stores the called program's result in. The
+// result is a number, which a numeric item holds (an index, RETURN-CODE
+// and TALLY too); characters, an edited item or the characters a
+// reference modification selects are an error at the item. An item whose
+// storage is not known is not judged.
+void checkCallResultItem(CobolParser& parser, const Cobol::DataReference* item) {
+  if (item == nullptr || !item->isKindOf(Cobol::DataIdentifier::classNumber)) return;
+  const auto* identifier = static_cast<const Cobol::DataIdentifier*>(item);
+  const Cobol::CobolNode* entry = identifier->ref;
+  const Cobol::DataInfo* info = nullptr;
+  if (entry != nullptr && entry->isKindOf(Cobol::DataLevel::classNumber)) {
+    info = static_cast<const Cobol::DataLevel*>(entry)->dataInfo;
+  } else if (entry != nullptr && entry->isKindOf(Cobol::RenamesRecord::classNumber)) {
+    info = static_cast<const Cobol::RenamesRecord*>(entry)->dataInfo;
+  }
+  if (info == nullptr) return;
+  const bool number = info->category == categoryNumeric || info->isBinary != 0 || info->isReal != 0;
+  if (number && identifier->getSubstring() == nullptr) return;
+  parser.printErrorAt(parser.stateAt(identifier),
+                      "The RETURNING item %s of CALL must be a numeric item: the called program returns a number",
+                      identifier->getName() != nullptr ? identifier->getName() : "");
 }
 
 }  // namespace
@@ -97,6 +121,7 @@ Cobol::CallStatement* CobolParser::parseCallStatement() {
     call->returning = nullptr;
     call->setReturning(item);
   }
+  checkCallResultItem(*this, call->returning);
   if (call->setOnException(parseOnException()) == nullptr) call->setOnOverflow(parseOnOverflow());
   optionalReserved("END-CALL");
   return call;

@@ -49,6 +49,14 @@ std::string relativeFile(const std::string& keyEntry, const Lines& statements) {
                         statements);
 }
 
+// A program whose PROCEDURE DIVISION header (line 10) returns item, one
+// of W in working storage, and G, its subordinate E, and X in linkage.
+std::string returningItem(const std::string& item) {
+  return source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "DATA DIVISION.", "WORKING-STORAGE SECTION.",
+                 "01 W PIC S9(9) COMP.", "LINKAGE SECTION.", "01 G.", "   05 E PIC S9(9) COMP.", "01 X PIC X(6).",
+                 "PROCEDURE DIVISION RETURNING " + item + ".", "    GOBACK."});
+}
+
 // A program whose file F, which cannot be opened, has a declarative
 // section D-ERR, around the paragraphs of that section and of the
 // section MAIN after the declaratives. The paragraphs of D-ERR start at
@@ -181,6 +189,8 @@ const RefusalCase cases[] = {
      "5(28):The signed value +5 needs an S in the picture of N", "", {}, {}},
     {"SignedConditionValueUnderAnUnsignedItem", withStorage({"01 N PIC 99.", "   88 N-LOW VALUE -1 THRU 5."}, {}),
      "6(26):The signed value -1 needs an S in the picture of N", "", {}, {}},
+    {"SignedConditionValueAfterThru", withStorage({"01 N PIC 99.", "   88 N-LOW VALUE 1 THRU +9."}, {}),
+     "6(33):The signed value +9 needs an S in the picture of N", "", {}, {}},
     {"NumericValuesThatCobol85Allows",
      withStorage({"01 A PIC S9(4) BINARY VALUE -5.", "01 B PIC S99 VALUE +7.", "01 C PIC 99 VALUE ZERO.",
                   "01 D PIC 9(3) VALUE ALL ZERO.", "01 E PIC 99.", "   88 E-SET VALUE 1 THRU 5 ZERO.",
@@ -581,6 +591,26 @@ const RefusalCase cases[] = {
              "    STOP RUN.", "IDENTIFICATION DIVISION.", "PROGRAM-ID. INNER.", "PROCEDURE DIVISION.",
              "    EXIT PROGRAM.", "END PROGRAM INNER.", "END PROGRAM PROG."}),
      "", "LATER\n", {}, {}},
+    // A program's result is a number, the value of its entry function:
+    // its RETURNING item is a binary, COMP-1, COMP-2 or index record of
+    // its LINKAGE SECTION, and CALL ... RETURNING stores it into a
+    // numeric item. Each other item is an error at the item.
+    {"ProgramReturningAnAlphanumericItem", returningItem("X"),
+     "10(37):The RETURNING item X must be a binary, COMP-1, COMP-2 or index item: the program returns it as a number",
+     "", {}, {}},
+    {"ProgramReturningAGroup", returningItem("G"),
+     "10(37):The RETURNING item G must be a binary, COMP-1, COMP-2 or index item: the program returns it as a number",
+     "", {}, {}},
+    {"ProgramReturningAWorkingStorageItem", returningItem("W"),
+     "10(37):The RETURNING item W must be a level 01 or 77 entry of the LINKAGE SECTION", "", {}, {}},
+    {"ProgramReturningASubordinateItem", returningItem("E"),
+     "10(37):The RETURNING item E must be a level 01 or 77 entry of the LINKAGE SECTION", "", {}, {}},
+    {"CallReturningAnAlphanumericItem", withStorage({"01 T PIC X(6)."}, {"CALL \"SUB\" RETURNING T"}),
+     "7(33):The RETURNING item T of CALL must be a numeric item: the called program returns a number", "", {}, {}},
+    {"CallReturningANumericEditedItem", withStorage({"01 T PIC ZZ9."}, {"CALL \"SUB\" RETURNING T"}),
+     "7(33):The RETURNING item T of CALL must be a numeric item: the called program returns a number", "", {}, {}},
+    {"CallReturningCharactersOfANumber", withStorage({"01 N PIC 9(4)."}, {"CALL \"SUB\" GIVING N (1:2)"}),
+     "7(30):The RETURNING item N of CALL must be a numeric item: the called program returns a number", "", {}, {}},
 };
 
 class RefusalTest : public FileStatementTest, public ::testing::WithParamInterface<RefusalCase> {};

@@ -1,0 +1,97 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. RETURNING-NUMBERS.
+      * A program's result is a number: PROCEDURE DIVISION RETURNING
+      * names a level 01 or 77 entry of its LINKAGE SECTION that is
+      * binary, COMP-1, COMP-2 or an index, and CALL ... RETURNING
+      * stores it into any numeric item: DISPLAY with decimal places or
+      * a sign, packed, binary, COMP-2, an index, a table element,
+      * RETURN-CODE. Any other item on either side is an error. cobc
+      * does not implement PROCEDURE DIVISION RETURNING (it warns and
+      * returns nothing), so this output is zarvoc's.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01 DISPLAY-V99    PIC 9(3)V99.
+       01 SIGNED-5       PIC S9(5).
+       01 PACKED-5       PIC S9(5) COMP-3.
+       01 BINARY-9       PIC S9(9) BINARY.
+       01 DOUBLE-ITEM    COMP-2.
+       01 INDEX-ITEM     USAGE INDEX.
+       01 TABLE-3.
+          05 ELEMENT     PIC 9(3) OCCURS 3.
+       01 SHOWN          PIC -(5)9.99.
+       PROCEDURE DIVISION.
+           CALL "GIVES-LONG" RETURNING DISPLAY-V99
+           DISPLAY "BINARY-LONG INTO 9(3)V99:    " DISPLAY-V99
+           CALL "GIVES-LONG" RETURNING SIGNED-5
+           MOVE SIGNED-5 TO SHOWN
+           DISPLAY "BINARY-LONG INTO S9(5):      " SHOWN
+           CALL "GIVES-NATIVE" RETURNING PACKED-5
+           MOVE PACKED-5 TO SHOWN
+           DISPLAY "77 COMP-5 INTO COMP-3:       " SHOWN
+           CALL "GIVES-DOUBLE" RETURNING DOUBLE-ITEM
+           MOVE DOUBLE-ITEM TO SHOWN
+           DISPLAY "COMP-2 INTO COMP-2:          " SHOWN
+           CALL "GIVES-FLOAT" RETURNING BINARY-9
+           MOVE BINARY-9 TO SHOWN
+           DISPLAY "COMP-1 INTO BINARY:          " SHOWN
+           CALL "GIVES-INDEX" RETURNING INDEX-ITEM
+           SET ELEMENT (1) TO INDEX-ITEM
+           DISPLAY "INDEX INTO INDEX:            " ELEMENT (1)
+           CALL "GIVES-INDEX" RETURNING ELEMENT (2)
+           DISPLAY "INDEX INTO A TABLE ELEMENT:  " ELEMENT (2)
+           CALL "GIVES-LONG" RETURNING RETURN-CODE
+           MOVE RETURN-CODE TO SHOWN
+           MOVE 0 TO RETURN-CODE
+           DISPLAY "BINARY-LONG INTO RETURN-CODE: " SHOWN
+           STOP RUN.
+
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. GIVES-LONG.
+       DATA DIVISION.
+       LINKAGE SECTION.
+       01 RESULT         BINARY-LONG.
+       PROCEDURE DIVISION RETURNING RESULT.
+           MOVE -123 TO RESULT
+           GOBACK.
+       END PROGRAM GIVES-LONG.
+
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. GIVES-NATIVE.
+       DATA DIVISION.
+       LINKAGE SECTION.
+       77 RESULT         PIC S9(4) COMP-5.
+       PROCEDURE DIVISION RETURNING RESULT.
+           MOVE -4321 TO RESULT
+           GOBACK.
+       END PROGRAM GIVES-NATIVE.
+
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. GIVES-DOUBLE.
+       DATA DIVISION.
+       LINKAGE SECTION.
+       01 RESULT         COMP-2.
+       PROCEDURE DIVISION RETURNING RESULT.
+           COMPUTE RESULT = 1 / 4
+           GOBACK.
+       END PROGRAM GIVES-DOUBLE.
+
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. GIVES-FLOAT.
+       DATA DIVISION.
+       LINKAGE SECTION.
+       01 RESULT         COMP-1.
+       PROCEDURE DIVISION RETURNING RESULT.
+           MOVE 2048 TO RESULT
+           GOBACK.
+       END PROGRAM GIVES-FLOAT.
+
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. GIVES-INDEX.
+       DATA DIVISION.
+       LINKAGE SECTION.
+       01 RESULT         USAGE INDEX.
+       PROCEDURE DIVISION RETURNING RESULT.
+           SET RESULT TO 17
+           GOBACK.
+       END PROGRAM GIVES-INDEX.
+       END PROGRAM RETURNING-NUMBERS.
