@@ -943,9 +943,14 @@ class CobolParser : public AllTokenParser {
   // is read already or members nest too deeply.
   bool memberRefused = false;
   bool mayOpenMember(CobolFileInputBox* box);
-  // The text after a comment paragraph's period is read raw: no
+  // The text after a comment paragraph's name or period is read raw: no
   // directive and no replacement acts there.
   bool commentEntryFollows();
+  // AUTHOR, INSTALLATION and the other paragraphs of comment entries.
+  static bool isCommentParagraph(const char* word);
+  // On while the paragraphs after PROGRAM-ID are read: only there are
+  // those words paragraph names.
+  bool readingIdParagraphs = false;
   // Any other SQL statement: its tokens up to END-EXEC.
   Cobol::ExecSqlStatement* genericSqlStatement();
   // GOTO, or GO and the required TO.
@@ -974,6 +979,12 @@ class CobolParser : public AllTokenParser {
   // Each routine returns its node, or null with nothing consumed when
   // its first word is not next. Identification division:
   Cobol::ExternalName* parseExternalName();
+  // The rest of an external name (its AS phrase) after its name, read
+  // from start.
+  Cobol::ExternalName* externalNameAfter(const char* name, const ParserState& start);
+  // The name after PROGRAM-ID or END PROGRAM: a word, reserved or not,
+  // or a non-empty alphanumeric literal; null with nothing consumed.
+  const char* programNameWord();
   Cobol::ProgramId* parseProgramId();
   Cobol::IdentificationDivision* parseIdentificationDivision();  // never null
   // 1 when the obsolete comment paragraph name was read, its text dropped.
@@ -1039,6 +1050,7 @@ class CobolParser : public AllTokenParser {
   // (the loop ends there); reported is the loop's mark of a run.
   bool skipUnusableToken(bool& reported, const char* what);
   bool skipSecondProgramId();
+  bool skipLonePeriod();
   // The rest of a paragraph read as commentary: a comment entry, or, when
   // its first words have been read already, the tokens up to its period
   // or to a token in area A.

@@ -207,7 +207,7 @@ Cobol::ProgramDefinition* CobolParser::parseProgramDefinition() {
   // The name after END PROGRAM is not compared with the PROGRAM-ID.
   if (optionalReserved("END") != nullptr) {
     requiredReserved("PROGRAM");
-    if (dataName() == nullptr) expected("program name");
+    if (programNameWord() == nullptr) expected("program name");
     requiredDot();
   } else if (programDepth > 1 || !program->programs.empty()) {
     // Without its end a program would take in every program after it.

@@ -2,6 +2,8 @@
 // attributes, the obsolete comment paragraphs (read and dropped) and the
 // OPTIONS paragraph.
 
+#include <cstring>
+
 #include "cobolmodule.h"
 #include "cobolparser.h"
 #include "settings.h"
@@ -11,7 +13,10 @@ using namespace Cobol;
 ExternalName* CobolParser::parseExternalName() {
   const ParserState start = getParserState();
   const char* name = dataName();
-  if (name == nullptr) return nullptr;
+  return name != nullptr ? externalNameAfter(name, start) : nullptr;
+}
+
+ExternalName* CobolParser::externalNameAfter(const char* name, const ParserState& start) {
   auto* node = new ExternalName;
   node->setName(name);
   if (optionalReserved("AS") != nullptr) {
@@ -25,13 +30,42 @@ ExternalName* CobolParser::parseExternalName() {
   return node;
 }
 
+const char* CobolParser::programNameWord() {
+  const ParserState start = getParserState();
+  if (const char* literal = alphanumericLiteral()) {
+    if (*literal != 0) return literal;
+    setParserState(start);
+    return nullptr;
+  }
+  // The name only names the program, so a reserved word serves too; but
+  // a PROGRAM-ID, a division or a section header where the name should
+  // be means that the name is missing.
+  const char* word = id();
+  if (word == nullptr) return nullptr;
+  const ParserState afterWord = getParserState();
+  if (std::strcmp(word, "PROGRAM-ID") == 0 || optionalReserved("DIVISION") != nullptr ||
+      optionalReserved("SECTION") != nullptr) {
+    setParserState(start);
+    return nullptr;
+  }
+  setParserState(afterWord);
+  return word;
+}
+
 ProgramId* CobolParser::parseProgramId() {
   const ParserState start = getParserState();
   if (optionalReserved("PROGRAM-ID") == nullptr) return nullptr;
   auto* node = new ProgramId;
   if (requiredDot() == nullptr) return node;
-  while (ExternalName* name = parseExternalName()) node->addNames(name);
-  if (node->names.empty()) expected("program name");
+  const ParserState nameStart = getParserState();
+  if (const char* name = programNameWord()) {
+    node->addNames(externalNameAfter(name, nameStart));
+    // Further names are user-defined words: IS, COMMON and INITIAL end
+    // the list.
+    while (ExternalName* further = parseExternalName()) node->addNames(further);
+  } else {
+    expected("program name");
+  }
 
   // COMMON and INITIAL may both be given, in either order; otherwise
   // one attribute is taken. RECURSIVE and PROTOTYPE are not reserved in
@@ -65,6 +99,7 @@ IdentificationDivision* CobolParser::parseIdentificationDivision() {
                                                   "DATE-WRITTEN"};
   const ParserState start = getParserState();
   auto* node = new IdentificationDivision;
+  readingIdParagraphs = true;
   bool reported = false;  // set while a run of unusable tokens is skipped
   for (;;) {
     bool read = false;
@@ -81,14 +116,26 @@ IdentificationDivision* CobolParser::parseIdentificationDivision() {
       }
     }
     if (!read) read = skipSecondProgramId();
+    // A period inside a run of unusable tokens belongs to the run.
+    if (!read && !reported) read = skipLonePeriod();
     if (read) {
       reported = false;
     } else if (!skipUnusableToken(reported, "identification division paragraph")) {
       break;
     }
   }
+  readingIdParagraphs = false;
   setCoordinates(node, start);
   return node;
+}
+
+// A period on a line of its own, often the end of the comment entry
+// above it written where the next paragraph would start.
+bool CobolParser::skipLonePeriod() {
+  const ParserState at = getParserState();
+  if (dot() == nullptr) return false;
+  if (wantWarnings) printWarningAt(at, "A period standing alone is ignored");
+  return true;
 }
 
 // A second PROGRAM-ID among the paragraphs is not the start of a nested
@@ -117,9 +164,13 @@ bool CobolParser::skipUnusableToken(bool& reported, const char* what) {
 }
 
 int CobolParser::idDivCommentEntry(const char* name) {
+  const ParserState at = getParserState();
   if (optionalId(name) == nullptr) return 0;
   if (wantWarnings) printWarning("The %s paragraph is obsolete", name);
-  if (requiredDot() != nullptr) commentEntry();
+  // Without its period the entry starts right after the name; either way
+  // it runs to the next line that starts in area A.
+  if (dot() == nullptr && wantWarnings) printWarningAt(at, "Period missing after the %s paragraph name", name);
+  restOfParagraph();
   return 1;
 }
 

@@ -194,14 +194,22 @@ void CobolParser::handleDirectivesBetweenTokens() {
 }
 
 bool CobolParser::commentEntryFollows() {
-  if (pipe.size() < 2 || pipe.back().kind != Dot) return false;
-  const char* paragraph = pipe[pipe.size() - 2].text;
-  const bool commentParagraph =
-      isOneOfWords(paragraph, {"AUTHOR", "INSTALLATION", "DATE-WRITTEN", "DATE-COMPILED",
-                               "SECURITY", "REMARKS"}) ||
-      ((dialect & dialectHp3000) != 0 && std::strcmp(paragraph, "OBJECT-COMPUTER") == 0);
   // An entry starts in area B; in area A the next paragraph begins.
-  return commentParagraph && getInputState().column > 11;
+  if (pipe.empty() || getInputState().column <= 11) return false;
+  const TokenPipeElement& last = pipe.back();
+  if (last.kind == Dot && pipe.size() >= 2) {
+    const char* paragraph = pipe[pipe.size() - 2].text;
+    return isCommentParagraph(paragraph) ||
+           ((dialect & dialectHp3000) != 0 && std::strcmp(paragraph, "OBJECT-COMPUTER") == 0);
+  }
+  // The period after the paragraph name may be left out; the name alone
+  // is known as one only among the identification division's paragraphs.
+  return readingIdParagraphs && last.kind == Id && isCommentParagraph(last.text);
+}
+
+bool CobolParser::isCommentParagraph(const char* word) {
+  return isOneOfWords(word, {"AUTHOR", "INSTALLATION", "DATE-WRITTEN", "DATE-COMPILED", "SECURITY",
+                             "REMARKS"});
 }
 
 // ---------------------------------------------------------------------

@@ -129,6 +129,15 @@ TEST_F(GroupTest, UnitsAndNestedPrograms) {
       {"SingleProgramWithoutEndProgram", {"PROGRAM-ID. ONE.", "PROCEDURE DIVISION.", "P1."}, "ONE", ""},
       {"EndProgramWithoutName", {"PROGRAM-ID. A.", "END PROGRAM.", "PROGRAM-ID. B."}, "A B",
        "2(19):Expected program name, found '.'\n"},
+      // The name after PROGRAM-ID and END PROGRAM may be a reserved word
+      // or a literal.
+      {"ReservedWordsAndLiteralsAsProgramNames",
+       {"PROGRAM-ID. SEARCH.", "IDENTIFICATION DIVISION.", "PROGRAM-ID. \"SORT\" IS COMMON.",
+        "END PROGRAM \"SORT\".", "PROGRAM-ID. RF.", "END PROGRAM RF.", "END PROGRAM SEARCH.",
+        "PROGRAM-ID. DELETE.", "END PROGRAM DELETE."},
+       "SEARCH(SORT RF) DELETE", ""},
+      {"EndProgramBeforeAHeader", {"PROGRAM-ID. A.", "END PROGRAM", "PROGRAM-ID. B."}, "A B",
+       "3(8):Expected program name, found 'PROGRAM-ID'\n3(8):Expected '.', found 'PROGRAM-ID'\n"},
       // Every division after the identification division is optional,
       // so a nested program may follow any division of its container.
       {"NestedProgramRightAfterTheProgramId",

@@ -93,11 +93,34 @@ INSTANTIATE_TEST_SUITE_P(
                       {"E:Expected COMMON, INITIAL, RECURSIVE or PROTOTYPE, found 'RECURSIVE'",
                        "E:Expected '.', found 'RECURSIVE'"},
                       "AUTHOR"},
-        ProgramIdCase{"ReservedWordAsName",
-                      "PROGRAM-ID. MOVE.",
+        // The name only names the program: a reserved word serves, and
+        // so does a literal; the words after it are attributes again.
+        ProgramIdCase{"ReservedWordAsName", "PROGRAM-ID. MOVE.", {"MOVE"}, "", {}, "AUTHOR"},
+        ProgramIdCase{"ReportWriterWordAsName", "PROGRAM-ID. PF.", {"PF"}, "", {}, "AUTHOR"},
+        ProgramIdCase{"ReservedWordAsCommonName", "PROGRAM-ID. SEARCH IS COMMON.", {"SEARCH"},
+                      "common", {}, "AUTHOR"},
+        ProgramIdCase{"ReservedWordAsInitialName", "PROGRAM-ID. DUPLICATES INITIAL PROGRAM.",
+                      {"DUPLICATES"}, "initial", {}, "AUTHOR"},
+        ProgramIdCase{"LiteralAsName", "PROGRAM-ID. \"SEARCH\" IS INITIAL.", {"SEARCH"}, "initial",
+                      {}, "AUTHOR"},
+        ProgramIdCase{"ReservedWordAfterTheName",
+                      "PROGRAM-ID. PAYROLL MOVE.",
+                      {"PAYROLL"},
+                      "",
+                      {"E:Expected '.', found 'MOVE'"},
+                      "AUTHOR"},
+        // A header where the name should be: the name is missing.
+        ProgramIdCase{"DivisionHeaderForTheName",
+                      "PROGRAM-ID. DATA DIVISION.",
                       {},
                       "",
-                      {"E:Expected program name, found 'MOVE'", "E:Expected '.', found 'MOVE'"},
+                      {"E:Expected program name, found 'DATA'", "E:Expected '.', found 'DATA'"},
+                      "AUTHOR"},
+        ProgramIdCase{"EmptyLiteralForTheName",
+                      "PROGRAM-ID. \"\".",
+                      {},
+                      "",
+                      {"E:Expected program name, found ''", "E:Expected '.', found ''"},
                       "AUTHOR"}));
 
 TEST_F(DivisionFixture, ProgramIdKeepsTheAsLiteral) {
@@ -158,6 +181,60 @@ TEST_F(ParagraphsTest, ARunOfJunkIsReportedOnce) {
              false);
   EXPECT_EQ(printed, (Strings{"E:Expected identification division paragraph, found 'THIS'",
                               "E:Expected identification division paragraph, found 'MORE'"}));
+  EXPECT_EQ(next(), "ENVIRONMENT");
+}
+
+// Old programs leave out the period after the paragraph name, or put the
+// entry's period alone on the next line, in area A. The entry runs up to
+// the next line that starts in area A, whatever words it holds.
+const Strings looseEntries = {"AUTHOR KRISHNA.",
+                              "INSTALLATION",
+                              "    HEAD OFFICE, \"SECOND FLOOR\".",
+                              "DATE-WRITTEN. 12 MARCH 1987",
+                              ".",
+                              "SECURITY IT'S \"OPEN",
+                              "REMARKS. THIS PROGRAM READS THE DATA DIVISION ITEMS.",
+                              "    PROCEDURE DIVISION. STOP RUN.",
+                              "DATE-COMPILED",
+                              "ENVIRONMENT DIVISION."};
+
+TEST_F(ParagraphsTest, LooseEntriesAreTakenSilently) {
+  paragraphs(looseEntries, false);
+  EXPECT_TRUE(printed.empty()) << printed[0];
+  EXPECT_EQ(next(), "ENVIRONMENT");
+}
+
+TEST_F(ParagraphsTest, LooseEntriesWarnWithWarningsOn) {
+  paragraphs(looseEntries, true);
+  EXPECT_EQ(printed, (Strings{"W:The AUTHOR paragraph is obsolete",
+                              "W:Period missing after the AUTHOR paragraph name",
+                              "W:The INSTALLATION paragraph is obsolete",
+                              "W:Period missing after the INSTALLATION paragraph name",
+                              "W:The DATE-WRITTEN paragraph is obsolete",
+                              "W:A period standing alone is ignored",
+                              "W:The SECURITY paragraph is obsolete",
+                              "W:Period missing after the SECURITY paragraph name",
+                              "W:The REMARKS paragraph is obsolete",
+                              "W:The DATE-COMPILED paragraph is obsolete",
+                              "W:Period missing after the DATE-COMPILED paragraph name"}));
+  EXPECT_EQ(next(), "ENVIRONMENT");
+}
+
+// An entry is text: a COPY or REPLACE in it is no directive, with or
+// without the period after the paragraph name.
+TEST_F(ParagraphsTest, DirectivesInAnEntryWithoutPeriodAreText) {
+  paragraphs({"REMARKS COPY NOSUCHMEMBER.", "AUTHOR REPLACE ==ENVIRONMENT== BY ==X==.",
+              "ENVIRONMENT DIVISION."},
+             false);
+  EXPECT_TRUE(printed.empty()) << printed[0];
+  EXPECT_EQ(next(), "ENVIRONMENT");
+}
+
+// A word in area A ends the entry; one that starts no paragraph is
+// reported, as is a period in a run of such words.
+TEST_F(ParagraphsTest, AWordInAreaAEndsTheEntry) {
+  paragraphs({"AUTHOR.", "KRISHNA. AND", ".", "ENVIRONMENT DIVISION."}, false);
+  EXPECT_EQ(printed, (Strings{"E:Expected identification division paragraph, found 'KRISHNA'"}));
   EXPECT_EQ(next(), "ENVIRONMENT");
 }
 

@@ -1,0 +1,1 @@
+           DISPLAY "COPIED AFTER AUTHOR"
