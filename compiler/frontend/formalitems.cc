@@ -48,9 +48,9 @@ const Cobol::DataRecord* linkageRecord(CobolParser& parser, const Cobol::DataIde
                            : nullptr;
   if (record != nullptr && record->dataInfo == nullptr) return nullptr;
   const SyntaxNode* section = record != nullptr ? record->getParent() : nullptr;
-  const bool linkageRecord = record != nullptr && (record->level == 1 || record->level == 77) &&
+  const bool levelOfLinkage = record != nullptr && (record->level == 1 || record->level == 77) &&
                              section != nullptr && section->isKindOf(Cobol::LinkageSection::classNumber);
-  if (!linkageRecord) {
+  if (!levelOfLinkage) {
     parser.printErrorAt(at, "The %s item %s must be a level 01 or 77 entry of the LINKAGE SECTION", phrase,
                         nameOf(item));
   } else if (!declaredInThisProgram(parser, record)) {
