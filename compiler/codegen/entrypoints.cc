@@ -104,12 +104,33 @@ Text className(const Text& name) {
   return text;
 }
 
+// A main program is run, not called: no caller passes it USING items
+// or takes its RETURNING item, which would have no storage. Reported
+// once, at the first such item.
+void checkRunNotCalled(Cobol::ProcedureDivision* division) {
+  if (division == nullptr) return;
+  const char* format = "The main program cannot take the USING item %s: no program calls it";
+  Cobol::DataIdentifier* item = nullptr;
+  for (Cobol::FormalParameter* group : division->getUsingParms()) {
+    if (item == nullptr && !group->getId().empty()) item = group->getId(0);
+  }
+  if (item == nullptr && division->getReturning() != nullptr) {
+    format = "The main program cannot return the RETURNING item %s: no program calls it";
+    item = division->getReturning();
+  }
+  if (item == nullptr) return;
+  Text message;
+  message.fset(format, item->getName() != nullptr ? item->getName() : "");
+  generatorError(item, message.getData());
+}
+
 }  // namespace
 
 CDummyBody* genMainProgram(Cobol::ProgramDefinition* program) {
   auto* result = new CDummyBody;
   Text name;
   if (!getProgramName(program, name)) return result;
+  checkRunNotCalled(program->getProcDiv());
   FunctionText function = newFunction(Text("int main (int argc, char *argv[])"));
   function.body->add(statementOf(Text("CobolProgram::setUp (argc, argv)")));
   Text object(className(name));

@@ -9,6 +9,7 @@
 #include "cobolmodule.h"
 #include "cobolparser.h"
 #include "datacategory.h"
+#include "formalitems.h"
 #include "generic.h"
 #include "operands.h"
 #include "settings.h"
@@ -165,6 +166,7 @@ Cobol::EntryStatement* CobolParser::parseEntryStatement() {
       entry->addUsingParms(parameter);
     }
     if (entry->usingParms.empty()) expected("formal parameter");
+    checkUsingItems(*this, entry->usingParms);
   }
   return entry;
 }

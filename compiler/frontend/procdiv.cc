@@ -16,6 +16,7 @@
 
 #include "cobolmodule.h"
 #include "cobolparser.h"
+#include "formalitems.h"
 #include "generic.h"
 #include "operands.h"
 #include "settings.h"
@@ -132,30 +133,6 @@ void repeatedParts(CobolParser& parser, Part* (CobolParser::*parse)(), Add add,
     } else if (!skipStrayToken(parser, reported, message)) {
       return;
     }
-  }
-}
-
-// A program's RETURNING item is the value its entry function returns:
-// a level 01 or 77 entry of its LINKAGE SECTION whose storage is a
-// number of the machine, binary (an index included), COMP-1 or COMP-2.
-// A name that resolved to nothing has been reported already; an entry
-// whose storage is not known yet is not judged.
-void checkReturningItem(CobolParser& parser, const Cobol::DataIdentifier* item) {
-  const Cobol::CobolNode* entry = item != nullptr ? item->ref : nullptr;
-  if (entry == nullptr) return;
-  const ParserState at = parser.stateAt(item);
-  const char* name = item->getName() != nullptr ? item->getName() : "";
-  const auto* record = hasClass(entry, Cobol::DataRecord::classNumber) ? static_cast<const Cobol::DataRecord*>(entry)
-                                                                      : nullptr;
-  if (record != nullptr && record->dataInfo == nullptr) return;
-  const SyntaxNode* section = record != nullptr ? record->getParent() : nullptr;
-  const bool linkageRecord = record != nullptr && (record->level == 1 || record->level == 77) &&
-                             section != nullptr && section->isKindOf(Cobol::LinkageSection::classNumber);
-  if (!linkageRecord) {
-    parser.printErrorAt(at, "The RETURNING item %s must be a level 01 or 77 entry of the LINKAGE SECTION", name);
-  } else if (record->dataInfo->isBinary == 0 && record->dataInfo->isReal == 0) {
-    parser.printErrorAt(at, "The RETURNING item %s must be a binary, COMP-1, COMP-2 or index item: "
-                            "the program returns it as a number", name);
   }
 }
 
@@ -312,12 +289,13 @@ Cobol::ProcedureDivision* CobolParser::parseProcedureDivision() {
       any = true;
     }
     if (!any) expected("formal parameter");
+    checkUsingItems(*this, division->getUsingParms());
   }
   const bool giving = optionalReserved("GIVING") != nullptr;
   if (giving && wantWarnings) printWarning("GIVING is obsolete, changed to RETURNING");
   if (giving || optionalReserved("RETURNING") != nullptr) {
     if (division->setReturning(parseDataIdentifier()) == nullptr) expected("data identifier");
-    checkReturningItem(*this, division->returning);
+    checkReturningItem(*this, division->returning, division->getUsingParms());
   }
   if (requiredDot() == nullptr) return stamped(*this, division, start);
   division->setDeclaratives(parseDeclaratives());

@@ -57,6 +57,31 @@ std::string returningItem(const std::string& item) {
                  "PROCEDURE DIVISION RETURNING " + item + ".", "    GOBACK."});
 }
 
+// A program with an item of each kind: F-REC in the FILE SECTION, W in
+// working storage, and in linkage L, L2 that redefines it, the group G
+// with its subordinate E and E's RENAMES R, and the 77 item S. Its
+// PROCEDURE DIVISION header (line 20) ends in header, and statement
+// (line 21) comes before GOBACK.
+std::string formalItems(const std::string& header, const std::string& statement = "CONTINUE") {
+  return source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
+                 "FILE-CONTROL.", "    SELECT F ASSIGN TO \"f.dat\".", "DATA DIVISION.", "FILE SECTION.", "FD F.",
+                 "01 F-REC PIC X(4).", "WORKING-STORAGE SECTION.", "01 W PIC X(4).", "LINKAGE SECTION.",
+                 "01 L PIC X(4).", "01 L2 REDEFINES L PIC 9(4).", "01 G.", "   05 E PIC X(4).", "66 R RENAMES E.",
+                 "77 S PIC S9(4) COMP.", "PROCEDURE DIVISION " + header + ".", "    " + statement, "    GOBACK."});
+}
+
+// A program whose GLOBAL items are W in working storage and OL and OS in
+// linkage, around the program INNER with its own linkage record IL,
+// whose PROCEDURE DIVISION header (line 16) ends in header.
+std::string nestedFormalItems(const std::string& header) {
+  return source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "DATA DIVISION.", "WORKING-STORAGE SECTION.",
+                 "01 W PIC X(4) GLOBAL.", "LINKAGE SECTION.", "01 OL PIC X(4) GLOBAL.",
+                 "01 OS PIC S9(4) COMP GLOBAL.", "PROCEDURE DIVISION.", "    STOP RUN.",
+                 "IDENTIFICATION DIVISION.", "PROGRAM-ID. INNER.", "DATA DIVISION.", "LINKAGE SECTION.",
+                 "01 IL PIC X(4).", "PROCEDURE DIVISION " + header + ".", "    GOBACK.", "END PROGRAM INNER.",
+                 "END PROGRAM PROG."});
+}
+
 // A program whose file F, which cannot be opened, has a declarative
 // section D-ERR, around the paragraphs of that section and of the
 // section MAIN after the declaratives. The paragraphs of D-ERR start at
@@ -605,12 +630,58 @@ const RefusalCase cases[] = {
      "10(37):The RETURNING item W must be a level 01 or 77 entry of the LINKAGE SECTION", "", {}, {}},
     {"ProgramReturningASubordinateItem", returningItem("E"),
      "10(37):The RETURNING item E must be a level 01 or 77 entry of the LINKAGE SECTION", "", {}, {}},
+    {"ProgramReturningARedefiningRecord", formalItems("RETURNING L2"),
+     "20(37):The RETURNING item L2 must not redefine another record: it has no storage of its own", "", {}, {}},
+    {"ProgramReturningCharactersOfARecord", formalItems("RETURNING S (1:2)"),
+     "20(37):The RETURNING item S must be the whole record, not reference-modified", "", {}, {}},
+    {"ProgramReturningAUsingItem", formalItems("USING S RETURNING S"),
+     "20(45):The RETURNING item S must not be a USING item too: the program returns it as its own value", "", {},
+     {}},
+    {"NestedProgramReturningARecordOfItsContainer", nestedFormalItems("RETURNING OS"),
+     "16(37):The RETURNING item OS must be an entry of the program's own LINKAGE SECTION, not of a program that "
+     "contains it",
+     "", {}, {}},
     {"CallReturningAnAlphanumericItem", withStorage({"01 T PIC X(6)."}, {"CALL \"SUB\" RETURNING T"}),
      "7(33):The RETURNING item T of CALL must be a numeric item: the called program returns a number", "", {}, {}},
     {"CallReturningANumericEditedItem", withStorage({"01 T PIC ZZ9."}, {"CALL \"SUB\" RETURNING T"}),
      "7(33):The RETURNING item T of CALL must be a numeric item: the called program returns a number", "", {}, {}},
     {"CallReturningCharactersOfANumber", withStorage({"01 N PIC 9(4)."}, {"CALL \"SUB\" GIVING N (1:2)"}),
      "7(30):The RETURNING item N of CALL must be a numeric item: the called program returns a number", "", {}, {}},
+    // A program receives the items of its USING phrases, and of those of
+    // its ENTRY statements, as parameters of its entry functions: each
+    // is a level 01 or 77 record of its own LINKAGE SECTION, whole,
+    // with storage of its own, named once, and a binary or index item
+    // when it arrives BY VALUE. A main program is called by no program.
+    {"UsingAWorkingStorageItem", formalItems("USING W"),
+     "20(33):The USING item W must be a level 01 or 77 entry of the LINKAGE SECTION", "", {}, {}},
+    {"UsingAFileRecord", formalItems("USING BY REFERENCE F-REC"),
+     "20(46):The USING item F-REC must be a level 01 or 77 entry of the LINKAGE SECTION", "", {}, {}},
+    {"UsingASubordinateItem", formalItems("USING E"),
+     "20(33):The USING item E must be a level 01 or 77 entry of the LINKAGE SECTION", "", {}, {}},
+    {"UsingARenamesItem", formalItems("USING R"),
+     "20(33):The USING item R must be a level 01 or 77 entry of the LINKAGE SECTION", "", {}, {}},
+    {"UsingARedefiningRecord", formalItems("USING L L2"),
+     "20(35):The USING item L2 must not redefine another record: it has no storage of its own", "", {}, {}},
+    {"UsingCharactersOfARecord", formalItems("USING L (1:2)"),
+     "20(33):The USING item L must be the whole record, not reference-modified", "", {}, {}},
+    {"UsingARecordTwice", formalItems("USING L BY VALUE S BY REFERENCE L"),
+     "20(59):The USING item L is named more than once", "", {}, {}},
+    {"UsingByValueAnAlphanumericRecord", formalItems("USING BY VALUE L"),
+     "20(42):The USING item L passed BY VALUE must be a binary or index item: it arrives as an integer", "", {}, {}},
+    {"EntryUsingASubordinateItem", formalItems("USING L", "ENTRY \"PROG-ENTRY\" USING E"),
+     "21(37):The USING item E must be a level 01 or 77 entry of the LINKAGE SECTION", "", {}, {}},
+    {"EntryUsingARecordTwice", formalItems("USING L", "ENTRY \"PROG-ENTRY\" USING S S"),
+     "21(39):The USING item S is named more than once", "", {}, {}},
+    {"NestedProgramUsingARecordOfItsContainer", nestedFormalItems("USING IL OL"),
+     "16(36):The USING item OL must be an entry of the program's own LINKAGE SECTION, not of a program that "
+     "contains it",
+     "", {}, {}},
+    {"NestedProgramUsingAnItemOfItsContainer", nestedFormalItems("USING W"),
+     "16(33):The USING item W must be a level 01 or 77 entry of the LINKAGE SECTION", "", {}, {}},
+    {"MainProgramUsingItems", formalItems("USING L G BY VALUE S", "ENTRY \"PROG-ENTRY\" USING L"),
+     "20(33):The main program cannot take the USING item L: no program calls it", "", {}, {}},
+    {"MainProgramReturningAnItem", formalItems("RETURNING S"),
+     "20(37):The main program cannot return the RETURNING item S: no program calls it", "", {}, {}},
 };
 
 class RefusalTest : public FileStatementTest, public ::testing::WithParamInterface<RefusalCase> {};

@@ -1,0 +1,44 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. TAKER.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01 SHOWN          PIC -(6)9.
+       LINKAGE SECTION.
+       01 L-TEXT         PIC X(6).
+       77 L-NUMBER       PIC 9(4).
+       01 L-COUNT        BINARY-LONG.
+       01 L-INDEX        USAGE INDEX.
+       01 L-GROUP        GLOBAL.
+          05 L-WORD      PIC X(3).
+          05 L-DIGITS    PIC 9(3).
+       01 L-SHORT        PIC S9(4) COMP.
+       PROCEDURE DIVISION USING L-TEXT L-NUMBER BY VALUE L-COUNT
+           L-INDEX BY REFERENCE L-GROUP.
+           MOVE L-COUNT TO SHOWN
+           DISPLAY "TAKER " L-TEXT " " L-NUMBER " " L-GROUP
+               " COUNT " SHOWN
+           SET L-DIGITS TO L-INDEX
+           DISPLAY "TAKER INDEX " L-DIGITS
+           MOVE "CHANGE" TO L-TEXT
+           ADD 1 TO L-NUMBER
+           ADD 100 TO L-COUNT
+           CALL "INNER" USING L-TEXT
+           GOBACK.
+           ENTRY "TAKE-GROUP" USING L-GROUP BY VALUE L-SHORT.
+           MOVE L-SHORT TO SHOWN
+           DISPLAY "TAKE-GROUP " L-GROUP " " SHOWN
+           MOVE "TWO" TO L-WORD
+           CALL "INNER" USING L-WORD
+           GOBACK.
+
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. INNER.
+       DATA DIVISION.
+       LINKAGE SECTION.
+       01 L-GROUP        PIC X(3).
+       PROCEDURE DIVISION USING L-GROUP.
+           DISPLAY "INNER " L-GROUP
+           MOVE "XYZ" TO L-GROUP
+           GOBACK.
+       END PROGRAM INNER.
+       END PROGRAM TAKER.
