@@ -948,9 +948,6 @@ class CobolParser : public AllTokenParser {
   bool commentEntryFollows();
   // AUTHOR, INSTALLATION and the other paragraphs of comment entries.
   static bool isCommentParagraph(const char* word);
-  // On while the paragraphs after PROGRAM-ID are read: only there are
-  // those words paragraph names.
-  bool readingIdParagraphs = false;
   // Any other SQL statement: its tokens up to END-EXEC.
   Cobol::ExecSqlStatement* genericSqlStatement();
   // GOTO, or GO and the required TO.
@@ -958,6 +955,10 @@ class CobolParser : public AllTokenParser {
 
   // ---- Identification and environment divisions ---------------------------
  public:
+  // On while the paragraphs after PROGRAM-ID are read: only there are
+  // AUTHOR, REMARKS and the others paragraph names that comment entries
+  // follow (elsewhere they may name data items).
+  bool readingIdParagraphs = false;
   // The lexical settings as one value. SPECIAL-NAMES and SOURCE-COMPUTER
   // write them for the program being read and its nested programs, so
   // the program parser saves them before a nested program and restores

@@ -199,11 +199,12 @@ bool CobolParser::commentEntryFollows() {
   const TokenPipeElement& last = pipe.back();
   if (last.kind == Dot && pipe.size() >= 2) {
     const char* paragraph = pipe[pipe.size() - 2].text;
-    return isCommentParagraph(paragraph) ||
-           ((dialect & dialectHp3000) != 0 && std::strcmp(paragraph, "OBJECT-COMPUTER") == 0);
+    if ((dialect & dialectHp3000) != 0 && std::strcmp(paragraph, "OBJECT-COMPUTER") == 0) return true;
+    // Elsewhere the word may be a data item (MOVE X TO REMARKS.) and
+    // what follows the period is program text.
+    return readingIdParagraphs && isCommentParagraph(paragraph);
   }
-  // The period after the paragraph name may be left out; the name alone
-  // is known as one only among the identification division's paragraphs.
+  // The period after the paragraph name may be left out.
   return readingIdParagraphs && last.kind == Id && isCommentParagraph(last.text);
 }
 

@@ -7,7 +7,8 @@
       * words of divisions and statements, quotes and unbalanced quotes
       * inside. An entry runs up to the next line that starts in area A.
       * Outside these paragraphs AUTHOR and SECURITY are data names, and
-      * the text after them is read as usual: a COPY follows one.
+      * the text after them is read as usual: a COPY follows one, and
+      * one that ends a sentence.
        AUTHOR KRISHNA.
        INSTALLATION
            HEAD OFFICE, "SECOND FLOOR".
@@ -37,6 +38,9 @@
            COPY "comment_entries.cpy".
            MOVE SECURITY
                TO AUTHOR
+           DISPLAY AUTHOR
+           MOVE "REMARKS" TO AUTHOR.
+           COPY "comment_entries.cpy".
            DISPLAY AUTHOR
            CALL "NO-ENVIRONMENT"
            CALL "ONLY-PROCEDURE"

@@ -72,6 +72,7 @@ class LexFixture : public ::testing::Test {
     CapturedOutput captured;
     parser = std::make_unique<PipeParser>(new CobolFileInputBox(path.c_str()));
     parser->setDialect(dialect);
+    parser->readingIdParagraphs = idParagraphs;
     parser->whiteSpace();
     readAll(*parser);
     output = captured.text();
@@ -108,6 +109,9 @@ class LexFixture : public ::testing::Test {
   }
 
   static inline TempDir* includes = nullptr;
+  // The source is read as the identification division's paragraphs are,
+  // where AUTHOR and the others start comment entries.
+  bool idParagraphs = true;
   TempDir dir;
   int files = 0;
   std::string path;

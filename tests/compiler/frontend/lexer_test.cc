@@ -773,6 +773,7 @@ TEST_F(LexerTest, CommentEntryRunsOverLinesWithBlankAreaA) {
   PipeParser& p = parse(line("AUTHOR. J. O'BRIEN,") + line("    DATA PROCESSING.") +
                         card('*', "A COMMENT LINE") + line("    SECOND LINE.   ") +
                         line("INSTALLATION. X."));
+  p.readingIdParagraphs = true;
   ASSERT_STREQ(p.id(), "AUTHOR");
   ASSERT_STREQ(p.dot(), ".");
   const char* entry = p.commentEntry();
@@ -786,6 +787,7 @@ TEST_F(LexerTest, CommentEntryRunsOverLinesWithBlankAreaA) {
 
 TEST_F(LexerTest, CommentEntryNeedsAreaB) {
   PipeParser& p = parse(line("AUTHOR.") + line("   JOHN."));
+  p.readingIdParagraphs = true;
   p.id();
   p.dot();
   EXPECT_EQ(p.commentEntry(), nullptr);
@@ -794,6 +796,7 @@ TEST_F(LexerTest, CommentEntryNeedsAreaB) {
 
 TEST_F(LexerTest, CommentEntryEndsBeforeANonBlankIndicator) {
   PipeParser& p = parse(line("REMARKS. FIRST") + card('D', "    SECOND") + line("X."));
+  p.readingIdParagraphs = true;
   p.id();
   p.dot();
   EXPECT_STREQ(p.commentEntry(), "FIRST");

@@ -115,6 +115,16 @@ TEST_F(PreprocessingTest, DirectiveInAreaAAfterAParagraphStillActs) {
   EXPECT_EQ(output, "");
 }
 
+// Outside the identification division the words may name data items:
+// what follows their period is program text, directives included.
+TEST_F(PreprocessingTest, NoCommentEntryAfterTheWordsElsewhere) {
+  include("AFTERITEM", {"DISPLAY X."});
+  idParagraphs = false;
+  EXPECT_EQ(lex({"MOVE 1 TO REMARKS.", "    COPY AFTERITEM.", "MOVE 2 TO AUTHOR.", "    COPY AFTERITEM."}),
+            "MOVE 1 TO REMARKS . DISPLAY X . MOVE 2 TO AUTHOR . DISPLAY X .");
+  EXPECT_EQ(output, "");
+}
+
 TEST_F(PreprocessingTest, ZarvocReadsCommentEntriesWithoutErrors) {
   const std::string source = dir.write(
       "entries.cbl", lines({"IDENTIFICATION DIVISION.", "PROGRAM-ID. ENTRIES.",
