@@ -36,6 +36,13 @@ CDummyBody* genProcedure(Cobol::ProgramDefinition* program);
 // The code of one paragraph: its case and label, its sentences, and the
 // end of the PERFORM ranges that end here.
 CDummyBody* genParagraph(Cobol::ProcedureParagraph* paragraph);
+// The start of a section's code, wherever it lies: its case and its
+// label when a jump or the PERFORM macros need one; for a section
+// without paragraphs also the end of the ranges that end with it.
+CDummyBody* genSectionHead(Cobol::ProcedureSection* section);
+// The label that an EXIT SECTION of the code generated since the slot
+// was last free jumps to, when one asked for it; frees the slot.
+void placeExitSectionLabel(Clip* body);
 // The definitions of the static members a program's class declares, for
 // the class className: storage, files, screens and CLASS tables.
 CDummyBody* genStorageDefinitions(Cobol::ProgramDefinition* program, const Text& className, bool recursive);

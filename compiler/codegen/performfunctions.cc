@@ -2,6 +2,7 @@
 #include "performfunctions.h"
 
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "cgen.h"
@@ -47,6 +48,21 @@ std::vector<Cobol::Procedure*> allProcedures(Cobol::ProcedureDivision* division)
   return list;
 }
 
+// The last procedures of the ranges that the PERFORM macros run. The EXIT
+// at the end of one of them may return to such a PERFORM, so a GO TO
+// there must reach it, even when the procedure also ends a function.
+std::unordered_set<const Cobol::Procedure*> macroRangeEnds(Cobol::ProcedureDivision* division) {
+  std::unordered_set<const Cobol::Procedure*> ends;
+  for (SyntaxNode* node = division->getNextDeepLimited(division, Cobol::CodeRange::classNumber); node != nullptr;
+       node = node->getNextDeepLimited(division, Cobol::CodeRange::classNumber)) {
+    auto* range = static_cast<Cobol::CodeRange*>(node);
+    Cobol::Procedure* head = range->getFromRef();
+    if (head == nullptr || range->getToRef() == nullptr || head->getCanBeFunction()) continue;
+    ends.insert(lastParagraphOf(range->getToRef()));
+  }
+  return ends;
+}
+
 Clip* callOf(Cobol::Procedure* procedure) {
   Text call(codeName(procedure));
   call.add(" ()");
@@ -64,6 +80,8 @@ Clip* performFunction(const Text& prefix, const std::vector<Cobol::Procedure*>& 
   function.clip->newlinesBefore = 2;
   function.body->add(openLoopVariables());
   exitSectionLabel = 0;
+  // Control enters at the head, whatever ended the code generated before.
+  lastSentenceJumped = false;
   bool inside = false;
   FallThrough fallThrough;
   for (Cobol::Procedure* procedure : procedures) {
@@ -72,13 +90,8 @@ Clip* performFunction(const Text& prefix, const std::vector<Cobol::Procedure*>& 
     if (!procedure->getEmitted()) {
       procedure->setEmitted(1);
       if (procedure->isKindOf(Cobol::ProcedureSection::classNumber)) {
-        if (exitSectionLabel != 0) {
-          function.body->add(new CLabel(newLabelName(exitSectionLabel).getData()));
-          exitSectionLabel = 0;
-        }
-        if (procedure->getCName() != nullptr && procedure->getGoneToCount() > 0) {
-          function.body->add(new CLabel(codeName(procedure).getData()));
-        }
+        placeExitSectionLabel(function.body);
+        function.body->add(genSectionHead(static_cast<Cobol::ProcedureSection*>(procedure)));
       } else {
         function.body->add(genParagraph(static_cast<Cobol::ProcedureParagraph*>(procedure)));
       }
@@ -87,8 +100,7 @@ Clip* performFunction(const Text& prefix, const std::vector<Cobol::Procedure*>& 
     }
     if (procedure == last) break;
   }
-  if (exitSectionLabel != 0) function.body->add(new CLabel(newLabelName(exitSectionLabel).getData()));
-  exitSectionLabel = 0;
+  placeExitSectionLabel(function.body);
   return function.clip;
 }
 
@@ -141,11 +153,13 @@ CDummyBody* genProcedureFunctions(const Text& prefix, Cobol::ProcedureDivision* 
   auto* result = new CDummyBody;
   const std::vector<Cobol::Procedure*> procedures = allProcedures(division);
   functionEnds.clear();
+  const std::unordered_set<const Cobol::Procedure*> macroEnds = macroRangeEnds(division);
   for (Cobol::CodeRange* range : division->getPotentialFunctions()) {
     Cobol::Procedure* head = range->getFromRef();
     if (head == nullptr || !head->getCanBeFunction() || head->getCName() == nullptr) continue;
     Cobol::Procedure* last = lastParagraphOf(range->getToRef() != nullptr ? range->getToRef() : head);
-    if (isEmptyOrExit(last)) last->setFunctionReturn(1);
+    // A GO TO to an empty end that only functions end leaves the function.
+    if (isEmptyOrExit(last) && macroEnds.count(last) == 0) last->setFunctionReturn(1);
     functionEnds[head] = last;
     result->add(performFunction(prefix, procedures, head, last));
   }

@@ -35,13 +35,19 @@ Text memberHead(const Text& type, const Text& className, const char* member) {
   return text;
 }
 
-void addLabel(Clip* body, const Text& name) { body->add(new CLabel(name.getData())); }
+// A label, or a case of the sections dispatcher: control may come here
+// by a jump, whatever ended the code before.
+void addLabel(Clip* body, const Text& name) {
+  body->add(new CLabel(name.getData()));
+  lastSentenceJumped = false;
+}
 
 // The case of a procedure in the sections dispatcher. The code before
 // it runs on into it, as control passes from one procedure to the next.
 void addCase(Clip* body, const Text& name) {
   body->add(statementOf(Text("[[fallthrough]]")));
   body->add(new CCase(name.getData()));
+  lastSentenceJumped = false;
 }
 
 // The label of a procedure. Only a GO TO surely jumps to it; a PERFORM
@@ -103,8 +109,6 @@ CDummyBody* genParagraph(Cobol::ProcedureParagraph* paragraph) {
     addCase(body, codeCaseName(paragraph));
   }
   if (needsLabel(paragraph)) addProcedureLabel(body, paragraph);
-  // Control may come here by a jump, whatever ended the code before.
-  if (!performCall || needsLabel(paragraph)) lastSentenceJumped = false;
   for (Cobol::ProcedureSentence* sentence : paragraph->getSentences()) {
     nextSentenceLabel = 0;
     declareLoopVariables(sentence);
@@ -115,34 +119,42 @@ CDummyBody* genParagraph(Cobol::ProcedureParagraph* paragraph) {
   // EXIT SECTION goes to the end of the section, which is still inside
   // a range that ends with its last paragraph.
   auto* section = static_cast<Cobol::ProcedureSection*>(paragraph->getParent(Cobol::ProcedureSection::classNumber));
-  if (exitSectionLabel != 0 && section != nullptr && section->getParagraphs().back() == paragraph) {
-    addLabel(body, newLabelName(exitSectionLabel));
-    exitSectionLabel = 0;
-  }
+  if (section != nullptr && section->getParagraphs().back() == paragraph) placeExitSectionLabel(body);
   if (paragraph->getPerformTail()) addRangeEnd(body, namedProcedure(paragraph));
   return body;
+}
+
+void placeExitSectionLabel(Clip* body) {
+  if (exitSectionLabel == 0) return;
+  addLabel(body, newLabelName(exitSectionLabel));
+  exitSectionLabel = 0;
+}
+
+CDummyBody* genSectionHead(Cobol::ProcedureSection* section) {
+  auto* head = new CDummyBody;
+  if (!performCall && section->getCName() != nullptr) addCase(head, codeCaseName(section));
+  if (needsLabel(section)) addProcedureLabel(head, section);
+  // A section without paragraphs ends where it starts.
+  if (section->getParagraphs().empty() && section->getPerformTail()) addRangeEnd(head, section);
+  return head;
 }
 
 namespace {
 
 void addSections(Clip* body, const std::vector<Cobol::ProcedureSection*>& sections) {
+  // Control enters at the first section, whatever ended the code
+  // generated before.
+  lastSentenceJumped = false;
   FallThrough fallThrough;
   for (Cobol::ProcedureSection* section : sections) {
     // EXIT SECTION of the section before goes here; each section asks
     // for a label of its own.
-    if (exitSectionLabel != 0) {
-      addLabel(body, newLabelName(exitSectionLabel));
-      exitSectionLabel = 0;
-    }
-    if (!performCall && section->getCName() != nullptr && !section->getEmitted()) {
-      addCase(body, codeCaseName(section));
-    }
+    placeExitSectionLabel(body);
     if (section->getEmitted()) {
       // Its code lies in a perform function: falling into it calls that.
       if (Clip* call = fallThrough.into(section)) body->add(call);
-    } else if (needsLabel(section)) {
-      addProcedureLabel(body, section);
-      lastSentenceJumped = false;
+    } else {
+      body->add(genSectionHead(section));
     }
     for (Cobol::ProcedureParagraph* paragraph : section->getParagraphs()) {
       if (paragraph->getEmitted()) {
@@ -151,13 +163,8 @@ void addSections(Clip* body, const std::vector<Cobol::ProcedureSection*>& sectio
       }
       body->add(genParagraph(paragraph));
     }
-    // A range may end with a section that holds no paragraph.
-    if (section->getParagraphs().empty() && section->getPerformTail() && !section->getEmitted()) {
-      addRangeEnd(body, section);
-    }
   }
-  if (exitSectionLabel != 0) addLabel(body, newLabelName(exitSectionLabel));
-  exitSectionLabel = 0;
+  placeExitSectionLabel(body);
 }
 
 // The start of the procedure code: the jump over the declaratives and

@@ -495,9 +495,17 @@ class ProcedurePasses {
       if (inRange(held.from) != inside || inRange(held.to) != inside) return fail();
     }
     // Two functions nest or lie apart: one that ran past the end of the
-    // function calling it would run that end twice.
+    // function calling it would run that end twice. A range that performs
+    // itself would be a function that calls itself, which g++ warns
+    // about when every path does; the PERFORM macros run that recursion
+    // as the other layout does.
     for (const auto& candidate : facts.rangesFrom) {
-      if (candidate.first == head) continue;
+      if (candidate.first == head) {
+        for (size_t index : candidate.second) {
+          if (inRange(facts.ranges[index].heldIn)) return fail();
+        }
+        continue;
+      }
       for (size_t index : candidate.second) {
         const DivisionFacts::HeldRange& held = facts.ranges[index];
         if (held.from < 0 || held.to < held.from) continue;  // fails on its own

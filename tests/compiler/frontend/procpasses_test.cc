@@ -357,6 +357,24 @@ TEST_F(PassesTest, RangesThatMayBecomeFunctions) {
       {"OverlappingRangesAreNoFunctions",
        {{"MAIN", "PERFORM A C", "PERFORM B D", "PERFORM E"}, {"A"}, {"B"}, {"C"}, {"D"}, {"E"}},
        "E-E"},
+      // S3 goes back into S1, so it is no function; it lies wholly
+      // inside S1 THRU S3, which is one, and which S3 is performed from.
+      {"InnerRangeThatJumpsBackInsideAFunction",
+       {{"MAIN", "PERFORM S1 S3", "STOP"},
+        {"SECTION S1"}, {"P1", "PERFORM S3"},
+        {"SECTION S2"}, {"P2"},
+        {"SECTION S3"}, {"P3", "GO S1"}},
+       "S1-P3"},
+      // A performs itself, B THRU D from its middle; E THRU G from F,
+      // which is then no function either: it would perform a range
+      // outside it by the macros. H performs another function.
+      {"RangesThatPerformThemselves",
+       {{"MAIN", "PERFORM A", "PERFORM B D", "PERFORM E G", "PERFORM H", "STOP"},
+        {"A", "PERFORM A"},
+        {"B"}, {"C", "PERFORM B D"}, {"D"},
+        {"E", "PERFORM F"}, {"F", "PERFORM E G"}, {"G"},
+        {"H", "PERFORM I"}, {"I"}},
+       "H-H I-I"},
       {"OrderByEndInnerFirst",
        {{"MAIN", "PERFORM B D", "PERFORM C D", "PERFORM A"}, {"A"}, {"B"},
         {"C"}, {"D"}},
