@@ -559,8 +559,15 @@ bool CobolParser::commentEntry0(Text& text) {
 
 int CobolParser::textWord(Text& text, int addBlank) {
   const inputState start = getInputState();
+  // A hyphen before a letter starts a word, as in the -STATUS of
+  // WS-:TAG:-STATUS: the hyphen is no separator, so STATUS alone is no
+  // text word there.
+  const bool hyphenedWord = getChar() == '-' && isA(byte(peekFormatted()));
+  setInputState(start);
   Text piece;
-  if (op0(piece, true)) {
+  if (hyphenedWord) {
+    // read below, as a word
+  } else if (op0(piece, true)) {
     // "==" closes the pseudo-text.
     if (piece == "==") {
       setInputState(start);
@@ -591,7 +598,10 @@ int CobolParser::textWord(Text& text, int addBlank) {
   for (;;) {
     const inputState before = getInputState();
     const int c = getChar();
-    if (c == '-' && isA(byte(peekFormatted()))) {
+    // A hyphen inside a word belongs to it, also the one that ends the
+    // word before a tag (the WS- of WS-:TAG: or WS-(TAG)).
+    if (c == '-' && (isA(byte(peekFormatted())) ||
+                     (text.size() > length && isOneOf(byte(peekFormatted()), ":(")))) {
       text.add('-');
       continue;
     }

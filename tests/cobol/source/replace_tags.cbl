@@ -15,6 +15,18 @@
                                              ==(TAG)== BY ==SHOP==.
            COPY "replace_tags.cpy" REPLACING ==:TAG:== BY ==INV==
                                              ==(TAG)== BY ==INV==.
+      * The hyphens beside a tag belong to the words around it: WS- and
+      * -STATUS are text words, so an operand for WS or STATUS alone
+      * leaves the name as it is, and a partial word is looked for in
+      * them. In WS:TAG:X, WS is a word of its own and is replaced.
+           COPY "replace_tags.cpy" REPLACING ==:TAG:== BY ==ORD==
+                                             ==(TAG)== BY ==ORD==
+                                             ==WS== BY ==LS==
+                                             ==STATUS== BY ==ST==.
+           COPY "replace_tags.cpy" REPLACING ==:TAG:== BY ==PAY==
+                                             ==(TAG)== BY ==PAY==
+                                             TRAILING ==STATUS== BY
+                                             ==STATE==.
        01 T-Q PIC X(3) VALUE "abc".
        PROCEDURE DIVISION.
            DISPLAY WS-SHOP-FILE-STATUS SHOP-FILE-FIRST WS-SHOP-FILE
@@ -22,6 +34,9 @@
                    WS-SHOP-FILE-SPLIT WS-SHOP-P WSSHOP-FILEX.
            DISPLAY WS-INV-STATUS INV-FIRST WS-INV INV-INV-X
                    WS-INV-CONT WS-INV-SPLIT WS-INV-P WSINVX.
+           DISPLAY WS-ORD-STATUS ORD-FIRST WS-ORD ORD-ORD-X
+                   WS-ORD-CONT WS-ORD-SPLIT WS-ORD-P LSORDX.
+           DISPLAY WS-PAY-STATE PAY-FIRST WS-PAY-P.
        REPLACE ==:T:== BY ==SHOP-FILE== ==:U:== BY ==INV==
                ==(Q)== BY ==Q== ==KX== BY =='B'==.
            DISPLAY WS-:T:-STATUS

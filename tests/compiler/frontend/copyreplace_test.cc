@@ -517,7 +517,18 @@ INSTANTIATE_TEST_SUITE_P(
         JoinCase{"NameBeforeTheReplacedPeriod", "==.== BY ==KY .==", {"DISPLAY KX."}, "DISPLAY KX KY ."},
         JoinCase{"XBeforeAReplacingLiteral", "==.== BY =='41' .==", {"DISPLAY KAX X."},
                  "DISPLAY KAX X 41 ."},
-        JoinCase{"LiteralInsideARun", "==A== BY =='Q'==", {"DISPLAY T(A)."}, "DISPLAY T ( Q ) ."}),
+        JoinCase{"LiteralInsideARun", "==A== BY =='Q'==", {"DISPLAY T(A)."}, "DISPLAY T ( Q ) ."},
+        // The hyphens of a tagged name belong to the words beside the
+        // tag: WS- and -STATUS are text words, so neither WS nor STATUS
+        // alone is matched in it, but a partial word or a whole -STATUS is.
+        JoinCase{"PiecesOfATaggedNameAreNoWords", "==:T:== BY ==S== ==(T)== BY ==S== ==WS== BY ==L==",
+                 {"MOVE WS-:T:-WS TO WS-(T)-WS."}, "MOVE WS-S-WS TO WS-S-WS ."},
+        JoinCase{"LeadingPartOfATaggedName", "LEADING ==WS== BY ==L== ==:T:== BY ==S==",
+                 {"MOVE WS-:T:-WS TO :T:-X."}, "MOVE L-S-WS TO S-X ."},
+        JoinCase{"TrailingPartOfATaggedName", "TRAILING ==WS== BY ==M== ==:T:== BY ==S==",
+                 {"MOVE WS-:T:-WS TO :T:-X."}, "MOVE WS-S-M TO S-X ."},
+        JoinCase{"HyphenedWordAfterATag", "==:T:== BY ==S== ==-STATUS== BY ==-ST==",
+                 {"MOVE WS-:T:-STATUS TO Y."}, "MOVE WS-S-ST TO Y ."}),
     [](const ::testing::TestParamInfo<JoinCase>& info) { return info.param.name; });
 
 TEST_F(CopyTest, ReplacementTextStandsWhereTheReplacedTextWas) {
