@@ -48,13 +48,7 @@ Exit* exitRaising(CobolParser& parser) {
 void checkCallResultItem(CobolParser& parser, const Cobol::DataReference* item) {
   if (item == nullptr || !item->isKindOf(Cobol::DataIdentifier::classNumber)) return;
   const auto* identifier = static_cast<const Cobol::DataIdentifier*>(item);
-  const Cobol::CobolNode* entry = identifier->ref;
-  const Cobol::DataInfo* info = nullptr;
-  if (entry != nullptr && entry->isKindOf(Cobol::DataLevel::classNumber)) {
-    info = static_cast<const Cobol::DataLevel*>(entry)->dataInfo;
-  } else if (entry != nullptr && entry->isKindOf(Cobol::RenamesRecord::classNumber)) {
-    info = static_cast<const Cobol::RenamesRecord*>(entry)->dataInfo;
-  }
+  const Cobol::DataInfo* info = declaredItemInfo(identifier);
   if (info == nullptr) return;
   const bool number = info->category == categoryNumeric || info->isBinary != 0 || info->isReal != 0;
   if (number && identifier->getSubstring() == nullptr) return;

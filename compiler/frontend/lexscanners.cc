@@ -565,9 +565,7 @@ int CobolParser::textWord(Text& text, int addBlank) {
   const bool hyphenedWord = getChar() == '-' && isA(byte(peekFormatted()));
   setInputState(start);
   Text piece;
-  if (hyphenedWord) {
-    // read below, as a word
-  } else if (op0(piece, true)) {
+  if (!hyphenedWord && op0(piece, true)) {
     // "==" closes the pseudo-text.
     if (piece == "==") {
       setInputState(start);

@@ -200,14 +200,9 @@ void checkCounters(CobolParser& parser, const Cobol::CobolNode* node) {
 // The storage facts of the whole item an operand names, a level-66
 // entry's included; null for anything else.
 const Cobol::DataInfo* namedItemInfo(const Cobol::CobolNode* operand) {
-  if (const Cobol::DataInfo* info = operands::wholeItemInfo(operand)) return info;
   if (operand == nullptr || !operand->isKindOf(Cobol::DataIdentifier::classNumber)) return nullptr;
   const auto* identifier = static_cast<const Cobol::DataIdentifier*>(operand);
-  if (identifier->getSubstring() != nullptr || identifier->ref == nullptr ||
-      !identifier->ref->isKindOf(Cobol::RenamesRecord::classNumber)) {
-    return nullptr;
-  }
-  return static_cast<const Cobol::RenamesRecord*>(identifier->ref)->dataInfo;
+  return identifier->getSubstring() == nullptr ? operands::declaredItemInfo(identifier) : nullptr;
 }
 
 // Whether an operand stands for characters: a nonnumeric literal, a

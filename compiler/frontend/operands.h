@@ -46,6 +46,18 @@ inline const Cobol::DataInfo* wholeItemInfo(const Cobol::CobolNode* operand) {
   return static_cast<const Cobol::DataLevel*>(identifier->ref)->dataInfo;
 }
 
+// The storage facts of the data item an identifier names, a level-66
+// entry's included, reference-modified or not; null when it names none.
+inline const Cobol::DataInfo* declaredItemInfo(const Cobol::DataIdentifier* identifier) {
+  const Cobol::CobolNode* entry = identifier->ref;
+  if (entry == nullptr) return nullptr;
+  if (entry->isKindOf(Cobol::DataLevel::classNumber)) return static_cast<const Cobol::DataLevel*>(entry)->dataInfo;
+  if (entry->isKindOf(Cobol::RenamesRecord::classNumber)) {
+    return static_cast<const Cobol::RenamesRecord*>(entry)->dataInfo;
+  }
+  return nullptr;
+}
+
 // The OCCURS clauses from the item up through its enclosing entries.
 inline int occursLevels(const Cobol::CobolNode* item) {
   int levels = 0;
