@@ -223,6 +223,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "SYSOUT IS PRT C01 IS TOP-OF-FORM CONSOLE IS CRT C02 CH-2",
                      standard, 0, 2, 2, {}},
         MnemonicCase{"ConditionCodeHp3000", "CONDITION-CODE IS CC", hp3000, 0, 1, 0, {}},
+        // The condition code is the HP-3000's own: elsewhere it names nothing.
+        MnemonicCase{"ConditionCodeStandard", "CONDITION-CODE IS CC", standard, 0, 0, 0,
+                     {"E:Expected special-names clause, found 'CONDITION-CODE'",
+                      "E:Expected '.', found 'IS'"}},
         MnemonicCase{"Top", "TOP IS NEW-PAGE", standard, 0, 1, 0, {}},
         MnemonicCase{"ArgumentValue", "ARGUMENT-VALUE ARG-VAL", standard, 0, 1, 0, {}},
         MnemonicCase{"Console", "CONSOLE IS OPERATOR", standard, 0, 0, 1, {}},
