@@ -124,9 +124,12 @@ void resetInitialProgram(FunctionText& function, const Text& object, Cobol::Prog
   function.body->add(statementOf(text));
 }
 
+// The program's one object. Like "_Cancel", the suffix holds an
+// upper-case letter, which no program key does (programnames.h): the
+// object of program K never takes the name of the entry of K-PROGRAM.
 Text objectName(Cobol::ProgramDefinition* program) {
   Text object(programEntrySymbol(program));
-  object.add("_program");
+  object.add("_Program");
   return object;
 }
 
