@@ -7,8 +7,15 @@
 
 #include <string>
 
-// The registry key of a program name: letters and digits lowered, blanks
-// dropped, every other character "_"; a NUL byte ends the name.
+// The registry key of a program name, which is also the C++ spelling of
+// the name: two names that differ in more than the case of their letters
+// and their leading and trailing blanks get two keys. A NUL byte ends the
+// name. Leading and trailing blanks are dropped; letters are lowered,
+// digits kept and a hyphen becomes "_", so that the name of a COBOL word
+// such as MY-PROG is my_prog; every other character, "_" and an inner
+// blank included, becomes "X" and its code in two upper-case hex digits
+// ("A#B" is aX23b, "A_B" aX5Fb). No key holds an upper-case letter but
+// those of such codes.
 std::string programKey(char const* text, int length);
 std::string programKey(char const* text);
 

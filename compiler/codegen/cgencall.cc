@@ -373,6 +373,10 @@ Text valueType(Cobol::DataInfo* info) {
   return text.size() > 0 ? text : Text("int");
 }
 
+bool valueParameterHoldsItem(Cobol::DataInfo* info) {
+  return isBinaryUsage(info) || (info != nullptr && info->size <= sizeof(int));
+}
+
 Text valueType(Cobol::ActualParameter* parameter) {
   Cobol::DataInfo* info = valueItem(parameter);
   return info != nullptr ? valueType(info) : Text("int");

@@ -50,6 +50,9 @@ void forgetJumpsNeverMade(Cobol::ProcedureDivision* division);
 // item's own integer type, so that its whole stored value arrives; an
 // int for any other item.
 Text valueType(Cobol::DataInfo* info);
+// Whether the parameter that receives an item BY VALUE can be the item's
+// storage: a binary item's own type, or an int no shorter than the item.
+bool valueParameterHoldsItem(Cobol::DataInfo* info);
 // The C type of a value the CALL passes: that of its item, an int for a
 // literal or an expression.
 Text valueType(Cobol::ActualParameter* parameter);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cgen.h"
+#include "cgencall.h"
 #include "cgenprocedure.h"
 #include "nestedprograms.h"
 #include "settings.h"
@@ -13,6 +14,36 @@ namespace {
 Clip* blankLineBefore(Clip* clip) {
   clip->newlinesBefore = 2;
   return clip;
+}
+
+// The storage of an item received BY VALUE: the parameter itself when
+// it is long enough, else a local copy of the item's size that starts
+// with the parameter's bytes, so that the program never reads or writes
+// past the value it was given.
+Text valueStorage(FunctionText& function, const Text& parameter, Cobol::CobolNode* item) {
+  Cobol::DataInfo* info = item->isKindOf(Cobol::DataLevel::classNumber)
+                              ? static_cast<Cobol::DataLevel*>(item)->getDataInfo()
+                              : nullptr;
+  Text address("&");
+  address.add(parameter);
+  if (info == nullptr || valueParameterHoldsItem(info)) return address;
+  Text copy("_value");
+  copy.add(parameter);
+  Text text("alignas (8) char ");
+  text.add(copy);
+  text.add('[');
+  text.add(static_cast<int>(info->size));
+  text.add("] = {}");
+  function.body->add(statementOf(text));
+  text = "memcpy (";
+  text.add(copy);
+  text.add(", ");
+  text.add(address);
+  text.add(", sizeof ");
+  text.add(parameter);
+  text.add(')');
+  function.body->add(statementOf(text));
+  return copy;
 }
 
 // "<object>.<member> = <member>" for every USING item, then the call of
@@ -26,12 +57,13 @@ void passParameters(FunctionText& function, const Text& object,
       const char* name = static_cast<Cobol::DataDescription*>(ref)->getName();
       if (name == nullptr) continue;
       Text member(recordPointerName(name));
+      // An item passed BY VALUE lives in the entry function for the call.
+      const Text storage = group->getByValue() ? valueStorage(function, member, ref) : member;
       Text text(object);
       text.add('.');
       text.add(member);
-      // An item passed BY VALUE lives in the parameter for the call.
-      text.add(group->getByValue() ? " = &" : " = ");
-      text.add(member);
+      text.add(" = ");
+      text.add(storage);
       function.body->add(statementOf(text));
     }
   }
@@ -92,9 +124,12 @@ void resetInitialProgram(FunctionText& function, const Text& object, Cobol::Prog
   function.body->add(statementOf(text));
 }
 
+// The program's one object. Like "_Cancel", the suffix holds an
+// upper-case letter, which no program key does (programnames.h): the
+// object of program K never takes the name of the entry of K-PROGRAM.
 Text objectName(Cobol::ProgramDefinition* program) {
   Text object(programEntrySymbol(program));
-  object.add("_program");
+  object.add("_Program");
   return object;
 }
 

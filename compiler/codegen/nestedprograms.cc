@@ -79,11 +79,11 @@ Text programClassName(Cobol::ProgramDefinition* program) {
 }
 
 Text programEntrySymbol(Cobol::ProgramDefinition* program) {
+  // The generated name is the program's key already, followed for a
+  // nested program by the names of the programs that contain it; a
+  // second spelling would lose what keeps it apart from other names.
   Text name;
   getProgramName(program, name);
-  if (containingProgram(program) == nullptr) return programLinkageName(name.getData());
-  // The generated name of a nested program is unique already; lowering
-  // it would lose what keeps it apart from other programs' keys.
   Text symbol(programSymbolPrefix);
   symbol.add(name);
   return symbol;
@@ -147,8 +147,10 @@ Text callableTableName(Cobol::ProgramDefinition* caller) {
   if (caller == nullptr || callablePrograms(caller).empty() || !callsByDataItem(caller->getProcDiv())) {
     return Text();
   }
+  // No program key holds an upper-case letter: this is never the entry
+  // of another program (K-CALLABLE beside K).
   Text name(programEntrySymbol(caller));
-  name.add("_callable");
+  name.add("_Callable");
   return name;
 }
 

@@ -88,10 +88,6 @@ void checkUsingItems(CobolParser& parser, const std::vector<Cobol::FormalParamet
       if (record == nullptr) continue;
       if (!named.insert(record).second) {
         parser.printErrorAt(parser.stateAt(item), "The USING item %s is named more than once", nameOf(item));
-      } else if (group->getByValue() && record->dataInfo->isBinary == 0) {
-        parser.printErrorAt(parser.stateAt(item),
-                            "The USING item %s passed BY VALUE must be a binary or index item: "
-                            "it arrives as an integer", nameOf(item));
       }
     }
   }

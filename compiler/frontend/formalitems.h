@@ -15,8 +15,8 @@
 #include "cobolparser.h"
 
 // The USING items of one PROCEDURE DIVISION header or ENTRY statement.
-// An item passed BY VALUE arrives as an integer, so it is a binary or
-// index item.
+// An item of any kind may be received BY VALUE: the entry function gives
+// it storage of its own, so the caller's item never changes.
 void checkUsingItems(CobolParser& parser, const std::vector<Cobol::FormalParameter*>& usingItems);
 
 // The RETURNING item of a PROCEDURE DIVISION header, whose USING items

@@ -650,8 +650,8 @@ const RefusalCase cases[] = {
     // A program receives the items of its USING phrases, and of those of
     // its ENTRY statements, as parameters of its entry functions: each
     // is a level 01 or 77 record of its own LINKAGE SECTION, whole,
-    // with storage of its own, named once, and a binary or index item
-    // when it arrives BY VALUE. A main program is called by no program.
+    // with storage of its own and named once. A main program is called
+    // by no program.
     {"UsingAWorkingStorageItem", formalItems("USING W"),
      "20(33):The USING item W must be a level 01 or 77 entry of the LINKAGE SECTION", "", {}, {}},
     {"UsingAFileRecord", formalItems("USING BY REFERENCE F-REC"),
@@ -666,8 +666,15 @@ const RefusalCase cases[] = {
      "20(33):The USING item L must be the whole record, not reference-modified", "", {}, {}},
     {"UsingARecordTwice", formalItems("USING L BY VALUE S BY REFERENCE L"),
      "20(59):The USING item L is named more than once", "", {}, {}},
-    {"UsingByValueAnAlphanumericRecord", formalItems("USING BY VALUE L"),
-     "20(42):The USING item L passed BY VALUE must be a binary or index item: it arrives as an integer", "", {}, {}},
+    // An item of any kind arrives BY VALUE: the called program works on
+    // a copy of the item's size, and the caller's item keeps its value.
+    {"UsingByValueAnAlphanumericRecord",
+     source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "DATA DIVISION.", "WORKING-STORAGE SECTION.",
+             "01 W PIC X(6) VALUE \"ABCDEF\".", "PROCEDURE DIVISION.", "    CALL \"INNER\" USING BY VALUE W",
+             "    DISPLAY W", "    STOP RUN.", "IDENTIFICATION DIVISION.", "PROGRAM-ID. INNER.", "DATA DIVISION.",
+             "LINKAGE SECTION.", "01 L PIC X(6).", "PROCEDURE DIVISION USING BY VALUE L.",
+             "    MOVE \"UVWXYZ\" TO L", "    DISPLAY L", "    GOBACK.", "END PROGRAM INNER.", "END PROGRAM PROG."}),
+     "", "UVWXYZ\nABCDEF\n", {}, {}},
     {"EntryUsingASubordinateItem", formalItems("USING L", "ENTRY \"PROG-ENTRY\" USING E"),
      "21(37):The USING item E must be a level 01 or 77 entry of the LINKAGE SECTION", "", {}, {}},
     {"EntryUsingARecordTwice", formalItems("USING L", "ENTRY \"PROG-ENTRY\" USING S S"),

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -138,16 +139,45 @@ TEST_P(LowersNames, ByTheCallRules) {
   EXPECT_EQ(lowerString(c.text, c.length), c.key);
 }
 
+// A name of letters, digits and hyphens keeps the key programs built
+// before agree on; every other character is spelt by its code, so that
+// names that differ in it never share a key.
 INSTANTIATE_TEST_SUITE_P(Cases, LowersNames,
                          ::testing::Values(LowerCase{"TrailingBlanks", "MY-PROG  ", 9, "my_prog"},
+                                           LowerCase{"LeadingBlanks", "  MY-PROG", 9, "my_prog"},
+                                           LowerCase{"MixedCase", "My-Prog", 7, "my_prog"},
                                            LowerCase{"Hyphen", "PROG-1", 6, "prog_1"},
-                                           LowerCase{"InnerBlank", "Sub Prog", 8, "subprog"},
+                                           LowerCase{"Hyphens", "-A--B-", 6, "_a__b_"},
+                                           LowerCase{"InnerBlank", "Sub Prog", 8, "subX20prog"},
+                                           LowerCase{"Underscore", "A_B", 3, "aX5Fb"},
+                                           LowerCase{"Hash", "A#B", 3, "aX23b"},
+                                           LowerCase{"LetterX", "AX23B", 5, "ax23b"},
                                            LowerCase{"NulEndsKey", "AB\0CD", 5, "ab"},
+                                           LowerCase{"BlanksBeforeNul", "AB \0CD", 6, "ab"},
                                            LowerCase{"LengthLimits", "ABCDEF", 3, "abc"},
-                                           LowerCase{"Punctuation", "A.B$9", 5, "a_b_9"},
-                                           LowerCase{"HighBytes", "\xe9t\xe9", 3, "_t_"},
+                                           LowerCase{"Punctuation", "A.B$9", 5, "aX2EbX249"},
+                                           LowerCase{"HighBytes", "\xe9t\xe9", 3, "XE9tXE9"},
+                                           LowerCase{"BlanksOnly", "   ", 3, ""},
                                            LowerCase{"Empty", "X", 0, ""}),
                          [](::testing::TestParamInfo<LowerCase> const& info) { return info.param.label; });
+
+// Names that differ in anything but the case of their letters and their
+// outer blanks are distinct programs: no two share a key.
+TEST(ProgramKeys, DistinctNamesGetDistinctKeys) {
+  std::vector<std::string> const names = {"A-B",  "A_B", "A#B",   "A B",   "AB",    "A--B",  "A-_B",
+                                          "A_-B", "A__B", "AX2DB", "AX5FB", "A%B",   "SUB",   "S U B",
+                                          "S  U B", "SUB-", "-SUB", "SUBX20", "SUB_", "SUB\xe9", "X"};
+  std::set<std::string> keys;
+  for (std::string const& name : names) {
+    EXPECT_TRUE(keys.insert(lowerString(name.data(), static_cast<int>(name.size()))).second) << name;
+  }
+}
+
+TEST(ProgramKeys, OneNameWrittenInOtherCaseOrBlanksGetsOneKey) {
+  for (char const* name : {"sub", "SUB ", "  Sub", " sUb  "}) {
+    EXPECT_EQ(lowerString(name, static_cast<int>(std::strlen(name))), "sub") << name;
+  }
+}
 
 // ---------------------------------------------------------------------
 // Registries and CALL and CANCEL by name.

@@ -194,12 +194,12 @@ TEST_F(CallSearchTest, EntryFunctionTakesValuesAndReturnsItsItem) {
   const ProcessResult result = runProcess(ZARVOC_PATH, {"-D", dir.path, path}, dir.path);
   EXPECT_EQ(result.status, 0) << result.err;
   expectPieces(dir.read("sub.cc"), {"extern \"C\" int cobprog_sub (void *_r_L_A, int _r_L_N) {\n"
-                                    "  cobprog_sub_program.cancel ();\n"
+                                    "  cobprog_sub_Program.cancel ();\n"
                                     "  int _r_L_R {};\n"
-                                    "  cobprog_sub_program._r_L_R = &_r_L_R;\n"
-                                    "  cobprog_sub_program._r_L_A = _r_L_A;\n"
-                                    "  cobprog_sub_program._r_L_N = &_r_L_N;\n"
-                                    "  cobprog_sub_program.procedure ();\n"
+                                    "  cobprog_sub_Program._r_L_R = &_r_L_R;\n"
+                                    "  cobprog_sub_Program._r_L_A = _r_L_A;\n"
+                                    "  cobprog_sub_Program._r_L_N = &_r_L_N;\n"
+                                    "  cobprog_sub_Program.procedure ();\n"
                                     "  return _r_L_R;\n}"});
 }
 

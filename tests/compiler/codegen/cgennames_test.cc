@@ -2,6 +2,7 @@
 // names, program names and symbols, data, index and procedure names.
 
 #include "codegen_fixture.h"
+#include "nestedprograms.h"
 #include "runtime_header_names.h"
 
 namespace {
@@ -115,8 +116,56 @@ TEST_F(NamesTest, ProgramNamesAreLowerCaseKeys) {
 TEST_F(NamesTest, ProgramSymbolsHaveAFixedPrefix) {
   EXPECT_EQ(text(programLinkageName("MAIN")), "cobprog_main");
   EXPECT_EQ(text(programLinkageName("EXIT")), "cobprog_exit");
-  EXPECT_EQ(text(programLinkageName("My Prog")), "cobprog_myprog");
+  EXPECT_EQ(text(programLinkageName("My Prog")), "cobprog_myX20prog");
   EXPECT_EQ(text(programLinkageName("SUB-1")), "cobprog_sub_1");
+}
+
+// Every C++ name a program's name makes: its class, its entry function
+// (and so its cancel function, object and table of callable programs),
+// and its key for CALL by a data item. A name of letters, digits and
+// hyphens keeps the names separately built callers link to; names that
+// differ in any other character, or in inner blanks, never share one.
+TEST_F(NamesTest, DistinctProgramNamesGetDistinctCNames) {
+  const struct {
+    const char* name;
+    const char* className;
+    const char* entry;
+    const char* key;
+  } cases[] = {
+      {"MY-PROG", "C_my_prog", "cobprog_my_prog", "my_prog"},
+      {"my-prog", "C_my_prog", "cobprog_my_prog", "my_prog"},
+      {"A-B", "C_a_b", "cobprog_a_b", "a_b"},
+      {"A_B", "C_aX5Fb", "cobprog_aX5Fb", "aX5Fb"},
+      {"A#B", "C_aX23b", "cobprog_aX23b", "aX23b"},
+      {"SUB ", "C_sub", "cobprog_sub", "sub"},
+      {"S U B", "C_sX20uX20b", "cobprog_sX20uX20b", "sX20uX20b"},
+  };
+  for (const auto& c : cases) {
+    Cobol::ProgramDefinition* unit = program(c.name);
+    EXPECT_EQ(text(programClassName(unit)), c.className) << c.name;
+    EXPECT_EQ(text(programEntrySymbol(unit)), c.entry) << c.name;
+    EXPECT_EQ(text(programCallKey(unit)), c.key) << c.name;
+    EXPECT_EQ(text(programLinkageName(c.name)), c.entry) << c.name;
+  }
+}
+
+// A nested program is named after the programs that contain it; the
+// joint is no part of any key.
+TEST_F(NamesTest, NestedProgramNamesCarryTheirContainers) {
+  Cobol::ProgramDefinition* outer = program("OUTER");
+  for (const char* name : {"SUB ", "S U B"}) {
+    auto* nested = new Cobol::ProgramDefinition;
+    auto* id = static_cast<Cobol::ProgramId*>(
+        nested->setIdDiv(new Cobol::IdentificationDivision)->setId(new Cobol::ProgramId));
+    id->addNames(new Cobol::ExternalName)->setName(name);
+    outer->addPrograms(nested);
+  }
+  EXPECT_EQ(text(programClassName(outer->getPrograms(0))), "C_sub_IN_outer");
+  EXPECT_EQ(text(programEntrySymbol(outer->getPrograms(0))), "cobprog_sub_IN_outer");
+  EXPECT_EQ(text(programCallKey(outer->getPrograms(0))), "sub");
+  EXPECT_EQ(text(programClassName(outer->getPrograms(1))), "C_sX20uX20b_IN_outer");
+  EXPECT_EQ(text(programEntrySymbol(outer->getPrograms(1))), "cobprog_sX20uX20b_IN_outer");
+  EXPECT_EQ(text(programCallKey(outer->getPrograms(1))), "sX20uX20b");
 }
 
 TEST_F(NamesTest, DefaultDataNamesShareOneSequence) {

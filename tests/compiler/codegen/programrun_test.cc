@@ -381,7 +381,7 @@ TEST_F(ProgramRunTest, ReturningItemIsTheEntryFunctionsResult) {
     SCOPED_TRACE(layout.first);
     translatedWith("give", program, layout.second,
                    {"extern \"C\" int cobprog_give (void *_r_ARG)", "int _r_RESULT {};",
-                    "give_program._r_RESULT = &_r_RESULT;", "return _r_RESULT;"});
+                    "give_Program._r_RESULT = &_r_RESULT;", "return _r_RESULT;"});
     expectCleanRun(build("give", driver), "GIVING\n");
   }
 }

@@ -1,0 +1,56 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. TAKE-TEXT.
+       DATA DIVISION.
+       LINKAGE SECTION.
+       01 T1 PIC X.
+       01 T2 PIC XX.
+       01 T10 PIC X(10).
+       PROCEDURE DIVISION USING BY VALUE T1 T2 T10.
+           MOVE "Z" TO T1
+           MOVE "KO" TO T2
+           MOVE "0123456789" TO T10
+           DISPLAY "TAKE-TEXT " T1 " " T2 " " T10
+           GOBACK.
+       END PROGRAM TAKE-TEXT.
+
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. TAKE-NUMBERS.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01 SHOWN PIC -(5)9.
+       LINKAGE SECTION.
+       01 T3 PIC 9(3).
+       01 T5 PIC S9(5) COMP-3.
+       01 T-F1 COMP-1.
+       01 T-F2 COMP-2.
+       01 T-E3 PIC ZZ9.
+       PROCEDURE DIVISION USING BY VALUE T3 T5 T-F1 T-F2 T-E3.
+           MOVE 999 TO T3
+           MOVE -11 TO T5
+           MOVE 1.5 TO T-F1
+           MOVE 3.5 TO T-F2
+           MOVE 7 TO T-E3
+           MOVE T5 TO SHOWN
+           DISPLAY "TAKE-NUMBERS " T3 " " SHOWN " " T-F1 " " T-F2
+               " " T-E3
+           GOBACK.
+       END PROGRAM TAKE-NUMBERS.
+
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. TAKE-GROUP.
+       DATA DIVISION.
+       LINKAGE SECTION.
+       01 TG.
+          05 TG-TEXT PIC X(4).
+          05 TG-NUMBER PIC 9(4).
+       PROCEDURE DIVISION USING BY VALUE TG.
+           MOVE "TAKE" TO TG-TEXT
+           MOVE 5678 TO TG-NUMBER
+           DISPLAY "TAKE-GROUP " TG
+           GOBACK.
+       ENTRY "GROUP-ENTRY" USING BY VALUE TG.
+           MOVE "ENTR" TO TG-TEXT
+           MOVE 4321 TO TG-NUMBER
+           DISPLAY "GROUP-ENTRY " TG
+           GOBACK.
+       END PROGRAM TAKE-GROUP.

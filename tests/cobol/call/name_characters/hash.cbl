@@ -1,0 +1,13 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. "A#B".
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01 CALLS PIC 9 VALUE 0.
+       PROCEDURE DIVISION.
+           ADD 1 TO CALLS
+           DISPLAY "A#B CALL " CALLS
+           GOBACK.
+       ENTRY "E#1".
+           ADD 1 TO CALLS
+           DISPLAY "E#1 OF A#B CALL " CALLS
+           GOBACK.

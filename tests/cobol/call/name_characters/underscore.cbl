@@ -1,0 +1,13 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. "A_B".
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01 CALLS PIC 9 VALUE 0.
+       PROCEDURE DIVISION.
+           ADD 1 TO CALLS
+           DISPLAY "A_B CALL " CALLS
+           GOBACK.
+       ENTRY "E_1".
+           ADD 1 TO CALLS
+           DISPLAY "E_1 OF A_B CALL " CALLS
+           GOBACK.
