@@ -661,10 +661,11 @@ class CobolParser : public AllTokenParser {
   // What applying an operand list did at the current position.
   enum class Replaced {
     nothing,    // the text there stays as it is
-    text,       // text was replaced (or a run read back), or taken away
-    walkAgain,  // the match ran over an edge of the text, or a COPY
-                // statement in its way was processed first: the text now
-                // at the position needs the whole walk
+    text,       // text was replaced (or a run read back)
+    walkAgain,  // the match ran over an edge of the text, a COPY
+                // statement in its way was processed first, or text was
+                // taken away with nothing in its place: the text now at
+                // the position needs the whole walk
   };
   // Applies one operand list at the current position. When text was
   // matched, or a run of words has to be read back as a whole, the

@@ -388,12 +388,20 @@ CobolParser::Replaced CobolParser::doReplace(Cobol::CopyReplace* list) {
   // A match ran over an edge of the text: the walk starts again where
   // it ended.
   bool crossed = false;
+  // Text taken away with nothing in its place leaves the text after it
+  // at the position, which no list has seen yet: the lists before this
+  // one in the walk, and this one, come to it first.
+  auto takenAway = [&]() {
+    const inputState end = getInputState();
+    return end.position != start.position || end.line != start.line || end.column != start.column;
+  };
   auto pushed = [&]() {
     // The first piece is read first: it goes on top.
     for (auto piece = out.all().rbegin(); piece != out.all().rend(); ++piece) {
       pushReplacementText(piece->text, start, list);
       currentCobolEnvironment()->debugging = piece->debugging;
     }
+    if (out.empty()) return takenAway() ? Replaced::walkAgain : Replaced::nothing;
     return crossed ? Replaced::walkAgain : Replaced::text;
   };
   for (;;) {
@@ -428,7 +436,7 @@ CobolParser::Replaced CobolParser::doReplace(Cobol::CopyReplace* list) {
       // A single word that nothing matches stays in the source as it is.
       if (textWord(word, 0) && separatorFollows()) {
         setInputState(pass);
-        return crossed ? Replaced::walkAgain : Replaced::nothing;
+        return crossed || takenAway() ? Replaced::walkAgain : Replaced::nothing;
       }
       setInputState(pass);
       word.clear();

@@ -625,6 +625,56 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplaceCase{"NotIntoTheTextAfterOff", {"COPY DXM.", "REPLACE OFF.", "KA."}, "DISPLAY X KA ."}),
     replaceCaseName);
 
+// Text taken away with nothing in its place leaves the text after it to
+// every list in force, the COPY operands first: the member's period
+// becomes 'A' . and then REPLACE's 'B' ., and the KC after a removed word
+// is the COPY's C, not the REPLACE's R.
+class EmptyReplacementTest : public CopyTest, public ::testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(EmptyReplacementTest, TextAfterItMeetsEveryList) {
+  member("EKB", {"DISPLAY KB ."});
+  member("EKBKC", {"DISPLAY KB KC ."});
+  member("EKBKDKC", {"DISPLAY KB KD KC ."});
+  member("EPARTS", {"DISPLAY KBX XKB KB KC ."});
+  member("EOUTER", {"COPY EKBKC REPLACING ==KB== BY ==== ==KC== BY ==I==."});
+  member("EREPLACE", {"REPLACE ==KB== BY ====.", "DISPLAY KB KC ."});
+  const ReplaceCase& c = GetParam();
+  EXPECT_EQ(lex(c.source), c.tokens);
+  EXPECT_EQ(errors, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replace, EmptyReplacementTest,
+    ::testing::Values(
+        ReplaceCase{"BeforeAReplacedPeriod",
+                    {"REPLACE ==.== BY =='B' .==.", "COPY EKB REPLACING ==KB== BY ==== ==.== BY =='A' .==."},
+                    "DISPLAY A B ."},
+        ReplaceCase{"BeforeAReplacementHoldingAPeriod",
+                    {"REPLACE ==.== BY =='B' .== ==KC== BY ==R==.",
+                     "COPY EKBKC REPLACING ==KB== BY ==== ==KC== BY ==C . STOP==."},
+                    "DISPLAY C B . STOP B ."},
+        ReplaceCase{"InTheMiddleOfAMember",
+                    {"REPLACE ==KC== BY ==R==.", "COPY EKBKC REPLACING ==KB== BY ==== ==KC== BY ==C==."},
+                    "DISPLAY C ."},
+        ReplaceCase{"SeveralInARow",
+                    {"REPLACE ==KC== BY ==R==.",
+                     "COPY EKBKDKC REPLACING ==KB== BY ==== ==KD== BY ====", "   ==KC== BY ==C==."},
+                    "DISPLAY C ."},
+        ReplaceCase{"LeftPartOverALineEnd",
+                    {"REPLACE ==KC== BY ==R==.", "COPY EKBKDKC REPLACING ==KB", "   KD== BY ==", "   ==",
+                     "   ==KC== BY ==C==."},
+                    "DISPLAY C ."},
+        ReplaceCase{"Leading",
+                    {"REPLACE ==KC== BY ==R==.", "COPY EPARTS REPLACING LEADING ==KB== BY ==== ==KC== BY ==C==."},
+                    "DISPLAY X XKB C ."},
+        ReplaceCase{"Trailing",
+                    {"REPLACE ==KC== BY ==R==.", "COPY EPARTS REPLACING TRAILING ==KB== BY ==== ==KC== BY ==C==."},
+                    "DISPLAY KBX X C ."},
+        ReplaceCase{"InAMemberOfAMember", {"COPY EOUTER REPLACING ==KC== BY ==O==."}, "DISPLAY I ."},
+        ReplaceCase{"ByReplaceInAMember",
+                    {"REPLACE ==KC== BY ==R==.", "COPY EREPLACE REPLACING ==KC== BY ==C==."}, "DISPLAY C ."}),
+    replaceCaseName);
+
 // Without WITH DEBUGGING MODE a debugging line is a comment line once the
 // text is replaced: the operands match its words as if the D were not
 // there, in the member and between the "==" of a left part, and what no

@@ -1,0 +1,1 @@
+           DISPLAY 'E:' KC KB

@@ -1,0 +1,1 @@
+           DISPLAY 'I:' KB KC .

@@ -1,0 +1,1 @@
+           DISPLAY 'L:' KBX XKB KB KC .

@@ -1,0 +1,1 @@
+           DISPLAY 'M:' KB KC .

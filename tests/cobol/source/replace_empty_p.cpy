@@ -1,0 +1,1 @@
+           DISPLAY 'P:' KB KC .

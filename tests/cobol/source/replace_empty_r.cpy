@@ -1,0 +1,1 @@
+           DISPLAY 'R:' KB KD KC .

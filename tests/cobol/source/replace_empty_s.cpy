@@ -1,0 +1,1 @@
+           KZ DISPLAY 'S:' KC .

@@ -1,0 +1,2 @@
+       REPLACE == KB == BY == ==.
+           DISPLAY 'X:' KB KC .
