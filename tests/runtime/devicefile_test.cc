@@ -6,10 +6,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
-#include <sstream>
 #include <string>
 
+#include "capturedoutput.h"
 #include "cobolfile.h"
 #include "console.h"
 #include "display.h"
@@ -39,13 +38,10 @@ std::pair<std::string, std::string> read(CobolFile& file, int size) {
 // Collects what goes to standard output.
 class DisplayDevice : public ::testing::Test {
  protected:
-  void SetUp() override { saved_ = std::cout.rdbuf(captured_.rdbuf()); }
-  void TearDown() override { std::cout.rdbuf(saved_); }
-  std::string output() const { return captured_.str(); }
+  std::string output() const { return captured_.text(); }
 
  private:
-  std::ostringstream captured_;
-  std::streambuf* saved_ = nullptr;
+  CapturedOutput captured_;
 };
 
 TEST_F(DisplayDevice, EachWriteIsALineInTurnWithDisplay) {
@@ -153,13 +149,11 @@ struct DeviceMode {
 class DeviceModes : public ::testing::TestWithParam<DeviceMode> {};
 
 TEST_P(DeviceModes, OpenTakesTheDirectionOfTheDevice) {
-  std::ostringstream captured;
-  std::streambuf* saved = std::cout.rdbuf(captured.rdbuf());
+  CapturedOutput captured;
   CobolFile file;
   open(file, GetParam().device, GetParam().mode);
   EXPECT_EQ(status(), GetParam().status);
   file.close(CobolFile::closeNormal);
-  std::cout.rdbuf(saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(
