@@ -47,7 +47,11 @@ inline const char* fileIdIgnoredBecause(const Cobol::FileDescription& file, cons
   if (assign->getUsingId() != nullptr) return "FILE-ID is ignored: ASSIGN USING names the file";
   const Cobol::Name* naming = namingAssignName(*assign);
   if (naming != nullptr && naming->literal != 0) return "FILE-ID is ignored: the literal of ASSIGN names the file";
-  if (assignedDevice(assign) != AssignedDevice::none) return "FILE-ID is ignored: the file is assigned to a device";
+  switch (assignedDevice(assign)) {
+    case AssignedDevice::display: return "FILE-ID is ignored: the file is assigned to DISPLAY";
+    case AssignedDevice::keyboard: return "FILE-ID is ignored: the file is assigned to KEYBOARD";
+    case AssignedDevice::none: break;
+  }
   return nullptr;
 }
 
