@@ -20,6 +20,12 @@ enum class FileStatement;
 // The SELECT entry of a file, as the generated program declares it.
 class CobolSelect {
  public:
+  // A file assigned to a console device instead of a name: each record
+  // of standard output (DISPLAY) or standard input (KEYBOARD) is a line,
+  // in turn with DISPLAY and ACCEPT statements. No environment variable
+  // redirects it, and CLOSE leaves the stream open.
+  enum Device { noDevice, standardOutput, standardInput };
+
   std::string name;  // the assigned file name, trailing blanks cut
   int organization;  // CobolFile::organization...
   int access;        // CobolFile::access...
@@ -30,9 +36,12 @@ class CobolSelect {
   // higher number is refused ("24"). 0: no such item, or one that holds
   // any record number.
   unsigned highestRecordNumber;
+  Device device = noDevice;
 
   CobolSelect(char const* name, int organization, int access, int recordSize, bool optional,
               unsigned highestRecordNumber = 0);
+  // A file assigned to a device, named after it in reports.
+  CobolSelect(Device device, int organization, int access, int recordSize, bool optional);
 
   // ASSIGN USING a data item: the item's bytes, trailing blanks cut.
   void setName(void const* text, int length);
@@ -337,6 +346,17 @@ class CobolFile {
   // A query of the open file; 0 with status "47" when it is not open.
   int query(int (ImplCobolFile::*accessor)() const);
 };
+
+// Lines of a device, without trailing blanks unless the organisation
+// keeps them.
+inline CobolSelect::CobolSelect(Device device, int organization, int access, int recordSize, bool optional)
+    : CobolSelect(device == standardInput ? "KEYBOARD" : "DISPLAY",
+                  organization == CobolFile::organizationLineSequentialUnstripped
+                      ? organization
+                      : CobolFile::organizationLineSequential,
+                  access, recordSize, optional) {
+  this->device = device;
+}
 
 // ---- Indexed files: the key table that generated code hands to OPEN.
 

@@ -47,14 +47,20 @@ int nextInLine(FILE* input) {
   return c;
 }
 
+// The input, once what the operator should see before typing is out.
+FILE* inputForLine() {
+  std::fflush(stdout);  // a prompt written without a newline shows first
+  FILE* input = inputStream();
+  if (inputWaitHook && mayWait(input)) inputWaitHook();
+  return input;
+}
+
 // Reads one line and gives its characters: the first length of them, or
 // with wholeLine all of them; the rest is read and dropped up to and
 // including the line end. A line typed on a screen holds at most length.
 std::string readLine(int length, bool wholeLine) {
   const std::size_t kept = length > 0 ? static_cast<std::size_t>(length) : 0;
-  std::fflush(stdout);  // a prompt written without a newline shows first
-  FILE* input = inputStream();
-  if (inputWaitHook && mayWait(input)) inputWaitHook();
+  FILE* input = inputForLine();
   if (terminalLineReader && input == stdin && isatty(fileno(stdin))) {
     std::string typed(kept, ' ');
     typed.resize(static_cast<std::size_t>(terminalLineReader(&typed[0], length)));
@@ -68,6 +74,23 @@ std::string readLine(int length, bool wholeLine) {
 }
 
 }  // namespace
+
+bool readInputLine(std::string& line) {
+  FILE* input = inputForLine();
+  line.clear();
+  for (int c = 0; (c = std::getc(input)) != EOF;) {
+    if (c == '\r') {
+      const int next = std::getc(input);
+      if (next == '\n')
+        c = next;
+      else if (next != EOF)
+        std::ungetc(next, input);
+    }
+    line += static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  return !line.empty();
+}
 
 FILE* setAcceptInput(FILE* input) {
   FILE* previous = inputStream();

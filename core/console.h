@@ -10,6 +10,7 @@
 #define CONSOLE_H
 
 #include <cstdio>
+#include <string>
 #include <type_traits>
 
 #include "cblexception.h"
@@ -41,6 +42,15 @@ void beforeEndMessage();
 // usual.
 using TerminalLineReader = int (*)(char* area, int length);
 void setTerminalLineReader(TerminalLineReader);
+
+// One line of the input that ACCEPT reads, for a file assigned to
+// KEYBOARD: the two take turns on the same lines, neither reading ahead
+// of the other. Before it waits it does what ACCEPT does (a prompt
+// shows, the files write what they hold). The line's characters end with
+// a line feed when one ended the line; a CR right before it is part of
+// the line end. False at the end of the input, when no character is
+// left.
+bool readInputLine(std::string& line);
 
 // An alphanumeric item. A length of 0 reads and drops one line, which
 // makes STOP literal wait for the operator.

@@ -126,6 +126,9 @@ std::string overrideConflict(CobolSelect const& declared, CobolSelect const& act
 }
 
 bool useFileOverride(CobolSelect const& declared, CobolSelect& actual, int mode) {
+  // A device has no name to redirect: DISPLAY is an X11 setting in most
+  // environments, and names no file.
+  if (declared.device != CobolSelect::noDevice) return true;
   char const* value = std::getenv(declared.name.c_str());
   if (!value || !*value) return true;
   std::string problem = applyFileOverride(actual, value);

@@ -28,7 +28,8 @@ std::string applyFileOverride(CobolSelect& select, char const* value);
 std::string overrideConflict(CobolSelect const& declared, CobolSelect const& actual, int mode);
 
 // Applies the variable named declared.name, when it is set and not
-// empty, to actual, a copy of declared. False when the value cannot be
+// empty and the file is assigned to no device, to actual, a copy of
+// declared. False when the value cannot be
 // used for the OPEN in mode: it then writes a message that names the
 // variable, its value and what is wrong on standard error, and notes
 // it as the reason of the failed OPEN.

@@ -31,6 +31,11 @@ void OutputBuffer::attach(int fd) {
   mHeld.reserve(blockSize);
 }
 
+void OutputBuffer::attachSink(Sink sink) {
+  mSink = sink;
+  mWritten = mWholeEnd = 0;
+}
+
 void OutputBuffer::write(char const* bytes, size_t count) {
   if (mFailed) return;
   mHeld.insert(mHeld.end(), bytes, bytes + count);
@@ -38,6 +43,14 @@ void OutputBuffer::write(char const* bytes, size_t count) {
 }
 
 bool OutputBuffer::flush() {
+  if (mSink != nullptr) {
+    if (!mHeld.empty()) mSink(mHeld.data(), static_cast<int>(mHeld.size()));
+    mWritten += static_cast<long long>(mHeld.size());
+    mWholeEnd = mWritten;
+    mStatementEnds.clear();
+    mHeld.clear();
+    return true;
+  }
   size_t done = 0;
   bool written = true;
   while (done < mHeld.size()) {
@@ -85,10 +98,11 @@ void OutputBuffer::rollBack(long long position) {
 }
 
 bool OutputBuffer::close() {
-  if (mFd < 0) return true;
+  if (!isOpen()) return true;
   bool written = flush();
-  if (::close(mFd) != 0) written = false;
+  if (mFd >= 0 && ::close(mFd) != 0) written = false;
   mFd = -1;
+  mSink = nullptr;
   std::vector<char>().swap(mHeld);
   mStatementEnds.clear();
   mFailed = false;
@@ -105,8 +119,15 @@ void InputBuffer::attach(int fd) {
   mNext = mEnd = 0;
 }
 
+void InputBuffer::attachSource(LineSource source) {
+  mSource = source;
+  mPosition = 0;
+  mNext = mEnd = 0;
+}
+
 void InputBuffer::release() {
   mFd = -1;
+  mSource = nullptr;
   std::vector<char>().swap(mBytes);
   mNext = mEnd = 0;
 }
@@ -115,6 +136,14 @@ bool InputBuffer::fill() {
   if (mNext < mEnd) return true;
   mPosition += static_cast<long long>(mEnd);
   mNext = mEnd = 0;
+  if (mSource != nullptr) {
+    std::string line;
+    if (mSource(line)) {
+      mBytes.assign(line.begin(), line.end());
+      mEnd = line.size();
+    }
+    return true;
+  }
   if (mBytes.size() < blockSize) mBytes.resize(blockSize);
   for (;;) {
     ssize_t got = ::read(mFd, mBytes.data(), mBytes.size());

@@ -32,7 +32,13 @@ class OutputBuffer {
   bool open(std::string const& name, bool extending, bool create);
   // Takes over a descriptor open for writing: bytes go where it stands.
   void attach(int fd);
-  bool isOpen() const { return mFd >= 0; }
+  // Hands the bytes to a stream of the process instead, those of each
+  // statement at its end, so that they take their turn with what else
+  // the process writes there; the stream never fails a write, and close
+  // leaves it open.
+  using Sink = void (*)(char const* bytes, int count);
+  void attachSink(Sink sink);
+  bool isOpen() const { return mFd >= 0 || mSink != nullptr; }
   int descriptor() const { return mFd; }
 
   // Adds bytes; a block that fills up is written. After a failed write
@@ -60,7 +66,7 @@ class OutputBuffer {
   // write failed; written through, they are written at once.
   long long beginStatement() { return mFailed && !flush() ? -1 : position(); }
   bool endStatement(long long start, bool writeThrough) {
-    if (mFailed || (writeThrough && !flush())) {
+    if (mFailed || ((writeThrough || mSink != nullptr) && !flush())) {
       rollBack(start);
       return false;
     }
@@ -79,6 +85,7 @@ class OutputBuffer {
 
  private:
   int mFd = -1;
+  Sink mSink = nullptr;
   std::vector<char> mHeld;  // bytes not written yet, from mWritten on
   long long mWritten = 0;   // the file offset of the first byte held
   // Where the statements that reached the file whole end, and where
@@ -103,6 +110,12 @@ class InputBuffer {
 
   // Reads from fd, which the caller keeps, from where it stands.
   void attach(int fd);
+  // Reads the lines of a stream of the process instead, one at a time
+  // as fill asks, so that nothing is taken from the stream beyond the
+  // line being read: the source gives a line with its line feed, and
+  // false at the end of the stream.
+  using LineSource = bool (*)(std::string& line);
+  void attachSource(LineSource source);
   void release();
 
   // The bytes read ahead, read when none are; empty at the end of the
@@ -133,6 +146,7 @@ class InputBuffer {
 
  private:
   int mFd = -1;
+  LineSource mSource = nullptr;
   std::vector<char> mBytes;
   size_t mNext = 0;         // the next byte to deliver
   size_t mEnd = 0;          // the end of the bytes read

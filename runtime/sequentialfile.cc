@@ -12,6 +12,8 @@
 #include <cstring>
 
 #include "cobolprogram.h"
+#include "console.h"
+#include "display.h"
 #include "filekinds.h"
 #include "openfailure.h"
 #include "recordbuffer.h"
@@ -81,6 +83,10 @@ long long linesOfLastPage(std::string const& name) {
   ::close(fd);
   return got < 0 ? -1 : lines;
 }
+
+// The lines of a file assigned to DISPLAY go where DISPLAY statements
+// write, in turn with them.
+void writeToDisplay(char const* bytes, int count) { display(bytes, count); }
 
 ImplCobolFile* makeSequential(CobolSelect const& select, int mode, int sharing, void const*) {
   return new SequentialFile(select, mode, sharing);
@@ -260,6 +266,10 @@ LineSequentialFile::LineSequentialFile(CobolSelect const& select, int mode, int 
       mStrip(select.organization == CobolFile::organizationLineSequential),
       mPrintFile(select.organization == CobolFile::organizationPrint), mLineOpen(false),
       mLineFound(false), mFeedInFile(false), mTopPending(mode & CobolFile::openOutput) {
+  if (select.device != CobolSelect::noDevice) {
+    openDevice(select.device, mode);
+    return;
+  }
   bool writing = mode & writableModes;
   struct stat info;
   bool present = stat(mName.c_str(), &info) == 0;
@@ -293,6 +303,28 @@ LineSequentialFile::LineSequentialFile(CobolSelect const& select, int mode, int 
   if (create && !present && select.optional) CobolFile::setStatus(0, '0', '5');
   if (mode & CobolFile::openExtend) continueAtTheEnd();
   joinFile(mInputFd >= 0 ? mInputFd : mOut.descriptor());
+}
+
+// A device is written or read, never both: OPEN takes the stream of the
+// process as it stands, and CLOSE leaves it open for the next OPEN, and
+// for DISPLAY and ACCEPT. EXTEND writes on like OUTPUT, as nothing
+// written before can be read back.
+void LineSequentialFile::openDevice(CobolSelect::Device device, int mode) {
+  constexpr int openModes =
+      CobolFile::openInput | CobolFile::openOutput | CobolFile::openIO | CobolFile::openExtend;
+  bool output = device == CobolSelect::standardOutput;
+  if (mode & openModes & ~(output ? writableModes : CobolFile::openInput)) {
+    otherError('3', '7');
+    noteOpenFailure(output ? "DISPLAY is written only: OPEN OUTPUT or EXTEND"
+                           : "KEYBOARD is read only: OPEN INPUT");
+    return;
+  }
+  if (output) {
+    mOut.attachSink(writeToDisplay);
+    mTopPending = true;
+  } else {
+    mIn.attachSource(readInputLine);
+  }
 }
 
 // Records added go on as they would have if the file had stayed open

@@ -62,6 +62,9 @@ class SequentialFile : public ImplCobolFile, private BufferedHandle {
 // WRITE or the CLOSE to write. Input is read ahead in blocks. While
 // another handle of the process has the same file open, each WRITE is
 // written at once and each READ reads the file anew (bufferedhandle.h).
+// A file assigned to DISPLAY writes each WRITE's lines on standard output
+// at once, where DISPLAY writes; one assigned to KEYBOARD reads a line
+// of standard input per READ, where ACCEPT reads, and no further.
 class LineSequentialFile : public ImplCobolFile, private BufferedHandle {
  public:
   // Opens the file; OPEN I-O is refused ("37"), so a line is never
@@ -84,6 +87,9 @@ class LineSequentialFile : public ImplCobolFile, private BufferedHandle {
   void nextPage();
 
  private:
+  // OPEN of a file assigned to a device: DISPLAY takes OUTPUT and
+  // EXTEND, KEYBOARD INPUT; another mode is refused ("37").
+  void openDevice(CobolSelect::Device device, int mode);
   // OPEN EXTEND: the state of the line and page the file ends on.
   void continueAtTheEnd();
   // count line feeds before or after a record; at the foot of the page

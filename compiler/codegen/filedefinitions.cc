@@ -26,7 +26,11 @@ Text fileMember(const Text& qualifier, Cobol::Select* select, const char* suffix
 }
 
 const char* organizationWord(Cobol::Select* select, Cobol::FileDescription* fd) {
-  switch (select->getOrganization()) {
+  int organization = select->getOrganization();
+  // A console device takes its records as lines, whatever the file's
+  // sequential organization says.
+  if (organization == 0 && assignedDevice(select->getAssign()) != AssignedDevice::none) organization = 3;
+  switch (organization) {
     case 1: return "CobolFile::organizationRelative";
     case 2: return "CobolFile::organizationIndexed";
     case 3:
@@ -97,7 +101,11 @@ unsigned long long highestRecordNumber(Cobol::Select* select) {
 
 Clip* selectDefinition(const Text& qualifier, Cobol::Select* select, Cobol::FileDescription* fd) {
   auto* call = new CFunctionCall(fileMember(qualifier, select, "_select").getData());
-  call->addArgument(new CStringLiteral(assignedName(select).c_str()));
+  switch (assignedDevice(select->getAssign())) {
+    case AssignedDevice::display: call->addArgument(new TextClip("CobolSelect::standardOutput")); break;
+    case AssignedDevice::keyboard: call->addArgument(new TextClip("CobolSelect::standardInput")); break;
+    case AssignedDevice::none: call->addArgument(new CStringLiteral(assignedName(select).c_str())); break;
+  }
   call->addArgument(new TextClip(organizationWord(select, fd)));
   call->addArgument(new TextClip(accessWord(select)));
   call->addArgument(new CNumericLiteral(static_cast<long long>(fd->getSize())));

@@ -9,12 +9,29 @@
 #include "cobolparser.h"
 #include "datacategory.h"
 #include "datadiv.h"
+#include "fileid.h"
 #include "generic.h"
 #include "operands.h"
 #include "picture.h"
 #include "settings.h"
 
 using namespace Cobol;
+
+namespace {
+
+// A console device is read or written front to back, a line a record:
+// a file found by record number or by key cannot be assigned to one.
+void checkDeviceOrganization(CobolParser& parser, Select* select) {
+  const AssignedDevice device = assignedDevice(select->getAssign());
+  const int organization = select->getOrganization();
+  if (device == AssignedDevice::none || organization == 0 || organization == 3) return;
+  parser.printErrorAt(parser.stateAt(select->getAssign()),
+                      "%s is assigned to %s, which takes a sequential or line sequential file only",
+                      select->getFileName() != nullptr ? select->getFileName() : "The file",
+                      device == AssignedDevice::display ? "DISPLAY" : "KEYBOARD");
+}
+
+}  // namespace
 
 InputOutputSection* CobolParser::parseInputOutputSection() {
   const ParserState start = getParserState();
@@ -70,6 +87,7 @@ Select* CobolParser::parseSelect() {
     }
     if (recover() == nullptr) break;
   }
+  checkDeviceOrganization(*this, node);
   setCoordinates(node, start);
   return node;
 }
@@ -260,6 +278,8 @@ SelectAssignTo* CobolParser::parseSelectAssignTo() {
   for (;;) {
     const ParserState nameStart = getParserState();
     const char* device = dataName();
+    // The reserved word DISPLAY is the console's output device.
+    if (device == nullptr && optionalReserved("DISPLAY") != nullptr) device = "DISPLAY";
     const bool literal = device == nullptr;
     if (literal) device = alphanumericLiteral();
     if (device == nullptr) break;

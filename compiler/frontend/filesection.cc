@@ -134,9 +134,11 @@ bool CobolParser::fileDescriptionClause(FileDescription* node) {
   if (optionalReserved("RECORD") != nullptr) {
     if (Record* record = parseRecord()) {
       node->setRecord(record);
-      // The slots of a record sequential file are all of one size.
+      // The slots of a record sequential file are all of one size; a
+      // console device takes lines.
       const Select* select = node->getSelect() != nullptr ? node->getSelect()->ref : nullptr;
       if (node->isSd == 0 && select != nullptr && select->getOrganization() == 0 &&
+          assignedDevice(select->getAssign()) == AssignedDevice::none &&
           record->isKindOf(RecordIsVarying::classNumber) &&
           static_cast<RecordIsVarying*>(record)->getDepending() != nullptr) {
         notHonoured("RECORD VARYING DEPENDING ON in a record sequential file",

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "capturedoutput.h"
 #include "screenroute.h"
 
 namespace {
@@ -14,13 +15,10 @@ namespace {
 // Collects what the display family writes to standard output.
 class ConsoleDisplay : public ::testing::Test {
  protected:
-  void SetUp() override { saved_ = std::cout.rdbuf(captured_.rdbuf()); }
-  void TearDown() override { std::cout.rdbuf(saved_); }
-  std::string output() const { return captured_.str(); }
+  std::string output() const { return captured_.text(); }
 
  private:
-  std::ostringstream captured_;
-  std::streambuf* saved_ = nullptr;
+  CapturedOutput captured_;
 };
 
 TEST_F(ConsoleDisplay, TextsGoOutExactlyAsGiven) {

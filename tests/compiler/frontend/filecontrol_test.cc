@@ -299,4 +299,62 @@ TEST_F(InputOutputTest, JunkInTheConfigurationSectionStopsAtInputOutput) {
   EXPECT_EQ(division->inputOutput->fileControl->selects.size(), 1u);
 }
 
+// ---------------------------------------------------------------------
+// ASSIGN TO the console's devices
+
+struct DeviceCase {
+  const char* name;
+  Strings clauses;        // of the entry SELECT MASTER, each on a line
+  const char* firstName;  // the first name of ASSIGN
+  int literal;
+  Strings messages;
+};
+
+void PrintTo(const DeviceCase& c, std::ostream* out) { *out << c.name; }
+
+class AssignDeviceTest : public InputOutputTest, public ::testing::WithParamInterface<DeviceCase> {};
+
+TEST_P(AssignDeviceTest, NamesTheDeviceAndChecksTheOrganization) {
+  const DeviceCase& c = GetParam();
+  Strings lines = {"FILE-CONTROL.", "    SELECT MASTER"};
+  for (const std::string& clause : c.clauses) lines.push_back("        " + clause);
+  lines.back() += ".";
+  Cobol::InputOutputSection* io = section(lines);
+  EXPECT_EQ(next(), "DATA");
+  ASSERT_NE(io->fileControl, nullptr);
+  ASSERT_EQ(io->fileControl->selects.size(), 1u);
+  Cobol::SelectAssignTo* assign = io->fileControl->selects[0]->assign;
+  ASSERT_NE(assign, nullptr);
+  ASSERT_FALSE(assign->devices.empty());
+  EXPECT_STREQ(assign->devices[0]->getName(), c.firstName);
+  EXPECT_EQ(assign->devices[0]->literal, c.literal);
+  EXPECT_EQ(printed, c.messages);
+}
+
+const char* const onlySequential = "which takes a sequential or line sequential file only";
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, AssignDeviceTest,
+    ::testing::Values(
+        DeviceCase{"Display", {"ASSIGN TO DISPLAY", "FILE STATUS IS FS"}, "DISPLAY", 0, {}},
+        DeviceCase{"DisplayWithoutTo", {"ASSIGN DISPLAY", "ORGANIZATION LINE SEQUENTIAL"}, "DISPLAY", 0, {}},
+        DeviceCase{"Keyboard", {"ORGANIZATION SEQUENTIAL", "ASSIGN TO KEYBOARD"}, "KEYBOARD", 0, {}},
+        DeviceCase{"DisplayRelative",
+                   {"ASSIGN TO DISPLAY", "ORGANIZATION IS RELATIVE"},
+                   "DISPLAY",
+                   0,
+                   {std::string("E:MASTER is assigned to DISPLAY, ") + onlySequential}},
+        DeviceCase{"KeyboardIndexed",
+                   {"ORGANIZATION INDEXED", "RECORD KEY IS MASTER-KEY", "ASSIGN TO KEYBOARD"},
+                   "KEYBOARD",
+                   0,
+                   {std::string("E:MASTER is assigned to KEYBOARD, ") + onlySequential}},
+        // A literal names a file like any other, and so does USING.
+        DeviceCase{"LiteralNamesAFile", {"ASSIGN TO \"DISPLAY\"", "ORGANIZATION RELATIVE"}, "DISPLAY", 1, {}},
+        DeviceCase{"UsingNamesAFile",
+                   {"ASSIGN TO KEYBOARD USING WS-NAME", "ORGANIZATION RELATIVE"},
+                   "KEYBOARD",
+                   0,
+                   {}}));
+
 }  // namespace

@@ -375,10 +375,13 @@ TEST_F(FileSectionTest, VaryingRecordsOfARecordSequentialFileDrawAWarning) {
                "FD PLAIN", "    RECORD VARYING FROM 1 TO 80.", "01 PLAIN-RECORD PIC X(80).",  //
                "FD TEXT-LINES", varying, "01 LINE-RECORD PIC X(80).",                      //
                "FD NUMBERED", varying, "01 NUMBERED-RECORD PIC X(80).",               //
+               "FD SHOWN", varying, "01 SHOWN-RECORD PIC X(80).",                     //
                "SD SORT-WORK", varying, "01 SORT-RECORD PIC X(80)."},
               {"    SELECT MASTER ASSIGN TO DISK.", "    SELECT PLAIN ASSIGN TO DISK.",
                "    SELECT TEXT-LINES ASSIGN TO DISK ORGANIZATION LINE SEQUENTIAL.",
                "    SELECT NUMBERED ASSIGN TO DISK ORGANIZATION RELATIVE.",
+               // A console device takes lines of any length.
+               "    SELECT SHOWN ASSIGN TO DISPLAY.",
                "    SELECT SORT-WORK ASSIGN TO DISK."});
   EXPECT_EQ(printed, Strings{varyingNotHonoured});
 }
@@ -404,6 +407,11 @@ TEST_F(FileSectionTest, AFileIdThatNamesNoFileDrawsAWarning) {
        {obsolete, "W:FILE-ID is ignored: the literal of ASSIGN names the file"}},
       {"SELECT MASTER ASSIGN USING W-PATH.", "FD MASTER",
        {obsolete, "W:FILE-ID is ignored: ASSIGN USING names the file"}},
+      // The console's devices are no files.
+      {"SELECT MASTER ASSIGN TO DISPLAY.", "FD MASTER",
+       {obsolete, "W:FILE-ID is ignored: the file is assigned to DISPLAY"}},
+      {"SELECT MASTER ASSIGN TO KEYBOARD.", "FD MASTER",
+       {obsolete, "W:FILE-ID is ignored: the file is assigned to KEYBOARD"}},
       {"SELECT MASTER ASSIGN TO DISK.", "SD MASTER",
        {obsolete, "W:FILE-ID of a sort or merge file is ignored"}},
   };
