@@ -332,6 +332,9 @@ int CobolFile::query(int (ImplCobolFile::*accessor)() const) {
 }
 
 void CobolFile::setLinage(int lines, int footing, int top, int bottom) {
+  // An absent optional file, open for input, has no pages: the OPEN's
+  // "05" stays the outcome its USE procedures and FILE STATUS see.
+  if (mAbsentOptional) return;
   if (!mImplementation) return notOpen('7');
   mImplementation->setLinage(lines, footing, top, bottom);
 }

@@ -92,9 +92,8 @@ void addTail(Clip* code, Cobol::Select* select, Cobol::CobolNode* statement, con
   if (atEnd != nullptr && atEnd->getOn() != nullptr && std::strcmp(atEndClass, "atEnd") == 0) taken |= takesAtEnd;
   if (invalidKey != nullptr && invalidKey->getOn() != nullptr) taken |= takesInvalidKey;
   code->add(statusOrStop(select, statement, verb, taken));
-  if (atEnd != nullptr) code->add(handleExc(atEnd, atEndClass));
-  if (invalidKey != nullptr) code->add(handleExc(invalidKey, "invalidKey"));
-  code->add(doDeclaratives(select, statement, taken));
+  Clip* use = useSections(select, statement, taken);
+  code->add(handleExc({{atEnd, atEndClass}, {invalidKey, "invalidKey"}}, use));
 }
 
 // ---- OPEN and CLOSE

@@ -34,10 +34,22 @@ Clip* getIoStatus(Cobol::Select* select);
 // Appends "if (CobolFile::getException () == 0) {}" to code and returns
 // the braced block, into which the caller adds the moves of a success.
 Clip* onNoException(Clip* code);
-// The if statement of an AT END, INVALID KEY or END-OF-PAGE phrase pair;
-// exceptionClass is "atEnd", "invalidKey" or "atEop". Empty when both
-// halves are missing.
-Clip* handleExc(Cobol::ExceptionHandler* phrases, const char* exceptionClass);
+// An AT END, INVALID KEY or END-OF-PAGE phrase pair of a statement (null
+// when the statement has none) and its exception class: "atEnd",
+// "invalidKey" or "atEop".
+struct ExceptionPhrases {
+  Cobol::ExceptionHandler* phrases;
+  const char* exceptionClass;
+};
+// The phrases of a statement, then otherwise (null: nothing) for the
+// conditions no phrase takes, as one chain of tests of the exception
+// class:
+//   if (class & atEnd) { ON } else if (class == 0) { NOT ON } else otherwise
+// A statement of a phrase may change the class, failing on another
+// file: every test is made before any phrase runs, so that the USE
+// sections of this statement's file, or the end of the run, answer to
+// its own outcome only. An empty group when there is nothing.
+Clip* handleExc(const std::vector<ExceptionPhrases>& phrases, Clip* otherwise = nullptr);
 // The run of the procedures from first through last (null: first
 // alone): the call of its function, or the perform through the
 // dispatcher of the layout.
@@ -59,6 +71,9 @@ constexpr int takesInvalidKey = 2;
 // of the statement has already handled, which never reach the USE
 // section.
 Clip* doDeclaratives(Cobol::Select* select, Cobol::CobolNode* statement, int exceptionsTaken = 0);
+// The same chain of tests alone, null when no USE section applies: the
+// otherwise of handleExc.
+Clip* useSections(Cobol::Select* select, Cobol::CobolNode* statement, int exceptionsTaken);
 // The name of the file's CobolSelect object.
 Text selectObjectName(Cobol::Select* select);
 // The OR of the open mode words of modes; 0 for none.

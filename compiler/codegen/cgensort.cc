@@ -368,15 +368,16 @@ void addSortFileTail(Clip* code, Cobol::FileDescription* fd, Cobol::ProcedureSta
                      Cobol::ExceptionHandler* atEnd, int exceptionsTaken) {
   Cobol::Select* select = selectOf(fd);
   code->add(getIoStatus(select));
-  if (atEnd != nullptr) code->add(handleExc(atEnd, "atEnd"));
+  Clip* failure = nullptr;
   if (unhandled(select, statement)) {
     auto* stop = new CCallStatement("SortMergeFile::stopOnFailure");
     stop->addArgument(new CStringLiteral(select->getFileName() != nullptr ? select->getFileName() : ""));
     stop->addArgument(new CStringLiteral(verb));
-    code->add(stop);
+    failure = stop;
   } else {
-    code->add(doDeclaratives(select, statement, exceptionsTaken));
+    failure = useSections(select, statement, exceptionsTaken);
   }
+  code->add(handleExc({{atEnd, "atEnd"}}, failure));
 }
 
 Clip* release(Cobol::ReleaseStatement* statement) {

@@ -281,29 +281,57 @@ Clip* onNoException(Clip* code) {
   return block;
 }
 
-Clip* handleExc(Cobol::ExceptionHandler* phrases, const char* exceptionClass) {
-  if (phrases == nullptr || (phrases->getOn() == nullptr && phrases->getNotOn() == nullptr)) {
-    return new CDummyBody;
+namespace {
+
+// The else of a test: a nested if as it is, anything else in a block.
+void setOtherwise(CIf* test, Clip* otherwise) {
+  if (otherwise == nullptr) return;
+  if (otherwise->getClassNumber() == ClipNumber::CIf) {
+    test->setElseBranch(otherwise);
+    return;
   }
-  // The NOT phrase runs only after a success: an error of another class
-  // is no reason to process a record.
-  Clip* notPhrase = nullptr;
-  if (phrases->getNotOn() != nullptr) {
-    auto* success = new CIf;
-    success->setCondition(new CBinaryOperator("==", exceptionCall(), new CNumericLiteral(0LL)));
-    auto* block = new CBody;
-    block->add(c(phrases->getNotOn()));
-    success->setThenBranch(block);
-    notPhrase = success;
+  auto* block = new CBody;
+  block->add(otherwise);
+  test->setElseBranch(block);
+}
+
+}  // namespace
+
+Clip* handleExc(const std::vector<ExceptionPhrases>& phrases, Clip* otherwise) {
+  // The code of the phrases in source order, each ON phrase with its
+  // class; the NOT phrases all run after a success, and only then: an
+  // error of another class is no reason to process a record.
+  std::vector<std::pair<const char*, Clip*>> onPhrases;
+  CBody* success = nullptr;
+  for (const ExceptionPhrases& pair : phrases) {
+    if (pair.phrases == nullptr) continue;
+    if (pair.phrases->getOn() != nullptr) {
+      auto* block = new CBody;
+      block->add(c(pair.phrases->getOn()));
+      onPhrases.emplace_back(pair.exceptionClass, block);
+    }
+    if (pair.phrases->getNotOn() != nullptr) {
+      if (success == nullptr) success = new CBody;
+      success->add(c(pair.phrases->getNotOn()));
+    }
   }
-  if (phrases->getOn() == nullptr) return notPhrase;
-  auto* test = new CIf;
-  test->setCondition(new CBinaryOperator("&", exceptionCall(), new TextClip(exceptionWord(exceptionClass))));
-  auto* onBlock = new CBody;
-  onBlock->add(c(phrases->getOn()));
-  test->setThenBranch(onBlock);
-  if (notPhrase != nullptr) test->setElseBranch(notPhrase);
-  return test;
+  // Built from the end: each test is the else of the one before.
+  Clip* chain = otherwise;
+  if (success != nullptr) {
+    auto* test = new CIf;
+    test->setCondition(new CBinaryOperator("==", exceptionCall(), new CNumericLiteral(0LL)));
+    test->setThenBranch(success);
+    setOtherwise(test, chain);
+    chain = test;
+  }
+  for (auto phrase = onPhrases.rbegin(); phrase != onPhrases.rend(); ++phrase) {
+    auto* test = new CIf;
+    test->setCondition(new CBinaryOperator("&", exceptionCall(), new TextClip(exceptionWord(phrase->first))));
+    test->setThenBranch(phrase->second);
+    setOtherwise(test, chain);
+    chain = test;
+  }
+  return chain != nullptr ? chain : new CDummyBody;
 }
 
 UseCoverage useCoverage(Cobol::Select* select, Cobol::CobolNode* statement) {
@@ -363,9 +391,8 @@ Clip* statusOrStop(Cobol::Select* select, Cobol::CobolNode* statement, const cha
   return stop;
 }
 
-Clip* doDeclaratives(Cobol::Select* select, Cobol::CobolNode* statement, int exceptionsTaken) {
-  auto* group = new CDummyBody;
-  if (select == nullptr) return group;
+Clip* useSections(Cobol::Select* select, Cobol::CobolNode* statement, int exceptionsTaken) {
+  if (select == nullptr) return nullptr;
   const std::vector<FileUses> levels = fileUseLevels(statement);
   const int modes = openModesOf(select, statement);
   // From the outermost program in: a program's sections take the
@@ -375,6 +402,11 @@ Clip* doDeclaratives(Cobol::Select* select, Cobol::CobolNode* statement, int exc
   for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
     rest = programDeclaratives(*level, select, statement, exceptionsTaken, modes, rest);
   }
-  group->add(rest);
+  return rest;
+}
+
+Clip* doDeclaratives(Cobol::Select* select, Cobol::CobolNode* statement, int exceptionsTaken) {
+  auto* group = new CDummyBody;
+  group->add(useSections(select, statement, exceptionsTaken));
   return group;
 }

@@ -294,6 +294,10 @@ TEST_F(FileTest, AnAbsentOptionalInputFileReadsAsEmpty) {
   file.open(select, CobolFile::openInput | CobolFile::openAbortOnError, 0, nullptr);
   EXPECT_EQ(status(), "05");
   EXPECT_EQ(CobolFile::getException(), 0);
+  // The LINAGE set-up that follows the OPEN leaves its outcome.
+  file.setLinage(10, 0, 0, 0);
+  EXPECT_EQ(status(), "05");
+  EXPECT_EQ(CobolFile::getException(), 0);
   char record[4];
   file.read(CobolFile::readNormal, record, 4);
   EXPECT_EQ(status(), "10");
