@@ -959,6 +959,9 @@ class CobolParser : public AllTokenParser {
   // AUTHOR, REMARKS and the others paragraph names that comment entries
   // follow (elsewhere they may name data items).
   bool readingIdParagraphs = false;
+  // On while FILE-CONTROL is read: only there is ORGANISATION a reserved
+  // word, and only where it starts the clause (fileControlWord).
+  bool readingFileControl = false;
   // The lexical settings as one value. SPECIAL-NAMES and SOURCE-COMPUTER
   // write them for the program being read and its nested programs, so
   // the program parser saves them before a nested program and restores
@@ -1060,6 +1063,9 @@ class CobolParser : public AllTokenParser {
   // none starts here.
   bool selectClause(Cobol::Select* select);
   bool reservedWordAsFileName();
+  // True when word, read in FILE-CONTROL, is reserved there though the
+  // reserved-word table lacks it. Looks at the words after it.
+  bool fileControlWord(const char* word);
   bool valueFitsPicture(const Cobol::Literal* literal, const Cobol::Picture* picture);
   // The MULTIPLE FILE clause of I-O-CONTROL, read and dropped.
   bool multipleFileClause();

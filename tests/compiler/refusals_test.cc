@@ -276,6 +276,24 @@ const RefusalCase cases[] = {
      relativeFile("01 K PIC 9(4) COMP.", {"OPEN OUTPUT F", "MOVE 2 TO K", "WRITE R FROM \"ABCD\"", "CLOSE F",
                                          "OPEN INPUT F", "READ F", "DISPLAY R \"|\" K", "CLOSE F"}),
      "", "ABCD|2\n", {}, {}},
+    // A READ takes INVALID KEY or AT END, never both, also where AT END
+    // makes a READ without NEXT read the next record.
+    {"ReadWithAtEndThenInvalidKey",
+     relativeFile("01 K PIC 9(4).", {"OPEN INPUT F", "READ F AT END CONTINUE INVALID KEY CONTINUE.",
+                                     "CLOSE F"}),
+     "16(35):Expected a statement, found 'INVALID'", "", {}, {}},
+    // ORGANISATION starts the ORGANIZATION clause and names data
+    // elsewhere, in FILE-CONTROL too.
+    {"OrganisationStillNamesData",
+     withStatements({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.",
+                     "INPUT-OUTPUT SECTION.", "FILE-CONTROL.", "    SELECT F ASSIGN TO \"f.txt\"",
+                     "        ORGANISATION IS LINE SEQUENTIAL", "        FILE STATUS IS ORGANISATION.",
+                     "DATA DIVISION.", "FILE SECTION.", "FD F.", "01 R PIC X(4).", "WORKING-STORAGE SECTION.",
+                     "01 ORGANISATION PIC XX."},
+                    {"OPEN OUTPUT F", "WRITE R FROM \"ABCD\"", "CLOSE F", "OPEN INPUT F", "READ F",
+                     "DISPLAY R \"|\" ORGANISATION", "READ F AT END MOVE \"EF\" TO ORGANISATION END-READ",
+                     "DISPLAY ORGANISATION", "CLOSE F"}),
+     "", "ABCD|00\nEF\n", {}, {}},
     // VALUE OF FILE-ID names a file by characters, not by a number.
     {"FileIdOfANumericLiteral",
      source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
