@@ -331,6 +331,9 @@ class CobolParser : public AllTokenParser {
   // on a construct that is checked once it is complete; the current
   // place when no token read so far starts there.
   ParserState stateAt(const SyntaxNode* node);
+  // The place of token k, read already (the verb of the statement being
+  // read is tokenNumber - 1); the current place when it is not held.
+  ParserState stateOfToken(std::uint32_t k);
   // printError and printWarning at an earlier place: the report points
   // at the token that starts there, and reading goes on where it was.
   template <class... Parameters>
