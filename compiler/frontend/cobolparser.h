@@ -331,6 +331,9 @@ class CobolParser : public AllTokenParser {
   // on a construct that is checked once it is complete; the current
   // place when no token read so far starts there.
   ParserState stateAt(const SyntaxNode* node);
+  // The place of token k, read already (the verb of the statement being
+  // read is tokenNumber - 1); the current place when it is not held.
+  ParserState stateOfToken(std::uint32_t k);
   // printError and printWarning at an earlier place: the report points
   // at the token that starts there, and reading goes on where it was.
   template <class... Parameters>
@@ -960,6 +963,9 @@ class CobolParser : public AllTokenParser {
   // AUTHOR, REMARKS and the others paragraph names that comment entries
   // follow (elsewhere they may name data items).
   bool readingIdParagraphs = false;
+  // On while FILE-CONTROL is read: only there is ORGANISATION a reserved
+  // word, and only where it starts the clause (fileControlWord).
+  bool readingFileControl = false;
   // The lexical settings as one value. SPECIAL-NAMES and SOURCE-COMPUTER
   // write them for the program being read and its nested programs, so
   // the program parser saves them before a nested program and restores
@@ -1061,6 +1067,9 @@ class CobolParser : public AllTokenParser {
   // none starts here.
   bool selectClause(Cobol::Select* select);
   bool reservedWordAsFileName();
+  // True when word, read in FILE-CONTROL, is reserved there though the
+  // reserved-word table lacks it. Looks at the words after it.
+  bool fileControlWord(const char* word);
   bool valueFitsPicture(const Cobol::Literal* literal, const Cobol::Picture* picture);
   // The MULTIPLE FILE clause of I-O-CONTROL, read and dropped.
   bool multipleFileClause();

@@ -53,6 +53,7 @@ FileControl* CobolParser::parseFileControl() {
   auto* node = new FileControl;
   if (requiredDot() == nullptr) return node;
   bool reported = false;  // set while a run of unusable tokens is skipped
+  readingFileControl = true;
   for (;;) {
     if (Select* select = parseSelect()) {
       node->addSelects(select);
@@ -61,8 +62,29 @@ FileControl* CobolParser::parseFileControl() {
       break;
     }
   }
+  readingFileControl = false;
   setCoordinates(node, start);
   return node;
+}
+
+// ORGANISATION, as programs written for other compilers spell the
+// ORGANIZATION clause. It is reserved only as the clause's first word:
+// followed by IS, INDEXED, RELATIVE, SEQUENTIAL, LINE SEQUENTIAL or
+// RECORD SEQUENTIAL. Elsewhere it stays a name, so that a file, key or
+// status item of that name keeps working, here and in the other
+// divisions.
+bool CobolParser::fileControlWord(const char* word) {
+  if (std::strcmp(word, "ORGANISATION") != 0 || checkReservedWord("ORGANIZATION") == nullptr) {
+    return false;
+  }
+  const ParserState at = getParserState();
+  id();
+  const char* next = id();
+  const char* after = next != nullptr ? id() : nullptr;
+  setParserState(at);
+  auto is = [](const char* text, const char* wanted) { return text != nullptr && std::strcmp(text, wanted) == 0; };
+  if (is(next, "LINE") || is(next, "RECORD")) return is(after, "SEQUENTIAL");
+  return is(next, "IS") || is(next, "INDEXED") || is(next, "RELATIVE") || is(next, "SEQUENTIAL");
 }
 
 Select* CobolParser::parseSelect() {
@@ -144,7 +166,9 @@ bool CobolParser::selectClause(Select* select) {
     }
     return true;
   }
-  if (optionalReserved("ORGANIZATION") != nullptr) {
+  // ORGANISATION, the British spelling, is a reserved word only here
+  // (see fileControlWord), so it still names data elsewhere.
+  if (optionalReserved("ORGANIZATION") != nullptr || optionalReserved("ORGANISATION") != nullptr) {
     optionalReserved("IS");
     if (optionalReserved("INDEXED") != nullptr) {
       select->organization = 2;
@@ -155,6 +179,11 @@ bool CobolParser::selectClause(Select* select) {
     } else if (optionalReserved("LINE") != nullptr) {
       requiredReserved("SEQUENTIAL");
       select->organization = 3;
+    } else if (optionalReserved("RECORD") != nullptr) {
+      // RECORD SEQUENTIAL, as other compilers write the plain sequential
+      // file of fixed records without line ends.
+      requiredReserved("SEQUENTIAL");
+      select->organization = 0;
     } else {
       expected("organization");
     }
@@ -189,7 +218,8 @@ bool CobolParser::selectClause(Select* select) {
     return true;
   }
   if (optionalReserved("ALTERNATE") != nullptr) {
-    requiredReserved("RECORD");
+    // RECORD may be left out, as KEY and IS may: ALTERNATE KEY IS k.
+    optionalReserved("RECORD");
     optionalReserved("KEY");
     optionalReserved("IS");
     const size_t before = select->alternateKeys.size();
@@ -198,6 +228,10 @@ bool CobolParser::selectClause(Select* select) {
     return true;
   }
   if (optionalReserved("RECORD") != nullptr) {
+    if (optionalReserved("SEQUENTIAL") != nullptr) {
+      select->organization = 0;  // RECORD SEQUENTIAL, as LINE SEQUENTIAL stands alone
+      return true;
+    }
     if (optionalReserved("DELIMITER") != nullptr) {
       optionalReserved("IS");
       if (const char* delimiter = id()) {

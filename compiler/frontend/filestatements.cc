@@ -26,6 +26,8 @@ enum Organization {
   randomOrganization = 4,
 };
 
+const int dynamicAccess = 2;  // the access mode code of ACCESS DYNAMIC
+
 // The SELECT entry of the file a reference names; null when there is no
 // file or its description has no SELECT entry, so that no check that
 // needs one is made.
@@ -47,6 +49,25 @@ void checkKeyedFile(CobolParser& parser, const Cobol::FileIdentifier* file, cons
     return;
   }
   parser.printErrorAt(nameStart, "%s is not allowed for the sequential file %s", verb, file->getName());
+}
+
+// A READ without NEXT of a file in dynamic access reads by key, which
+// never meets the end of the file. Written with AT END or NOT AT END it
+// is meant as a READ NEXT, as other compilers take it: it becomes one,
+// with a warning at the statement (verbAt). KEY IS asks for a read by
+// key, so it stays one.
+void readNextByAtEnd(CobolParser& parser, Cobol::ReadStatement* statement, const ParserState& verbAt) {
+  const Cobol::AtEnd* atEnd = statement->getAtEnd();
+  if (atEnd == nullptr || statement->getKind() != nullptr || statement->getKey() != nullptr) return;
+  const Cobol::Select* select = selectOf(statement->getFile());
+  if (select == nullptr || select->accessMode != dynamicAccess) return;
+  const bool byKey = (select->organization == indexedOrganization && select->recordKey != nullptr) ||
+                     select->relativeKey != nullptr;
+  if (!byKey) return;
+  statement->setKind("NEXT");
+  if (!wantWarnings) return;
+  parser.printWarningAt(verbAt, "NEXT is missing: this READ of the dynamic access file %s with %s reads the next record",
+                        statement->getFile()->getName(), atEnd->getOn() != nullptr ? "AT END" : "NOT AT END");
 }
 
 // The FD or SD entry whose records hold the item; null when none does.
@@ -231,6 +252,7 @@ Cobol::CloseFile* CobolParser::parseCloseFile() {
 // READ, WRITE, REWRITE, DELETE, START, UNLOCK
 
 Cobol::ReadStatement* CobolParser::parseReadStatement() {
+  const ParserState verbAt = stateOfToken(tokenNumber - 1);
   ReservedRecovery terminator(this, "END-READ");
   auto* statement = new Cobol::ReadStatement;
   Cobol::FileIdentifier* file = statement->setFile(parseFileIdentifier());
@@ -264,6 +286,7 @@ Cobol::ReadStatement* CobolParser::parseReadStatement() {
   }
   // INVALID KEY or AT END, never both.
   if (statement->setInvalidKey(parseInvalidKey()) == nullptr) statement->setAtEnd(parseAtEnd());
+  readNextByAtEnd(*this, statement, verbAt);
   optionalReserved("END-READ");
   return statement;
 }

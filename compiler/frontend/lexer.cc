@@ -335,7 +335,12 @@ TokenPipeElement* CobolParser::nextInPipe(Recogniser read) {
 TokenPipeElement* CobolParser::classifiedWord() {
   TokenPipeElement* token = nextInPipe(&CobolParser::id);
   if (token != nullptr && token->kind == Id) {
-    token->kind = checkReservedWord(token->text) != nullptr ? ReservedWord : DataName;
+    bool reserved = checkReservedWord(token->text) != nullptr;
+    if (!reserved && readingFileControl) {
+      reserved = fileControlWord(token->text);
+      token = &pipe[tokenNumber - 1];  // reading ahead may have moved the pipe
+    }
+    token->kind = reserved ? ReservedWord : DataName;
   }
   return token;
 }

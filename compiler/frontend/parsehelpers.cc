@@ -108,16 +108,22 @@ void CobolParser::expected(const char* what) {
 }
 
 ParserState CobolParser::stateAt(const SyntaxNode* node) {
-  ParserState state = getParserState();
   for (std::uint32_t k = tokenNumber; k > 1; --k) {
     const TokenPipeElement* token = heldToken(k - 1);
     if (token->sourceFile == node->sourceFile && token->line == node->line && token->column == node->column) {
-      state.position = static_cast<int>(k - 1);
-      state.line = static_cast<int>(token->line);
-      state.column = token->column;
-      state.sourceFile = token->sourceFile;
-      break;
+      return stateOfToken(k - 1);
     }
+  }
+  return getParserState();
+}
+
+ParserState CobolParser::stateOfToken(std::uint32_t k) {
+  ParserState state = getParserState();
+  if (const TokenPipeElement* token = heldToken(k)) {
+    state.position = static_cast<int>(k);
+    state.line = static_cast<int>(token->line);
+    state.column = token->column;
+    state.sourceFile = token->sourceFile;
   }
   return state;
 }

@@ -276,6 +276,24 @@ const RefusalCase cases[] = {
      relativeFile("01 K PIC 9(4) COMP.", {"OPEN OUTPUT F", "MOVE 2 TO K", "WRITE R FROM \"ABCD\"", "CLOSE F",
                                          "OPEN INPUT F", "READ F", "DISPLAY R \"|\" K", "CLOSE F"}),
      "", "ABCD|2\n", {}, {}},
+    // A READ takes INVALID KEY or AT END, never both, also where AT END
+    // makes a READ without NEXT read the next record.
+    {"ReadWithAtEndThenInvalidKey",
+     relativeFile("01 K PIC 9(4).", {"OPEN INPUT F", "READ F AT END CONTINUE INVALID KEY CONTINUE.",
+                                     "CLOSE F"}),
+     "16(35):Expected a statement, found 'INVALID'", "", {}, {}},
+    // ORGANISATION starts the ORGANIZATION clause and names data
+    // elsewhere, in FILE-CONTROL too.
+    {"OrganisationStillNamesData",
+     withStatements({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.",
+                     "INPUT-OUTPUT SECTION.", "FILE-CONTROL.", "    SELECT F ASSIGN TO \"f.txt\"",
+                     "        ORGANISATION IS LINE SEQUENTIAL", "        FILE STATUS IS ORGANISATION.",
+                     "DATA DIVISION.", "FILE SECTION.", "FD F.", "01 R PIC X(4).", "WORKING-STORAGE SECTION.",
+                     "01 ORGANISATION PIC XX."},
+                    {"OPEN OUTPUT F", "WRITE R FROM \"ABCD\"", "CLOSE F", "OPEN INPUT F", "READ F",
+                     "DISPLAY R \"|\" ORGANISATION", "READ F AT END MOVE \"EF\" TO ORGANISATION END-READ",
+                     "DISPLAY ORGANISATION", "CLOSE F"}),
+     "", "ABCD|00\nEF\n", {}, {}},
     // VALUE OF FILE-ID names a file by characters, not by a number.
     {"FileIdOfANumericLiteral",
      source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
@@ -767,6 +785,17 @@ const WarningCase warningCases[] = {
      {"5(30):COBOL 85 wants a nonnumeric literal as the VALUE of a numeric-edited item",
       "6(44):COBOL 85 wants a nonnumeric literal as the VALUE of an item with BLANK WHEN ZERO"},
      "  1.50|   |  1.50|000\n"},
+    // A READ without NEXT of a file in dynamic access, with AT END or
+    // NOT AT END, reads the next record; without them it reads by key.
+    {"ReadWithoutNextWithAtEnd",
+     relativeFile("01 K PIC 9(4).",
+                  {"OPEN OUTPUT F", "MOVE 1 TO K", "WRITE R FROM \"AA\"", "MOVE 2 TO K", "WRITE R FROM \"BB\"",
+                   "CLOSE F", "OPEN INPUT F", "PERFORM 3 TIMES", "  READ F AT END DISPLAY \"END\" END-READ",
+                   "  DISPLAY R \"|\" K", "END-PERFORM", "MOVE 1 TO K", "READ F", "DISPLAY R \"|\" K",
+                   "READ F NOT AT END DISPLAY R \"|\" K END-READ", "CLOSE F"}),
+     {"23(14):NEXT is missing: this READ of the dynamic access file F with AT END reads the next record",
+      "29(12):NEXT is missing: this READ of the dynamic access file F with NOT AT END reads the next record"},
+     "AA  |0001\nBB  |0002\nEND\nBB  |0002\nAA  |0001\nBB  |0002\n"},
 };
 
 // What COBOL 85 forbids and programs written for other compilers use is

@@ -128,6 +128,37 @@ INSTANTIATE_TEST_SUITE_P(
                    {"BLOCKED TWICE ACCESS RANDOM"},
                    standard, 1, 0, "<none>",
                    {"E:Expected file control clause, found 'BLOCKED'"}},
+        // RECORD SEQUENTIAL, as other compilers take it: the plain
+        // sequential file, after ORGANIZATION [IS] and alone.
+        ClauseCase{"OrganizationIsRecordSequential", {"INDEXED ORGANIZATION IS RECORD SEQUENTIAL"},
+                   standard, 0, 0, "<none>", {}},
+        ClauseCase{"OrganizationRecordSequential", {"RELATIVE ORGANIZATION RECORD SEQUENTIAL ACCESS RANDOM"},
+                   standard, 1, 0, "<none>", {}},
+        ClauseCase{"RecordSequentialAlone", {"INDEXED RECORD SEQUENTIAL ACCESS DYNAMIC"}, standard, 2, 0,
+                   "<none>", {}},
+        // As LINE without SEQUENTIAL: recovery looks for the word up to
+        // the next division.
+        ClauseCase{"OrganizationRecordWithoutSequential",
+                   {"INDEXED ORGANIZATION RECORD ACCESS RANDOM"},
+                   standard, 0, 0, "<none>",
+                   {"E:Missing 'SEQUENTIAL'", "E:Expected file control clause, found 'DATA'"}},
+        // ORGANISATION, the British spelling, is the same clause.
+        ClauseCase{"OrganisationIsLineSequential", {"ORGANISATION IS LINE SEQUENTIAL"}, standard, 0, 3,
+                   "<none>", {}},
+        ClauseCase{"OrganisationIndexed", {"ORGANISATION INDEXED ACCESS DYNAMIC"}, standard, 2, 2, "<none>",
+                   {}},
+        ClauseCase{"OrganisationRelative", {"ORGANISATION RELATIVE"}, standard, 0, 1, "<none>", {}},
+        ClauseCase{"OrganisationRecordSequential", {"INDEXED ORGANISATION RECORD SEQUENTIAL"}, standard, 0,
+                   0, "<none>", {}},
+        ClauseCase{"OrganisationIsRecordSequential", {"INDEXED ORGANISATION IS RECORD SEQUENTIAL"}, standard,
+                   0, 0, "<none>", {}},
+        ClauseCase{"OrganisationSequential", {"RELATIVE ORGANISATION SEQUENTIAL"}, standard, 0, 0, "<none>",
+                   {}},
+        ClauseCase{"OrganisationOther",
+                   {"ORGANISATION IS HASHED"},
+                   standard, 0, 0, "<none>",
+                   {"E:Expected organization, found 'HASHED'",
+                    "E:Expected file control clause, found 'HASHED'"}},
         ClauseCase{"OrganizationOther",
                    {"ORGANIZATION IS HASHED"},
                    standard, 0, 0, "<none>",
@@ -162,6 +193,80 @@ TEST_F(InputOutputTest, KeysStatusAndAssign) {
   EXPECT_EQ(entry->reserve, 3u);
   ASSERT_NE(entry->padding, nullptr);
   EXPECT_STREQ(entry->getRecordDelimiter(), "STANDARD-1");
+}
+
+// ALTERNATE takes RECORD, KEY and IS as noise words, each of which may
+// be left out, as other compilers take them.
+TEST_F(InputOutputTest, AlternateKeyForms) {
+  struct Form {
+    const char* clauses;
+    Strings keys;                 // the alternate keys' names
+    std::vector<int> duplicates;  // and their WITH DUPLICATES marks
+  };
+  const Form forms[] = {
+      {"ALTERNATE RECORD KEY IS ALT-1", {"ALT-1"}, {0}},
+      {"ALTERNATE KEY IS ALT-1 WITH DUPLICATES", {"ALT-1"}, {1}},
+      {"ALTERNATE KEY ALT-1 DUPLICATES", {"ALT-1"}, {1}},
+      {"ALTERNATE IS ALT-1", {"ALT-1"}, {0}},
+      {"ALTERNATE ALT-1", {"ALT-1"}, {0}},
+      {"ALTERNATE RECORD ALT-1", {"ALT-1"}, {0}},
+      {"ALTERNATE RECORD IS ALT-1 WITH DUPLICATES", {"ALT-1"}, {1}},
+      {"ALTERNATE KEY ALT-1 DUPLICATES ALTERNATE KEY ALT-2", {"ALT-1", "ALT-2"}, {1, 0}},
+      {"ALTERNATE KEY IS ALT-1 ALT-2 WITH DUPLICATES", {"ALT-1", "ALT-2"}, {0, 1}},
+  };
+  for (const Form& form : forms) {
+    Cobol::Select* entry = select({"RECORD KEY IS MASTER-KEY", form.clauses});
+    ASSERT_NE(entry, nullptr) << form.clauses;
+    EXPECT_TRUE(printed.empty()) << form.clauses << ": " << printed[0];
+    ASSERT_NE(entry->recordKey, nullptr) << form.clauses;
+    EXPECT_EQ(nameOf(entry->recordKey->id), "MASTER-KEY") << form.clauses;
+    Strings keys;
+    std::vector<int> duplicates;
+    for (Cobol::FileKey* key : entry->alternateKeys) {
+      keys.push_back(nameOf(key->id));
+      duplicates.push_back(key->duplicates);
+    }
+    EXPECT_EQ(keys, form.keys) << form.clauses;
+    EXPECT_EQ(duplicates, form.duplicates) << form.clauses;
+  }
+
+  select({"ALTERNATE KEY IS ACCESS DYNAMIC"});
+  EXPECT_EQ(printed, Strings{"E:Expected record key, found 'ACCESS'"});
+}
+
+// ORGANISATION ends the lists of names before it (ASSIGN's names,
+// alternate keys, the items of a split key) where it starts the clause,
+// and names a file, key or status item anywhere else.
+TEST_F(InputOutputTest, OrganisationStartsTheClauseOnly) {
+  Cobol::InputOutputSection* io = section(
+      {"FILE-CONTROL.", "    SELECT LINES-FILE ASSIGN TO \"lines.txt\"",
+       "        ORGANISATION IS LINE SEQUENTIAL.", "    SELECT MASTER ASSIGN TO DISK",
+       "        ORGANISATION INDEXED RECORD KEY IS MASTER-KEY",
+       "        ALTERNATE KEY IS ALT-1 ORGANISATION IS INDEXED.",
+       "    SELECT SPLIT ASSIGN TO DISK",
+       "        RECORD KEY IS FULL-KEY SOURCE IS PART-A PART-B",
+       "        ORGANISATION RELATIVE.", "    SELECT ORGANISATION ASSIGN TO DISK",
+       "        FILE STATUS IS ORGANISATION ORGANIZATION INDEXED",
+       "        RECORD KEY IS ORGANISATION."});
+  EXPECT_TRUE(printed.empty()) << printed[0];
+  ASSERT_EQ(io->fileControl->selects.size(), 4u);
+  Cobol::Select* lines = io->fileControl->selects[0];
+  EXPECT_EQ(lines->organization, 3);
+  ASSERT_EQ(lines->assign->devices.size(), 1u);
+  Cobol::Select* master = io->fileControl->selects[1];
+  EXPECT_EQ(master->organization, 2);
+  ASSERT_EQ(master->assign->devices.size(), 1u);
+  EXPECT_STREQ(master->assign->devices[0]->getName(), "DISK");
+  ASSERT_EQ(master->alternateKeys.size(), 1u);
+  EXPECT_EQ(nameOf(master->alternateKeys[0]->id), "ALT-1");
+  Cobol::Select* split = io->fileControl->selects[2];
+  EXPECT_EQ(split->organization, 1);
+  EXPECT_EQ(split->recordKey->source.size(), 2u);
+  Cobol::Select* named = io->fileControl->selects[3];
+  EXPECT_STREQ(named->getFileName(), "ORGANISATION");
+  EXPECT_EQ(nameOf(named->status), "ORGANISATION");
+  EXPECT_EQ(named->organization, 2);
+  EXPECT_EQ(nameOf(named->recordKey->id), "ORGANISATION");
 }
 
 TEST_F(InputOutputTest, ASplitKey) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "settings.h"
 #include "statement_fixture.h"
 
@@ -19,9 +21,32 @@ class FileStatementsTest : public StatementFixture {
     Cobol::DataRecord* sortRecord = file("SRT", true, 0, "SRT-REC", "SK1");
     declare("SK2", item("SK2", sortRecord));
     file("NOSEL", false, -1, "NOSEL-REC", "NOSEL-KEY");
+    // In dynamic access: DYN indexed with its RECORD KEY, REL relative
+    // with a RELATIVE KEY, RELNK relative without one; RAN is relative
+    // with its key in random access.
+    dynamicFile("DYN", "DYN-REC", "DYN-KEY", 2, 2, false);
+    dynamicFile("REL", "REL-REC", "REL-KEY", 1, 2, true);
+    dynamicFile("RELNK", "RELNK-REC", "RELNK-KEY", 1, 2, false);
+    dynamicFile("RAN", "RAN-REC", "RAN-KEY", 1, 1, true);
     Cobol::DataRecord* table = keep(item("TT", nullptr, 5));
     declare("TT", table);
     declare("TE", item("TE", table));
+  }
+
+  // A file with access mode access whose key is its item key: the
+  // RECORD KEY of an indexed file, the RELATIVE KEY when relative.
+  void dynamicFile(const char* name, const char* record, const char* key, int organization, int access,
+                   bool relative) {
+    file(name, false, organization, record, key);
+    auto* description = static_cast<Cobol::FileDescription*>(parser->findSymbolNode(name, std::strlen(name)));
+    Cobol::Select* select = description->select->ref;
+    select->setAccessMode(static_cast<unsigned char>(access));
+    if (relative) {
+      Cobol::DataIdentifier* item = select->setRelativeKey(new Cobol::DataIdentifier);
+      item->setName(key);
+    } else if (organization == 2) {
+      select->setRecordKey(new Cobol::FileKey);
+    }
   }
 
   // An FD (or SD) with one record holding one item; organization -1
@@ -213,6 +238,66 @@ TEST_F(FileStatementsTest, Read) {
        "13:Expected file identifier, found 'A'\n", "A"},
   };
   for (const StatementCase& c : cases) check(c);
+}
+
+// A READ without NEXT of a file in dynamic access that would read by
+// key, written with AT END or NOT AT END, is a READ NEXT, and under -W
+// it is warned of at READ. Without those phrases, with KEY IS or
+// another direction, or where the READ reads the next record anyway,
+// nothing changes.
+TEST_F(FileStatementsTest, ReadWithAtEndInDynamicAccessReadsNext) {
+  const std::string head = "ReadStatement, advancingOnLock=\\x00, ignoringLock=\\x00, noLock=\\x00, lock=\\x00, ";
+  const std::string atEnd =
+      "  AtEnd\n"
+      "    ImperativeStatement\n"
+      "      ContinueStatement\n";
+  const std::string warning = " reads the next record\n";
+  const StatementCase cases[] = {
+      {"IndexedAtEnd", "READ DYN AT END CONTINUE",
+       head + "kind=NEXT\n  FileIdentifier, name=DYN\n" + atEnd,
+       "W8:NEXT is missing: this READ of the dynamic access file DYN with AT END" + warning},
+      {"RelativeNotAtEnd", "READ REL RECORD NOT AT END CONTINUE END-READ",
+       head + "kind=NEXT\n  FileIdentifier, name=REL\n  AtEnd\n    ImperativeStatement\n"
+              "      ContinueStatement\n",
+       "W8:NEXT is missing: this READ of the dynamic access file REL with NOT AT END" + warning},
+      {"IntoWithNoLock", "READ DYN INTO A WITH NO LOCK AT END CONTINUE",
+       "ReadStatement, advancingOnLock=\\x00, ignoringLock=\\x00, noLock=\\x01, lock=\\x00, "
+       "kind=NEXT\n  FileIdentifier, name=DYN\n  DataIdentifier, name=A\n" + atEnd,
+       "W8:NEXT is missing: this READ of the dynamic access file DYN with AT END" + warning},
+      {"WithoutAtEndByKey", "READ DYN", head + "kind=<null>\n  FileIdentifier, name=DYN\n", ""},
+      {"InvalidKeyByKey", "READ DYN INVALID KEY CONTINUE",
+       head + "kind=<null>\n  FileIdentifier, name=DYN\n  InvalidKey\n    ImperativeStatement\n"
+              "      ContinueStatement\n",
+       ""},
+      {"KeyIsByKey", "READ DYN KEY IS DYN-KEY AT END CONTINUE",
+       head + "kind=<null>\n  FileIdentifier, name=DYN\n  DataIdentifier, name=DYN-KEY\n" + atEnd, ""},
+      {"NextWritten", "READ DYN NEXT AT END CONTINUE", head + "kind=NEXT\n  FileIdentifier, name=DYN\n" + atEnd,
+       ""},
+      {"PreviousWritten", "READ DYN PREVIOUS AT END CONTINUE",
+       head + "kind=PREVIOUS\n  FileIdentifier, name=DYN\n" + atEnd, ""},
+      // Read sequentially already: relative without RELATIVE KEY, and a
+      // file in sequential access.
+      {"RelativeWithoutKey", "READ RELNK AT END CONTINUE",
+       head + "kind=<null>\n  FileIdentifier, name=RELNK\n" + atEnd, ""},
+      {"SequentialAccess", "READ IDX AT END CONTINUE", head + "kind=<null>\n  FileIdentifier, name=IDX\n" + atEnd,
+       ""},
+      // Random access knows no next record: the READ stays by key.
+      {"RandomAccess", "READ RAN AT END CONTINUE", head + "kind=<null>\n  FileIdentifier, name=RAN\n" + atEnd,
+       ""},
+      // INVALID KEY and AT END cannot be written together.
+      {"InvalidKeyThenAtEnd", "READ DYN INVALID KEY CONTINUE AT END CONTINUE",
+       head + "kind=<null>\n  FileIdentifier, name=DYN\n  InvalidKey\n    ImperativeStatement\n"
+              "      ContinueStatement\n",
+       "", "AT"},
+  };
+  const bool saved = wantWarnings;
+  wantWarnings = true;
+  for (const StatementCase& c : cases) check(c);
+  wantWarnings = false;
+  StatementCase quiet = cases[0];
+  quiet.messages = "";
+  check(quiet);
+  wantWarnings = saved;
 }
 
 TEST_F(FileStatementsTest, WriteAndRewrite) {
