@@ -427,6 +427,7 @@ class ProcedurePasses {
       facts.ranges.push_back({range, heldIn(range), facts.order.place(range->fromRef),
                               facts.order.place(range->toRef)});
     }
+    addUseSectionRuns(facts);
     for (auto* exit : nodesBelow<Cobol::ProcedureStatement>(division,
                                                             Cobol::GobackStatement::classNumber)) {
       facts.exits.push_back(heldIn(exit));
@@ -449,6 +450,92 @@ class ProcedurePasses {
         }
       }
     } while (changed);
+  }
+
+  // The USE statement the parser leaves at the head of a declarative
+  // section, when it is one on files or open modes.
+  static Cobol::UseFileException* fileUseOf(ProcedureSection* section) {
+    for (auto* use : nodesBelow<Cobol::ProcedureStatement>(section, Cobol::UseStatement::classNumber)) {
+      if (use->isKindOf(Cobol::UseFileException::classNumber)) return static_cast<Cobol::UseFileException*>(use);
+      return nullptr;
+    }
+    return nullptr;
+  }
+
+  // Whether the statement may run USE sections: the file statements,
+  // and SORT and MERGE for their USING and GIVING files.
+  static bool runsUseSections(const Cobol::ProcedureStatement* statement) {
+    switch (statement->getClassNumber()) {
+      case Cobol::OpenStatement::classNumber:
+      case Cobol::CloseStatement::classNumber:
+      case Cobol::ReadStatement::classNumber:
+      case Cobol::WriteStatement::classNumber:
+      case Cobol::RewriteStatement::classNumber:
+      case Cobol::DeleteStatement::classNumber:
+      case Cobol::StartStatement::classNumber:
+      case Cobol::ReleaseStatement::classNumber:
+      case Cobol::ReturnStatement::classNumber:
+      case Cobol::SortFile::classNumber:
+      case Cobol::MergeStatement::classNumber:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  // The FD and SD entries of the files the statement names, a WRITE or
+  // REWRITE through its record; false when one of them is unknown, and
+  // any file may be meant.
+  static bool filesNamedBy(Cobol::ProcedureStatement* statement, std::set<const Cobol::FileDescription*>& files) {
+    for (auto* file : nodesBelow<Cobol::FileIdentifier>(statement)) {
+      if (file->ref == nullptr) return false;
+      files.insert(file->ref);
+    }
+    Cobol::DataIdentifier* record = nullptr;
+    if (statement->getClassNumber() == Cobol::WriteStatement::classNumber) {
+      record = static_cast<Cobol::WriteStatement*>(statement)->record;
+    } else if (statement->getClassNumber() == Cobol::RewriteStatement::classNumber) {
+      record = static_cast<Cobol::RewriteStatement*>(statement)->record;
+    }
+    if (record != nullptr) {
+      const SyntaxNode* fd =
+          record->ref != nullptr ? record->ref->getParent(Cobol::FileDescription::classNumber) : nullptr;
+      if (fd == nullptr) return false;
+      files.insert(static_cast<const Cobol::FileDescription*>(fd));
+    }
+    return true;
+  }
+
+  // A file statement runs the USE sections that may serve its files as a
+  // PERFORM runs a range: a function may hold the statement only where
+  // those sections are functions as well, since its code cannot reach
+  // the labels of a section generated in the division's body.
+  void addUseSectionRuns(DivisionFacts& facts) {
+    if (division->declaratives == nullptr) return;
+    std::vector<std::pair<ProcedureSection*, Cobol::UseFileException*>> uses;
+    for (ProcedureSection* section : division->declaratives->sections) {
+      if (Cobol::UseFileException* use = fileUseOf(section)) uses.emplace_back(section, use);
+    }
+    if (uses.empty()) return;
+    for (auto* statement : nodesBelow<Cobol::ProcedureStatement>(division)) {
+      if (!runsUseSections(statement)) continue;
+      std::set<const Cobol::FileDescription*> files;
+      const bool filesKnown = filesNamedBy(statement, files);
+      const int heldIn = facts.order.place(procedureHolding(statement));
+      for (const auto& use : uses) {
+        bool serves = !filesKnown || use.second->onOpenMode != 0;
+        for (Cobol::FileIdentifier* named : use.second->onFiles) {
+          serves = serves || named->ref == nullptr || files.count(named->ref) != 0;
+        }
+        CodeRange* range = heads.find(use.first);
+        if (!serves || range == nullptr) continue;
+        const int from = facts.order.place(use.first);
+        const int to = facts.order.place(range->toRef);
+        // A statement of the section itself runs nothing of it again.
+        if (heldIn >= from && heldIn <= to) continue;
+        facts.ranges.push_back({range, heldIn, from, to});
+      }
+    }
   }
 
   // Whether the range may still become a function; when not, its head

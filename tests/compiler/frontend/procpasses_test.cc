@@ -291,6 +291,52 @@ TEST_F(PassesTest, DeclarativeSectionsAreRanges) {
   EXPECT_EQ(last->toRef, d2);
 }
 
+// OPEN INPUT of the file that fd describes.
+ProcedureStatement* openInput(Cobol::FileDescription* fd) {
+  auto* file = new Cobol::FileIdentifier;
+  file->setRef(fd);
+  auto* openFile = new Cobol::OpenFile;
+  openFile->setFile(file);
+  auto* part = new Cobol::OpenStatementPart;
+  part->setMode(1);
+  part->addFiles(openFile);
+  auto* statement = new Cobol::OpenStatement;
+  statement->addParts(part);
+  return statement;
+}
+
+// USE AFTER ERROR ON the file that fd describes.
+ProcedureStatement* useOn(Cobol::FileDescription* fd) {
+  auto* file = new Cobol::FileIdentifier;
+  file->setRef(fd);
+  auto* use = new Cobol::UseFileException;
+  use->addOnFiles(file);
+  return use;
+}
+
+// D1 performs the last paragraph of D2, a range end: neither section can
+// be a function. A statement that may run one of them keeps the paragraph
+// holding it out of the functions, whose code could not reach the
+// section's labels; a statement on a file without USE section does not.
+TEST_F(PassesTest, FileStatementsRunTheirUseSections) {
+  auto* f1 = new Cobol::FileDescription;
+  auto* f2 = new Cobol::FileDescription;
+  auto* f3 = new Cobol::FileDescription;
+  ProcedureSection* d1 = declarativeSection("D1");
+  paragraph(d1, "D1A", {useOn(f1), perform("D2B")});
+  ProcedureSection* d2 = declarativeSection("D2");
+  paragraph(d2, "D2A", {useOn(f2)});
+  paragraph(d2, "D2B");
+  ProcedureSection* main = section("MAIN");
+  paragraph(main, "M", {perform("P1"), perform("P2"), perform("P3"), plain<Cobol::StopStatement>()});
+  paragraph(main, "P1", {openInput(f1)});
+  paragraph(main, "P2", {openInput(f2)});
+  paragraph(main, "P3", {openInput(f3)});
+  EXPECT_EQ(resolve(), "");
+  EXPECT_EQ(functions(), "P3-P3");
+  for (Cobol::FileDescription* fd : {f1, f2, f3}) TreeNode::deleteTree(fd);
+}
+
 struct FunctionCase {
   const char* name;
   std::vector<std::vector<std::string>> layout;  // per paragraph: name, then statements
