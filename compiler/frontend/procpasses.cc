@@ -568,6 +568,20 @@ class ProcedurePasses {
         return fail();
       }
     }
+    // EXIT SECTION in a paragraph before the head goes on at the end of
+    // the head's section: inside the function when the range runs past
+    // that end, where no jump from outside can land.
+    if (head->isKindOf(ProcedureParagraph::classNumber)) {
+      auto* section = static_cast<ProcedureSection*>(head->getParent(ProcedureSection::classNumber));
+      if (section != nullptr && facts.order.place(lastProcedureOf(section)) < last) {
+        for (ProcedureParagraph* before : section->paragraphs) {
+          if (before == head) break;
+          if (before->getNextDeepLimited(before, Cobol::ExitSectionStatement::classNumber) != nullptr) {
+            return fail();
+          }
+        }
+      }
+    }
     // A jump into or out of the range would cross the function's
     // bounds.
     if (facts.openJump) return fail();

@@ -384,6 +384,14 @@ TEST_F(PassesTest, RangesThatMayBecomeFunctions) {
        {{"MAIN", "PERFORM A", "PERFORM B C"}, {"SECTION S"}, {"A", "EXIT SECTION"}, {"B",
         "EXIT SECTION"}, {"C"}},
        "B-C"},
+      // EXIT SECTION in A goes on at S2's head, which lies inside B THRU
+      // C; ending at S's end, B alone may be a function.
+      {"ExitSectionBeforeARangeRunningPastTheSection",
+       {{"MAIN", "PERFORM B C"}, {"SECTION S"}, {"A", "EXIT SECTION"}, {"B"}, {"SECTION S2"}, {"C"}},
+       ""},
+      {"ExitSectionBeforeARangeEndingWithTheSection",
+       {{"MAIN", "PERFORM B"}, {"SECTION S"}, {"A", "EXIT SECTION"}, {"B"}, {"SECTION S2"}, {"C"}},
+       "B-B"},
       // A performs X THRU Y, which is no candidate (X has two ends) and
       // reaches past A's range: A fails; then MAIN2's range, which holds
       // A's PERFORM of A, fails in the next sweep.
