@@ -192,9 +192,11 @@ Clip* openModeTest(Cobol::Select* select, int mode, const char* comparison) {
 
 // The USE sections of one program for the statement's file: the one
 // that names the file, else those for the modes it may be open in, each
-// tested against the mode it is open in when it may be open in others.
-// rest, which may be null, runs when none of them applies. A section in
-// progress applies as before, and runs nothing.
+// tested against the mode it is open in, even where the program opens
+// it in that mode alone: a file never opened is open in no mode, and no
+// such section serves it. rest, which may be null, runs when none of
+// them applies. A section in progress applies as before, and runs
+// nothing.
 Clip* programDeclaratives(const FileUses& uses, Cobol::Select* select, Cobol::CobolNode* statement,
                           int exceptionsTaken, int modes, Clip* rest) {
   for (auto& use : uses) {
@@ -207,7 +209,7 @@ Clip* programDeclaratives(const FileUses& uses, Cobol::Select* select, Cobol::Co
   for (auto use = uses.rbegin(); use != uses.rend(); ++use) {
     const int mode = use->second->getOnOpenMode();
     if (!(mode & modes)) continue;
-    const bool certain = mode == modes || openModeWord(mode) == nullptr;
+    const bool certain = openModeWord(mode) == nullptr;
     if (inProgress(use->first, statement)) {
       if (certain && rest != nullptr) {
         TreeNode::deleteTree(rest);
@@ -338,13 +340,14 @@ UseCoverage useCoverage(Cobol::Select* select, Cobol::CobolNode* statement) {
   UseCoverage coverage;
   if (select == nullptr) return coverage;
   const int modes = openModesOf(select, statement);
-  // As doDeclaratives chooses: a section that names the file, or serves
-  // every mode the file may be open in, always applies; one for some of
-  // those modes applies while the file is open in its mode.
+  // As doDeclaratives chooses: a section that names the file always
+  // applies; one for a mode the file may be open in applies while the
+  // file is open in its mode, or was last, and not before the file's
+  // first OPEN.
   for (const FileUses& uses : fileUseLevels(statement)) {
     for (auto& use : uses) {
       const int mode = use.second->getOnOpenMode();
-      if (namesFile(use.second, select) || ((mode & modes) && (mode == modes || openModeWord(mode) == nullptr))) {
+      if (namesFile(use.second, select) || ((mode & modes) && openModeWord(mode) == nullptr)) {
         coverage.always = true;
       } else if (mode & modes) {
         coverage.modes |= mode;
