@@ -209,24 +209,14 @@ Clip* programDeclaratives(const FileUses& uses, Cobol::Select* select, Cobol::Co
   for (auto use = uses.rbegin(); use != uses.rend(); ++use) {
     const int mode = use->second->getOnOpenMode();
     if (!(mode & modes)) continue;
-    const bool certain = openModeWord(mode) == nullptr;
     if (inProgress(use->first, statement)) {
-      if (certain && rest != nullptr) {
-        TreeNode::deleteTree(rest);
-        rest = nullptr;
-      } else if (rest != nullptr) {
-        rest = ifThen(openModeTest(select, mode, "!="), rest);
-      }
+      if (rest != nullptr) rest = ifThen(openModeTest(select, mode, "!="), rest);
       continue;
     }
-    Clip* condition = useCondition(exceptionsTaken);
-    if (!certain) condition = new CBinaryOperator("&&", condition, openModeTest(select, mode, "=="));
+    Clip* condition =
+        new CBinaryOperator("&&", useCondition(exceptionsTaken), openModeTest(select, mode, "=="));
     auto* test = static_cast<CIf*>(ifThen(condition, performUse(use->first, statement)));
-    if (certain && rest != nullptr) {
-      TreeNode::deleteTree(rest);
-    } else if (rest != nullptr) {
-      test->setElseBranch(rest);
-    }
+    if (rest != nullptr) test->setElseBranch(rest);
     rest = test;
   }
   return rest;
@@ -347,7 +337,7 @@ UseCoverage useCoverage(Cobol::Select* select, Cobol::CobolNode* statement) {
   for (const FileUses& uses : fileUseLevels(statement)) {
     for (auto& use : uses) {
       const int mode = use.second->getOnOpenMode();
-      if (namesFile(use.second, select) || ((mode & modes) && openModeWord(mode) == nullptr)) {
+      if (namesFile(use.second, select)) {
         coverage.always = true;
       } else if (mode & modes) {
         coverage.modes |= mode;

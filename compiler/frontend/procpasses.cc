@@ -455,11 +455,9 @@ class ProcedurePasses {
   // The USE statement the parser leaves at the head of a declarative
   // section, when it is one on files or open modes.
   static Cobol::UseFileException* fileUseOf(ProcedureSection* section) {
-    for (auto* use : nodesBelow<Cobol::ProcedureStatement>(section, Cobol::UseStatement::classNumber)) {
-      if (use->isKindOf(Cobol::UseFileException::classNumber)) return static_cast<Cobol::UseFileException*>(use);
-      return nullptr;
-    }
-    return nullptr;
+    auto* use = static_cast<Cobol::CobolNode*>(section->getNextDeepLimited(section, Cobol::UseStatement::classNumber));
+    if (use == nullptr || !use->isKindOf(Cobol::UseFileException::classNumber)) return nullptr;
+    return static_cast<Cobol::UseFileException*>(use);
   }
 
   // Whether the statement may run USE sections: the file statements,
