@@ -250,11 +250,12 @@ TEST_F(ParagraphsTest, APeriodStartingAnEntryIsItsText) {
 // The comment paragraphs before PROGRAM-ID, as programs written for
 // other compilers have them: taken after every IDENTIFICATION DIVISION
 // header, with a warning under -W. An entry runs to the next line in
-// area A, so a PROGRAM-ID inside it is text.
+// area A, so a PROGRAM-ID inside it is text, and a COPY no directive.
 
 TEST_F(DivisionFixture, CommentParagraphsBeforeProgramIdAreTaken) {
   const Strings lines = {"IDENTIFICATION DIVISION.", "AUTHOR. ME", "    PROGRAM-ID. NOT-THIS.",
-                         "DATE-WRITTEN TODAY", ".", "PROGRAM-ID. OUTER.", "REMARKS. AFTER.",
+                         "DATE-WRITTEN TODAY", ".", "REMARKS COPY NOSUCHMEMBER.",
+                         "PROGRAM-ID. OUTER.", "REMARKS. AFTER.",
                          "PROCEDURE DIVISION.", "ID DIVISION.", "SECURITY.", "PROGRAM-ID. INNER.",
                          "END PROGRAM INNER.", "END PROGRAM OUTER.", "IDENTIFICATION DIVISION.",
                          "INSTALLATION. HERE.", "PROGRAM-ID. SECOND."};
@@ -280,6 +281,9 @@ TEST_F(DivisionFixture, CommentParagraphsBeforeProgramIdAreTaken) {
                                 "W:Period missing after the DATE-WRITTEN paragraph name",
                                 "W:The DATE-WRITTEN paragraph comes before PROGRAM-ID",
                                 "W:A period standing alone is ignored",
+                                "W:The REMARKS paragraph is obsolete",
+                                "W:Period missing after the REMARKS paragraph name",
+                                "W:The REMARKS paragraph comes before PROGRAM-ID",
                                 "W:The REMARKS paragraph is obsolete",
                                 "W:The SECURITY paragraph is obsolete",
                                 "W:The SECURITY paragraph comes before PROGRAM-ID",
