@@ -344,6 +344,7 @@ TEST_F(ProgramRunTest, GoToDependingFallsThroughOutOfRange) {
       "           STOP 'THREE'.\n"
       "           GOBACK.\n";
   const std::string driver =
+      "#include <initializer_list>\n"
       "#include \"pick.h\"\n"
       "int main () {\n"
       "  for (int n : {0, 1, 2, 3, 4, -1}) cobprog_pick (&n);\n"
