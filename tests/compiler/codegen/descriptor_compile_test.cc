@@ -161,7 +161,7 @@ TEST_F(DescriptorCompileTest, EveryFormCompilesLinksAndBoundsTheDependingCount) 
       "void C_p::cancel () {}\n"
       "// Compiled only: edited items hold no valid content here.\n"
       "void C_p::initialize_ws () {\n" + forms + "}\n"
-      "void C_p::procedure () {\n" + checks + "}\n"
+      "void C_p::procedure () noexcept {\n" + checks + "}\n"
       "int main () {\n"
       "  C_p program;\n"
       "  program.procedure ();\n"

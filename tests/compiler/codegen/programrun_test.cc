@@ -422,7 +422,7 @@ TEST_F(ProgramRunTest, SourceAndHeaderOfAFileInAnOutputDirectory) {
                                        "int main (int argc, char *argv[])",
                                        "_program.procedure (0);",
                                        "C_pay_roll::C_pay_roll () : CobolProgram (\"pay_roll\", 0)",
-                                       "void C_pay_roll::procedure (int entryCount)",
+                                       "void C_pay_roll::procedure (int entryCount) noexcept",
                                        "switch (_ag_1) {",
                                        "goto _p_P2;",
                                        "_ag_1 = 1;",
