@@ -7,7 +7,8 @@
 #ifndef COBOLPROGRAM_H
 #define COBOLPROGRAM_H
 
-#include <string>
+// std::string appears in declarations only; <iosfwd> declares it.
+#include <iosfwd>
 
 // TALLY and RETURN-CODE; the generated main returns returnCode.
 extern int tally;
@@ -53,19 +54,22 @@ class CobolProgram {
   // Called first by the generated main.
   static void setUp(int argc, char** argv);
 
-  // ACCEPT FROM COMMAND-LINE, ARGUMENT-NUMBER, ARGUMENT-VALUE.
-  static std::string const& getCommandLine();
+  // ACCEPT FROM COMMAND-LINE, ARGUMENT-NUMBER, ARGUMENT-VALUE. The
+  // texts end with a NUL and stay until the next call of their kind.
+  static char const* getCommandLine();
   static int getArgNumber();
-  static std::string getArgValue();
+  static char const* getArgValue();
   // DISPLAY UPON ARGUMENT-NUMBER: the next ARGUMENT-VALUE is argument n.
   static void setArgNumber(int n);
 
   // ENVIRONMENT-NAME and ENVIRONMENT-VALUE. Names and values lose their
   // trailing blanks; a name holding '=' or a NUL byte names no variable:
-  // it reads as empty and a value for it sets nothing.
-  static std::string const& getEnvName();
+  // it reads as empty and a value for it sets nothing. The texts read
+  // end with a NUL (a name is read up to its first NUL byte) and stay
+  // until the next call that sets or reads them.
+  static char const* getEnvName();
   static void setEnvName(void const* text, int length);
-  static std::string getEnvValue();
+  static char const* getEnvValue();
   static void setEnvValue(void const* text, int length);
 
   // The storage of an EXTERNAL record, shared by every program that
@@ -73,7 +77,7 @@ class CobolProgram {
   // The first request gets a zeroed block and, through created, true:
   // only that program stores the VALUE clauses, so a later program or a
   // CANCEL never resets data another program has changed.
-  static void* getExternal(std::string const& name, int size, bool* created = nullptr);
+  static void* getExternal(char const* name, int size, bool* created = nullptr);
 
   // A program that only some callers may name: a nested program, which
   // the programs that may call it list in a table of their own, ended by

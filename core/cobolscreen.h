@@ -13,8 +13,7 @@
 #ifndef COBOLSCREEN_H
 #define COBOLSCREEN_H
 
-#include <string>
-#include <vector>
+#include "ownedtext.h"
 
 class CobolScreenItem;
 
@@ -36,7 +35,9 @@ class CobolScreenItemInstance {
   CobolScreenItem* item;
 };
 
-using CobolScreenInputList = std::vector<CobolScreenItemInstance>;
+// The input fields of a screen in the order they are placed: the
+// runtime's own list (screenlists.h).
+struct CobolScreenInputList;
 
 class CobolScreen {
  public:
@@ -131,7 +132,7 @@ class CobolScreenItem : public CobolScreen {
 
   void setPicProg(int usageBits, char const* pictureProgram, int type, int word) {
     usage = usageBits;
-    program = pictureProgram != nullptr ? pictureProgram : "";
+    program = OwnedText(pictureProgram != nullptr ? pictureProgram : "", -1);
     fieldType = type;
     attributeWord = word;
   }
@@ -189,21 +190,20 @@ class CobolScreenItem : public CobolScreen {
   char prompt = ' ';
   int attributeWord = 0;
   int usage = 0;
-  std::string program;
+  OwnedText program;
 };
 
 class CobolScreenGroup : public CobolScreen {
  public:
-  CobolScreenGroup() = default;
+  CobolScreenGroup();
+  ~CobolScreenGroup();
+  CobolScreenGroup(CobolScreenGroup const&) = delete;
+  CobolScreenGroup& operator=(CobolScreenGroup const&) = delete;
 
   // The group does not own its sub-screens. Storage initialisation adds
   // them again when a program is cancelled and called anew: each one is
   // kept once.
-  void addSubScreen(CobolScreen* screen) {
-    for (CobolScreen* present : subScreens)
-      if (present == screen) return;
-    subScreens.push_back(screen);
-  }
+  void addSubScreen(CobolScreen* screen);
 
   // What the sub-screens' data takes, as their input fields count it.
   unsigned int footprint() const override;
@@ -212,7 +212,10 @@ class CobolScreenGroup : public CobolScreen {
   void getInputItems(int& line, int& column, int& offset, CobolScreenInputList& items) override;
 
  private:
-  std::vector<CobolScreen*> subScreens;
+  // The sub-screens in the order added: the runtime's own list
+  // (screenlists.h).
+  struct SubScreens;
+  SubScreens* subScreens;
 };
 
 #endif

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "editedmove.h"
-#include "movefamily.h"
+#include "stringmove.h"
 
 namespace {
 

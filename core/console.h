@@ -10,7 +10,7 @@
 #define CONSOLE_H
 
 #include <cstdio>
-#include <string>
+#include <iosfwd>
 #include <type_traits>
 
 #include "cblexception.h"

@@ -1,6 +1,7 @@
 #include "movefamily.h"
 
 #include <cstring>
+#include <string>
 
 #include "fieldlayout.h"
 

@@ -11,7 +11,7 @@
 #ifndef MOVEFAMILY_H
 #define MOVEFAMILY_H
 
-#include <string>
+#include <cstring>
 #include <type_traits>
 
 #include "cblexception.h"
@@ -33,10 +33,10 @@ inline void move(CobXchar* target, int targetLength, void const* source, int sou
 // JUSTIFIED RIGHT: a source at least as long as the target gives its
 // last bytes; a shorter one goes to the right end, blanks before it.
 void moveJustified(char* target, int targetLength, char const* source, int sourceLength);
-// The same of a text the runtime gives: a date, an argument, a value of
-// the environment.
-inline void moveJustified(char* target, int targetLength, std::string const& text) {
-  moveJustified(target, targetLength, text.data(), static_cast<int>(text.size()));
+// The same of a text the runtime gives, up to its NUL: a date, an
+// argument, a value of the environment.
+inline void moveJustified(char* target, int targetLength, char const* text) {
+  moveJustified(target, targetLength, text, static_cast<int>(std::strlen(text)));
 }
 
 // ---------------------------------------------------------------------
@@ -130,9 +130,10 @@ void generalMove(Target* target, int word, Sending const& sent) {
 
 // ---------------------------------------------------------------------
 // move0: target arguments, then the source: a number (an int result, a
-// counter, TRUE or FALSE), a SIDI, a NUL-terminated or std::string text,
-// a typed address with its word or length, or a text with its length and
-// an all-flag that repeats it over the target.
+// counter, TRUE or FALSE), a SIDI, a NUL-terminated text, a typed
+// address with its word or length, or a text with its length and an
+// all-flag that repeats it over the target. The moves from a std::string
+// are in stringmove.h.
 
 template <typename Target, typename Number>
 typename std::enable_if<moveDetail::isNumber<Number>>::type move0(Target* target, int word,
@@ -147,14 +148,8 @@ void move0(Target* target, int word, SIDI const& value) {
 
 template <typename Target>
 void move0(Target* target, int word, char const* text) {
-  int length = text ? static_cast<int>(std::char_traits<char>::length(text)) : 0;
+  int length = text ? static_cast<int>(std::strlen(text)) : 0;
   moveDetail::generalMove(target, word, moveDetail::sendText(text, length));
-}
-
-template <typename Target>
-void move0(Target* target, int word, std::string const& text) {
-  moveDetail::generalMove(target, word,
-                          moveDetail::sendText(text.data(), static_cast<int>(text.size())));
 }
 
 template <typename Target, typename Field>
@@ -243,16 +238,8 @@ template <typename Edited>
 typename std::enable_if<moveDetail::isEdited<Edited>>::type move0(Edited* target,
                                                                   char const* program, int word,
                                                                   char const* text) {
-  int length = text ? static_cast<int>(std::char_traits<char>::length(text)) : 0;
+  int length = text ? static_cast<int>(std::strlen(text)) : 0;
   moveDetail::generalMove(target, program, word, moveDetail::sendText(text, length));
-}
-
-template <typename Edited>
-typename std::enable_if<moveDetail::isEdited<Edited>>::type move0(Edited* target,
-                                                                  char const* program, int word,
-                                                                  std::string const& text) {
-  moveDetail::generalMove(target, program, word,
-                          moveDetail::sendText(text.data(), static_cast<int>(text.size())));
 }
 
 template <typename Edited, typename Field>

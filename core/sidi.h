@@ -9,8 +9,8 @@
 #define SIDI_H
 
 #include <cstdint>
+// std::string appears in declarations only; <iosfwd> declares it.
 #include <iosfwd>
-#include <string>
 
 #include "bcd.h"
 #include "cblexception.h"

@@ -5,6 +5,7 @@
 // not fit, and shift so that mantissa digit k lands on the target's k-th
 // digit. Only the way the digits are then written differs.
 #include <cstring>
+#include <string>
 
 #include "bcd128.h"
 #include "binarystore.h"

@@ -1,5 +1,6 @@
 // SIDI values from numeric texts and back to text.
 #include <cstring>
+#include <string>
 
 #include "bcd128.h"
 #include "cobolenvironment.h"

@@ -5,23 +5,31 @@
 // picture programs and edited moves, the class tests, the date and time
 // texts, the SPECIAL-NAMES environment and the helpers of statements
 // (comparisons, STRING, UNSTRING, INSPECT, EXAMINE, ACCEPT, STOP RUN, the
-// PERFORM stack).
+// PERFORM stack), and the file, program and screen classes.
+//
+// It holds declarations and the few inline functions that must inline
+// for speed; the runtime library defines the rest. It includes no
+// standard header that brings code of its own (<string>, <vector>,
+// <memory>): g++ compiles the templates such a header uses again for
+// every program that includes it, which was most of the time a small
+// program took to build. std::string appears in declarations only,
+// through <iosfwd>; the forms that take or give one are in tostring.h and
+// stringmove.h, for the runtime and the plug-ins.
 // It says `using std::string` only, never `using namespace std`: its free
 // functions (move, compare, real, ...) would clash with the standard ones.
 #ifndef TRANDLE_H
 #define TRANDLE_H
 
 #include <cstring>
-#include <string>
+#include <iosfwd>
 #include <type_traits>
 
 #include "alphacompare.h"
 #include "binarystore.h"
 #include "cblexception.h"
 #include "cobolenvironment.h"
-#include "cobolfile.h"
-#include "cobolscreen.h"
 #include "cobolprogram.h"
+#include "cobolscreen.h"
 #include "concat.h"
 #include "console.h"
 #include "dates.h"
@@ -32,6 +40,7 @@
 #include "editedmove.h"
 #include "examine.h"
 #include "fieldtypes.h"
+#include "filehandle.h"
 #include "functions.h"
 #include "inspecter.h"
 #include "movefamily.h"
@@ -40,7 +49,6 @@
 #include "scaledcompute.h"
 #include "statistics.h"
 #include "textscan.h"
-#include "tostring.h"
 #include "unstringer.h"
 
 using std::string;

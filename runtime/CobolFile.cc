@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <exception>
+#include <string>
 
 #include "bufferedhandle.h"
 #include "cobolfile.h"
@@ -13,12 +14,17 @@
 #include "fileoverride.h"
 #include "openfailure.h"
 #include "statementrules.h"
-#include "tostring.h"
 
 char CobolFile::mLastStatus[2] = {'0', '0'};
 int CobolFile::mException = 0;
 
 namespace {
+
+// An assigned name without the blanks that fill the item it came from.
+OwnedText trimmed(char const* text, int length) {
+  while (length > 0 && text[length - 1] == ' ') --length;
+  return OwnedText(text, length > 0 ? length : 0);
+}
 
 bool exists(std::string const& name) {
   struct stat info;
@@ -29,9 +35,9 @@ bool exists(std::string const& name) {
 // being there and unusable (a directory, no permission, half of an
 // indexed pair): only an absent optional file opens as empty.
 bool isAbsent(CobolSelect const& select) {
-  if (exists(select.name)) return false;
-  if (select.organization == CobolFile::organizationIndexed)
-    return !exists(select.name + ".data") && !exists(select.name + ".index");
+  std::string const name = select.name.c_str();
+  if (exists(name)) return false;
+  if (select.organization == CobolFile::organizationIndexed) return !exists(name + ".data") && !exists(name + ".index");
   return true;
 }
 
@@ -47,8 +53,9 @@ ImplCobolFile* makeFileSafely(CobolSelect const& select, int mode, int sharing, 
 
 // What the report adds to the SELECT: the file the environment named in
 // its place, and why the system refused the OPEN.
-FileErrorDetails detailsOf(CobolSelect const& select, std::string const& nameInUse, std::string const& reason) {
-  return FileErrorDetails{nameInUse.empty() || nameInUse == select.name ? std::string() : nameInUse, reason};
+FileErrorDetails detailsOf(CobolSelect const& select, OwnedText const& nameInUse, char const* reason) {
+  bool mapped = !nameInUse.empty() && std::strcmp(nameInUse.c_str(), select.name.c_str()) != 0;
+  return FileErrorDetails{mapped ? nameInUse.c_str() : "", reason};
 }
 
 }  // namespace
@@ -58,7 +65,7 @@ FileErrorDetails detailsOf(CobolSelect const& select, std::string const& nameInU
 
 CobolSelect::CobolSelect(char const* name, int organization, int access, int recordSize, bool optional,
                          unsigned highestRecordNumber)
-    : name(toString(name, static_cast<int>(std::char_traits<char>::length(name)))),
+    : name(trimmed(name, static_cast<int>(std::strlen(name)))),
       organization(organization),
       access(access),
       recordSize(recordSize),
@@ -66,7 +73,7 @@ CobolSelect::CobolSelect(char const* name, int organization, int access, int rec
       highestRecordNumber(highestRecordNumber) {}
 
 void CobolSelect::setName(void const* text, int length) {
-  name = toString(static_cast<char const*>(text), length);
+  name = trimmed(static_cast<char const*>(text), length);
 }
 
 // ---------------------------------------------------------------------
@@ -100,7 +107,8 @@ void CobolFile::open(CobolSelect const& select, int mode, int sharing, void cons
   // Another handle of the process may hold bytes of the file: this OPEN
   // may empty the file or read it, and must find them there.
   BufferedHandle::writeHeldOf(actual.name.c_str());
-  if (actual.organization == organizationIndexed) BufferedHandle::writeHeldOf((actual.name + ".data").c_str());
+  if (actual.organization == organizationIndexed)
+    BufferedHandle::writeHeldOf((std::string(actual.name.c_str()) + ".data").c_str());
 
   // A record size of 0 holds no record.
   if (usable && actual.recordSize >= 1) mImplementation = makeFileSafely(actual, mode, sharing, keys);
@@ -113,7 +121,8 @@ void CobolFile::open(CobolSelect const& select, int mode, int sharing, void cons
   mAccess = actual.access;
   mNoNextRecord = false;
   mNameInUse = actual.name;
-  mOpenFailure = takeOpenFailure();
+  std::string const failure = takeOpenFailure();
+  mOpenFailure = OwnedText(failure.data(), static_cast<int>(failure.size()));
   if (mLastStatus[0] == '0') {
     mOpenFailure.clear();
     return;
@@ -133,7 +142,7 @@ void CobolFile::open(CobolSelect const& select, int mode, int sharing, void cons
     mAbsentPastEnd = false;
     setStatus(0, '0', '5');
   } else if (mode & openAbortOnError) {
-    stopOnFileError(select, mode, "OPEN", detailsOf(select, mNameInUse, mOpenFailure));
+    stopOnFileError(select, mode, "OPEN", detailsOf(select, mNameInUse, mOpenFailure.c_str()));
   }
 }
 
@@ -167,7 +176,7 @@ void CobolFile::stopOnUnhandledFailure(CobolSelect const& select, char const* st
   bool opening = std::strcmp(statement, "OPEN") == 0;
   bool shown = mImplementation != nullptr || mAbsentOptional || opening;
   stopOnFileError(select, shown ? mOpenMode : 0, statement,
-                  detailsOf(select, mNameInUse, opening ? mOpenFailure : std::string()));
+                  detailsOf(select, mNameInUse, opening ? mOpenFailure.c_str() : ""));
 }
 
 // ---------------------------------------------------------------------

@@ -85,11 +85,11 @@ void CobolProgram::setUp(int count, char** arguments) {
   }
 }
 
-std::string const& CobolProgram::getCommandLine() { return commandLine; }
+char const* CobolProgram::getCommandLine() { return commandLine.c_str(); }
 
 int CobolProgram::getArgNumber() { return argNumber; }
 
-std::string CobolProgram::getArgValue() {
+char const* CobolProgram::getArgValue() {
   if (incrementArgNumber) ++argNumber;
   incrementArgNumber = true;
   if (argNumber < 0 || argNumber >= argc) return "";
@@ -115,7 +115,7 @@ bool isVariableName(std::string const& name) {
 
 }  // namespace
 
-std::string const& CobolProgram::getEnvName() { return envName; }
+char const* CobolProgram::getEnvName() { return envName.c_str(); }
 
 void CobolProgram::setEnvName(void const* text, int length) {
   // The name usually comes from a PIC X(n) item padded with blanks.
@@ -124,7 +124,7 @@ void CobolProgram::setEnvName(void const* text, int length) {
   envName.assign(name, length > 0 ? length : 0);
 }
 
-std::string CobolProgram::getEnvValue() {
+char const* CobolProgram::getEnvValue() {
   if (!isVariableName(envName)) return "";
   char const* value = std::getenv(envName.c_str());
   return value ? value : "";
@@ -158,7 +158,7 @@ void CobolProgram::setEnvValue(void const* text, int length) {
 // ---------------------------------------------------------------------
 // EXTERNAL data.
 
-void* CobolProgram::getExternal(std::string const& name, int size, bool* created) {
+void* CobolProgram::getExternal(char const* name, int size, bool* created) {
   auto& externals = programRegistry().externals;
   auto found = externals.find(name);
   if (found != externals.end()) {

@@ -2,7 +2,10 @@
 // writing of screens.
 #include "cobolscreen.h"
 
+#include <algorithm>
+
 #include "console.h"
+#include "screenlists.h"
 #include "screenroute.h"
 #include "terminal.h"
 
@@ -178,12 +181,20 @@ void CobolScreenItem::getInputItems(int& runningLine, int& runningColumn, int& o
 // ---------------------------------------------------------------------
 // Groups: their own colours and flags are not passed on.
 
+CobolScreenGroup::CobolScreenGroup() : subScreens(new SubScreens) {}
+
+CobolScreenGroup::~CobolScreenGroup() { delete subScreens; }
+
+void CobolScreenGroup::addSubScreen(CobolScreen* screen) {
+  if (std::find(subScreens->begin(), subScreens->end(), screen) == subScreens->end()) subScreens->push_back(screen);
+}
+
 void CobolScreenGroup::putData(int& runningLine, int& runningColumn, void const* data, bool input) {
   if (!input && blankScreen) clearScreen(screenTerminal());
   auto bytes = static_cast<unsigned char const*>(data);
   for (unsigned int repetition = 0; repetition < occurs; ++repetition) {
     adjustYX(runningLine, runningColumn);
-    for (CobolScreen* screen : subScreens) {
+    for (CobolScreen* screen : *subScreens) {
       screen->putData(runningLine, runningColumn, bytes, input);
       // Past every repetition of the sub-screen, as its input fields
       // count their offsets.
@@ -194,7 +205,7 @@ void CobolScreenGroup::putData(int& runningLine, int& runningColumn, void const*
 
 unsigned int CobolScreenGroup::footprint() const {
   unsigned int oneRepetition = 0;
-  for (CobolScreen const* screen : subScreens) oneRepetition += screen->footprint();
+  for (CobolScreen const* screen : *subScreens) oneRepetition += screen->footprint();
   return oneRepetition * occurs;
 }
 
@@ -202,7 +213,7 @@ void CobolScreenGroup::getInputItems(int& runningLine, int& runningColumn, int& 
                                      CobolScreenInputList& items) {
   for (unsigned int repetition = 0; repetition < occurs; ++repetition) {
     adjustYX(runningLine, runningColumn);
-    for (CobolScreen* screen : subScreens)
+    for (CobolScreen* screen : *subScreens)
       screen->getInputItems(runningLine, runningColumn, offset, items);
   }
 }

@@ -55,7 +55,7 @@ std::string openModes(int mode) {
 std::string fileErrorBox(CobolSelect const& select, int mode, char const* statement, char const status[2],
                          char const* message, FileErrorDetails const& details) {
   std::string box = border;
-  box += framed("File name    " + select.name);
+  box += framed(std::string("File name    ") + select.name.c_str());
   if (!details.mappedName.empty()) box += framed("Mapped to    " + details.mappedName);
   box += framed(std::string("Organization ") + organizationName(select.organization));
   box += framed(std::string("Access       ") + accessName(select.access));

@@ -91,7 +91,7 @@ std::string applyFileOverride(CobolSelect& select, char const* value) {
   std::string const& format = parts[2];
   std::string const& size = parts[3];
 
-  if (!name.empty()) select.name = name;
+  if (!name.empty()) select.name = OwnedText(name.data(), static_cast<int>(name.size()));
   if (!organization.empty()) {
     int code = organizationOf(organization);
     if (code < 0) return "the organisation " + quoted(organization) + " is none of S, L, LU, R, M and I";
@@ -136,6 +136,6 @@ bool useFileOverride(CobolSelect const& declared, CobolSelect& actual, int mode)
   if (problem.empty()) return true;
   std::fprintf(stderr, "Environment variable %s=%s: %s; the OPEN is refused.\n", declared.name.c_str(), value,
                problem.c_str());
-  noteOpenFailure("Environment variable " + declared.name + ": " + problem);
+  noteOpenFailure(std::string("Environment variable ") + declared.name.c_str() + ": " + problem);
   return false;
 }

@@ -49,7 +49,7 @@ ImplCobolFile::ImplCobolFile()
 }
 
 ImplCobolFile::ImplCobolFile(CobolSelect const& select, int mode, int sharing) : ImplCobolFile() {
-  mName = select.name;
+  mName = select.name.c_str();
   mOpenMode = mode;
   mSharing = sharing;
   mAccess = select.access;

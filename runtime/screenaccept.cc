@@ -11,6 +11,7 @@
 #include "fieldgetter.h"
 #include "movefamily.h"
 #include "picture.h"
+#include "screenlists.h"
 #include "sidi.h"
 #include "terminal.h"
 #include "typednumber.h"

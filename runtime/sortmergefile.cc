@@ -19,6 +19,7 @@
 #include "fileerror.h"
 #include "radixsort.h"
 #include "sortkeyform.h"
+#include "tostring.h"
 
 namespace {
 
@@ -84,10 +85,7 @@ void sortFailure(char const* message) { endRunWithFileError(std::string(message)
 // ---------------------------------------------------------------------
 // Creation and release.
 
-SortMergeFile::SortMergeFile(char const* name, int recordSize, RecordForm form)
-    : SortMergeFile(std::string(name), recordSize, form) {}
-
-SortMergeFile::SortMergeFile(std::string const& name, int recordSize, RecordForm form)
+SortWorkFile::SortWorkFile(std::string const& name, int recordSize, RecordForm form)
     : mFd(-1),
       mSlotSize(0),
       mReturnPosition(0),
@@ -108,9 +106,47 @@ SortMergeFile::SortMergeFile(std::string const& name, int recordSize, RecordForm
   initialise();
 }
 
-SortMergeFile::~SortMergeFile() { release(); }
+SortWorkFile::~SortWorkFile() { release(); }
 
-void SortMergeFile::initialise() {
+// ---------------------------------------------------------------------
+// The handle of generated code: each call goes on to the work file.
+
+SortMergeFile::SortMergeFile(char const* name, int recordSize, RecordForm form)
+    : mWork(new SortWorkFile(name, recordSize, form)) {}
+
+SortMergeFile::SortMergeFile(char const* name, int nameLength, int recordSize, RecordForm form)
+    : mWork(new SortWorkFile(toString(name, nameLength), recordSize, form)) {}
+
+SortMergeFile::~SortMergeFile() { delete mWork; }
+
+void SortMergeFile::addKey(int offset, int length, int type, unsigned attributes, bool descending) {
+  mWork->addKey(offset, length, type, attributes, descending);
+}
+
+void SortMergeFile::addFile(CobolFile* file, int recordSize, RecordForm form) {
+  mWork->addFile(file, recordSize, form);
+}
+
+void SortMergeFile::write(int mode, void const* area, int length) { mWork->write(mode, area, length); }
+
+void SortMergeFile::read(int mode, void* area, int length) { mWork->read(mode, area, length); }
+
+int SortMergeFile::getLastRecordSize() const { return mWork->getLastRecordSize(); }
+
+void SortMergeFile::sort(bool duplicatesInOrder) { mWork->sort(duplicatesInOrder); }
+
+void SortMergeFile::merge() { mWork->merge(); }
+
+bool SortMergeFile::inputFailed(CobolFile* file) { return mWork->inputFailed(file); }
+
+void SortMergeFile::getResult(CobolFile* file, int recordSize, RecordForm form, CobolSelect const* unhandledSelect,
+                              char const* statement, int useModes) {
+  mWork->getResult(file, recordSize, form, unhandledSelect, statement, useModes);
+}
+
+bool SortMergeFile::outputFailed(CobolFile* file) { return mWork->outputFailed(file); }
+
+void SortWorkFile::initialise() {
   mSlotSize = mRecordSize + lengthWordSize;
 
   // The working buffer has storage of its own: the cache keeps the
@@ -135,7 +171,7 @@ void SortMergeFile::initialise() {
   unlink(pattern.c_str());
 }
 
-void SortMergeFile::release() {
+void SortWorkFile::release() {
   unmapSlots();
   if (mFd >= 0) ::close(mFd);
   mFd = -1;
@@ -156,12 +192,12 @@ void SortMergeFile::release() {
   mReturnPosition = 0;
 }
 
-bool SortMergeFile::close(int) {
+bool SortWorkFile::close(int) {
   release();
   return true;
 }
 
-void SortMergeFile::addKey(int offset, int length, int type, unsigned attributes, bool descending) {
+void SortWorkFile::addKey(int offset, int length, int type, unsigned attributes, bool descending) {
   try {
     mKeys.push_back(SortKey{offset, length, type, attributes, descending});
   } catch (std::bad_alloc const&) {
@@ -171,7 +207,7 @@ void SortMergeFile::addKey(int offset, int length, int type, unsigned attributes
   if (mRecordCount > 0) dropForms();
 }
 
-void SortMergeFile::addFile(CobolFile* file, int recordSize, RecordForm form) {
+void SortWorkFile::addFile(CobolFile* file, int recordSize, RecordForm form) {
   try {
     mInputs.push_back(Input{file, recordSize, form});
   } catch (std::bad_alloc const&) {
@@ -183,7 +219,7 @@ void SortMergeFile::addFile(CobolFile* file, int recordSize, RecordForm form) {
 // ---------------------------------------------------------------------
 // Key forms.
 
-void SortMergeFile::prepareForms() {
+void SortWorkFile::prepareForms() {
   mFormsPrepared = true;
   std::vector<SortKeyField> fields;
   for (SortKey const& key : mKeys)
@@ -192,13 +228,13 @@ void SortMergeFile::prepareForms() {
   if (!mKeyForm->prepare(fields)) mKeyForm.reset();
 }
 
-void SortMergeFile::dropForms() {
+void SortWorkFile::dropForms() {
   mKeyForm.reset();
   std::vector<unsigned char>().swap(mForms);
   mFormsPrepared = true;
 }
 
-bool SortMergeFile::formsComplete() const {
+bool SortWorkFile::formsComplete() const {
   return mKeyForm != nullptr &&
          mForms.size() == static_cast<size_t>(mRecordCount) * (mKeyForm->size() + recordNumberSize);
 }
@@ -206,12 +242,12 @@ bool SortMergeFile::formsComplete() const {
 // ---------------------------------------------------------------------
 // Slots of the work file.
 
-unsigned char* SortMergeFile::nextSlot() {
+unsigned char* SortWorkFile::nextSlot() {
   if (mBufferedSlots == mBufferCapacity) flushSlots();
   return mWriteBuffer.data() + static_cast<size_t>(mBufferedSlots) * mSlotSize;
 }
 
-void SortMergeFile::commitSlot(unsigned char const* slot) {
+void SortWorkFile::commitSlot(unsigned char const* slot) {
   if (!mFormsPrepared) prepareForms();
   if (mKeyForm != nullptr) {
     size_t stride = mKeyForm->size() + recordNumberSize;
@@ -227,7 +263,7 @@ void SortMergeFile::commitSlot(unsigned char const* slot) {
   ++mRecordCount;
 }
 
-void SortMergeFile::flushSlots() {
+void SortWorkFile::flushSlots() {
   if (mBufferedSlots == 0) return;
   // A new slot lies beyond the map.
   unmapSlots();
@@ -245,7 +281,7 @@ void SortMergeFile::flushSlots() {
   mBufferedSlots = 0;
 }
 
-void SortMergeFile::readSlot(unsigned record, unsigned char* buffer) {
+void SortWorkFile::readSlot(unsigned record, unsigned char* buffer) {
   if (record < mMappedCount) {
     std::memcpy(buffer, mMappedSlots + static_cast<size_t>(record) * mSlotSize, mSlotSize);
     return;
@@ -261,13 +297,13 @@ void SortMergeFile::readSlot(unsigned record, unsigned char* buffer) {
     workFileFailure("reading", record);
 }
 
-unsigned char const* SortMergeFile::slotOf(unsigned record) {
+unsigned char const* SortWorkFile::slotOf(unsigned record) {
   if (record < mMappedCount) return mMappedSlots + static_cast<size_t>(record) * mSlotSize;
   readSlot(record, mWorkingBuffer);
   return mWorkingBuffer;
 }
 
-unsigned char const* SortMergeFile::getBuffer(unsigned record) {
+unsigned char const* SortWorkFile::getBuffer(unsigned record) {
   if (record < mMappedCount) return mMappedSlots + static_cast<size_t>(record) * mSlotSize;
   if (mCacheHead->record == record) return mCacheHead->buffer;
 
@@ -293,7 +329,7 @@ unsigned char const* SortMergeFile::getBuffer(unsigned record) {
 // cache alone nearly every one costs a seek and a read. A map of the
 // finished slots serves them from memory; when the system gives none the
 // cache does the work as before.
-void SortMergeFile::mapSlots() {
+void SortWorkFile::mapSlots() {
   flushSlots();
   unmapSlots();
   size_t length = static_cast<size_t>(mRecordCount) * mSlotSize;
@@ -306,7 +342,7 @@ void SortMergeFile::mapSlots() {
   mMappedCount = mRecordCount;
 }
 
-void SortMergeFile::unmapSlots() {
+void SortWorkFile::unmapSlots() {
   if (mMappedSlots == nullptr) return;
   munmap(const_cast<unsigned char*>(mMappedSlots), static_cast<size_t>(mMappedCount) * mSlotSize);
   mMappedSlots = nullptr;
@@ -316,12 +352,12 @@ void SortMergeFile::unmapSlots() {
 // ---------------------------------------------------------------------
 // RELEASE and RETURN.
 
-void SortMergeFile::write(int, void const* area, int length) {
+void SortWorkFile::write(int, void const* area, int length) {
   CobolFile::resetStatus();
   // After close nothing is kept: the file is no longer open for output.
   if (mFd < 0) return CobolFile::setStatus(8, '4', '8');
   // A record released after the sort would silently miss the result.
-  if (mOrdered) return notRunning();
+  if (mOrdered) return SortMergeFile::notRunning();
   unsigned size = static_cast<unsigned>(std::min(std::max(length, 0), mRecordSize));
   unsigned char* slot = nextSlot();
   setSlotLength(slot, size);
@@ -330,7 +366,7 @@ void SortMergeFile::write(int, void const* area, int length) {
   commitSlot(slot);
 }
 
-void SortMergeFile::read(int, void* area, int length) {
+void SortWorkFile::read(int, void* area, int length) {
   CobolFile::resetStatus();
   // Only records that a SORT or MERGE has ordered are returned; one
   // released after it has no place in the order.
@@ -358,7 +394,7 @@ void SortMergeFile::stopOnFailure(char const* name, char const* verb) {
 // ---------------------------------------------------------------------
 // SORT, MERGE and GIVING.
 
-bool SortMergeFile::readInput(Input const& input) {
+bool SortWorkFile::readInput(Input const& input) {
   // Read as the file's own READ reads, at its record size: a line
   // longer than that is cut there, and a short one filled with spaces.
   int const readSize = input.recordSize > 0 ? std::min(input.recordSize, mRecordSize) : mRecordSize;
@@ -392,7 +428,7 @@ bool SortMergeFile::readInput(Input const& input) {
   }
 }
 
-void SortMergeFile::FileFailure::note(CobolFile* failed) {
+void SortWorkFile::FileFailure::note(CobolFile* failed) {
   if (file != nullptr) return;
   file = failed;
   exceptionClass = CobolFile::getException();
@@ -400,17 +436,17 @@ void SortMergeFile::FileFailure::note(CobolFile* failed) {
   status[1] = CobolFile::mLastStatus[1];
 }
 
-bool SortMergeFile::FileFailure::report(CobolFile const* asked) const {
+bool SortWorkFile::FileFailure::report(CobolFile const* asked) const {
   if (file == nullptr || file != asked) return false;
   CobolFile::setStatus(exceptionClass, status[0], status[1]);
   return true;
 }
 
-bool SortMergeFile::inputFailed(CobolFile* file) { return mInputFailure.report(file); }
+bool SortWorkFile::inputFailed(CobolFile* file) { return mInputFailure.report(file); }
 
-bool SortMergeFile::outputFailed(CobolFile* file) { return mOutputFailure.report(file); }
+bool SortWorkFile::outputFailed(CobolFile* file) { return mOutputFailure.report(file); }
 
-void SortMergeFile::readInputs(std::vector<unsigned>* runStarts) {
+void SortWorkFile::readInputs(std::vector<unsigned>* runStarts) {
   if (mInputFailure.file != nullptr) return;
   for (Input const& input : mInputs) {
     if (runStarts != nullptr) runStarts->push_back(mRecordCount);
@@ -418,7 +454,7 @@ void SortMergeFile::readInputs(std::vector<unsigned>* runStarts) {
   }
 }
 
-void SortMergeFile::sort(bool) {
+void SortWorkFile::sort(bool) {
   readInputs(nullptr);
   mOrdered = true;
   mapSlots();
@@ -432,7 +468,7 @@ void SortMergeFile::sort(bool) {
   SortMerger(this).sort(mOrder.data(), mRecordCount);
 }
 
-bool SortMergeFile::sortByForms() {
+bool SortWorkFile::sortByForms() {
   size_t stride = mKeyForm->size() + recordNumberSize;
   std::vector<unsigned char> scratch;
   if (!tryResize(scratch, mForms.size()) || !tryResize(mOrder, mRecordCount)) return false;
@@ -443,7 +479,7 @@ bool SortMergeFile::sortByForms() {
   return true;
 }
 
-void SortMergeFile::merge() {
+void SortWorkFile::merge() {
   // Records released before count as the first run.
   std::vector<unsigned> runStarts;
   if (mRecordCount > 0) runStarts.push_back(0);
@@ -456,7 +492,7 @@ void SortMergeFile::merge() {
   dropForms();
 }
 
-void SortMergeFile::mergeRuns(std::vector<unsigned> const& runStarts) {
+void SortWorkFile::mergeRuns(std::vector<unsigned> const& runStarts) {
   resizeOrFail(mOrder, mRecordCount, outOfMemory);
   size_t runs = runStarts.size() - 1;
   std::vector<unsigned> next(runStarts.begin(), runStarts.end() - 1);
@@ -502,7 +538,7 @@ void SortMergeFile::mergeRuns(std::vector<unsigned> const& runStarts) {
   }
 }
 
-void SortMergeFile::getResult(CobolFile* file, int recordSize, RecordForm form, CobolSelect const* unhandledSelect,
+void SortWorkFile::getResult(CobolFile* file, int recordSize, RecordForm form, CobolSelect const* unhandledSelect,
                               char const* statement, int useModes) {
   mReturnPosition = 0;
   mOutputFailure = FileFailure();
@@ -537,7 +573,7 @@ void SortMergeFile::getResult(CobolFile* file, int recordSize, RecordForm form, 
 // ---------------------------------------------------------------------
 // Comparison of records whose keys have no byte form.
 
-bool SortMergeFile::lt(unsigned a, unsigned b) {
+bool SortWorkFile::lt(unsigned a, unsigned b) {
   // Record a stays cached while b is fetched: only the least recently
   // used entry is replaced.
   unsigned char const* first = getBuffer(a) + lengthWordSize;

@@ -92,7 +92,7 @@ rows_build() {
   done
   rows_build_set run_each "$# tests/cobol programs" 1.2 "" "$@"
   sh "$here/gensource.sh" "$lines" >gensource.cbl || return
-  rows_build_set run_generated "generated source, $lines lines" 1 3 "$work/gensource.cbl"
+  rows_build_set run_generated "generated source, $lines lines" 1.5 3 "$work/gensource.cbl"
 }
 
 # build_pair SOURCE: builds SOURCE with both compilers in the scratch

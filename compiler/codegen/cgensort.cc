@@ -67,7 +67,10 @@ Clip* openSortMergeFile(Cobol::FileIdentifier* sd, const std::vector<Cobol::Sort
   auto* create = new CFunctionCall("new SortMergeFile");
   Cobol::SelectAssignTo* assign = select != nullptr ? select->getAssign() : nullptr;
   if (assign != nullptr && assign->getUsingId() != nullptr) {
-    create->addArgument(Descriptor(assign->getUsingId(), nullptr, nullptr, 0).stringReference());
+    // The name that the item holds: its bytes and their count.
+    const Descriptor name(assign->getUsingId(), nullptr, nullptr, 0);
+    create->addArgument(new CCast("char *", name.address(false)));
+    create->addArgument(name.srcLength());
   } else if (const Cobol::Name* naming = assign != nullptr ? namingAssignName(*assign) : nullptr;
              naming != nullptr && naming->getName() != nullptr) {
     create->addArgument(new CStringLiteral(naming->getName()));

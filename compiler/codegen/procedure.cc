@@ -219,6 +219,7 @@ Text procedureHead(Cobol::ProcedureDivision* division, const Text& className) {
   Text head("void ");
   head.add(className);
   head.add(hasEntryStatement(division) ? "::procedure (int entryCount)" : "::procedure ()");
+  head.add(" noexcept");  // as the class declares it (programclass.cc)
   return head;
 }
 

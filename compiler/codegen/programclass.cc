@@ -631,6 +631,11 @@ Clip* procedureHeader(Cobol::ProcedureDivision* division, const char* qualifier)
   Text head("void ");
   head.add(qualifier);
   head.add(hasEntries ? "procedure (int entryCount)" : "procedure ()");
+  // No exception leaves the procedure: the runtime throws none to
+  // generated code, and one that got out would find no handler anyway.
+  // Said so, g++ builds no cleanup of the procedure's environment object
+  // for each of its calls, which took a tenth of its time on a program.
+  head.add(" noexcept");
   auto* clip = new Clip;
   clip->newlinesBefore = 2;
   clip->add(head);

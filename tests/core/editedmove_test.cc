@@ -10,6 +10,7 @@
 #include "decimal_text.h"
 #include "movefamily.h"
 #include "picture.h"
+#include "stringmove.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "decimal_text.h"
+#include "stringmove.h"
 
 namespace {
 

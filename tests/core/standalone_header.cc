@@ -41,7 +41,6 @@ int exerciseGeneratedIdioms() {
   _IDX_v_7 = 1;
   _IDX_v_7 += 2;
 
-  string text = "ok";
   cblException = 0;
   SIDI a, b;
   SIDI sidi_0 (a + b * a - b / a);
@@ -55,7 +54,7 @@ int exerciseGeneratedIdioms() {
       testClass(_AMOUNT_v_5, 0x5020002, cobolClassNumeric) &&
       testClass(_PACKED_v_6, 0x3000002, cobolClassNumeric) &&
       testClass(&_CNT_v_1, 0x9000002, cobolClassNumeric) && _CNT_v_1 > 3)
-    return integer(sidi_0) + static_cast<int>(real(-a)) + static_cast<int>(text.size());
+    return integer(sidi_0) + static_cast<int>(real(-a));
   return 0;
 }
 
@@ -95,7 +94,6 @@ void exerciseMoves() {
   move0 (_NAME_v_4, 8, (const char *) (storage + 2), 3);
   move0 (_NAME_v_4, 8, cobolYYYYMMDD ());
   move0 (_AMOUNT_v_5, 0x5020002, cobolTime ());
-  move0 (_AMOUNT_v_5, 0x5020002, string ("7"));
   move0 (_AMOUNT_v_5, 0x5020002, sidi_1);
   move0 (_AMOUNT_v_5, 0x5020002, true);
   move0 (&_CNT_v_1, 0x9000002, (const CobXchar *) _NAME_v_4 + 1, 3);
@@ -120,11 +118,14 @@ void exerciseMoves() {
   cblException = 0;
   move<CobZchar, long long> (buffer, 0x5000002, -12LL);
   move<CobZchar, char> (buffer, 0x5000002, "-12", 3);
-  string text;
-  sidi_1.move (text);
-  text = sidi_1.toString () + CURRENT_DATE3000 () + WHEN_COMPILED3000 () + TIME_OF_DAY3000 () +
-         cobolDayOfWeek () + cobolYYMMDD () + cobolYYDDD () + cobolYYYYDDD () +
-         CobolEnvironment::getCurrencySymbol ();
+  // The texts of the date and time functions and of the command line,
+  // moved as ACCEPT moves them.
+  move0 (_NAME_v_4, 8, CURRENT_DATE3000 ());
+  move0 (_NAME_v_4, 8, CobolProgram::getArgValue ());
+  move0 (_AMOUNT_v_5, 0x5020002, CobolProgram::getEnvValue ());
+  moveJustified ((char *) _NAME_v_4, 8, WHEN_COMPILED3000 ());
+  moveJustified ((char *) _NAME_v_4, 8, CobolProgram::getCommandLine ());
+  moveJustified ((char *) _NAME_v_4, 8, cobolYYMMDD ());
 }
 
 // The statement helpers as the statement generators write their calls.
@@ -349,7 +350,7 @@ int C_sorter::procedure () {
   delete _SORTWK;
   _SORTWK = 0;
 
-  _SORTWK = new SortMergeFile (toString (_NAME_v_4, 8), 80);
+  _SORTWK = new SortMergeFile ((char *) _NAME_v_4, 8, 80, SortMergeFile::fixedRecords);
   _SORTWK->write (CobolFile::writeNormal, _SORTWK_f, 80);
   _SORTWK->sort (true);
   _SORTWK->read (CobolFile::readNormal, _SORTWK_f, 80);
@@ -357,7 +358,7 @@ int C_sorter::procedure () {
     move0 (&_CNT_v_1, 0x9000002, _SORTWK->getLastRecordSize ());
   }
   delete _SORTWK;
-  _SORTWK = new SortMergeFile (toString ((char *) _AMOUNT_v_5, 5), 80);
+  _SORTWK = new SortMergeFile ((char *) _AMOUNT_v_5, 5, 80, SortMergeFile::varyingRecords);
   _SORTWK->merge ();
   delete _SORTWK;
   _SORTWK = 0;

@@ -7,6 +7,9 @@
 
 #include <string>
 
+// The text of an item that debugDP shows.
+#include "tostring.h"
+
 // Generated code names the standard string type unqualified.
 using std::string;
 

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "stringmove.h"
+#include "tostring.h"
 #include "trandle.h"
 
 class ZarvoSqlBase {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "display.h"
+#include "screenlists.h"
 #include "screentest.h"
 
 namespace {

@@ -85,16 +85,16 @@ TEST(Status, CopiesAndReportsTheTwoCharacters) {
 
 TEST(Select, CutsTrailingBlanksOfTheName) {
   CobolSelect select("data.dat   ", 2, 1, 80, true);
-  EXPECT_EQ(select.name, "data.dat");
+  EXPECT_STREQ(select.name.c_str(), "data.dat");
   EXPECT_EQ(select.organization, 2);
   EXPECT_EQ(select.access, 1);
   EXPECT_EQ(select.recordSize, 80);
   EXPECT_TRUE(select.optional);
   select.setName("other name  xyz", 12);
-  EXPECT_EQ(select.name, "other name");
+  EXPECT_STREQ(select.name.c_str(), "other name");
   select.setName("    ", 4);
-  EXPECT_EQ(select.name, "");
-  EXPECT_EQ(CobolSelect("   ", 0, 0, 1, false).name, "");
+  EXPECT_STREQ(select.name.c_str(), "");
+  EXPECT_STREQ(CobolSelect("   ", 0, 0, 1, false).name.c_str(), "");
 }
 
 // ---------------------------------------------------------------------
@@ -158,7 +158,7 @@ Opened lastOpened;
 class RecordFile : public ImplCobolFile {
  public:
   RecordFile(CobolSelect const& select, int mode, int sharing) : ImplCobolFile(select, mode, sharing) {
-    lastOpened = Opened{select.name, select.organization, select.recordSize, mode};
+    lastOpened = Opened{select.name.c_str(), select.organization, select.recordSize, mode};
     fd_ = openRegularFile(select.optional, false);
   }
   ~RecordFile() override { close(CobolFile::closeNormal); }
@@ -476,7 +476,7 @@ TEST_P(Override, ReadsItsPartsLeftToRight) {
   CobolSelect select("DECLARED", CobolFile::organizationIndexed, 0, 80, false);
   EXPECT_EQ(applyFileOverride(select, c.value), c.problem);
   if (*c.problem) return;
-  EXPECT_EQ(select.name, c.name);
+  EXPECT_STREQ(select.name.c_str(), c.name);
   EXPECT_EQ(select.organization, c.organization);
   EXPECT_EQ(select.recordSize, c.recordSize);
 }
@@ -580,7 +580,7 @@ TEST_F(FileTest, AnEmptyOverrideChangesNothing) {
   CobolSelect select(declared);
   EXPECT_TRUE(useFileOverride(declared, select, CobolFile::openOutput));
   unsetenv("ZARVO_EMPTY");
-  EXPECT_EQ(select.name, "ZARVO_EMPTY");
+  EXPECT_STREQ(select.name.c_str(), "ZARVO_EMPTY");
   EXPECT_EQ(select.organization, 1);
 }
 

@@ -392,9 +392,9 @@ class CommandLine : public ::testing::Test {
 };
 
 TEST_F(CommandLine, JoinsTheArgumentsWithBlanks) {
-  EXPECT_EQ(CobolProgram::getCommandLine(), "prog one two words three four");
+  EXPECT_STREQ(CobolProgram::getCommandLine(), "prog one two words three four");
   CobolProgram::setUp(0, nullptr);
-  EXPECT_EQ(CobolProgram::getCommandLine(), "");
+  EXPECT_STREQ(CobolProgram::getCommandLine(), "");
 }
 
 TEST_F(CommandLine, ArgumentValuesStartWithTheProgramAndRunPastTheEnd) {
@@ -407,10 +407,10 @@ TEST_F(CommandLine, ArgumentValuesStartWithTheProgramAndRunPastTheEnd) {
 TEST_F(CommandLine, SetArgNumberNamesTheNextValue) {
   CobolProgram::getArgValue();
   CobolProgram::setArgNumber(3);
-  EXPECT_EQ(CobolProgram::getArgValue(), "three");
-  EXPECT_EQ(CobolProgram::getArgValue(), "four");
+  EXPECT_STREQ(CobolProgram::getArgValue(), "three");
+  EXPECT_STREQ(CobolProgram::getArgValue(), "four");
   CobolProgram::setArgNumber(-1);
-  EXPECT_EQ(CobolProgram::getArgValue(), "");
+  EXPECT_STREQ(CobolProgram::getArgValue(), "");
 }
 
 // ---------------------------------------------------------------------
@@ -419,12 +419,12 @@ TEST_F(CommandLine, SetArgNumberNamesTheNextValue) {
 TEST(Environment, NamesLoseTheirTrailingBlanks) {
   setenv("ZARVO_ENV_TEST", "value", 1);
   CobolProgram::setEnvName("ZARVO_ENV_TEST", 14);
-  EXPECT_EQ(CobolProgram::getEnvName(), "ZARVO_ENV_TEST");
-  EXPECT_EQ(CobolProgram::getEnvValue(), "value");
+  EXPECT_STREQ(CobolProgram::getEnvName(), "ZARVO_ENV_TEST");
+  EXPECT_STREQ(CobolProgram::getEnvValue(), "value");
   // A name from a PIC X(n) item.
   CobolProgram::setEnvName("ZARVO_ENV_TEST  ", 16);
-  EXPECT_EQ(CobolProgram::getEnvName(), "ZARVO_ENV_TEST");
-  EXPECT_EQ(CobolProgram::getEnvValue(), "value");
+  EXPECT_STREQ(CobolProgram::getEnvName(), "ZARVO_ENV_TEST");
+  EXPECT_STREQ(CobolProgram::getEnvValue(), "value");
   unsetenv("ZARVO_ENV_TEST");
 }
 
@@ -445,7 +445,7 @@ TEST(Environment, NamesThatWouldReachAnotherVariableAreRefused) {
     SCOPED_TRACE(c.label);
     setenv("ZARVO_ENV_KEEP", "=kept", 1);
     CobolProgram::setEnvName(c.name.data(), static_cast<int>(c.name.size()));
-    EXPECT_EQ(CobolProgram::getEnvValue(), "");
+    EXPECT_STREQ(CobolProgram::getEnvValue(), "");
     CobolProgram::setEnvValue("changed", 7);
     char const* kept = std::getenv("ZARVO_ENV_KEEP");
     ASSERT_NE(kept, nullptr);
@@ -468,7 +468,7 @@ TEST(Environment, SetEnvValueKeepsOneStringPerName) {
   CobolProgram::setEnvValue("other", 5);
   EXPECT_EQ(std::getenv("ZARVO_ENV_SET"), first);
   EXPECT_STREQ(first, "other");
-  EXPECT_EQ(CobolProgram::getEnvValue(), "other");
+  EXPECT_STREQ(CobolProgram::getEnvValue(), "other");
 }
 
 TEST(Environment, AValueThatGrowsStaysReadable) {
@@ -478,7 +478,7 @@ TEST(Environment, AValueThatGrowsStaysReadable) {
   CobolProgram::setEnvValue(longValue.data(), 300);
   EXPECT_EQ(CobolProgram::getEnvValue(), longValue);
   CobolProgram::setEnvValue("y  ", 3);
-  EXPECT_EQ(CobolProgram::getEnvValue(), "y");
+  EXPECT_STREQ(CobolProgram::getEnvValue(), "y");
 }
 
 // A value from a PIC X(n) item loses its padding, as the name does;

@@ -19,18 +19,22 @@
 
 #include "cobolfile.h"
 #include "sidi.h"
+#include "sortmergefile.h"
 #include "temp_dir.h"
 
 namespace {
 
 std::string status() { return std::string(CobolFile::mLastStatus, 2); }
 
-void release(SortMergeFile& file, std::string const& record) {
+// The handle of generated code, or the work file behind it.
+template <typename File>
+void release(File& file, std::string const& record) {
   file.write(CobolFile::writeNormal, record.data(), static_cast<int>(record.size()));
 }
 
 // RETURN until the end; every record read into an area of size bytes.
-std::vector<std::string> returnAll(SortMergeFile& file, int size) {
+template <typename File>
+std::vector<std::string> returnAll(File& file, int size) {
   std::vector<std::string> records;
   for (;;) {
     std::string area(size, '#');
@@ -205,12 +209,12 @@ TEST(SortOrder, EqualKeysComeOutInReleaseOrderWithAndWithoutDuplicatesInOrder) {
 }
 
 // A work file that counts its comparisons.
-class CountingSortFile : public SortMergeFile {
+class CountingSortFile : public SortWorkFile {
  public:
-  using SortMergeFile::SortMergeFile;
+  using SortWorkFile::SortWorkFile;
   bool lt(unsigned a, unsigned b) override {
     ++comparisons;
-    return SortMergeFile::lt(a, b);
+    return SortWorkFile::lt(a, b);
   }
   long comparisons = 0;
 };
@@ -262,7 +266,7 @@ TEST(SortOrder, ManyRecordsWithManyDuplicatesMatchAStableSort) {
 // RELEASE and RETURN.
 
 TEST(ReleaseAndReturn, ReturnGivesTheReleasedLength) {
-  SortMergeFile file("SD", 20);
+  SortWorkFile file("SD", 20);
   file.addKey(0, 1, keyChar, 0);
   release(file, "BBBBBBBBBB");
   release(file, "AAAAAAAAAAAAAAAAAAAAAAAAA");  // cut to the record size
@@ -327,7 +331,7 @@ TEST(ReleaseAndReturn, ReleaseAfterTheSortOrWithoutOneFailsWithStatus30) {
 }
 
 TEST(ReleaseAndReturn, CloseFreesEverything) {
-  SortMergeFile file("SD", 4);
+  SortWorkFile file("SD", 4);
   release(file, "ABCD");
   file.sort();
   EXPECT_TRUE(file.close(CobolFile::closeNormal));

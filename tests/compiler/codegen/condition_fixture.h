@@ -92,7 +92,7 @@ class ConditionTest : public DescriptorTest {
         "void C_p::cancel () {}\n"
         "void C_p::initialize_ws () {}\n"
         "static int failures = 0;\n"
-        "void C_p::procedure () {\n" + statements + "\n" + checks + "}\n"
+        "void C_p::procedure () noexcept {\n" + statements + "\n" + checks + "}\n"
         "int main () {\n"
         "  C_p program;\n"
         "  program.procedure ();\n"

@@ -149,7 +149,8 @@ TEST_F(DescriptorCompileTest, EveryFormCompilesLinksAndBoundsTheDependingCount) 
   const size_t sizeAt = areaAt + areaHead.size();
   const std::string areaSize = headerText.substr(sizeAt, headerText.find(']', sizeAt) - sizeAt);
   TempDir dir;
-  dir.write("gen.h", "#include \"trandle.h\"\n" + headerText + "\n");
+  // toString is the debugging plug-in's call: its header brings it.
+  dir.write("gen.h", "#include \"trandle.h\"\n#include \"tostring.h\"\n" + headerText + "\n");
   const std::string source =
       "#include \"gen.h\"\n"
       "static void useValue (SIDI const&) {}\n"
@@ -160,7 +161,7 @@ TEST_F(DescriptorCompileTest, EveryFormCompilesLinksAndBoundsTheDependingCount) 
       "void C_p::cancel () {}\n"
       "// Compiled only: edited items hold no valid content here.\n"
       "void C_p::initialize_ws () {\n" + forms + "}\n"
-      "void C_p::procedure () {\n" + checks + "}\n"
+      "void C_p::procedure () noexcept {\n" + checks + "}\n"
       "int main () {\n"
       "  C_p program;\n"
       "  program.procedure ();\n"

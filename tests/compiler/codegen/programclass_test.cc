@@ -143,7 +143,7 @@ TEST_F(ProgramClassTest, HeaderOfASmallProgram) {
             "public:\n"
             "  C_hello ();\n"
             "\n"
-            "  void procedure ();\n"
+            "  void procedure () noexcept;\n"
             "  void cancel ();\n"
             "  friend void cobprog_hello ();\n"
             "};");
@@ -381,7 +381,7 @@ TEST_F(ProgramClassTest, EntryPointsAndFunctionMembers) {
   EXPECT_TRUE(contains(text, "extern \"C\" int cobprog_p (void *_r_A, void *_r_B);\n"
                              "extern \"C\" void cobprog_alt_entry(void *_r_B);\n"))
       << text;
-  EXPECT_TRUE(contains(text, "  void procedure (int entryCount);\n")) << text;
+  EXPECT_TRUE(contains(text, "  void procedure (int entryCount) noexcept;\n")) << text;
   EXPECT_TRUE(contains(text, "  void _p_WORK ();\n")) << text;
   EXPECT_TRUE(contains(text, "  friend void cobprog_alt_entry(void *_r_B);\n")) << text;
   EXPECT_EQ(entry->getSequence(), 1u);

@@ -344,6 +344,7 @@ TEST_F(ProgramRunTest, GoToDependingFallsThroughOutOfRange) {
       "           STOP 'THREE'.\n"
       "           GOBACK.\n";
   const std::string driver =
+      "#include <initializer_list>\n"
       "#include \"pick.h\"\n"
       "int main () {\n"
       "  for (int n : {0, 1, 2, 3, 4, -1}) cobprog_pick (&n);\n"
@@ -421,7 +422,7 @@ TEST_F(ProgramRunTest, SourceAndHeaderOfAFileInAnOutputDirectory) {
                                        "int main (int argc, char *argv[])",
                                        "_program.procedure (0);",
                                        "C_pay_roll::C_pay_roll () : CobolProgram (\"pay_roll\", 0)",
-                                       "void C_pay_roll::procedure (int entryCount)",
+                                       "void C_pay_roll::procedure (int entryCount) noexcept",
                                        "switch (_ag_1) {",
                                        "goto _p_P2;",
                                        "_ag_1 = 1;",

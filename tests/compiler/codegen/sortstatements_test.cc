@@ -86,8 +86,8 @@ TEST_F(SortStatementTest, SortAndMergeFeedAndEmptyTheWorkFile) {
                          "delete _WORK_FILE;",
                          "_WORK_FILE = 0;",
                          // ASSIGN USING names the work file by the item's text.
-                         "_WORK_2 = new SortMergeFile (toString (_WORK_NAME_v_",
-                         "12, SortMergeFile::varyingRecords);",
+                         "_WORK_2 = new SortMergeFile ((char *)_WORK_NAME_v_",
+                         ", 10, 12, SortMergeFile::varyingRecords);",
                          "_WORK_2->addKey (0, 3, keyPacked, 0x5000002, true);",
                          "_WORK_2->addKey (3, 2, keySignedBinary, 0x4000002);",
                          "_WORK_2->addKey (5, 2, keyUnsignedBinary, 0x4000000);",
