@@ -276,6 +276,26 @@ bool CobolParser::nulInLiteral(const inputState& where, int c) {
   return true;
 }
 
+int CobolParser::literalChar(int quote) {
+  LiteralContinuation& continuation = literalContinuation;
+  continuation.joined = false;
+  const int c = getChar();
+  if (continuation.joined && continuation.first != quote) {
+    // The literal goes on as if the delimiter were there. COPY ...
+    // REPLACING and REPLACE may read the literal again: one report.
+    const bool reported = continuation.reportedBox == ibox() && continuation.reportedAt.position == continuation.at.position &&
+                          continuation.reportedAt.line == continuation.at.line &&
+                          continuation.reportedAt.column == continuation.at.column;
+    if (!reported) {
+      lexicalError(continuation.at, "Continuation line of a literal must begin with its delimiter %c", quote);
+    }
+    continuation.reportedBox = ibox();
+    continuation.reportedAt = continuation.at;
+  }
+  continuation.joined = false;
+  return c;
+}
+
 bool CobolParser::alphanumericLiteral0(Text& text, bool keepForm) {
   const inputState start = getInputState();
   const int quote = getChar();
@@ -287,7 +307,7 @@ bool CobolParser::alphanumericLiteral0(Text& text, bool keepForm) {
   inLiteral = true;
   for (;;) {
     const inputState before = getInputState();
-    const int c = getChar();
+    const int c = literalChar(quote);
     if (c < 0) break;
     if (c == '\n') {
       // The literal ends at the line end, which stays a separator.
@@ -334,7 +354,7 @@ bool CobolParser::quotedLiteral0(Text& text, const char* prefix, bool keepForm, 
   inLiteral = true;
   for (;;) {
     const inputState before = getInputState();
-    const int c = getChar();
+    const int c = literalChar(quote);
     if (c < 0) break;
     if (c == quote) {
       if (keepForm) text.add(byte(quote));
