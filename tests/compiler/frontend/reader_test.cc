@@ -340,6 +340,10 @@ INSTANTIATE_TEST_SUITE_P(
         BetweenCase{"OrdinaryLineAfterABlankLine", "\n" + card(' ', "  Y"), " MOVE ALPHA\n\n YBET TO X.\n"},
         BetweenCase{"CharacterInColumn72", card(' ', std::string(64, ' ') + "Y"),
                     " MOVE ALPHA\n YBET TO X.\n"},
+        // TABs that bring a character to column 72, or past it.
+        BetweenCase{"TabsBeforeACharacterInColumn72", std::string(8, '\t') + std::string(7, ' ') + "Y\n",
+                    " MOVE ALPHA\n YBET TO X.\n"},
+        BetweenCase{"TabsBeforeTheIdentificationArea", std::string(9, '\t') + "Y\n", joined},
         // An indicator that reads as a blank does not make a blank line.
         BetweenCase{"OtherIndicator", card('X', ""), " MOVE ALPHA\nBET TO X.\n"}),
     [](const ::testing::TestParamInfo<BetweenCase>& info) { return std::string(info.param.name); });
@@ -442,6 +446,17 @@ TEST_F(ReaderTest, ReplacementTextIsReadAsItIs) {
   EXPECT_TRUE(parser->getIsReplacement());
   EXPECT_EQ(readAll(*parser), "  X   Y\n-*");
   // The parser frees both environments and their boxes.
+}
+
+TEST_F(ReaderTest, MacroTextLinesMayBeShortOrLong) {
+  // A macro's expansion is read in reference format, but its lines are
+  // neither padded nor cut: a line that ends before its indicator, or
+  // holds text only past column 72, is blank too.
+  auto parser = parserOn(card(' ', "A."));
+  const std::string pastColumn72 = std::string(72, ' ') + "IDENTIFY\n";
+  parser->pushEnvironment(
+      new TextInputBox(Text(("       MOVE ALPHA\n0012\n001300\n" + pastColumn72 + "      -    BET.\n").c_str())), 0);
+  EXPECT_EQ(readAll(*parser), " MOVE ALPHABET.\n");
 }
 
 TEST_F(ReaderTest, EnvironmentFreesItsCopyAndReplaceRecords) {
