@@ -579,6 +579,22 @@ class CobolParser : public AllTokenParser {
     return box->lineAhead(n);
   }
   CobolFileInputBox* sourceBox() const { return currentCobolEnvironment()->sourceBox; }
+  // Where a message was last given, so that a message on characters read
+  // again (the hook comes back to a place; COPY ... REPLACING and REPLACE
+  // read text more than once) is given once.
+  struct ReportedPlace {
+    const InputBox* box = nullptr;
+    inputState at{-1, 0, 0};
+    // False when the message was last given at this place; the place is
+    // recorded either way.
+    bool firstAt(const InputBox* inBox, const inputState& place) {
+      const bool same =
+          box == inBox && at.position == place.position && at.line == place.line && at.column == place.column;
+      box = inBox;
+      at = place;
+      return !same;
+    }
+  };
   // False when the source line after the current one, as the file holds
   // it, is neither a continuation line nor a comment or blank line that
   // may stand before one: at the line end nothing then runs on. True when
@@ -604,9 +620,7 @@ class CobolParser : public AllTokenParser {
     bool joined = false;
     inputState at{-1, 0, 0};
     int first = 0;
-    // The place last reported.
-    const InputBox* reportedBox = nullptr;
-    inputState reportedAt{-1, 0, 0};
+    ReportedPlace reported;
   };
   LiteralContinuation literalContinuation;
   // The next character of a literal delimited by quote, as getChar reads
@@ -960,8 +974,7 @@ class CobolParser : public AllTokenParser {
   // A macro message once per place: the hook may come back to the same
   // key character.
   void macroError(const char* format, const Text& name, const inputState& where);
-  inputState macroReportedAt{-1, 0, 0};
-  const InputBox* macroReportedBox = nullptr;
+  ReportedPlace macroReported;
   // A picture string follows the word just read (PIC or PICTURE): the
   // hook treats it as one word. True when it handled the place.
   bool pictureWordFollows();

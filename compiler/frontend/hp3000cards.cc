@@ -300,18 +300,12 @@ int CobolParser::controlCard(InputBox* card) {
 // Macro calls
 
 void CobolParser::macroError(const char* format, const Text& name, const inputState& where) {
-  const bool reportedHere = macroReportedBox == ibox() &&
-                            macroReportedAt.position == where.position &&
-                            macroReportedAt.line == where.line &&
-                            macroReportedAt.column == where.column;
-  if (!reportedHere) {
+  if (macroReported.firstAt(ibox(), where)) {
     const inputState here = getInputState();
     setInputState(where);
     printError(format, name);
     setInputState(here);
   }
-  macroReportedBox = ibox();
-  macroReportedAt = where;
 }
 
 bool CobolParser::expandDefine(Text& name, Text& text) {

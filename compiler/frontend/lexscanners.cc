@@ -280,17 +280,9 @@ int CobolParser::literalChar(int quote) {
   LiteralContinuation& continuation = literalContinuation;
   continuation.joined = false;
   const int c = getChar();
-  if (continuation.joined && continuation.first != quote) {
-    // The literal goes on as if the delimiter were there. COPY ...
-    // REPLACING and REPLACE may read the literal again: one report.
-    const bool reported = continuation.reportedBox == ibox() && continuation.reportedAt.position == continuation.at.position &&
-                          continuation.reportedAt.line == continuation.at.line &&
-                          continuation.reportedAt.column == continuation.at.column;
-    if (!reported) {
-      lexicalError(continuation.at, "Continuation line of a literal must begin with its delimiter %c", quote);
-    }
-    continuation.reportedBox = ibox();
-    continuation.reportedAt = continuation.at;
+  // The literal goes on as if the delimiter were there.
+  if (continuation.joined && continuation.first != quote && continuation.reported.firstAt(ibox(), continuation.at)) {
+    lexicalError(continuation.at, "Continuation line of a literal must begin with its delimiter %c", quote);
   }
   continuation.joined = false;
   return c;
