@@ -310,10 +310,10 @@ bool CobolParser::commentLineIndicator(int indicator) const {
     case 'D':
     case 'd':
       return !debuggingMode;
-    case '$':
-      // Outside the HP-3000 dialect a card is left out as a comment is.
-      return (dialect & dialectHp3000) == 0;
     default:
+      // A $ line is a card in every dialect, acted on or (outside the
+      // HP-3000 dialect) passed over where it stands: no line runs on
+      // across it.
       return false;
   }
 }
@@ -343,9 +343,12 @@ int CobolParser::fixedPreprocess() {
     case '*':
     case '/':
       return skipRestOfLine();
-    case '$':
+    case '$': {
       if (dialect & dialectHp3000) return cobol3000DollarCard();
-      return skipRestOfLine();
+      const int c = skipRestOfLine();
+      warnContinuationAfterCard(*ibox());
+      return c;
+    }
     case 'D':
     case 'd':
       if (!debuggingMode && !seeDebuggingLines) return skipRestOfLine();
@@ -375,7 +378,7 @@ bool CobolParser::continuationMayFollow() const {
     if (c < 0 || c == '\t' || c == '\n' || c == '\r') return true;
   }
   const int indicator = box->peekPastLine(6);
-  if (indicator != ' ') return indicator != 0 && std::strchr("-*/$Dd", indicator) != nullptr;
+  if (indicator != ' ') return indicator != 0 && std::strchr("-*/Dd", indicator) != nullptr;
   // A blank line may stand between a line and its continuation too.
   for (int k = 7; k < CobolFileInputBox::lineWidth; ++k) {
     const int c = box->peekPastLine(k);

@@ -969,8 +969,9 @@ class CobolParser : public AllTokenParser {
   int controlCard(InputBox* card);
   // After a card, which is acted on where it stands: no line runs on
   // across it, so a continuation line after it (comment lines and blank
-  // lines aside) is refused at its indicator.
-  void refuseContinuationAfterCard(InputBox& card);
+  // lines aside) is read as an ordinary line, with a warning at its
+  // indicator, as the hyphen asked for more.
+  void warnContinuationAfterCard(InputBox& card);
   // A macro message once per place: the hook may come back to the same
   // key character.
   void macroError(const char* format, const Text& name, const inputState& where);

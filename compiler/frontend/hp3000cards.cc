@@ -107,16 +107,16 @@ int CobolParser::cobol3000DollarCard() {
     // Cards of other compilers are passed over.
     c = restOfCard(*card);
   }
-  refuseContinuationAfterCard(*card);
+  warnContinuationAfterCard(*card);
   return c;
 }
 
-void CobolParser::refuseContinuationAfterCard(InputBox& card) {
+void CobolParser::warnContinuationAfterCard(InputBox& card) {
   const inputState afterCard = card.getInputState();
   inputState indicatorAt;
   if (indicatorPastCommentLines(card, &indicatorAt) == '-') {
     card.setInputState(indicatorAt);
-    printError("Continuation line after a $ card: no line runs on across a card");
+    printWarning("Continuation line after a $ card is read as an ordinary line: no line runs on across a card");
   }
   card.setInputState(afterCard);
 }
@@ -128,7 +128,7 @@ int CobolParser::includeCard(InputBox* card) {
   const int lineEnd = restOfCard(*card);
   // The included source is read next, so the line after the card is
   // looked at now.
-  refuseContinuationAfterCard(*card);
+  warnContinuationAfterCard(*card);
   Cobol::Copy* copy;
   Cobol::Replace* replace;
   newChainedRecords(copy, replace);

@@ -243,8 +243,11 @@ struct ContinuationCase {
   const char* name;
   std::vector<std::string> source;
   const char* tokens;
-  int line;  // of the continuation line the message refuses; 0: none
+  int line;  // of the continuation line the warning is given at; 0: none
 };
+
+const char* const readAsAnOrdinaryLine =
+    "Continuation line after a $ card is read as an ordinary line: no line runs on across a card";
 
 class CardContinuationTest : public CardTest, public ::testing::WithParamInterface<ContinuationCase> {};
 
@@ -252,7 +255,7 @@ TEST_P(CardContinuationTest, NoLineRunsOnAcrossACard) {
   const ContinuationCase& c = GetParam();
   EXPECT_EQ(lex(c.source, hp), c.tokens);
   EXPECT_EQ(output,
-            c.line == 0 ? "" : error(c.line, 7, "Continuation line after a $ card: no line runs on across a card"));
+            c.line == 0 ? "" : warning(c.line, 7, readAsAnOrdinaryLine));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -273,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CardTest, IncludeCardBeforeAContinuationLine) {
   include("CONTINC", {"IN-MEMBER"});
   EXPECT_EQ(lex({"MOVE ALPHA", "$INCLUDE CONTINC", "-    BET."}, hp), "MOVE ALPHA IN-MEMBER BET .");
-  EXPECT_EQ(output, error(3, 7, "Continuation line after a $ card: no line runs on across a card"));
+  EXPECT_EQ(output, warning(3, 7, readAsAnOrdinaryLine));
 }
 
 // ---------------------------------------------------------------------
@@ -284,9 +287,9 @@ TEST_F(CardTest, OtherDialectsIgnoreCardsAndMacroCalls) {
   EXPECT_EQ(output, "");
 }
 
-TEST_F(CardTest, OtherDialectsPassOverACardBeforeAContinuationLine) {
-  EXPECT_EQ(lex({"MOVE ALPHA", "$PAGE", "", "-    BET."}), "MOVE ALPHABET .");
-  EXPECT_EQ(output, "");
+TEST_F(CardTest, NoLineRunsOnAcrossACardInOtherDialects) {
+  EXPECT_EQ(lex({"MOVE ALPHA", "$PAGE", "", "-    BET."}), "MOVE ALPHA BET .");
+  EXPECT_EQ(output, warning(4, 7, readAsAnOrdinaryLine));
 }
 
 // ---------------------------------------------------------------------

@@ -93,6 +93,10 @@ class LexFixture : public ::testing::Test {
            "):" + message + "\n";
   }
 
+  std::string warning(int line, int column, const std::string& message) const {
+    return path + ": warning at " + std::to_string(line) + "(" + std::to_string(column) + "):" + message + "\n";
+  }
+
   // The first token with the text.
   const TokenPipeElement& tokenNamed(const char* text) const {
     for (const TokenPipeElement& each : parser->tokens()) {

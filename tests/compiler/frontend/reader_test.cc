@@ -332,7 +332,6 @@ INSTANTIATE_TEST_SUITE_P(
         BetweenCase{"PageEject", card('/', "page"), joined},
         BetweenCase{"DebuggingLine", card('D', "DISPLAY Y"), joined},
         BetweenCase{"LowerCaseDebuggingLine", card('d', "DISPLAY Y"), joined},
-        BetweenCase{"DollarLineOutsideTheHp3000Dialect", card('$', "PAGE"), joined},
         BetweenCase{"SeveralOfThem",
                     "\n" + card('/', "") + card('*', "") + std::string(80, ' ') + "\n" + card('D', "Y"), joined},
         // The continuation runs on from the last line with program text.
@@ -345,7 +344,10 @@ INSTANTIATE_TEST_SUITE_P(
                     " MOVE ALPHA\n YBET TO X.\n"},
         BetweenCase{"TabsBeforeTheIdentificationArea", std::string(9, '\t') + "Y\n", joined},
         // An indicator that reads as a blank does not make a blank line.
-        BetweenCase{"OtherIndicator", card('X', ""), " MOVE ALPHA\nBET TO X.\n"}),
+        BetweenCase{"OtherIndicator", card('X', ""), " MOVE ALPHA\nBET TO X.\n"},
+        // A card outside the HP-3000 dialect is passed over where it
+        // stands, its line end kept.
+        BetweenCase{"DollarLine", card('$', "PAGE"), " MOVE ALPHA\nBET TO X.\n"}),
     [](const ::testing::TestParamInfo<BetweenCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ReaderTest, DebuggingLineInDebuggingModeIsContinued) {
