@@ -173,6 +173,24 @@ void CobolParser::setLexicalSettings(const LexicalSettings& settings) {
 // ---------------------------------------------------------------------
 // Character reader
 
+namespace {
+
+// Reads on in a line whose indicator is blank up to its first character
+// that is not a blank in the program text, columns 8 to 72: returns that
+// character, the '\n' that ends a blank line, or -1 at the end of the
+// input.
+int programTextAfterBlanks(InputBox& box) {
+  for (;;) {
+    const int c = box.getChar();
+    if (c < 0 || c == '\n') return c;
+    // Beyond column 72 (in a macro's text, whose lines are not cut) is
+    // the identification area.
+    if (c != ' ' && box.getColumnNumber() <= CobolFileInputBox::lineWidth + 1) return c;
+  }
+}
+
+}  // namespace
+
 int CobolParser::getChar() {
   // In the program text most characters are delivered as they stand.
   int ahead = 0;
@@ -251,33 +269,66 @@ int CobolParser::getChar() {
 }
 
 int CobolParser::lineEnd() {
+  // Comment lines and blank lines may stand between a line and its
+  // continuation line; when no continuation line comes, they are read
+  // again as they stand.
+  InputBox* box = ibox();
+  const inputState nextLine = box->getInputState();
+  if (indicatorPastCommentLines(*box, nullptr) == '-') return continuationStart();
+  box->setInputState(nextLine);
+  return '\n';
+}
+
+int CobolParser::indicatorPastCommentLines(InputBox& box, inputState* indicatorAt) {
   for (;;) {
-    while (ibox()->getColumnNumber() < 7) {
-      const int c = rawChar();
-      if (c < 0 || c == '\n') return '\n';
+    // The sequence area; a line that ends in it is blank.
+    int c = 0;
+    while (box.getColumnNumber() < 7 && c != '\n') {
+      c = box.getChar();
+      if (c < 0) return -1;
     }
-    const inputState atIndicator = ibox()->getInputState();
-    const int indicator = rawChar();
-    if (indicator == '*') {
-      // Comment lines between a line and its continuation are passed
-      // over.
-      if (skipRestOfLine() < 0) {
-        ibox()->setInputState(atIndicator);
-        return '\n';
-      }
-      continue;
+    if (c == '\n') continue;
+    if (indicatorAt != nullptr) *indicatorAt = box.getInputState();
+    const int indicator = box.getChar();
+    if (indicator == ' ') {
+      // A blank line holds nothing but blanks up to column 72.
+      c = programTextAfterBlanks(box);
+      if (c != '\n') return c < 0 ? -1 : indicator;
+    } else if (commentLineIndicator(indicator)) {
+      if (skipRestOfLine(box) < 0) return -1;
+    } else if (indicator != '\n') {  // a line that ends at its indicator is blank
+      return indicator;
     }
-    if (indicator == '-') {
-      // The continued word or literal runs on directly; a literal's
-      // continuation starts after its reopening quote.
-      int c = skipBlanks();
-      if (inLiteral && (c == '"' || c == '\'')) c = rawChar();
-      return c;
-    }
-    // The indicator is read again, through fixedPreprocess, next time.
-    ibox()->setInputState(atIndicator);
-    return '\n';
   }
+}
+
+bool CobolParser::commentLineIndicator(int indicator) const {
+  switch (indicator) {
+    case '*':
+    case '/':
+      return true;
+    case 'D':
+    case 'd':
+      return !debuggingMode;
+    default:
+      // A $ line is a card in every dialect, acted on or (outside the
+      // HP-3000 dialect) passed over where it stands: no line runs on
+      // across it.
+      return false;
+  }
+}
+
+int CobolParser::continuationStart() {
+  // The continued word or literal runs on directly; a literal's
+  // continuation starts after its reopening delimiter, which the literal
+  // scanners check.
+  inputState at;
+  const int c = skipBlanks(at);
+  if (!inLiteral || c < 0 || c == '\n') return c;
+  literalContinuation.joined = true;
+  literalContinuation.at = at;
+  literalContinuation.first = c;
+  return c == '"' || c == '\'' ? rawChar() : c;
 }
 
 int CobolParser::fixedPreprocess() {
@@ -292,9 +343,12 @@ int CobolParser::fixedPreprocess() {
     case '*':
     case '/':
       return skipRestOfLine();
-    case '$':
+    case '$': {
       if (dialect & dialectHp3000) return cobol3000DollarCard();
-      return skipRestOfLine();
+      const int c = skipRestOfLine();
+      warnContinuationAfterCard(*ibox());
+      return c;
+    }
     case 'D':
     case 'd':
       if (!debuggingMode && !seeDebuggingLines) return skipRestOfLine();
@@ -306,9 +360,10 @@ int CobolParser::fixedPreprocess() {
   return ' ';
 }
 
-int CobolParser::skipBlanks() {
+int CobolParser::skipBlanks(inputState& at) {
   int c;
   do {
+    at = ibox()->getInputState();
     c = rawChar();
   } while (c == ' ');
   return c;
@@ -321,7 +376,14 @@ bool CobolParser::continuationMayFollow() const {
   for (int k = 0; k < 7; ++k) {
     const int c = box->peekPastLine(k);
     if (c < 0 || c == '\t' || c == '\n' || c == '\r') return true;
-    if (k == 6) return c == '-' || c == '*';
+  }
+  const int indicator = box->peekPastLine(6);
+  if (indicator != ' ') return indicator != 0 && std::strchr("-*/Dd", indicator) != nullptr;
+  // A blank line may stand between a line and its continuation too.
+  for (int k = 7; k < CobolFileInputBox::lineWidth; ++k) {
+    const int c = box->peekPastLine(k);
+    if (c < 0 || c == '\t' || c == '\n' || c == '\r') return true;
+    if (c != ' ') return false;
   }
   return true;
 }
@@ -331,10 +393,12 @@ void CobolParser::skipBlankRun() {
   if (box != nullptr && (getIsReplacement() || box->getColumnNumber() > 7)) box->skipBlanks();
 }
 
-int CobolParser::skipRestOfLine() {
+int CobolParser::skipRestOfLine() { return skipRestOfLine(*ibox()); }
+
+int CobolParser::skipRestOfLine(InputBox& box) {
   int c;
   do {
-    c = rawChar();
+    c = box.getChar();
   } while (c >= 0 && c != '\n');
   return c;
 }

@@ -158,11 +158,12 @@ class CobolParser : public AllTokenParser {
   // comment, debugging and ignored lines.
   int fixedPreprocess();
   // Reads raw characters up to the first that is not a blank and returns
-  // it, consumed.
-  int skipBlanks();
+  // it, consumed; at gets the place where it stood.
+  int skipBlanks(inputState& at);
   // Reads raw characters to and including the next '\n' and returns it;
   // -1 at the end of the input.
   int skipRestOfLine();
+  static int skipRestOfLine(InputBox& box);
   // After a blank read in separator mode: consumes the blanks that
   // follow in the line at once, as many getChar calls would. Only in
   // replacement text or past the indicator column, where getChar reads
@@ -578,14 +579,54 @@ class CobolParser : public AllTokenParser {
     return box->lineAhead(n);
   }
   CobolFileInputBox* sourceBox() const { return currentCobolEnvironment()->sourceBox; }
+  // Where a message was last given, so that a message on characters read
+  // again (the hook comes back to a place; COPY ... REPLACING and REPLACE
+  // read text more than once) is given once.
+  struct ReportedPlace {
+    const InputBox* box = nullptr;
+    inputState at{-1, 0, 0};
+    // False when the message was last given at this place; the place is
+    // recorded either way.
+    bool firstAt(const InputBox* inBox, const inputState& place) {
+      const bool same =
+          box == inBox && at.position == place.position && at.line == place.line && at.column == place.column;
+      box = inBox;
+      at = place;
+      return !same;
+    }
+  };
   // False when the source line after the current one, as the file holds
-  // it, has an indicator that neither continues this line nor makes it a
-  // comment line ('-' and '*'): at the line end nothing then runs on.
-  // True when it may, or cannot be told from the buffer.
+  // it, is neither a continuation line nor a comment or blank line that
+  // may stand before one: at the line end nothing then runs on. True when
+  // it may be, or cannot be told from the buffer.
   bool continuationMayFollow() const;
-  // getChar's handling of a line end: looks at the next line's
-  // indicator to join a continuation line and pass over comment lines.
+  // getChar's handling of a line end: joins a continuation line, passing
+  // over the comment lines and blank lines before it.
   int lineEnd();
+  // From the start of a line of box: passes over comment lines and blank
+  // lines and returns the indicator of the next line that is neither,
+  // consumed (indicatorAt, when given, gets its place), or -1 at the end
+  // of the input.
+  int indicatorPastCommentLines(InputBox& box, inputState* indicatorAt);
+  // Whether a line with this indicator is left out as a comment line.
+  bool commentLineIndicator(int indicator) const;
+  // After the indicator of a continuation line: the first character that
+  // runs on, the reopening delimiter of a literal passed over.
+  int continuationStart();
+  // The continuation line that continuationStart last joined inside a
+  // literal: where its first non-blank character stood, and that
+  // character, which must be the literal's delimiter.
+  struct LiteralContinuation {
+    bool joined = false;
+    inputState at{-1, 0, 0};
+    int first = 0;
+    ReportedPlace reported;
+  };
+  LiteralContinuation literalContinuation;
+  // The next character of a literal delimited by quote, as getChar reads
+  // it; reports a continuation line that does not reopen the literal
+  // with that delimiter.
+  int literalChar(int quote);
 
   // The lexer's common steps.
   // The replay rule: the next token from the pipe when it holds it (and
@@ -933,11 +974,15 @@ class CobolParser : public AllTokenParser {
   int setCard(InputBox* card);
   int preprocessorCard(InputBox* card);
   int controlCard(InputBox* card);
+  // After a card, which is acted on where it stands: no line runs on
+  // across it, so a continuation line after it (comment lines and blank
+  // lines aside) is read as an ordinary line, with a warning at its
+  // indicator, as the hyphen asked for more.
+  void warnContinuationAfterCard(InputBox& card);
   // A macro message once per place: the hook may come back to the same
   // key character.
   void macroError(const char* format, const Text& name, const inputState& where);
-  inputState macroReportedAt{-1, 0, 0};
-  const InputBox* macroReportedBox = nullptr;
+  ReportedPlace macroReported;
   // A picture string follows the word just read (PIC or PICTURE): the
   // hook treats it as one word. True when it handled the place.
   bool pictureWordFollows();

@@ -92,13 +92,33 @@ int CobolParser::cobol3000DollarCard() {
   const Text word = cardWord(*card);
   skipCardBlanks(*card);
   if (word == "INCLUDE") return includeCard(card);
-  if (word == "DEFINE") return defineCard(card);
-  if (word == "IF") return ifCard(card);
-  if (word == "SET") return setCard(card);
-  if (word == "PREPROCESSOR") return preprocessorCard(card);
-  if (word == "CONTROL") return controlCard(card);
-  // Cards of other compilers are passed over.
-  return restOfCard(*card);
+  int c;
+  if (word == "DEFINE") {
+    c = defineCard(card);
+  } else if (word == "IF") {
+    c = ifCard(card);
+  } else if (word == "SET") {
+    c = setCard(card);
+  } else if (word == "PREPROCESSOR") {
+    c = preprocessorCard(card);
+  } else if (word == "CONTROL") {
+    c = controlCard(card);
+  } else {
+    // Cards of other compilers are passed over.
+    c = restOfCard(*card);
+  }
+  warnContinuationAfterCard(*card);
+  return c;
+}
+
+void CobolParser::warnContinuationAfterCard(InputBox& card) {
+  const inputState afterCard = card.getInputState();
+  inputState indicatorAt;
+  if (indicatorPastCommentLines(card, &indicatorAt) == '-') {
+    card.setInputState(indicatorAt);
+    printWarning("Continuation line after a $ card is read as an ordinary line: no line runs on across a card");
+  }
+  card.setInputState(afterCard);
 }
 
 int CobolParser::includeCard(InputBox* card) {
@@ -106,6 +126,9 @@ int CobolParser::includeCard(InputBox* card) {
   Text name;
   while (!atCardEnd(*card) && card->peekChar() != ' ') name.add(byte(card->getChar()));
   const int lineEnd = restOfCard(*card);
+  // The included source is read next, so the line after the card is
+  // looked at now.
+  warnContinuationAfterCard(*card);
   Cobol::Copy* copy;
   Cobol::Replace* replace;
   newChainedRecords(copy, replace);
@@ -277,18 +300,12 @@ int CobolParser::controlCard(InputBox* card) {
 // Macro calls
 
 void CobolParser::macroError(const char* format, const Text& name, const inputState& where) {
-  const bool reportedHere = macroReportedBox == ibox() &&
-                            macroReportedAt.position == where.position &&
-                            macroReportedAt.line == where.line &&
-                            macroReportedAt.column == where.column;
-  if (!reportedHere) {
+  if (macroReported.firstAt(ibox(), where)) {
     const inputState here = getInputState();
     setInputState(where);
     printError(format, name);
     setInputState(here);
   }
-  macroReportedBox = ibox();
-  macroReportedAt = where;
 }
 
 bool CobolParser::expandDefine(Text& name, Text& text) {

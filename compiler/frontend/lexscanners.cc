@@ -276,6 +276,18 @@ bool CobolParser::nulInLiteral(const inputState& where, int c) {
   return true;
 }
 
+int CobolParser::literalChar(int quote) {
+  LiteralContinuation& continuation = literalContinuation;
+  continuation.joined = false;
+  const int c = getChar();
+  // The literal goes on as if the delimiter were there.
+  if (continuation.joined && continuation.first != quote && continuation.reported.firstAt(ibox(), continuation.at)) {
+    lexicalError(continuation.at, "Continuation line of a literal must begin with its delimiter %c", quote);
+  }
+  continuation.joined = false;
+  return c;
+}
+
 bool CobolParser::alphanumericLiteral0(Text& text, bool keepForm) {
   const inputState start = getInputState();
   const int quote = getChar();
@@ -287,7 +299,7 @@ bool CobolParser::alphanumericLiteral0(Text& text, bool keepForm) {
   inLiteral = true;
   for (;;) {
     const inputState before = getInputState();
-    const int c = getChar();
+    const int c = literalChar(quote);
     if (c < 0) break;
     if (c == '\n') {
       // The literal ends at the line end, which stays a separator.
@@ -334,7 +346,7 @@ bool CobolParser::quotedLiteral0(Text& text, const char* prefix, bool keepForm, 
   inLiteral = true;
   for (;;) {
     const inputState before = getInputState();
-    const int c = getChar();
+    const int c = literalChar(quote);
     if (c < 0) break;
     if (c == quote) {
       if (keepForm) text.add(byte(quote));

@@ -237,11 +237,59 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<MessageCase>& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------
+// A card between a line and its continuation line
+
+struct ContinuationCase {
+  const char* name;
+  std::vector<std::string> source;
+  const char* tokens;
+  int line;  // of the continuation line the warning is given at; 0: none
+};
+
+const char* const readAsAnOrdinaryLine =
+    "Continuation line after a $ card is read as an ordinary line: no line runs on across a card";
+
+class CardContinuationTest : public CardTest, public ::testing::WithParamInterface<ContinuationCase> {};
+
+TEST_P(CardContinuationTest, NoLineRunsOnAcrossACard) {
+  const ContinuationCase& c = GetParam();
+  EXPECT_EQ(lex(c.source, hp), c.tokens);
+  EXPECT_EQ(output,
+            c.line == 0 ? "" : warning(c.line, 7, readAsAnOrdinaryLine));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, CardContinuationTest,
+    ::testing::Values(
+        ContinuationCase{"PassedOverCard", {"MOVE ALPHA", "$PAGE", "-    BET TO X."}, "MOVE ALPHA BET TO X .", 3},
+        ContinuationCase{"SetCardAndCommentAndBlankLines",
+                         {"MOVE ALPHA", "$SET X1=ON", "", "*NOTE", "-    BET."},
+                         "MOVE ALPHA BET .",
+                         5},
+        ContinuationCase{"DefineOverTwoLines", {"$DEFINE %M=A", "B#", "-    C"}, "C", 3},
+        // A continuation line is read also where a false IF skips lines.
+        ContinuationCase{"IfThatSkips", {"MOVE ALPHA", "$IF X1=ON", "-    BET."}, "MOVE ALPHA BET .", 3},
+        ContinuationCase{"OrdinaryLineAfterTheCard", {"MOVE ALPHA", "$PAGE", "B", "-    ET."}, "MOVE ALPHA BET .",
+                         0}),
+    [](const ::testing::TestParamInfo<ContinuationCase>& info) { return info.param.name; });
+
+TEST_F(CardTest, IncludeCardBeforeAContinuationLine) {
+  include("CONTINC", {"IN-MEMBER"});
+  EXPECT_EQ(lex({"MOVE ALPHA", "$INCLUDE CONTINC", "-    BET."}, hp), "MOVE ALPHA IN-MEMBER BET .");
+  EXPECT_EQ(output, warning(3, 7, readAsAnOrdinaryLine));
+}
+
+// ---------------------------------------------------------------------
 // Outside the HP-3000 dialect
 
 TEST_F(CardTest, OtherDialectsIgnoreCardsAndMacroCalls) {
   EXPECT_EQ(lex({"$DEFINE %M=Z#", "$IF X1=ON", "A %M"}), "A M");
   EXPECT_EQ(output, "");
+}
+
+TEST_F(CardTest, NoLineRunsOnAcrossACardInOtherDialects) {
+  EXPECT_EQ(lex({"MOVE ALPHA", "$PAGE", "", "-    BET."}), "MOVE ALPHA BET .");
+  EXPECT_EQ(output, warning(4, 7, readAsAnOrdinaryLine));
 }
 
 // ---------------------------------------------------------------------

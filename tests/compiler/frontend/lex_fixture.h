@@ -47,13 +47,13 @@ class LexFixture : public ::testing::Test {
     return includes->write(name, lines(texts));
   }
 
-  // Reference-format lines: a text starting with "$", "*" or "D " has
-  // its first character in the indicator column, any other starts in
-  // column 8.
+  // Reference-format lines: a text starting with "$", "*" or "-" has its
+  // first character in the indicator column, any other starts in column
+  // 8.
   static std::string lines(const std::vector<std::string>& texts) {
     std::string bytes;
     for (const std::string& text : texts) {
-      const bool indicator = !text.empty() && (text[0] == '$' || text[0] == '*');
+      const bool indicator = !text.empty() && (text[0] == '$' || text[0] == '*' || text[0] == '-');
       bytes += (indicator ? "000100" : "000100 ") + text + "\n";
     }
     return bytes;
@@ -91,6 +91,10 @@ class LexFixture : public ::testing::Test {
                            const std::string& message) {
     return file + ": Error at " + std::to_string(line) + "(" + std::to_string(column) +
            "):" + message + "\n";
+  }
+
+  std::string warning(int line, int column, const std::string& message) const {
+    return path + ": warning at " + std::to_string(line) + "(" + std::to_string(column) + "):" + message + "\n";
   }
 
   // The first token with the text.

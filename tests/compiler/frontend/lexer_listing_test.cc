@@ -97,4 +97,30 @@ TEST_F(ListingTest, LexicalErrorsAreReportedAtTheirPlaces) {
   EXPECT_EQ(result.status, 1);
 }
 
+TEST_F(ListingTest, LinesBetweenALineAndItsContinuationAreListedOnce) {
+  const std::string contents =
+      "000100 IDENTIFICATION DIVISION.\n"
+      "000200 PROGRAM-ID. JOINED.\n"
+      "000300 DATA DIVISION.\n"
+      "000400 WORKING-STORAGE SECTION.\n"
+      "000500 01  A PIC X(60) VALUE \"ABC\n"
+      "\n"
+      "000700*NOTE\n"
+      "000800/\n"
+      "000900-    DEF\".\n"
+      "001000 PROCEDURE DIVISION.\n"
+      "001100     DISP\n"
+      "\n"
+      "001300-    LAY A B.\n"
+      "001400     STOP RUN.\n";
+  dir.write("joined.cbl", contents);
+  const ProcessResult result = listAndLex("joined.cbl");
+  // The messages stand on the continuation lines.
+  EXPECT_EQ(result.err,
+            "joined.cbl: Error at 9(12):Continuation line of a literal must begin with its delimiter \"\n"
+            "joined.cbl: Error at 13(19):Item 'B' is not defined\n");
+  EXPECT_EQ(result.out, banner() + listingOf(contents) + "2 ERRORS; NO WARNINGS; \n");
+  EXPECT_EQ(result.status, 1);
+}
+
 }  // namespace

@@ -343,6 +343,16 @@ TEST_F(LexerTest, TokensSpanContinuationLines) {
   EXPECT_EQ(describe(p.tokens()[1]), "Id 'ALPHABET' 1:13-3:15");
 }
 
+TEST_F(LexerTest, TokensAfterAJoinStandOnTheContinuationLine) {
+  PipeParser& p = parse(line("MOVE ALPHA") + "\n" + card('/', "page") + line("") +
+                        card('-', "    BET TO X.") + line("STOP"));
+  p.getAllTokens();
+  ASSERT_EQ(p.tokens().size(), 6u);
+  EXPECT_EQ(describe(p.tokens()[1]), "Id 'ALPHABET' 1:13-5:15");
+  EXPECT_EQ(describe(p.tokens()[2]), "Id 'TO' 5:16-5:18");
+  EXPECT_EQ(describe(p.tokens()[5]), "Id 'STOP' 6:8-6:12");
+}
+
 TEST_F(LexerTest, ContinuedLiteralKeepsItsFirstPartToColumn72) {
   PipeParser& p = parse(line("DISPLAY \"ABC") + card('-', "    \"DEF\".") + line("STOP"));
   p.getAllTokens();
@@ -429,6 +439,68 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ClosingParenthesisAlone", "PIC X).", "X)", 13,
                   "Unexpected ')' in picture Text"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------
+// The reopening delimiter of a continued literal
+
+struct ContinuedLiteralCase {
+  const char* name;
+  std::string source;  // before a line holding NEXT-WORD
+  std::string literal;  // the literal's text, which is kept
+  int line;  // of the message; 0: none
+  int column;
+  const char* message;
+};
+
+class ContinuedLiteralTest : public LexerTest, public ::testing::WithParamInterface<ContinuedLiteralCase> {};
+
+TEST_P(ContinuedLiteralTest, ContinuationLineMustReopenTheLiteral) {
+  const ContinuedLiteralCase& c = GetParam();
+  PipeParser& p = parse(c.source + line("NEXT-WORD"));
+  CapturedOutput output;
+  p.getAllTokens();
+  EXPECT_EQ(output.text(), c.line == 0 ? "" : errorLine(c.line, c.column, c.message));
+  EXPECT_EQ(p.getNumErrors(), c.line == 0 ? 0 : 1);
+  bool found = false;
+  for (const TokenPipeElement& token : p.tokens()) found = found || token.text == c.literal.c_str();
+  EXPECT_TRUE(found) << kindsAndTexts(p.tokens());
+  ASSERT_FALSE(p.tokens().empty());
+  EXPECT_EQ(p.tokens().back().text, "NEXT-WORD");
+}
+
+const std::string abc = toColumn72("ABC", 17);  // after DISPLAY and the quote
+const std::string hexDigits(63, 'A');  // columns 10 to 72, after X and the quote
+const char* const noQuote = "Continuation line of a literal must begin with its delimiter \"";
+const char* const noApostrophe = "Continuation line of a literal must begin with its delimiter '";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lexer, ContinuedLiteralTest,
+    ::testing::Values(
+        ContinuedLiteralCase{"ReopenedByItsDelimiter", line("DISPLAY \"ABC") + card('-', "    \"DEF\"."),
+                             abc + "DEF", 0, 0, ""},
+        ContinuedLiteralCase{"DelimiterInAreaA", line("DISPLAY \"ABC") + card('-', " \"DEF\"."), abc + "DEF", 0, 0,
+                             ""},
+        ContinuedLiteralCase{"NoDelimiter", line("DISPLAY \"ABC") + card('-', "    DEF\"."), abc + "DEF", 2, 12,
+                             noQuote},
+        ContinuedLiteralCase{"NoDelimiterInAreaA", line("DISPLAY \"ABC") + card('-', "DEF\"."), abc + "DEF", 2, 8,
+                             noQuote},
+        ContinuedLiteralCase{"ApostropheForQuote", line("DISPLAY \"ABC") + card('-', "    'DEF\"."), abc + "DEF",
+                             2, 12, noQuote},
+        ContinuedLiteralCase{"QuoteForApostrophe", line("DISPLAY 'ABC") + card('-', "    \"DEF'."), abc + "DEF", 2,
+                             12, noApostrophe},
+        ContinuedLiteralCase{"AfterBlankAndCommentLines",
+                             line("DISPLAY \"ABC") + "\n" + card('*', "") + card('/', "") + card('-', "    DEF\"."),
+                             abc + "DEF", 5, 12, noQuote},
+        ContinuedLiteralCase{"HexadecimalLiteral", line("X\"" + hexDigits) + card('-', "    42\"."),
+                             hexDigits + "42", 2, 12, noQuote},
+        // The quote in column 72 is the first of a doubled pair.
+        ContinuedLiteralCase{"DoubledDelimiterSplitAtColumn72",
+                             line("DISPLAY \"" + std::string(55, 'A') + "\"") + card('-', "    \"\"DEF\"."),
+                             std::string(55, 'A') + "\"DEF", 0, 0, ""},
+        // Nothing continues the literal: one message, where it ends.
+        ContinuedLiteralCase{"EmptyContinuationLine", line("DISPLAY \"ABC") + card('-', ""), abc, 1, 73,
+                             "Unterminated Text"}),
+    [](const ::testing::TestParamInfo<ContinuedLiteralCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LexerTest, UnterminatedLiteralEndsAtTheLineEnd) {
   PipeParser& p = parse(line("DISPLAY 'ABC") + line("STOP."));

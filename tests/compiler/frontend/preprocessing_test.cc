@@ -42,6 +42,23 @@ std::string caseName(const ::testing::TestParamInfo<ReadingCase>& info) {
 }
 
 // ---------------------------------------------------------------------
+// Continuation lines in members
+
+TEST_F(PreprocessingTest, MemberLiteralJoinsAcrossBlankAndCommentLines) {
+  include("CONTOK", {"MOVE \"AB", "", "*NOTE", "-    \"CD\" TO X."});
+  EXPECT_EQ(lex({"COPY CONTOK REPLACING ==X== BY ==Y==."}), "MOVE AB" + std::string(57, ' ') + "CD TO Y .");
+  EXPECT_EQ(output, "");
+}
+
+TEST_F(PreprocessingTest, LiteralWithoutItsReopeningQuoteIsReportedOnce) {
+  // The operands read the member's literal more than once.
+  const std::string member = include("CONTBAD", {"MOVE \"AB", "", "-    CD\" TO X."});
+  EXPECT_EQ(lex({"COPY CONTBAD REPLACING ==X== BY ==Y== ==Z== BY ==W==."}),
+            "MOVE AB" + std::string(57, ' ') + "CD TO Y .");
+  EXPECT_EQ(output, error(member, 3, 12, "Continuation line of a literal must begin with its delimiter \""));
+}
+
+// ---------------------------------------------------------------------
 // Nested members
 
 TEST_F(PreprocessingTest, MemberCopyingItselfStopsAtOnce) {

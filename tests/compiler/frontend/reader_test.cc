@@ -282,11 +282,6 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"CommentBetweenLineAndContinuation",
                    card(' ', "MOVE ALPHA") + card('*', "note") + card('-', "BET."),
                    " MOVE ALPHABET.\n"},
-        FormatCase{"PageEjectBeforeContinuationEndsTheLine",
-                   card(' ', "MOVE ALPHA") + card('/', "page") + card('-', "BET."),
-                   " MOVE ALPHA\nBET.\n"},
-        FormatCase{"BlankLineBeforeContinuationEndsTheLine",
-                   card(' ', "MOVE ALPHA") + "\n" + card('-', "BET."), " MOVE ALPHA\nBET.\n"},
         FormatCase{"ContinuationWithoutALineBeforeIt", card('-', "  A."), " A.\n"},
         FormatCase{"DebuggingLineSkipped", card('D', "DISPLAY X.") + card('d', "DISPLAY Y.") +
                                                card(' ', "STOP RUN."),
@@ -296,12 +291,78 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"OtherIndicatorReadsAsBlank", card('X', "A  B."), " A B.\n"},
         FormatCase{"TextInIdentificationAreaDoesNotContinue",
                    card(' ', "MOVE A") + card(' ', "TO B."), " MOVE A\n TO B.\n"},
-        FormatCase{"CommentAtEndOfFile", card(' ', "A.") + card('*', "end"), " A.\n"},
+        FormatCase{"CommentAtEndOfFile", card(' ', "A.") + card('*', "end"), " A.\n\n"},
         FormatCase{"TabsAndCarriageReturns", "\tMOVE\tA.\r\n", " MOVE A.\n"},
         FormatCase{"LastLineWithoutLineFeed", "       A.", " A.\n"},
         FormatCase{"ShortSequenceOnlyLine", "0001\n" + card(' ', "A."), "\n A.\n"},
         FormatCase{"EmptyFile", "", ""}),
     [](const ::testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------
+// Lines between a continued line and its continuation line
+
+struct BetweenCase {
+  const char* name;
+  std::string between;  // the lines between "MOVE ALPHA" and "-    BET TO X."
+  std::string delivered;
+};
+
+class BetweenTest : public ReaderTest, public ::testing::WithParamInterface<BetweenCase> {};
+
+TEST_P(BetweenTest, ContinuationJoinsPastCommentAndBlankLinesOnly) {
+  EXPECT_EQ(readAll(card(' ', "    MOVE ALPHA") + GetParam().between + card('-', "    BET TO X.")),
+            GetParam().delivered);
+}
+
+const std::string joined = " MOVE ALPHABET TO X.\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    CharacterReader, BetweenTest,
+    ::testing::Values(
+        BetweenCase{"Nothing", "", joined},
+        BetweenCase{"EmptyLine", "\n", joined},
+        BetweenCase{"Blanks", std::string(30, ' ') + "\n", joined},
+        BetweenCase{"TextOnlyInTheIdentificationArea", card(' ', ""), joined},
+        BetweenCase{"SequenceNumberOnly", "001234\n", joined},
+        BetweenCase{"ShortSequenceArea", "0012\n", joined},
+        BetweenCase{"CarriageReturnOnly", "\r\n", joined},
+        BetweenCase{"TabsOnly", "\t\t\r\n", joined},
+        BetweenCase{"TabAfterTheSequenceArea", "001234\t \n", joined},
+        BetweenCase{"Comment", card('*', "note"), joined},
+        BetweenCase{"PageEject", card('/', "page"), joined},
+        BetweenCase{"DebuggingLine", card('D', "DISPLAY Y"), joined},
+        BetweenCase{"LowerCaseDebuggingLine", card('d', "DISPLAY Y"), joined},
+        BetweenCase{"SeveralOfThem",
+                    "\n" + card('/', "") + card('*', "") + std::string(80, ' ') + "\n" + card('D', "Y"), joined},
+        // The continuation runs on from the last line with program text.
+        BetweenCase{"OrdinaryLine", card(' ', "  Y"), " MOVE ALPHA\n YBET TO X.\n"},
+        BetweenCase{"OrdinaryLineAfterABlankLine", "\n" + card(' ', "  Y"), " MOVE ALPHA\n\n YBET TO X.\n"},
+        BetweenCase{"CharacterInColumn72", card(' ', std::string(64, ' ') + "Y"),
+                    " MOVE ALPHA\n YBET TO X.\n"},
+        // TABs that bring a character to column 72, or past it.
+        BetweenCase{"TabsBeforeACharacterInColumn72", std::string(8, '\t') + std::string(7, ' ') + "Y\n",
+                    " MOVE ALPHA\n YBET TO X.\n"},
+        BetweenCase{"TabsBeforeTheIdentificationArea", std::string(9, '\t') + "Y\n", joined},
+        // An indicator that reads as a blank does not make a blank line.
+        BetweenCase{"OtherIndicator", card('X', ""), " MOVE ALPHA\nBET TO X.\n"},
+        // A card outside the HP-3000 dialect is passed over where it
+        // stands, its line end kept.
+        BetweenCase{"DollarLine", card('$', "PAGE"), " MOVE ALPHA\nBET TO X.\n"}),
+    [](const ::testing::TestParamInfo<BetweenCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ReaderTest, DebuggingLineInDebuggingModeIsContinued) {
+  auto parser = parserOn(card(' ', "MOVE ALPHA") + card('D', "  Y") + card('-', "BET."));
+  parser->debuggingMode = true;
+  EXPECT_EQ(readAll(*parser), " MOVE ALPHA\n YBET.\n");
+}
+
+TEST_F(ReaderTest, LinesPassedOverAreReadAgainWhenNoContinuationFollows) {
+  // A debugging line read for COPY ... REPLACING is not lost to the
+  // look-ahead at the line end.
+  auto parser = parserOn(card(' ', "A") + "\n" + card('D', "  B") + card(' ', "C."));
+  parser->seeDebuggingLines = true;
+  EXPECT_EQ(readAll(*parser), " A\n\n B\n C.\n");
+}
 
 TEST_F(ReaderTest, DebuggingLinesAreCompiledInDebuggingMode) {
   auto parser = parserOn(card('D', "DISPLAY X.") + card('d', "DISPLAY Y."));
@@ -348,6 +409,13 @@ TEST_F(ReaderTest, ApostropheLiteralContinues) {
   EXPECT_EQ(literalText(*parser, '\''), "AB" + std::string(72 - quoteColumn - 2, ' ') + "CD");
 }
 
+TEST_F(ReaderTest, LiteralContinuesAcrossBlankAndCommentLines) {
+  auto parser = parserOn(card(' ', "MOVE 'AB") + "\n" + card('/', "") + card(' ', "") + card('-', "'CD' TO X."));
+  const int quoteColumn = 13;
+  EXPECT_EQ(literalText(*parser, '\''), "AB" + std::string(72 - quoteColumn - 2, ' ') + "CD");
+  EXPECT_EQ(parser->getNumErrors(), 0);
+}
+
 TEST_F(ReaderTest, WhiteSpaceModeReturnsCharactersWithoutCompression) {
   auto parser = parserOn(card(' ', "A  B") + card('-', "C"));
   parser->inWhiteSpace = true;
@@ -362,7 +430,7 @@ TEST_F(ReaderTest, WhiteSpaceModeReturnsCharactersWithoutCompression) {
 TEST_F(ReaderTest, SkippingEnvironmentDropsOrdinaryLines) {
   auto parser = parserOn(card(' ', "A.") + card('*', "B.") + card(' ', "C."));
   parser->currentCobolEnvironment()->skipping = true;
-  EXPECT_EQ(readAll(*parser), "\n\n");
+  EXPECT_EQ(readAll(*parser), "\n\n\n");
 }
 
 TEST_F(ReaderTest, SkippingEnvironmentStillReadsAContinuationLine) {
@@ -380,6 +448,17 @@ TEST_F(ReaderTest, ReplacementTextIsReadAsItIs) {
   EXPECT_TRUE(parser->getIsReplacement());
   EXPECT_EQ(readAll(*parser), "  X   Y\n-*");
   // The parser frees both environments and their boxes.
+}
+
+TEST_F(ReaderTest, MacroTextLinesMayBeShortOrLong) {
+  // A macro's expansion is read in reference format, but its lines are
+  // neither padded nor cut: a line that ends before its indicator, or
+  // holds text only past column 72, is blank too.
+  auto parser = parserOn(card(' ', "A."));
+  const std::string pastColumn72 = std::string(72, ' ') + "IDENTIFY\n";
+  parser->pushEnvironment(
+      new TextInputBox(Text(("       MOVE ALPHA\n0012\n001300\n" + pastColumn72 + "      -    BET.\n").c_str())), 0);
+  EXPECT_EQ(readAll(*parser), " MOVE ALPHABET.\n");
 }
 
 TEST_F(ReaderTest, EnvironmentFreesItsCopyAndReplaceRecords) {
