@@ -180,6 +180,7 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
   mKeyImage.assign(mSlotSize, 0);
   mKnownSlotBytes.assign(mSlotSize, 0);
   mPlaceKey.assign(maxIndexedKeySize, 0);
+  mPlacePrime.assign(maxIndexedKeySize, 0);
   joinFile(mDataFd);
   if (!writer) markReader(mIndexFd);
   if (select.optional && data == Entry::absent) CobolFile::setStatus(0, '0', '5');
@@ -208,6 +209,7 @@ bool IndexedFile::close(int) {
   std::vector<unsigned char>().swap(mKnownSlotBytes);
   std::vector<unsigned char>().swap(mSlotAgain);
   std::vector<unsigned char>().swap(mPlaceKey);
+  std::vector<unsigned char>().swap(mPlacePrime);
   mKnownSlot = 0;
   return true;
 }
@@ -397,10 +399,21 @@ void IndexedFile::start(void* area, int length, int relation, unsigned keyOffset
     mRead.nextTag = tag;
     mRead.followedKey = k;
     mRead.place = Reading::started;
-    mRead.placeRelation = relation;
     mRead.placeRecord = tagRecord(tag);
     mRead.placeTag = tag;
+    unsigned before = key.duplicates ? tagPrevious(tag) : 0;
+    mRead.neighbourRecord = before != 0 ? tagRecord(before) : 0;
     mRead.view = mView;
+    // Among duplicates the record found is told from one given its slot
+    // later by its prime key. A slot that does not hold it (an entry older
+    // than its record, beside a writer at work) leaves none to find.
+    if (key.duplicates) {
+      if (readLiveSlot(mRead.placeRecord, mSecondRecord.data()))
+        std::memcpy(mPlacePrime.data(), mSecondRecord.data() + 4 + mHeader.keys[0].offset,
+                    static_cast<size_t>(mHeader.keys[0].length));
+      else
+        mRead.placeRecord = 0;
+    }
   });
   // A START that finds nothing leaves nothing to read.
   if (!done) mRead.nextTag = 0;

@@ -279,16 +279,20 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
     // index: the tag may since have been freed or given to another
     // record. afterRecord and beforeRecord: the entry after (before) that
     // of record placeRecord, whose value of the key is mPlaceKey.
-    // started: the entry placeTag of record placeRecord that START found
-    // with placeRelation, whose value is mPlaceKey; READ NEXT and READ
-    // PREVIOUS both return it. startGone: that entry has gone since, and
-    // the place is its key value between the entries that were beside
-    // it: nextTag is the first entry after it, which READ NEXT returns,
-    // and READ PREVIOUS returns the entry before nextTag.
+    // started: the entry placeTag of record placeRecord that START found,
+    // whose value is mPlaceKey; READ NEXT and READ PREVIOUS both return
+    // it. startGone: that entry has gone since, and the place is its key
+    // value between the entries that were beside it: nextTag is the first
+    // entry after it, which READ NEXT returns, and READ PREVIOUS returns
+    // the entry before nextTag.
     enum Place { none, afterRecord, beforeRecord, started, startGone } place = none;
     unsigned placeRecord = 0;
     unsigned placeTag = 0;  // the record's entry, 0 when not known
-    int placeRelation = 0;
+    // Under a key with duplicates, where the place lies among those of
+    // its value once placeRecord's entry has gone: the record whose entry
+    // was beside it, after a READ the one to read next, after START the
+    // one before the entry found. 0 for none.
+    unsigned neighbourRecord = 0;
     // A chain in one direction holds each record once: more entries in a
     // row than records handed out means a damaged chain that runs in a
     // circle.
@@ -338,6 +342,9 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   void refindPlace();
   // The place of the record in the first record buffer, read at tag.
   void setPlace(Reading::Place place, unsigned record, unsigned tag);
+  // Notes the record of nextTag as the neighbour of a place after or
+  // before a record read, under a key with duplicates.
+  void noteNeighbour();
   // Whether the record in the first record buffer lies before the place
   // it was read after, in the direction of reading (or at it, for a key
   // without duplicates): an entry older than the record.
@@ -356,8 +363,10 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   unsigned findTag(int keyNumber, int relation, int length, unsigned char const* value,
                    unsigned char* foundValue = nullptr);
   // The entry of record in the run of the value mPlaceKey of the
-  // followed key, 0 when the run has none.
-  unsigned entryInRun(unsigned record);
+  // followed key, 0 when the run has none. With samePrime, the record
+  // must still have the prime key mPlacePrime: its slot may have been
+  // freed and given to another record of the value.
+  unsigned entryInRun(unsigned record, bool samePrime);
   // refindPlace for the place START set.
   void refindStartedPlace();
   void readSequential(bool previous, void* area, int length);
@@ -581,6 +590,8 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   IndexedKeys mProgramKeys;
   Reading mRead;
   std::vector<unsigned char> mPlaceKey;
+  // The prime key of placeRecord, under a followed key with duplicates.
+  std::vector<unsigned char> mPlacePrime;
   unsigned long mOperations;  // operations begun since OPEN
   // How often this handle found the index changed by another handle and
   // forgot its cached pages.

@@ -200,10 +200,21 @@ bool IndexedFile::entryHolds(unsigned tag, bool previous, RunOfPlace& run) {
 void IndexedFile::setPlace(Reading::Place place, unsigned record, unsigned tag) {
   IndexedKey const& key = mHeader.keys[mRead.followedKey];
   std::memcpy(mPlaceKey.data(), mRecord.data() + 4 + key.offset, static_cast<size_t>(key.length));
+  if (key.duplicates) {
+    IndexedKey const& prime = mHeader.keys[0];
+    std::memcpy(mPlacePrime.data(), mRecord.data() + 4 + prime.offset, static_cast<size_t>(prime.length));
+  }
   mRead.place = place;
   mRead.placeRecord = record;
   mRead.placeTag = tag;
+  noteNeighbour();
   mRead.view = mView;
+}
+
+void IndexedFile::noteNeighbour() {
+  // A prime key has no duplicates: its plain scans stay as fast.
+  if (mHeader.keys[mRead.followedKey].duplicates && mRead.nextTag != 0)
+    mRead.neighbourRecord = tagRecord(mRead.nextTag);
 }
 
 bool IndexedFile::outOfPlace(bool previous) const {
@@ -262,7 +273,10 @@ void IndexedFile::keepPlaceBefore(int keyNumber, unsigned tag) {
   unsigned before = tagPrevious(tag);
   if (before == 0) before = mHeader.anchors[keyNumber];
   bool besideNext = previous ? before == mRead.nextTag : tagNext(tag) == mRead.nextTag;
-  if (besideNext && !outOfPlace(previous)) mRead.nextTag = tag;
+  if (besideNext && !outOfPlace(previous)) {
+    mRead.nextTag = tag;
+    noteNeighbour();
+  }
 }
 
 void IndexedFile::startAtEnd(bool last) {
@@ -275,7 +289,8 @@ void IndexedFile::startAtEnd(bool last) {
   mRead.view = mView;
 }
 
-unsigned IndexedFile::entryInRun(unsigned record) {
+unsigned IndexedFile::entryInRun(unsigned record, bool samePrime) {
+  if (record == 0) return 0;
   int k = mRead.followedKey;
   IndexedKey const& key = mHeader.keys[k];
   unsigned char const* value = mPlaceKey.data();
@@ -284,7 +299,12 @@ unsigned IndexedFile::entryInRun(unsigned record) {
   unsigned steps = 0;
   for (unsigned t = findTag(k, CobolFile::isEqual, key.length, value); t != 0 && t != beyond; t = tagNext(t)) {
     if (++steps > static_cast<unsigned>(mHeader.recordCounter)) damaged();
-    if (tagRecord(t) == record) return t;
+    if (tagRecord(t) != record) continue;
+    if (!samePrime) return t;
+    IndexedKey const& prime = mHeader.keys[0];
+    bool same = readLiveSlot(record, mSecondRecord.data()) &&
+                compare(prime, mSecondRecord.data() + 4 + prime.offset, mPlacePrime.data()) == 0;
+    return same ? t : 0;
   }
   return 0;
 }
@@ -296,7 +316,7 @@ void IndexedFile::refindStartedPlace() {
   // The entry START found, when it is still there; in a key without
   // duplicates any entry of its value.
   unsigned at = !key.duplicates ? findTag(k, CobolFile::isEqual, key.length, value)
-                : mRead.place == Reading::started ? entryInRun(mRead.placeRecord)
+                : mRead.place == Reading::started ? entryInRun(mRead.placeRecord, true)
                                                   : 0;
   if (at != 0) {
     mRead.place = Reading::started;
@@ -305,14 +325,12 @@ void IndexedFile::refindStartedPlace() {
     mRead.nextTag = at;
     return;
   }
-  // Gone: the entries of its value written since come after the place.
-  // START found the first of its run, so the run that is there now lies
-  // after the place; LESS and NOT GREATER found the last one, which the
-  // others of the run there now mostly came before, and they are passed.
+  // Gone: the entries of its value written since come after the place,
+  // those written before it (LESS and NOT GREATER find the last of a
+  // run) before it, up to the one that stood before the entry found.
   mRead.place = Reading::startGone;
-  bool backward = mRead.placeRelation == CobolFile::isLessThan || mRead.placeRelation == CobolFile::isLessEqual ||
-                  mRead.placeRelation == CobolFile::isLast;
-  unsigned tag = findTag(k, backward ? CobolFile::isGreaterThan : CobolFile::isGreaterEqual, key.length, value);
+  unsigned before = key.duplicates ? entryInRun(mRead.neighbourRecord, false) : 0;
+  unsigned tag = before != 0 ? tagNext(before) : findTag(k, CobolFile::isGreaterEqual, key.length, value);
   mRead.nextTag = tag != 0 ? tag : mHeader.anchors[k];
 }
 
@@ -330,13 +348,16 @@ void IndexedFile::refindPlace() {
   bool after = mRead.place == Reading::afterRecord;
   // The record's entry in the run of its value, which holds the records
   // of that value in the order written.
-  mRead.placeTag = key.duplicates ? entryInRun(mRead.placeRecord) : 0;
+  mRead.placeTag = key.duplicates ? entryInRun(mRead.placeRecord, true) : 0;
   unsigned tag;
-  if (mRead.placeTag != 0)
+  if (mRead.placeTag != 0) {
     tag = after ? tagNext(mRead.placeTag) : tagPrevious(mRead.placeTag);
-  else
-    // The record has gone, or changed its value: the run of its old value
-    // is passed whole.
-    tag = findTag(k, after ? CobolFile::isGreaterThan : CobolFile::isLessThan, key.length, value);
+  } else {
+    // The record has gone, or changed its value: reading goes on at the
+    // record that was to be read next, when it is still in the run;
+    // else the run of the old value is passed whole.
+    tag = key.duplicates ? entryInRun(mRead.neighbourRecord, false) : 0;
+    if (tag == 0) tag = findTag(k, after ? CobolFile::isGreaterThan : CobolFile::isLessThan, key.length, value);
+  }
   mRead.nextTag = tag != 0 ? tag : anchor;
 }

@@ -470,7 +470,10 @@ void IndexedFile::deleteDescend(KeyHolder& holder, unsigned root, unsigned recor
   if (mRead.nextTag == tag) {
     bool backward = mRead.place == Reading::beforeRecord;
     mRead.nextTag = !backward ? next : previous != 0 ? previous : mHeader.anchors[keyNumber];
-    if (mRead.place == Reading::started) mRead.place = Reading::startGone;
+    if (mRead.place == Reading::started)
+      mRead.place = Reading::startGone;
+    else
+      noteNeighbour();
   }
   freeTag(tag);
 
