@@ -40,7 +40,7 @@
        01 CASE-NO PIC 9.
        PROCEDURE DIVISION.
        MAIN-PARA.
-           PERFORM VARYING CASE-NO FROM 1 BY 1 UNTIL CASE-NO > 7
+           PERFORM VARYING CASE-NO FROM 1 BY 1 UNTIL CASE-NO > 8
                PERFORM ONE-CASE
            END-PERFORM.
            STOP RUN.
@@ -113,6 +113,12 @@
                    MOVE "BBB005PX" TO W-REC
                    WRITE W-REC
                    DISPLAY "  WRITE BBB005PX " WS
+                   PERFORM 2 TIMES PERFORM READ-PREVIOUS END-PERFORM
+               WHEN 8
+                   MOVE "PE" TO R-A
+                   START READER KEY IS LESS THAN R-A
+                   DISPLAY "  START LESS PE " FS
+                   PERFORM WRITE-BBB001PC
                    PERFORM 2 TIMES PERFORM READ-PREVIOUS END-PERFORM
            END-EVALUATE.
            CLOSE READER.
