@@ -69,8 +69,8 @@ class ImplCobolFile {
   // or -1 with the status of the refusal ("35" no such file, "37"
   // permission refused or a folder, "30" otherwise) and its reason noted
   // for the file error report. An absent file that may be created
-  // reports "05". EXTEND opens write-only at the end, without appending, so that
-  // a file kind may place its records itself. Given a lock, OUTPUT, I-O
+  // reports "05". EXTEND opens at the end, without appending, so that a
+  // file kind may place its records itself; write-only unless readWrite. Given a lock, OUTPUT, I-O
   // and EXTEND take it (filelock.h) first, and a file that another
   // process writes gives "61" untouched.
   int openRegularFile(bool createIfMissing, bool readWrite, WriterLock* lock = nullptr);

@@ -117,9 +117,9 @@ int ImplCobolFile::openRegularFile(bool createIfMissing, bool readWrite, WriterL
     truncating = lock;
   } else if (mOpenMode & CobolFile::openExtend) {
     // Positioned at the end below rather than appending: a file kind
-    // with fixed-length records puts the first new one after the last
-    // whole record, over a partial one.
-    flags = O_WRONLY | create;
+    // with fixed-length records puts the first new one where it belongs,
+    // over a partial record.
+    flags = (readWrite ? O_RDWR : O_WRONLY) | create;
     extending = true;
   } else {
     flags = O_RDONLY;

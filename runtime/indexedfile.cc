@@ -8,6 +8,10 @@
 // set the position. WRITE, REWRITE and DELETE leave it at the key value
 // read last: an entry they add between that record and the next one is
 // the next one read, and the entry of a record they delete is passed.
+// After START they leave it at the entry found, or at its key value once
+// they take that entry away: READ NEXT then returns the first entry not
+// below that value as the file stands, an entry of that value written
+// since included, and READ PREVIOUS the last one below it.
 #include "indexedfile.h"
 
 #include <fcntl.h>
@@ -176,6 +180,7 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
   mKeyImage.assign(mSlotSize, 0);
   mKnownSlotBytes.assign(mSlotSize, 0);
   mPlaceKey.assign(maxIndexedKeySize, 0);
+  mPlacePrime.assign(maxIndexedKeySize, 0);
   joinFile(mDataFd);
   if (!writer) markReader(mIndexFd);
   if (select.optional && data == Entry::absent) CobolFile::setStatus(0, '0', '5');
@@ -204,6 +209,7 @@ bool IndexedFile::close(int) {
   std::vector<unsigned char>().swap(mKnownSlotBytes);
   std::vector<unsigned char>().swap(mSlotAgain);
   std::vector<unsigned char>().swap(mPlaceKey);
+  std::vector<unsigned char>().swap(mPlacePrime);
   mKnownSlot = 0;
   return true;
 }
@@ -299,6 +305,11 @@ void IndexedFile::read(int mode, void* area, int length) {
       return;
     }
     if (mRead.view != mView) refindPlace();
+    if (previous && mRead.place == Reading::startGone) {
+      // Backward from the place of an entry START found that has gone.
+      unsigned before = tagPrevious(mRead.nextTag);
+      mRead.nextTag = before != 0 ? before : mHeader.anchors[mRead.followedKey];
+    }
     // Any other operation in between, or a turn, starts a new run: only
     // READs in one direction with nothing between them walk one chain.
     bool continuing = mRead.stepOperation + 1 == mOperations && mRead.stepBackward == previous;
@@ -382,16 +393,27 @@ void IndexedFile::start(void* area, int length, int relation, unsigned keyOffset
     IndexedKey const& key = mHeader.keys[k];
     int counted = static_cast<int>(std::min<unsigned>(keyLength, static_cast<unsigned>(key.length)));
     if (counted <= 0) counted = key.length;
-    unsigned tag = findTag(k, relation, counted, image + key.offset);
+    // The place is the entry found, and its key value once it has gone.
+    unsigned tag = findTag(k, relation, counted, image + key.offset, mPlaceKey.data());
     if (tag == 0) fail(CobolFile::invalidKey, '2', '3');
     mRead.nextTag = tag;
     mRead.followedKey = k;
     mRead.place = Reading::started;
-    mRead.placeRelation = relation;
-    mRead.placeLength = counted;
-    mRead.placeTag = 0;
+    mRead.placeRecord = tagRecord(tag);
+    mRead.placeTag = tag;
+    unsigned before = key.duplicates ? tagPrevious(tag) : 0;
+    mRead.neighbourRecord = before != 0 ? tagRecord(before) : 0;
     mRead.view = mView;
-    std::memcpy(mPlaceKey.data(), image + key.offset, static_cast<size_t>(key.length));
+    // Among duplicates the record found is told from one given its slot
+    // later by its prime key. A slot that does not hold it (an entry older
+    // than its record, beside a writer at work) leaves none to find.
+    if (key.duplicates) {
+      if (readLiveSlot(mRead.placeRecord, mSecondRecord.data()))
+        std::memcpy(mPlacePrime.data(), mSecondRecord.data() + 4 + mHeader.keys[0].offset,
+                    static_cast<size_t>(mHeader.keys[0].length));
+      else
+        mRead.placeRecord = 0;
+    }
   });
   // A START that finds nothing leaves nothing to read.
   if (!done) mRead.nextTag = 0;
@@ -464,16 +486,9 @@ void IndexedFile::rewriteRecord(unsigned n, void const* record, int length) {
     // The new value goes in before the old one comes out: the free tag
     // list then ends at the old tag, so the header changes with the key,
     // as other handles of the pair expect.
-    unsigned newTag = addRecordKey(k, n, newRecord);
-    keepPlaceBefore(k, newTag);
-    unsigned savedNext = mRead.nextTag;
+    keepPlaceBefore(k, addRecordKey(k, n, newRecord));
     KeyHolder holder{k, key, 0, key.length, oldRecord + key.offset};
     deleteDescend(holder, mHeader.roots[k], n);
-    // Sequential reading that a START placed at the old entry goes on
-    // after the record, not at its new entry right behind. After a READ
-    // the record is the next one above the value read, wherever it went.
-    if (mRead.place == Reading::started && mRead.nextTag != savedNext && mRead.nextTag == newTag)
-      mRead.nextTag = tagNext(newTag);
   }
   writeNewPages();
   writeSlot(n, false);

@@ -274,18 +274,25 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
     int followedKey = 0;      // the key whose chain sequential reading follows
     // The index as this handle saw it when nextTag was found (mView).
     unsigned long view = 0;
-    // The place that nextTag stands for, found again by key once another
-    // handle has changed the index: the tag may since have been freed or
-    // given to another record. afterRecord and beforeRecord: the entry
-    // after (before) that of record placeRecord, whose value of the key
-    // is mPlaceKey; started: the first entry that a START (or the first
-    // READ, as START FIRST or LAST) would find with placeRelation over
-    // placeLength bytes of mPlaceKey.
-    enum Place { none, afterRecord, beforeRecord, started } place = none;
+    // The place that nextTag stands for, kept by this handle's own
+    // changes and found again by key once another handle has changed the
+    // index: the tag may since have been freed or given to another
+    // record. afterRecord and beforeRecord: the entry after (before) that
+    // of record placeRecord, whose value of the key is mPlaceKey.
+    // started: the entry placeTag of record placeRecord that START found,
+    // whose value is mPlaceKey; READ NEXT and READ PREVIOUS both return
+    // it. startGone: that entry has gone since, and the place is its key
+    // value between the entries that were beside it: nextTag is the first
+    // entry after it, which READ NEXT returns, and READ PREVIOUS returns
+    // the entry before nextTag.
+    enum Place { none, afterRecord, beforeRecord, started, startGone } place = none;
     unsigned placeRecord = 0;
     unsigned placeTag = 0;  // the record's entry, 0 when not known
-    int placeRelation = 0;
-    int placeLength = 0;
+    // Under a key with duplicates, where the place lies among those of
+    // its value once placeRecord's entry has gone: the record whose entry
+    // was beside it, after a READ the one to read next, after START the
+    // one before the entry found. 0 for none.
+    unsigned neighbourRecord = 0;
     // A chain in one direction holds each record once: more entries in a
     // row than records handed out means a damaged chain that runs in a
     // circle.
@@ -335,6 +342,9 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   void refindPlace();
   // The place of the record in the first record buffer, read at tag.
   void setPlace(Reading::Place place, unsigned record, unsigned tag);
+  // Notes the record of nextTag as the neighbour of a place after or
+  // before a record read, under a key with duplicates.
+  void noteNeighbour();
   // Whether the record in the first record buffer lies before the place
   // it was read after, in the direction of reading (or at it, for a key
   // without duplicates): an entry older than the record.
@@ -343,11 +353,22 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   // first record buffer. When sequential reading follows that key from a
   // record read, and the new entry lies between that record's place and
   // the entry to read next, the new entry is the one to read next: the
-  // position stays at the key value read.
+  // position stays at the key value read. So it does where the entry
+  // START found has gone: a new entry beside the place is read next when
+  // its value is not below the one START found.
   void keepPlaceBefore(int keyNumber, unsigned tag);
   // The tag that START with relation over length bytes of value finds in
-  // key keyNumber, 0 for none.
-  unsigned findTag(int keyNumber, int relation, int length, unsigned char const* value);
+  // key keyNumber, 0 for none; its value of the key goes to foundValue
+  // when that is given.
+  unsigned findTag(int keyNumber, int relation, int length, unsigned char const* value,
+                   unsigned char* foundValue = nullptr);
+  // The entry of record in the run of the value mPlaceKey of the
+  // followed key, 0 when the run has none. With samePrime, the record
+  // must still have the prime key mPlacePrime: its slot may have been
+  // freed and given to another record of the value.
+  unsigned entryInRun(unsigned record, bool samePrime);
+  // refindPlace for the place START set.
+  void refindStartedPlace();
   void readSequential(bool previous, void* area, int length);
   void readByKey(void* area, int length, unsigned keyOffset, unsigned keyLength);
   void writeRecord(void const* area, int length);
@@ -505,8 +526,10 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   void setTagPrevious(unsigned tag, unsigned previous);
   // The exact search: the first tag of the holder's value, else "23".
   void readDescend(KeyHolder& holder, unsigned root);
-  // START: the first tag of the value that satisfies the relation.
-  void findDescend(KeyHolder& holder, unsigned root, int relation);
+  // START: the first tag of the value that satisfies the relation (the
+  // last one of LESS and NOT GREATER); that value goes to foundValue
+  // when it is given.
+  void findDescend(KeyHolder& holder, unsigned root, int relation, unsigned char* foundValue = nullptr);
   // Adds a record's value of one key; returns the record's new tag.
   unsigned addRecordKey(int keyNumber, unsigned recordNumber, unsigned char const* record);
   // Inserts below page; true when the page now holds a slot too many.
@@ -567,6 +590,8 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   IndexedKeys mProgramKeys;
   Reading mRead;
   std::vector<unsigned char> mPlaceKey;
+  // The prime key of placeRecord, under a followed key with duplicates.
+  std::vector<unsigned char> mPlacePrime;
   unsigned long mOperations;  // operations begun since OPEN
   // How often this handle found the index changed by another handle and
   // forgot its cached pages.

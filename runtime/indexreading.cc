@@ -200,10 +200,21 @@ bool IndexedFile::entryHolds(unsigned tag, bool previous, RunOfPlace& run) {
 void IndexedFile::setPlace(Reading::Place place, unsigned record, unsigned tag) {
   IndexedKey const& key = mHeader.keys[mRead.followedKey];
   std::memcpy(mPlaceKey.data(), mRecord.data() + 4 + key.offset, static_cast<size_t>(key.length));
+  if (key.duplicates) {
+    IndexedKey const& prime = mHeader.keys[0];
+    std::memcpy(mPlacePrime.data(), mRecord.data() + 4 + prime.offset, static_cast<size_t>(prime.length));
+  }
   mRead.place = place;
   mRead.placeRecord = record;
   mRead.placeTag = tag;
+  noteNeighbour();
   mRead.view = mView;
+}
+
+void IndexedFile::noteNeighbour() {
+  // A prime key has no duplicates: its plain scans stay as fast.
+  if (mHeader.keys[mRead.followedKey].duplicates && mRead.nextTag != 0)
+    mRead.neighbourRecord = tagRecord(mRead.nextTag);
 }
 
 bool IndexedFile::outOfPlace(bool previous) const {
@@ -214,16 +225,24 @@ bool IndexedFile::outOfPlace(bool previous) const {
   return order < 0 || (order == 0 && !key.duplicates);
 }
 
-unsigned IndexedFile::findTag(int keyNumber, int relation, int length, unsigned char const* value) {
-  if (relation == CobolFile::isFirst || relation == CobolFile::isLast)
-    return firstTagOf(keyNumber, relation == CobolFile::isLast);
+unsigned IndexedFile::findTag(int keyNumber, int relation, int length, unsigned char const* value,
+                              unsigned char* foundValue) {
+  bool end = relation == CobolFile::isFirst || relation == CobolFile::isLast;
+  if (end && !foundValue) return firstTagOf(keyNumber, relation == CobolFile::isLast);
+  if (end) {
+    // Every value is not less (not greater) than none of its bytes.
+    relation = relation == CobolFile::isFirst ? CobolFile::isGreaterEqual : CobolFile::isLessEqual;
+    length = 0;
+  }
   IndexedKey const& key = mHeader.keys[keyNumber];
   KeyHolder holder{keyNumber, key, 0, length, value};
   try {
-    if (relation == CobolFile::isEqual && length == key.length)
+    if (relation == CobolFile::isEqual && length == key.length) {
       readDescend(holder, mHeader.roots[keyNumber]);
-    else
-      findDescend(holder, mHeader.roots[keyNumber], relation);
+      if (foundValue) std::memcpy(foundValue, value, static_cast<size_t>(key.length));
+    } else {
+      findDescend(holder, mHeader.roots[keyNumber], relation, foundValue);
+    }
   } catch (IndexedException const& e) {
     if (hasStatus(e, '2', '3')) return 0;
     throw;
@@ -232,25 +251,87 @@ unsigned IndexedFile::findTag(int keyNumber, int relation, int length, unsigned 
 }
 
 void IndexedFile::keepPlaceBefore(int keyNumber, unsigned tag) {
-  bool previous = mRead.place == Reading::beforeRecord;
-  if (keyNumber != mRead.followedKey || mRead.nextTag == 0 || (!previous && mRead.place != Reading::afterRecord))
+  if (keyNumber != mRead.followedKey || mRead.nextTag == 0) return;
+  if (mRead.place == Reading::startGone) {
+    if (tagNext(tag) != mRead.nextTag) return;
+    IndexedKey const& key = mHeader.keys[keyNumber];
+    int order = compare(key, mRecord.data() + 4 + key.offset, mPlaceKey.data());
+    if (order < 0) return;
+    mRead.nextTag = tag;
+    // The value START found is there again, in a key without duplicates:
+    // the place is its entry, which READ PREVIOUS returns too.
+    if (order == 0 && !key.duplicates) {
+      mRead.place = Reading::started;
+      mRead.placeTag = tag;
+      mRead.placeRecord = tagRecord(tag);
+    }
     return;
+  }
+  bool previous = mRead.place == Reading::beforeRecord;
+  if (!previous && mRead.place != Reading::afterRecord) return;
   // The first entry's previous link is 0: before it lies the anchor.
   unsigned before = tagPrevious(tag);
   if (before == 0) before = mHeader.anchors[keyNumber];
   bool besideNext = previous ? before == mRead.nextTag : tagNext(tag) == mRead.nextTag;
-  if (besideNext && !outOfPlace(previous)) mRead.nextTag = tag;
+  if (besideNext && !outOfPlace(previous)) {
+    mRead.nextTag = tag;
+    noteNeighbour();
+  }
 }
 
 void IndexedFile::startAtEnd(bool last) {
   mRead.followedKey = 0;
   if (mHeader.keyCount == 0) return;
   unsigned tag = firstTagOf(0, last);
+  // The READ that calls this reads the entry at once and sets the place.
   mRead.nextTag = tag != 0 ? tag : mHeader.anchors[0];
-  mRead.place = Reading::started;
-  mRead.placeRelation = last ? CobolFile::isLast : CobolFile::isFirst;
-  mRead.placeTag = 0;
+  mRead.place = Reading::none;
   mRead.view = mView;
+}
+
+unsigned IndexedFile::entryInRun(unsigned record, bool samePrime) {
+  if (record == 0) return 0;
+  int k = mRead.followedKey;
+  IndexedKey const& key = mHeader.keys[k];
+  unsigned char const* value = mPlaceKey.data();
+  unsigned beyond = findTag(k, CobolFile::isGreaterThan, key.length, value);
+  if (beyond == 0) beyond = mHeader.anchors[k];
+  unsigned steps = 0;
+  for (unsigned t = findTag(k, CobolFile::isEqual, key.length, value); t != 0 && t != beyond; t = tagNext(t)) {
+    if (++steps > static_cast<unsigned>(mHeader.recordCounter)) damaged();
+    if (tagRecord(t) != record) continue;
+    if (!samePrime) return t;
+    IndexedKey const& prime = mHeader.keys[0];
+    bool same = readLiveSlot(record, mSecondRecord.data()) &&
+                compare(prime, mSecondRecord.data() + 4 + prime.offset, mPlacePrime.data()) == 0;
+    return same ? t : 0;
+  }
+  return 0;
+}
+
+void IndexedFile::refindStartedPlace() {
+  int k = mRead.followedKey;
+  IndexedKey const& key = mHeader.keys[k];
+  unsigned char const* value = mPlaceKey.data();
+  // The entry START found, when it is still there; in a key without
+  // duplicates any entry of its value.
+  unsigned at = !key.duplicates ? findTag(k, CobolFile::isEqual, key.length, value)
+                : mRead.place == Reading::started ? entryInRun(mRead.placeRecord, true)
+                                                  : 0;
+  if (at != 0) {
+    mRead.place = Reading::started;
+    mRead.placeTag = at;
+    mRead.placeRecord = tagRecord(at);
+    mRead.nextTag = at;
+    return;
+  }
+  // Gone: the entries of its value written since come after the place,
+  // those written before it (LESS and NOT GREATER find the last of a
+  // run) before it, up to the one that stood before the entry found.
+  mRead.place = Reading::startGone;
+  unsigned before = key.duplicates ? entryInRun(mRead.neighbourRecord, false) : 0;
+  unsigned tag = before != 0 ? tagNext(before) : findTag(k, CobolFile::isGreaterEqual, key.length, value);
+  mRead.nextTag = tag != 0 ? tag : mHeader.anchors[k];
 }
 
 void IndexedFile::refindPlace() {
@@ -262,32 +343,21 @@ void IndexedFile::refindPlace() {
   mRead.view = mView;
   // The entries passed so far were those of another index.
   mRead.chainSteps = 0;
-  unsigned tag = 0;
-  if (mRead.place == Reading::started) {
-    tag = findTag(k, mRead.placeRelation, mRead.placeLength, value);
-  } else if (mRead.place != Reading::none) {
-    bool after = mRead.place == Reading::afterRecord;
-    mRead.placeTag = 0;
-    if (key.duplicates) {
-      // The record's entry in the run of its value, which holds the
-      // records of that value in the order written.
-      unsigned beyond = findTag(k, CobolFile::isGreaterThan, key.length, value);
-      if (beyond == 0) beyond = anchor;
-      unsigned steps = 0;
-      for (unsigned t = findTag(k, CobolFile::isEqual, key.length, value); t != 0 && t != beyond; t = tagNext(t)) {
-        if (++steps > static_cast<unsigned>(mHeader.recordCounter)) damaged();
-        if (tagRecord(t) != mRead.placeRecord) continue;
-        mRead.placeTag = t;
-        tag = after ? tagNext(t) : tagPrevious(t);
-        mRead.nextTag = tag != 0 ? tag : anchor;
-        return;
-      }
-    }
-    // The record has gone, or changed its value: the run of its old value
-    // is passed whole.
-    tag = findTag(k, after ? CobolFile::isGreaterThan : CobolFile::isLessThan, key.length, value);
+  if (mRead.place == Reading::none) return;
+  if (mRead.place == Reading::started || mRead.place == Reading::startGone) return refindStartedPlace();
+  bool after = mRead.place == Reading::afterRecord;
+  // The record's entry in the run of its value, which holds the records
+  // of that value in the order written.
+  mRead.placeTag = key.duplicates ? entryInRun(mRead.placeRecord, true) : 0;
+  unsigned tag;
+  if (mRead.placeTag != 0) {
+    tag = after ? tagNext(mRead.placeTag) : tagPrevious(mRead.placeTag);
   } else {
-    return;
+    // The record has gone, or changed its value: reading goes on at the
+    // record that was to be read next, when it is still in the run;
+    // else the run of the old value is passed whole.
+    tag = key.duplicates ? entryInRun(mRead.neighbourRecord, false) : 0;
+    if (tag == 0) tag = findTag(k, after ? CobolFile::isGreaterThan : CobolFile::isLessThan, key.length, value);
   }
   mRead.nextTag = tag != 0 ? tag : anchor;
 }

@@ -193,7 +193,7 @@ void IndexedFile::readDescend(KeyHolder& holder, unsigned root) {
   }
 }
 
-void IndexedFile::findDescend(KeyHolder& holder, unsigned root, int relation) {
+void IndexedFile::findDescend(KeyHolder& holder, unsigned root, int relation, unsigned char* foundValue) {
   if (relation < CobolFile::isEqual || relation > CobolFile::isLessEqual) damaged();
   // LESS and NOT GREATER position at the last record below the bound, so
   // that READ PREVIOUS delivers every duplicate of its key value: the
@@ -210,10 +210,19 @@ void IndexedFile::findDescend(KeyHolder& holder, unsigned root, int relation) {
   unsigned page = root;
   int level = -1;
   int p;
+  // Backward: the greatest value met so far that satisfies the relation;
+  // the deepest one is the greatest of all.
+  unsigned lowerPage = 0;
+  int lowerSlot = -1;
   for (;;) {
     IndexNode current = node(page, holder.keyNumber, false, level);
     if (level < 0) checkEmptyRoot(current, holder.keyNumber);
     p = search(current);
+    int below = upward ? p - 1 : p;
+    if (backward && below >= 0) {
+      lowerPage = page;
+      lowerSlot = below;
+    }
     if (current.level() == 0) break;
     path.push_back({page, p});
     level = static_cast<int>(current.level()) - 1;
@@ -240,6 +249,11 @@ void IndexedFile::findDescend(KeyHolder& holder, unsigned root, int relation) {
     holder.tag = tagPrevious(above);
     if (holder.tag == 0) notFound();
     if (tagNext(holder.tag) != above) damaged();
+    // A record below the value above stands for a value of the tree.
+    if (lowerSlot < 0) damaged();
+    if (foundValue)
+      std::memcpy(foundValue, node(lowerPage, holder.keyNumber, false).key(lowerSlot),
+                  static_cast<size_t>(holder.key.length));
     return;
   }
   if (answer < 0) notFound();
@@ -247,6 +261,7 @@ void IndexedFile::findDescend(KeyHolder& holder, unsigned root, int relation) {
   if (relation == CobolFile::isEqual && compare(holder.key, holder.bytes, found.key(answer), holder.length) != 0)
     notFound();
   holder.tag = found.tag(answer);
+  if (foundValue) std::memcpy(foundValue, found.key(answer), static_cast<size_t>(holder.key.length));
 }
 
 unsigned IndexedFile::firstTagOf(int keyNumber, bool last) {
@@ -449,10 +464,16 @@ void IndexedFile::deleteDescend(KeyHolder& holder, unsigned root, unsigned recor
   setTagPrevious(next, previous);
   if (previous != 0) setTagNext(previous, next);
   // Sequential reading that was to return this tag goes on beyond it,
-  // in the direction it reads from the record read last.
+  // in the direction it reads from the record read last. The entry
+  // START found leaves its key value as the place, between its
+  // neighbours.
   if (mRead.nextTag == tag) {
     bool backward = mRead.place == Reading::beforeRecord;
     mRead.nextTag = !backward ? next : previous != 0 ? previous : mHeader.anchors[keyNumber];
+    if (mRead.place == Reading::started)
+      mRead.place = Reading::startGone;
+    else
+      noteNeighbour();
   }
   freeTag(tag);
 

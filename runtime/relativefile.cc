@@ -68,11 +68,16 @@ bool seekTo(int fd, unsigned index, int size) {
   return lseek(fd, offset, SEEK_SET) == offset;
 }
 
+// A FIFO or a device cannot be positioned and takes the records in order.
+bool isRegularFile(int fd) {
+  struct stat info;
+  return fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
 // Where a WRITE without a number adds its record, whatever statement came
 // before: the index (from 0) of the unit of size bytes after the last
 // whole one, with the file positioned there, or -1 when it cannot be. A
-// FIFO or a device cannot be positioned and takes the records in order:
-// the index is the one after the last record written, inOrder.
+// FIFO or a device takes the record after the last one written, inOrder.
 long long appendIndex(int fd, int size, long long inOrder) {
   struct stat info;
   if (fstat(fd, &info) != 0) return -1;
@@ -144,21 +149,32 @@ void NumberedFile::reportStart() {
 // ---------------------------------------------------------------------
 // RelativeFile.
 
-// Read-write even for OUTPUT: WRITE by number looks at the slot first.
+// Read-write even for OUTPUT and EXTEND: WRITE by number looks at the slot
+// first, and EXTEND looks for the last record.
 RelativeFile::RelativeFile(CobolSelect const& select, int mode, int sharing)
     : NumberedFile(select, mode, sharing, true, true, slotSizeOf(select.recordSize)),
       mSlotSize(static_cast<int>(mBuffer.size())) {
   if (mFd >= 0 && isExtend(mode)) {
     // The records added report their real slot numbers. They start after
-    // the last whole slot: a partial one is overwritten, so that every
-    // slot stays on the grid.
-    mNextRecordNumber = slotCount();
+    // the last record in the file, over the deleted slots after it; a
+    // partial slot at the end is overwritten when they reach it, so that
+    // every slot stays on the grid.
+    mNextRecordNumber = static_cast<int>(lastRecordNumber());
     mCurrentRecordNumber = mNextRecordNumber;
     positionAt(mCurrentRecordNumber + 1);
   }
 }
 
 unsigned RelativeFile::slotCount() const { return unitCount(mFd, mSlotSize); }
+
+unsigned RelativeFile::lastRecordNumber() {
+  unsigned slots = slotCount();
+  for (unsigned number = slots; number > 0; --number) {
+    if (!readWord(number)) return slots;
+    if (inUse()) return number;
+  }
+  return 0;
+}
 
 bool RelativeFile::positionAt(unsigned number) {
   return number != 0 && seekTo(mFd, number - 1, mSlotSize);
@@ -264,7 +280,14 @@ void RelativeFile::read(int, void* area, int length, unsigned number) {
 
 void RelativeFile::write(int, void const* area, int length) {
   CobolFile::resetStatus();
-  long long index = appendIndex(mFd, mSlotSize, mCurrentRecordNumber);
+  // Under OPEN EXTEND the records go on after the last record in the
+  // file, then after the last one written, over deleted slots: EXTEND
+  // takes no WRITE at a number. Otherwise after the last slot.
+  long long index = mCurrentRecordNumber;
+  if (!isExtend(mOpenMode))
+    index = appendIndex(mFd, mSlotSize, mCurrentRecordNumber);
+  else if (isRegularFile(mFd) && !positionAt(static_cast<unsigned>(index + 1)))
+    index = -1;
   if (index < 0) return permanentError();
   if (exceedsKey(index + 1)) return;
   if (writeSlot(area, length)) mCurrentRecordNumber = static_cast<int>(index + 1);

@@ -92,6 +92,10 @@ class RelativeFile : public NumberedFile {
 
  private:
   unsigned slotCount() const;
+  // The highest record number in use: deleted slots at the end of the
+  // file hold no record. 0 for none; the number of slots after an error
+  // of the system.
+  unsigned lastRecordNumber();
   bool positionAt(unsigned number);
   // Back to the next record number, after an operation that failed.
   void reposition() { positionAt(mNextRecordNumber); }

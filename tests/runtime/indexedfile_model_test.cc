@@ -40,6 +40,11 @@ struct Position {
   bool afterRead = false;
   bool backward = false;
   long long placeValue = 0;
+  // Set by a START: the entry found has gone, and the place is its value
+  // placeValue, just before entry (or the end). An entry added there is
+  // read next when its value is not below placeValue, and READ PREVIOUS
+  // returns the entry before the place.
+  bool gone = false;
 
   long long prime() const { return entry->second; }
 };
@@ -99,7 +104,19 @@ class Model {
   // to read next, in the direction of reading, is read next.
   Chain::const_iterator link(int k, long long value, long long prime) {
     Chain::const_iterator it = chains[k].emplace(value, prime);
-    if (!position.afterRead || position.kind == Position::none || position.key != k) return it;
+    if (position.kind == Position::none || position.key != k) return it;
+    if (position.gone) {
+      auto following = std::next(it);
+      bool beside = following == chains[k].end() ? position.kind == Position::end : isNext(k, following);
+      if (beside && value >= position.placeValue) {
+        position.kind = Position::at;
+        position.entry = it;
+        // Without duplicates the value found is there again: the place.
+        if (value == position.placeValue && !mDuplicates[k]) position.gone = false;
+      }
+      return it;
+    }
+    if (!position.afterRead) return it;
     bool beside;
     if (!position.backward) {
       auto following = std::next(it);
@@ -121,6 +138,7 @@ class Model {
       Position moved = position.afterRead && position.backward ? before(k, it) : after(k, it);
       position.kind = moved.kind;
       position.entry = moved.entry;
+      if (!position.afterRead) position.gone = true;
     }
     chains[k].erase(it);
   }
@@ -135,22 +153,15 @@ class Model {
     records.erase(prime);
   }
 
-  // The new value goes in before the old one comes out. Reading that a
-  // START placed at the old entry skips the new one right behind it.
+  // The new value goes in before the old one comes out.
   void replace(ModelRecord const& record) {
     long long prime = record.keys[0];
     ModelRecord const& old = records.at(prime);
     for (int k = 1; k < 3; ++k) {
       if (old.keys[k] == record.keys[k]) continue;
       Chain::const_iterator oldEntry = find(k, prime);
-      Chain::const_iterator newEntry = link(k, record.keys[k], prime);
-      bool atOld = isNext(k, oldEntry);
+      link(k, record.keys[k], prime);
       unlink(k, oldEntry);
-      if (atOld && !position.afterRead && isNext(k, newEntry)) {
-        Position moved = after(k, newEntry);
-        position.kind = moved.kind;
-        position.entry = moved.entry;
-      }
     }
     records[prime] = record;
   }
@@ -281,6 +292,13 @@ void IndexedModelTest::runRandomOperations() {
         }
       }
       Position at = model.position;
+      if (previous && at.gone && at.kind != Position::none) {
+        // Backward from the place of a START whose entry has gone.
+        auto const& chain = model.chains[at.key];
+        auto place = at.kind == Position::end ? chain.end() : at.entry;
+        at.kind = place == chain.begin() ? Position::end : Position::at;
+        if (at.kind == Position::at) at.entry = std::prev(place);
+      }
       if (at.kind == Position::none) {
         ASSERT_EQ(outcome(), "46/8") << what << " READ sequential";
         model.current.reset();
@@ -349,6 +367,7 @@ void IndexedModelTest::runRandomOperations() {
         model.position.kind = Position::at;
         model.position.key = k;
         model.position.entry = *hit;
+        model.position.placeValue = (*hit)->first;
       }
     } else if (roll <= writeShare + 62) {
       bool byKey = chance(50);

@@ -384,15 +384,19 @@ TEST_F(NumberedFileTest, DeleteByNumber) {
   EXPECT_EQ(outcome(), "49/8");
 }
 
-TEST_F(NumberedFileTest, ExtendAppendsAndReportsTheRealSlotNumbers) {
+// EXTEND goes on after the last record: the empty slots after it are
+// taken, and the records report their real slot numbers.
+TEST_F(NumberedFileTest, ExtendGoesOnAfterTheLastRecordAndReportsTheRealSlotNumbers) {
   CobolFile file;
-  relativeFile(file, slot("a") + emptySlot(), F::openExtend);
+  relativeFile(file, slot("a") + emptySlot() + slot("b") + emptySlot() + emptySlot(), F::openExtend);
   file.write(F::writeNormal, "c", 1);
-  EXPECT_EQ(file.getCurrentRecordNumber(), 3);
-  file.write(F::writeNormal, "d", 1);
   EXPECT_EQ(file.getCurrentRecordNumber(), 4);
+  file.write(F::writeNormal, "d", 1);
+  EXPECT_EQ(file.getCurrentRecordNumber(), 5);
+  file.write(F::writeNormal, "e", 1);
+  EXPECT_EQ(file.getCurrentRecordNumber(), 6);
   file.close(F::closeNormal);
-  EXPECT_EQ(bytes(), slot("a") + emptySlot() + slot("c") + slot("d"));
+  EXPECT_EQ(bytes(), slot("a") + emptySlot() + slot("b") + slot("c") + slot("d") + slot("e"));
 }
 
 // EXTEND adds records in sequential access only: with random or dynamic
