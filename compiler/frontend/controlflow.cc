@@ -259,7 +259,8 @@ Cobol::GoStatement* CobolParser::parseGoStatement() {
     if (wantWarnings) printWarning("GO TO without a code label is obsolete");
     return new Cobol::GoToStatement;
   }
-  Cobol::CodeIdentifier* second = parseCodeIdentifier();
+  // A header after a missing period ends the sentence, not the list.
+  Cobol::CodeIdentifier* second = headerAfterMissingPeriod() ? nullptr : parseCodeIdentifier();
   if (second == nullptr && !reserved(*this, "DEPENDING")) {
     Cobol::GoToStatement* go = new Cobol::GoToStatement;
     go->setDst(first);
@@ -457,8 +458,16 @@ Cobol::UseFileException* useFileException(CobolParser& parser, bool global) {
       return use;
     }
   }
-  while (Cobol::FileIdentifier* file = parser.parseFileIdentifier()) use->addOnFiles(file);
-  if (use->onFiles.empty()) parser.expected("file name or open mode");
+  bool any = false;
+  for (;;) {
+    if (Cobol::FileIdentifier* file = parser.parseFileIdentifier()) {
+      use->addOnFiles(file);
+    } else if (!parser.passOverNonFile()) {
+      break;
+    }
+    any = true;
+  }
+  if (!any) parser.expected("file name or open mode");
   return use;
 }
 

@@ -12,9 +12,14 @@ using namespace Cobol;
 
 EnvironmentDivision* CobolParser::parseEnvironmentDivision() {
   const ParserState start = getParserState();
-  if (optionalReserved("ENVIRONMENT") == nullptr) return nullptr;
+  if (optionalReserved("ENVIRONMENT") != nullptr) {
+    if (requiredReserved("DIVISION") == nullptr || requiredDot() == nullptr) return new EnvironmentDivision;
+  } else if (divisionBodyFollows("ENVIRONMENT")) {
+    missingHeader("ENVIRONMENT DIVISION");
+  } else {
+    return nullptr;
+  }
   auto* node = new EnvironmentDivision;
-  if (requiredReserved("DIVISION") == nullptr || requiredDot() == nullptr) return node;
   {
     SectionRecovery inputOutput(this, "INPUT-OUTPUT");
     node->setConfiguration(parseConfigurationSection());
@@ -26,9 +31,14 @@ EnvironmentDivision* CobolParser::parseEnvironmentDivision() {
 
 ConfigurationSection* CobolParser::parseConfigurationSection() {
   const ParserState start = getParserState();
-  if (optionalReserved("CONFIGURATION") == nullptr) return nullptr;
+  if (optionalReserved("CONFIGURATION") != nullptr) {
+    if (requiredReserved("SECTION") == nullptr || requiredDot() == nullptr) return new ConfigurationSection;
+  } else if (reservedFollows({"SOURCE-COMPUTER", "OBJECT-COMPUTER", "SPECIAL-NAMES"})) {
+    missingHeader("CONFIGURATION SECTION");
+  } else {
+    return nullptr;
+  }
   auto* node = new ConfigurationSection;
-  if (requiredReserved("SECTION") == nullptr || requiredDot() == nullptr) return node;
   {
     ReservedRecovery repository(this, "REPOSITORY");
     node->setSourceComputer(parseSourceComputer());

@@ -35,9 +35,14 @@ void checkDeviceOrganization(CobolParser& parser, Select* select) {
 
 InputOutputSection* CobolParser::parseInputOutputSection() {
   const ParserState start = getParserState();
-  if (optionalReserved("INPUT-OUTPUT") == nullptr) return nullptr;
+  if (optionalReserved("INPUT-OUTPUT") != nullptr) {
+    if (requiredReserved("SECTION") == nullptr || requiredDot() == nullptr) return new InputOutputSection;
+  } else if (reservedFollows({"FILE-CONTROL", "I-O-CONTROL"})) {
+    missingHeader("INPUT-OUTPUT SECTION");
+  } else {
+    return nullptr;
+  }
   auto* node = new InputOutputSection;
-  if (requiredReserved("SECTION") == nullptr || requiredDot() == nullptr) return node;
   {
     ReservedRecovery ioControl(this, "I-O-CONTROL");
     node->setFileControl(parseFileControl());
@@ -49,9 +54,14 @@ InputOutputSection* CobolParser::parseInputOutputSection() {
 
 FileControl* CobolParser::parseFileControl() {
   const ParserState start = getParserState();
-  if (optionalReserved("FILE-CONTROL") == nullptr) return nullptr;
+  if (optionalReserved("FILE-CONTROL") != nullptr) {
+    if (requiredDot() == nullptr) return new FileControl;
+  } else if (reservedFollows({"SELECT"})) {
+    missingHeader("FILE-CONTROL");
+  } else {
+    return nullptr;
+  }
   auto* node = new FileControl;
-  if (requiredDot() == nullptr) return node;
   bool reported = false;  // set while a run of unusable tokens is skipped
   readingFileControl = true;
   for (;;) {
