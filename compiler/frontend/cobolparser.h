@@ -463,9 +463,11 @@ class CobolParser : public AllTokenParser {
   // none: a word that names no file (an item, or nothing declared) is
   // reported at its place, "<word> is not a file", and passed over, so
   // that the rest of the statement is read as written. A file without
-  // its FD was reported as such and is passed over without a word. False,
-  // with nothing consumed, when no such word is next.
-  bool passOverNonFile();
+  // its FD was reported as such and is passed over without a word. After
+  // the files of a list (afterFiles), only a word on the line of the
+  // token before it counts: one that starts a line may be a misspelt
+  // verb. False, with nothing consumed, when no such word is next.
+  bool passOverNonFile(bool afterFiles = false);
   Cobol::CdIdentifier* parseCdIdentifier();
   Cobol::SelectIdentifier* parseSelectIdentifier();
   Cobol::IndexIdentifier* parseIndexIdentifier();

@@ -462,7 +462,7 @@ Cobol::UseFileException* useFileException(CobolParser& parser, bool global) {
   for (;;) {
     if (Cobol::FileIdentifier* file = parser.parseFileIdentifier()) {
       use->addOnFiles(file);
-    } else if (!parser.passOverNonFile()) {
+    } else if (!parser.passOverNonFile(any)) {
       break;
     }
     any = true;

@@ -135,7 +135,7 @@ void fileList(CobolParser& parser, Statement* statement, Add add) {
   for (;;) {
     if (Cobol::FileIdentifier* file = parser.parseFileIdentifier()) {
       (statement->*add)(file);
-    } else if (!parser.passOverNonFile()) {
+    } else if (!parser.passOverNonFile(any)) {
       break;
     }
     any = true;
@@ -198,7 +198,7 @@ Cobol::OpenStatementPart* CobolParser::parseOpenStatementPart() {
   for (;;) {
     if (Cobol::OpenFile* file = parseOpenFile()) {
       part->addFiles(file);
-    } else if (!passOverNonFile()) {
+    } else if (!passOverNonFile(any)) {
       break;
     }
     any = true;
@@ -231,7 +231,7 @@ Cobol::CloseStatement* CobolParser::parseCloseStatement() {
   for (;;) {
     if (Cobol::CloseFile* file = parseCloseFile()) {
       statement->addFiles(file);
-    } else if (!passOverNonFile()) {
+    } else if (!passOverNonFile(any)) {
       break;
     }
     any = true;

@@ -145,9 +145,13 @@ Cobol::FileIdentifier* CobolParser::parseFileIdentifier() {
   return typedReference<Cobol::FileIdentifier, Cobol::FileDescription>(*this, lookup);
 }
 
-bool CobolParser::passOverNonFile() {
+bool CobolParser::passOverNonFile(bool afterFiles) {
   // A paragraph header after a missing period is no operand.
   if (headerAfterMissingPeriod()) return false;
+  if (afterFiles) {
+    const TokenPipeElement* previous = heldToken(tokenNumber - 1);
+    if (previous == nullptr || static_cast<int>(previous->endLine) != getLineNumber()) return false;
+  }
   const ParserState start = getParserState();
   if (Cobol::SelectIdentifier* select = parseSelectIdentifier()) {
     TreeNode::deleteTree(select);
