@@ -30,6 +30,17 @@ Cobol::ImperativeStatement* statementList(CobolParser& parser, const char* what)
   return list;
 }
 
+// After PERFORM's procedures, a word that names nothing and no TIMES
+// after it is the next statement's misspelt verb, not a count.
+bool misspeltVerbAfterProcedures(CobolParser& parser) {
+  const ParserState start = parser.getParserState();
+  const char* word = parser.dataName();
+  const bool misspelt =
+      word != nullptr && parser.findSymbol(Text(word)) == nullptr && parser.optionalReserved("TIMES") == nullptr;
+  parser.setParserState(start);
+  return misspelt;
+}
+
 // EXIT PROGRAM, METHOD or FUNCTION with an optional RAISING phrase.
 template <class Exit>
 Exit* exitRaising(CobolParser& parser) {
@@ -379,6 +390,7 @@ Cobol::PerformStatement* CobolParser::parsePerformStatement() {
     } else {
       setParserState(afterRange);
       perform->setProcedure(range);
+      if (misspeltVerbAfterProcedures(*this)) return perform;
     }
   }
   if (perform->setTimes(parseIdOrLiteral()) != nullptr) {

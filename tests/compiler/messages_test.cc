@@ -259,6 +259,11 @@ const MessageCase cases[] = {
      {"25(21):unknown statement 'DISPLY'"}},
     {"MisspeltVerbFirstInTheDivision",
      withStorage({"01 A PIC 9."}, {"DISPLY A", "STOP RUN."}), {"7(12):unknown statement 'DISPLY'"}},
+    // After PERFORM's procedure a word that names nothing is no count.
+    {"MisspeltVerbAfterAPerform",
+     statements({"PERFORM SHOW", "AD A TO B ON SIZE ERROR DISPLAY \"S\"", "END-ADD", "STOP RUN.", "SHOW.",
+                 "    DISPLAY A."}),
+     {"25(12):unknown statement 'AD'"}},
     // RUN without STOP is no statement either: never "not yet implemented".
     {"RunWithoutStop", statements({"DISPLAY A", "RUN."}), {"25(12):unknown statement 'RUN'"}},
     {"NextWithoutSentence", statements({"IF A > 1 NEXT", "END-IF", "STOP RUN."}),
