@@ -468,6 +468,21 @@ class CobolParser : public AllTokenParser {
   // token before it counts: one that starts a line may be a misspelt
   // verb. False, with nothing consumed, when no such word is next.
   bool passOverNonFile(bool afterFiles = false);
+  // The files of a list (OPEN, CLOSE, USE, SORT USING and GIVING): each
+  // one that parse reads goes to add, and a word that names no file is
+  // passed over (passOverNonFile). False when the list holds neither.
+  template <class Parse, class Add>
+  bool readFileList(Parse parse, Add add) {
+    bool any = false;
+    for (;;) {
+      if (auto* file = parse()) {
+        add(file);
+      } else if (!passOverNonFile(any)) {
+        return any;
+      }
+      any = true;
+    }
+  }
   Cobol::CdIdentifier* parseCdIdentifier();
   Cobol::SelectIdentifier* parseSelectIdentifier();
   Cobol::IndexIdentifier* parseIndexIdentifier();
@@ -1163,6 +1178,23 @@ class CobolParser : public AllTokenParser {
   // content follows is read as if the header were there: this reports
   // it once, "<header> header missing", at the content's first word.
   void missingHeader(const char* header);
+  // How the header of a division, section or paragraph was read: absent
+  // (nothing consumed), read, missing while its content follows (reported
+  // by missingHeader), or broken (its second word or its period missing,
+  // reported by the required helpers).
+  enum class Header { absent, read, missing, broken };
+  // The header "first second." (second null for a paragraph's "first."),
+  // named name when it is missing and contentFollows() answers yes.
+  template <class ContentFollows>
+  Header readHeader(const char* first, const char* second, const char* name, ContentFollows contentFollows) {
+    if (optionalReserved(first) == nullptr) {
+      if (!contentFollows()) return Header::absent;
+      missingHeader(name);
+      return Header::missing;
+    }
+    if (second != nullptr && requiredReserved(second) == nullptr) return Header::broken;
+    return requiredDot() != nullptr ? Header::read : Header::broken;
+  }
   // Null, with nothing consumed, unless the PROGRAM-ID says PROTOTYPE.
   Cobol::ProgramProtoType* parseProgramProtoType();
   Cobol::ProgramDefinition* parseProgramDefinition();

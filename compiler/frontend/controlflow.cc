@@ -470,15 +470,8 @@ Cobol::UseFileException* useFileException(CobolParser& parser, bool global) {
       return use;
     }
   }
-  bool any = false;
-  for (;;) {
-    if (Cobol::FileIdentifier* file = parser.parseFileIdentifier()) {
-      use->addOnFiles(file);
-    } else if (!parser.passOverNonFile(any)) {
-      break;
-    }
-    any = true;
-  }
+  const bool any = parser.readFileList([&parser] { return parser.parseFileIdentifier(); },
+                                       [use](Cobol::FileIdentifier* file) { use->addOnFiles(file); });
   if (!any) parser.expected("file name or open mode");
   return use;
 }

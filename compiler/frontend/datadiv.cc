@@ -101,14 +101,11 @@ void withdrawIndexNames(Parser& parser, const std::vector<Cobol::Index*>& indexe
 
 Cobol::DataDivision* CobolParser::parseDataDivision() {
   const ParserState start = getParserState();
-  if (optionalReserved("DATA") != nullptr) {
-    if (requiredReserved("DIVISION") == nullptr || requiredDot() == nullptr) return new Cobol::DataDivision;
-  } else if (divisionBodyFollows("DATA")) {
-    missingHeader("DATA DIVISION");
-  } else {
-    return nullptr;
-  }
+  const Header header =
+      readHeader("DATA", "DIVISION", "DATA DIVISION", [this] { return divisionBodyFollows("DATA"); });
+  if (header == Header::absent) return nullptr;
   auto* division = new Cobol::DataDivision;
+  if (header == Header::broken) return division;
   // A procedure division whose header is missing ends this one.
   DivisionBodyRecovery procedureBody(this, "PROCEDURE");
 

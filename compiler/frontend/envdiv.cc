@@ -12,14 +12,11 @@ using namespace Cobol;
 
 EnvironmentDivision* CobolParser::parseEnvironmentDivision() {
   const ParserState start = getParserState();
-  if (optionalReserved("ENVIRONMENT") != nullptr) {
-    if (requiredReserved("DIVISION") == nullptr || requiredDot() == nullptr) return new EnvironmentDivision;
-  } else if (divisionBodyFollows("ENVIRONMENT")) {
-    missingHeader("ENVIRONMENT DIVISION");
-  } else {
-    return nullptr;
-  }
+  const Header header = readHeader("ENVIRONMENT", "DIVISION", "ENVIRONMENT DIVISION",
+                                   [this] { return divisionBodyFollows("ENVIRONMENT"); });
+  if (header == Header::absent) return nullptr;
   auto* node = new EnvironmentDivision;
+  if (header == Header::broken) return node;
   {
     SectionRecovery inputOutput(this, "INPUT-OUTPUT");
     node->setConfiguration(parseConfigurationSection());
@@ -31,14 +28,12 @@ EnvironmentDivision* CobolParser::parseEnvironmentDivision() {
 
 ConfigurationSection* CobolParser::parseConfigurationSection() {
   const ParserState start = getParserState();
-  if (optionalReserved("CONFIGURATION") != nullptr) {
-    if (requiredReserved("SECTION") == nullptr || requiredDot() == nullptr) return new ConfigurationSection;
-  } else if (reservedFollows({"SOURCE-COMPUTER", "OBJECT-COMPUTER", "SPECIAL-NAMES"})) {
-    missingHeader("CONFIGURATION SECTION");
-  } else {
-    return nullptr;
-  }
+  const Header header = readHeader("CONFIGURATION", "SECTION", "CONFIGURATION SECTION", [this] {
+    return reservedFollows({"SOURCE-COMPUTER", "OBJECT-COMPUTER", "SPECIAL-NAMES"});
+  });
+  if (header == Header::absent) return nullptr;
   auto* node = new ConfigurationSection;
+  if (header == Header::broken) return node;
   {
     ReservedRecovery repository(this, "REPOSITORY");
     node->setSourceComputer(parseSourceComputer());

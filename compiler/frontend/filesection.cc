@@ -19,14 +19,11 @@ using namespace Cobol;
 
 FileSection* CobolParser::parseFileSection() {
   const ParserState start = getParserState();
-  if (optionalReserved("FILE") != nullptr) {
-    if (requiredReserved("SECTION") == nullptr || requiredDot() == nullptr) return new FileSection;
-  } else if (reservedFollows({"FD", "SD"})) {
-    missingHeader("FILE SECTION");
-  } else {
-    return nullptr;
-  }
+  const Header header =
+      readHeader("FILE", "SECTION", "FILE SECTION", [this] { return reservedFollows({"FD", "SD"}); });
+  if (header == Header::absent) return nullptr;
   auto* node = new FileSection;
+  if (header == Header::broken) return node;
   bool reported = false;  // set while a run of unusable tokens is skipped
   for (;;) {
     if (FileDescription* file = parseFileDescription()) {

@@ -131,15 +131,8 @@ void recordAndFrom(CobolParser& parser, Statement* statement) {
 // The files of USING or GIVING, added while they come.
 template <class Statement, class Add>
 void fileList(CobolParser& parser, Statement* statement, Add add) {
-  bool any = false;
-  for (;;) {
-    if (Cobol::FileIdentifier* file = parser.parseFileIdentifier()) {
-      (statement->*add)(file);
-    } else if (!parser.passOverNonFile(any)) {
-      break;
-    }
-    any = true;
-  }
+  const bool any = parser.readFileList([&parser] { return parser.parseFileIdentifier(); },
+                                       [statement, add](Cobol::FileIdentifier* file) { (statement->*add)(file); });
   if (!any) parser.expected("file identifier");
 }
 
@@ -194,15 +187,8 @@ Cobol::OpenStatementPart* CobolParser::parseOpenStatementPart() {
   part->setMode(mode);
   part->setSharing(parseSharing());
   part->setRetry(parseRetry());
-  bool any = false;
-  for (;;) {
-    if (Cobol::OpenFile* file = parseOpenFile()) {
-      part->addFiles(file);
-    } else if (!passOverNonFile(any)) {
-      break;
-    }
-    any = true;
-  }
+  const bool any = readFileList([this] { return parseOpenFile(); },
+                                [part](Cobol::OpenFile* file) { part->addFiles(file); });
   if (!any) expected("file name");
   return stamped(*this, part, start);
 }
@@ -227,15 +213,8 @@ Cobol::OpenFile* CobolParser::parseOpenFile() {
 
 Cobol::CloseStatement* CobolParser::parseCloseStatement() {
   auto* statement = new Cobol::CloseStatement;
-  bool any = false;
-  for (;;) {
-    if (Cobol::CloseFile* file = parseCloseFile()) {
-      statement->addFiles(file);
-    } else if (!passOverNonFile(any)) {
-      break;
-    }
-    any = true;
-  }
+  const bool any = readFileList([this] { return parseCloseFile(); },
+                                [statement](Cobol::CloseFile* file) { statement->addFiles(file); });
   if (!any) expected("file name");
   return statement;
 }
