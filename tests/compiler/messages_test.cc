@@ -16,13 +16,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Fixed-format lines: each placed after the sequence area.
-std::string source(const Lines& lines) {
-  std::string text;
-  for (const std::string& l : lines) text += "       " + l + "\n";
-  return text;
-}
-
 // A program with a sequential file IN-FILE, an indexed file IX-FILE and
 // the items A, B, T and EOF in working storage, around its statements,
 // which start on line 24, each in column 12.
@@ -53,7 +46,7 @@ const Lines head = {"IDENTIFICATION DIVISION.",
 std::string statements(const Lines& lines) {
   Lines all = head;
   for (const std::string& l : lines) all.push_back("    " + l);
-  return source(all);
+  return fixedFormat(all);
 }
 
 // The head, then lines as written: paragraph headers in area A,
@@ -61,7 +54,7 @@ std::string statements(const Lines& lines) {
 std::string paragraphs(const Lines& lines) {
   Lines all = head;
   all.insert(all.end(), lines.begin(), lines.end());
-  return source(all);
+  return fixedFormat(all);
 }
 
 // The head without the lines given, then the statements.
@@ -73,7 +66,7 @@ std::string without(const Lines& dropped, const Lines& lines) {
     if (!drop) all.push_back(l);
   }
   for (const std::string& l : lines) all.push_back("    " + l);
-  return source(all);
+  return fixedFormat(all);
 }
 
 // A program with the working-storage lines given (from line 5) and the
@@ -83,7 +76,7 @@ std::string withStorage(const Lines& storage, const Lines& lines) {
   all.insert(all.end(), storage.begin(), storage.end());
   all.push_back("PROCEDURE DIVISION.");
   for (const std::string& l : lines) all.push_back("    " + l);
-  return source(all);
+  return fixedFormat(all);
 }
 
 struct MessageCase {
@@ -121,12 +114,12 @@ const MessageCase cases[] = {
      {"8(24):Missing subscript"}},
     // An item resolved once the program is read, at its reference.
     {"UndefinedForwardReference",
-     source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
              "FILE-CONTROL.", "    SELECT F ASSIGN TO \"f.dat\" FILE STATUS IS NO-STATUS.", "DATA DIVISION.",
              "FILE SECTION.", "FD F.", "01 R PIC X.", "PROCEDURE DIVISION.", "    STOP RUN."}),
      {"6(54):Data record (NO-STATUS) is not defined"}},
     {"SelectWithoutDescription",
-     source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
              "FILE-CONTROL.", "    SELECT F ASSIGN TO \"f.dat\".", "PROCEDURE DIVISION.", "    STOP RUN."}),
      {"6(12):Missing file description for 'F'"}},
     // Checked when the section is complete: at the entry.
@@ -144,7 +137,7 @@ const MessageCase cases[] = {
      withStorage({"01 REC.", "   03 A.", "      07 B PIC X.", "   05 C PIC X."}, {"STOP RUN."}),
      {"8(11):no earlier item of level 05 in this record"}},
     {"LevelNumberInAFileRecord",
-     source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
              "FILE-CONTROL.", "    SELECT F ASSIGN TO \"f.dat\".", "DATA DIVISION.", "FILE SECTION.", "FD F.",
              "01 R.", "   05 K.", "      10 K1 PIC X(4).", "     07 K2 PIC X.", "PROCEDURE DIVISION.",
              "    STOP RUN."}),
@@ -160,20 +153,20 @@ const MessageCase cases[] = {
     {"MissingFileControlHeader", without({"FILE-CONTROL."}, {"OPEN INPUT IN-FILE", "ADD A TO B", "STOP RUN."}),
      {"5(12):FILE-CONTROL header missing"}},
     {"MissingConfigurationSectionHeader",
-     source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "SOURCE-COMPUTER. X86.",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "SOURCE-COMPUTER. X86.",
              "SPECIAL-NAMES. DECIMAL-POINT IS COMMA.", "DATA DIVISION.", "WORKING-STORAGE SECTION.",
              "01 N PIC 9V9 VALUE 1,5.", "PROCEDURE DIVISION.", "    DISPLAY N", "    STOP RUN."}),
      {"4(8):CONFIGURATION SECTION header missing"}},
     {"MissingDataDivisionHeader", without({"DATA DIVISION."}, {"ADD A TO B", "DISPLAY A B", "STOP RUN."}),
      {"9(8):DATA DIVISION header missing"}},
     {"MissingDataDivisionHeaderBeforeWorkingStorage",
-     source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "WORKING-STORAGE SECTION.", "01 A PIC 9 VALUE 1.",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "WORKING-STORAGE SECTION.", "01 A PIC 9 VALUE 1.",
              "PROCEDURE DIVISION.", "MAIN-P.", "    ADD A TO A", "    DISPLAY A", "    STOP RUN."}),
      {"3(8):DATA DIVISION header missing"}},
     {"MissingFileSectionHeader", without({"FILE SECTION."}, {"OPEN INPUT IN-FILE", "STOP RUN."}),
      {"10(8):FILE SECTION header missing"}},
     {"MissingWorkingStorageSectionHeader",
-     source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "DATA DIVISION.", "01 A PIC 9 VALUE 1.",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "DATA DIVISION.", "01 A PIC 9 VALUE 1.",
              "PROCEDURE DIVISION.", "    DISPLAY A", "    STOP RUN."}),
      {"4(8):WORKING-STORAGE SECTION header missing"}},
     {"MissingProcedureDivisionHeaderBeforeAParagraph",
