@@ -79,6 +79,7 @@ bool compileFile(const char* name, const DriverOptions& options) {
   const int warnings = parser.getNumWarnings();
 
   bool succeeded = errors == 0;
+  if (!succeeded && options.generate) removeGeneratedFiles(name, options.outputDirectory);
   int untranslated = 0;
   if (errors == 0 && options.generate) {
     startGeneratorFile();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "cgen.h"
 #include "cgenfunction.h"
@@ -165,11 +166,23 @@ CDummyBody* c(Cobol::ProgramDefinition* program) {
   return result;
 }
 
+// The paths of the two files generated for a source: the .cc, the .h.
+std::pair<std::string, std::string> generatedPaths(const char* sourceName, const char* directory) {
+  const std::string stem = directoryPrefix(directory) + baseName(sourceName);
+  return {stem + ".cc", stem + ".h"};
+}
+
+void removeGeneratedFiles(const char* sourceName, const char* directory) {
+  const auto paths = generatedPaths(sourceName, directory);
+  std::remove(paths.first.c_str());
+  std::remove(paths.second.c_str());
+}
+
 bool generateC(Cobol::CompilationGroup* group, const char* sourceName, const char* directory) {
   const std::string base = baseName(sourceName);
-  const std::string prefix = directoryPrefix(directory);
-  const std::string sourcePath = prefix + base + ".cc";
-  const std::string headerPath = prefix + base + ".h";
+  const auto paths = generatedPaths(sourceName, directory);
+  const std::string& sourcePath = paths.first;
+  const std::string& headerPath = paths.second;
   const Text guard = includeGuard(base);
 
   auto* source = new CDummyBody;
@@ -203,6 +216,10 @@ bool generateC(Cobol::CompilationGroup* group, const char* sourceName, const cha
   header->add(new CPrepro("endif"));
   const std::string sourceText = printed(source);
   const std::string headerText = printed(header);
+  if (generatorErrorCount > 0) {
+    removeGeneratedFiles(sourceName, directory);
+    return false;
+  }
 
   // Both files are written under temporary names and put in place only
   // when both are complete: a failure never leaves one old and one new,

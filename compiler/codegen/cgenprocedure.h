@@ -52,7 +52,12 @@ CDummyBody* c(Cobol::ProgramDefinition* program);
 
 // Writes the .cc and .h of the group, named after its source file, into
 // the directory (null or empty: the current one); false when they could
-// not be written.
+// not be written, or when the generator found errors: then it writes
+// neither (removeGeneratedFiles).
 bool generateC(Cobol::CompilationGroup* group, const char* sourceName, const char* directory);
+// Removes the .cc and .h that generateC would write for the source: a
+// refused program leaves no files, nor those of an earlier translation,
+// which a build would take for its own.
+void removeGeneratedFiles(const char* sourceName, const char* directory);
 
 #endif

@@ -156,7 +156,7 @@ Cobol::AcceptStatement* acceptFrom(CobolParser& parser, Cobol::DataReference* it
     Cobol::AcceptChronological* accept = new Cobol::AcceptChronological;
     accept->setDst(item);
     const char* name = implementorName(feature);
-    if (!isOneOf(name, acceptFeatures)) parser.printError("Expected accept feature name");
+    if (!isOneOf(name, acceptFeatures)) parser.printErrorAt(parser.stateAt(feature), "Expected accept feature name");
     accept->setName(name);
     TreeNode::deleteTree(feature);
     return accept;
@@ -237,8 +237,10 @@ Cobol::DisplayStatement* displayOperands(CobolParser& parser,
     if (Cobol::FeatureIdentifier* mnemonic = parser.parseFeatureIdentifier()) {
       chronological = true;
       feature = implementorName(mnemonic);
+      if (!isOneOf(feature, displayFeatures)) {
+        parser.printErrorAt(parser.stateAt(mnemonic), "Expected display feature name");
+      }
       TreeNode::deleteTree(mnemonic);
-      if (!isOneOf(feature, displayFeatures)) parser.printError("Expected display feature name");
     } else {
       parser.setParserState(afterOperands);
       parser.optionalReserved("UPON");

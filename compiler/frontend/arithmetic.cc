@@ -207,8 +207,9 @@ Cobol::DivideStatement* CobolParser::parseDivideStatement() {
     giving->into = into ? 1 : 0;
     giving->setDst(parts.second);
     receivingItems(*this, giving, &Cobol::DivideGiving::addGiving, "identifier");
+    const ParserState remainderAt = getParserState();
     if (optionalReserved("REMAINDER") != nullptr) {
-      if (giving->getGivingCount() > 1) printError("REMAINDER not allowed when more than 1 GIVING");
+      if (giving->getGivingCount() > 1) printErrorAt(remainderAt, "REMAINDER not allowed when more than 1 GIVING");
       if (giving->setRemainder(idOrSpecialRegister()) == nullptr) expected("identifier");
     }
   } else {

@@ -8,6 +8,7 @@
 // area, column 7 the indicator, columns 8 to 72 the program text, and
 // columns 73 and beyond the identification area, which is ignored.
 
+#include <initializer_list>
 #include <iosfwd>
 #include <map>
 #include <set>
@@ -321,6 +322,11 @@ class CobolParser : public AllTokenParser {
   const char* requiredDot();
   // "." when the last consumed token is a period, null otherwise.
   const char* previousIsDot();
+  // A paragraph header whose period before it is missing: a paragraph
+  // name that starts its line in area A, followed by its period, where a
+  // token other than a period comes before. Consumes nothing. No valid program has one, so a parse that
+  // meets it after a mistake can resume at the paragraph.
+  bool headerAfterMissingPeriod();
   // Reports "Expected %s, found '%s'" with what and the next token's
   // text, at that token.
   void expected(const char* what);
@@ -418,8 +424,10 @@ class CobolParser : public AllTokenParser {
   Cobol::LinageCounter* parseLinageCounter();
 
   // Data references: a name and its qualifiers (the name first) resolved
-  // through the symbol table, innermost level and newest entry first.
-  Cobol::DataReference* lookupDataReference(const TextList& names);
+  // through the symbol table, innermost level and newest entry first. A
+  // name that is not defined, or not uniquely, is reported at its place,
+  // at.
+  Cobol::DataReference* lookupDataReference(const TextList& names, const ParserState& at);
   // Where the last lookup that gave a message ended, and its name: an
   // alternative that reads the same reference again after backtracking
   // does not repeat the message.
@@ -452,6 +460,30 @@ class CobolParser : public AllTokenParser {
   Cobol::FeatureIdentifier* parseFeatureIdentifier();
   Cobol::SwitchIdentifier* parseSwitchIdentifier();
   Cobol::FileIdentifier* parseFileIdentifier();
+  // Where a file statement names its file and parseFileIdentifier found
+  // none: a word that names no file (an item, or nothing declared) is
+  // reported at its place, "<word> is not a file", and passed over, so
+  // that the rest of the statement is read as written. A file without
+  // its FD was reported as such and is passed over without a word. After
+  // the files of a list (afterFiles), only a word on the line of the
+  // token before it counts: one that starts a line may be a misspelt
+  // verb. False, with nothing consumed, when no such word is next.
+  bool passOverNonFile(bool afterFiles = false);
+  // The files of a list (OPEN, CLOSE, USE, SORT USING and GIVING): each
+  // one that parse reads goes to add, and a word that names no file is
+  // passed over (passOverNonFile). False when the list holds neither.
+  template <class Parse, class Add>
+  bool readFileList(Parse parse, Add add) {
+    bool any = false;
+    for (;;) {
+      if (auto* file = parse()) {
+        add(file);
+      } else if (!passOverNonFile(any)) {
+        return any;
+      }
+      any = true;
+    }
+  }
   Cobol::CdIdentifier* parseCdIdentifier();
   Cobol::SelectIdentifier* parseSelectIdentifier();
   Cobol::IndexIdentifier* parseIndexIdentifier();
@@ -863,6 +895,9 @@ class CobolParser : public AllTokenParser {
   // procedure names are then resolved and whose PERFORM ranges are
   // marked (resolveProcedureDivision).
   Cobol::ProcedureDivision* parseProcedureDivision();
+  // The declaratives and sections after the header (which may be
+  // missing), then the passes; the division stamped from start.
+  Cobol::ProcedureDivision* procedureBody(Cobol::ProcedureDivision* division, const ParserState& start);
   // The passes over a complete division: procedure names bound and GO TO
   // targets counted; when every name resolved, the ranges' ends, the
   // head and tail marks, the ALTERed GO TOs and the ranges that may
@@ -880,10 +915,35 @@ class CobolParser : public AllTokenParser {
   Cobol::ProcedureSentence* parseProcedureSentence();
   // A statement list that ends at the first token that is no verb.
   Cobol::ImperativeStatement* parseImperativeStatement();
-  // One statement by its verb; a verb without a parser, or whose parser
-  // finds nothing, is reported as not implemented and becomes an
-  // UnimplementedVerb. Null when no verb is next.
+  // One statement by its verb. A word that starts no statement (a
+  // misspelt verb, or a verb of no statement such as RUN), or a verb whose
+  // parser finds nothing, is reported as an unknown statement and becomes
+  // an UnimplementedVerb, the rest of the statement passed over. Null
+  // when neither a verb nor such a word is next.
   Cobol::ProcedureStatement* parseProcedureStatement();
+  // After an unknown statement's first word: passes over the rest of the
+  // statement, up to the next statement or sentence or where an open
+  // construct resumes. The conditional phrases it meets are read with
+  // their statements, unless a statement around it reads that phrase;
+  // an END- word that no open construct waits for is its own terminator
+  // and is passed over too.
+  void passOverUnknownStatement();
+  // At a conditional phrase (ON SIZE ERROR, AT END, INVALID KEY, ON
+  // OVERFLOW, ON EXCEPTION, AT END-OF-PAGE, their NOT forms) met by an
+  // unknown statement: the phrase and its statements are read and
+  // dropped (PhraseAhead::passedOver), or it is left for the statement
+  // around whose phrase of that kind is being read (PhraseAhead::
+  // enclosing). PhraseAhead::none, with nothing consumed, elsewhere.
+  enum class PhraseAhead { none, passedOver, enclosing };
+  PhraseAhead passOverConditionalPhrase();
+  // Whether a conditional phrase of a kind whose statements are being
+  // read starts here: it ends that list, also when it starts with ON,
+  // which is a verb of no statement. Consumes nothing.
+  bool enclosingPhraseFollows();
+  // The kinds of conditional phrase whose statements are being read, by
+  // the address of their description (statementphrases.cc), the
+  // innermost last.
+  std::vector<const void*> openPhrases;
 
   // Conditional phrases with their NOT forms; null when none is next.
   Cobol::OnException* parseOnException();
@@ -1167,6 +1227,36 @@ class CobolParser : public AllTokenParser {
   // with nothing consumed, otherwise: ID is a user-defined word anywhere
   // but at the start of a program.
   const char* identificationWord();
+  // Whether the body of the division named by its first word
+  // (ENVIRONMENT, DATA or PROCEDURE) starts at the next token, its header
+  // missing: one of its section headers; for the procedure division,
+  // after a period, DECLARATIVES, a statement's verb, or a paragraph or
+  // section header in area A. Consumes nothing.
+  bool divisionBodyFollows(const char* division);
+  // Whether one of the reserved words starts the next token. Consumes
+  // nothing.
+  bool reservedFollows(std::initializer_list<const char*> words);
+  // A division, section or paragraph whose header is missing while its
+  // content follows is read as if the header were there: this reports
+  // it once, "<header> header missing", at the content's first word.
+  void missingHeader(const char* header);
+  // How the header of a division, section or paragraph was read: absent
+  // (nothing consumed), read, missing while its content follows (reported
+  // by missingHeader), or broken (its second word or its period missing,
+  // reported by the required helpers).
+  enum class Header { absent, read, missing, broken };
+  // The header "first second." (second null for a paragraph's "first."),
+  // named name when it is missing and contentFollows() answers yes.
+  template <class ContentFollows>
+  Header readHeader(const char* first, const char* second, const char* name, ContentFollows contentFollows) {
+    if (optionalReserved(first) == nullptr) {
+      if (!contentFollows()) return Header::absent;
+      missingHeader(name);
+      return Header::missing;
+    }
+    if (second != nullptr && requiredReserved(second) == nullptr) return Header::broken;
+    return requiredDot() != nullptr ? Header::read : Header::broken;
+  }
   // Null, with nothing consumed, unless the PROGRAM-ID says PROTOTYPE.
   Cobol::ProgramProtoType* parseProgramProtoType();
   Cobol::ProgramDefinition* parseProgramDefinition();

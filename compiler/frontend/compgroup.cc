@@ -30,14 +30,19 @@ namespace {
 template <class Unit>
 void leadingDivisions(CobolParser& parser, Unit* unit, Cobol::ProgramId* id) {
   std::optional<DivisionRecovery> procedureGuard(std::in_place, &parser, "PROCEDURE");
+  // A division whose header is missing resumes at its body.
+  std::optional<DivisionBodyRecovery> dataBodyGuard(std::in_place, &parser, "DATA");
   std::optional<DivisionRecovery> dataGuard(std::in_place, &parser, "DATA");
+  std::optional<DivisionBodyRecovery> environmentBodyGuard(std::in_place, &parser, "ENVIRONMENT");
   std::optional<DivisionRecovery> environmentGuard(std::in_place, &parser, "ENVIRONMENT");
   Cobol::IdentificationDivision* identification = parser.parseIdentificationDivision();
   unit->setIdDiv(identification);
   identification->setId(id);
   environmentGuard.reset();
+  environmentBodyGuard.reset();
   unit->setEnvDiv(parser.parseEnvironmentDivision());
   dataGuard.reset();
+  dataBodyGuard.reset();
   unit->setDataDiv(parser.parseDataDivision());
 }
 
@@ -78,6 +83,67 @@ Cobol::ProcedureDivision* procedureDivisionOrNone(CobolParser& parser) {
 }
 
 }  // namespace
+
+bool CobolParser::reservedFollows(std::initializer_list<const char*> words) {
+  const ParserState start = getParserState();
+  const char* word = reservedWord();
+  setParserState(start);
+  if (word == nullptr) return false;
+  for (const char* wanted : words) {
+    if (std::strcmp(word, wanted) == 0) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// The first words of the data division's section headers.
+const std::initializer_list<const char*> dataSectionWords = {
+    "FILE", "WORKING-STORAGE", "LOCAL-STORAGE", "LINKAGE", "COMMUNICATION", "SCREEN", "REPORT"};
+
+bool isDataSectionWord(const char* word) {
+  for (const char* section : dataSectionWords) {
+    if (std::strcmp(word, section) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CobolParser::divisionBodyFollows(const char* division) {
+  if (std::strcmp(division, "ENVIRONMENT") == 0 || std::strcmp(division, "DATA") == 0) {
+    const bool environment = division[0] == 'E';
+    const bool section = environment ? reservedFollows({"CONFIGURATION", "INPUT-OUTPUT"})
+                                     : reservedFollows(dataSectionWords);
+    if (!section) return false;
+    const ParserState start = getParserState();
+    reservedWord();
+    const bool header = optionalReserved("SECTION") != nullptr;
+    setParserState(start);
+    return header;
+  }
+  // The procedure division starts after the period of the entry or
+  // paragraph before it. EXEC stands in the data division too.
+  if (previousIsDot() == nullptr) return false;
+  const ParserState start = getParserState();
+  bool body = false;
+  if (optionalReserved("DECLARATIVES") != nullptr) {
+    body = true;
+  } else if (const char* word = verb()) {
+    body = std::strcmp(word, "EXEC") != 0;
+  } else if (getColumnNumber() <= 11) {
+    // A data division section whose word the dialect does not reserve
+    // (LOCAL-STORAGE) is no procedure section.
+    const char* name = dataName();
+    if (name == nullptr) name = unsignedIntegerLiteral();
+    body = name != nullptr && !isDataSectionWord(name) &&
+           (dot() != nullptr || optionalReserved("SECTION") != nullptr);
+  }
+  setParserState(start);
+  return body;
+}
+
+void CobolParser::missingHeader(const char* header) { printError("%s header missing", header); }
 
 Cobol::CompilationGroup* CobolParser::parseCompilationGroup() {
   const ParserState start = getParserState();
@@ -265,7 +331,7 @@ void CobolParser::resolveReferences(Cobol::ProgramDefinition* program) {
       auto* select = static_cast<Cobol::Select*>(cobol);
       // Without a name the SELECT entry has been reported already.
       if (select->fileDescription == nullptr && select->fileName != nullptr) {
-        printError("Missing file description for '%s'", static_cast<const char*>(select->fileName));
+        printErrorAt(stateAt(select), "Missing file description for '%s'", static_cast<const char*>(select->fileName));
       }
     }
     node = node->getNextDeepLimited(program);
@@ -297,10 +363,10 @@ void CobolParser::resolveReference(Cobol::ForwardDataIdentifier* identifier) {
     if (identifier->ref == nullptr) {
       identifier->ref = declaration;
     } else {
-      printError("Data record (%s) not uniquely defined", name);
+      printErrorAt(stateAt(identifier), "Data record (%s) not uniquely defined", name);
     }
   }
-  if (identifier->ref == nullptr) printError("Data record (%s) is not defined", name);
+  if (identifier->ref == nullptr) printErrorAt(stateAt(identifier), "Data record (%s) is not defined", name);
 }
 
 void CobolParser::checkAllSourceProcessed() {

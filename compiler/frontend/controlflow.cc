@@ -30,6 +30,17 @@ Cobol::ImperativeStatement* statementList(CobolParser& parser, const char* what)
   return list;
 }
 
+// After PERFORM's procedures, a word that names nothing and no TIMES
+// after it is the next statement's misspelt verb, not a count.
+bool misspeltVerbAfterProcedures(CobolParser& parser) {
+  const ParserState start = parser.getParserState();
+  const char* word = parser.dataName();
+  const bool misspelt =
+      word != nullptr && parser.findSymbol(Text(word)) == nullptr && parser.optionalReserved("TIMES") == nullptr;
+  parser.setParserState(start);
+  return misspelt;
+}
+
 // EXIT PROGRAM, METHOD or FUNCTION with an optional RAISING phrase.
 template <class Exit>
 Exit* exitRaising(CobolParser& parser) {
@@ -259,7 +270,8 @@ Cobol::GoStatement* CobolParser::parseGoStatement() {
     if (wantWarnings) printWarning("GO TO without a code label is obsolete");
     return new Cobol::GoToStatement;
   }
-  Cobol::CodeIdentifier* second = parseCodeIdentifier();
+  // A header after a missing period ends the sentence, not the list.
+  Cobol::CodeIdentifier* second = headerAfterMissingPeriod() ? nullptr : parseCodeIdentifier();
   if (second == nullptr && !reserved(*this, "DEPENDING")) {
     Cobol::GoToStatement* go = new Cobol::GoToStatement;
     go->setDst(first);
@@ -378,6 +390,7 @@ Cobol::PerformStatement* CobolParser::parsePerformStatement() {
     } else {
       setParserState(afterRange);
       perform->setProcedure(range);
+      if (misspeltVerbAfterProcedures(*this)) return perform;
     }
   }
   if (perform->setTimes(parseIdOrLiteral()) != nullptr) {
@@ -457,8 +470,9 @@ Cobol::UseFileException* useFileException(CobolParser& parser, bool global) {
       return use;
     }
   }
-  while (Cobol::FileIdentifier* file = parser.parseFileIdentifier()) use->addOnFiles(file);
-  if (use->onFiles.empty()) parser.expected("file name or open mode");
+  const bool any = parser.readFileList([&parser] { return parser.parseFileIdentifier(); },
+                                       [use](Cobol::FileIdentifier* file) { use->addOnFiles(file); });
+  if (!any) parser.expected("file name or open mode");
   return use;
 }
 

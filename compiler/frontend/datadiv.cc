@@ -55,6 +55,26 @@ void placeEntry(Cobol::CobolNode* owner, Cobol::DataRecord* previous, Cobol::Dat
   }
 }
 
+// The level number that starts a data description entry.
+bool levelNumberFollows(CobolParser& parser) {
+  const ParserState start = parser.getParserState();
+  const bool level = parser.unsignedIntegerLiteral() != nullptr;
+  parser.setParserState(start);
+  return level;
+}
+
+// An entry of a level below the previous entry's names the level of an
+// entry of its record that it follows as a sibling: 01 REC. 05 A. 04 B.
+// gives B no such entry. It is reported, and placed as before: under the
+// nearest entry of a lower level.
+void checkLevelOrder(CobolParser& parser, Cobol::DataRecord* previous, Cobol::DataRecord* entry) {
+  const int closed = closedLevel(previous, entry->getLevel());
+  if (closed == 0 || closed == entry->getLevel()) return;
+  const char digits[] = {static_cast<char>('0' + entry->getLevel() / 10), static_cast<char>('0' + entry->getLevel() % 10),
+                         '\0'};
+  parser.printErrorAt(parser.stateAt(entry), "no earlier item of level %s in this record", digits);
+}
+
 // Frees an entry that belongs nowhere and withdraws the symbol that
 // names it, so that no lookup ever meets freed memory.
 void discardEntry(CobolParser& parser, Cobol::DataDescription* entry) {
@@ -81,9 +101,13 @@ void withdrawIndexNames(Parser& parser, const std::vector<Cobol::Index*>& indexe
 
 Cobol::DataDivision* CobolParser::parseDataDivision() {
   const ParserState start = getParserState();
-  if (optionalReserved("DATA") == nullptr) return nullptr;
+  const Header header =
+      readHeader("DATA", "DIVISION", "DATA DIVISION", [this] { return divisionBodyFollows("DATA"); });
+  if (header == Header::absent) return nullptr;
   auto* division = new Cobol::DataDivision;
-  if (requiredReserved("DIVISION") == nullptr || requiredDot() == nullptr) return division;
+  if (header == Header::broken) return division;
+  // A procedure division whose header is missing ends this one.
+  DivisionBodyRecovery procedureBody(this, "PROCEDURE");
 
   // Each guard comes off just before its own section. Guards pop the
   // recoverer on top of the stack, so they are pushed last section first.
@@ -93,6 +117,15 @@ Cobol::DataDivision* CobolParser::parseDataDivision() {
   division->setFile(parseFileSection());
   guards[workingStorageGuard].reset();
   division->setWorkingStorage(parseWorkingStorageSection());
+  // Entries right after the header, without a section.
+  if (division->getFile() == nullptr && division->getWorkingStorage() == nullptr && levelNumberFollows(*this)) {
+    missingHeader("WORKING-STORAGE SECTION");
+    auto* section = new Cobol::WorkingStorageSection;
+    const ParserState sectionStart = getParserState();
+    dataEntries(section, true);
+    setCoordinates(section, sectionStart);
+    division->setWorkingStorage(section);
+  }
   guards[localStorageGuard].reset();
   division->setLocalStorage(parseLocalStorageSection());
   guards[linkageGuard].reset();
@@ -151,6 +184,7 @@ void CobolParser::dataEntries(Cobol::CobolNode* owner, bool withExec) {
     }
     if (Cobol::DataRecord* entry = parseDataRecord()) {
       if (entry->getLevel() == 1) lastLevel01 = entry;
+      checkLevelOrder(*this, previous, entry);
       placeEntry(owner, previous, entry);
       previous = entry;
       return true;
@@ -159,7 +193,7 @@ void CobolParser::dataEntries(Cobol::CobolNode* owner, bool withExec) {
       if (lastLevel01 != nullptr) {
         lastLevel01->addRenames(renames);
       } else {
-        printError("Unexpected RENAMES");
+        printErrorAt(stateAt(renames), "Unexpected RENAMES");
         discardEntry(*this, renames);
       }
       return true;

@@ -92,11 +92,12 @@ void withdrawSymbol(Parser& parser, const char* name, TreeNode* node);
 void withdrawIndexNames(Parser& parser, const std::vector<Cobol::Index*>& indexes);
 
 // A later clause replaces an earlier one of its kind: the earlier node is
-// freed, after the duplicate report when there is one, so that only the
-// clause in force hangs under the entry.
-inline void replaceClause(Parser& parser, TreeNode* old, const char* duplicateMessage) {
+// freed, so that only the clause in force hangs under the entry.
+inline void replaceClause(TreeNode* old) { TreeNode::deleteTree(old); }
+// The same after the duplicate report, at the later clause's place.
+inline void replaceClause(CobolParser& parser, TreeNode* old, const char* duplicateMessage, const ParserState& at) {
   if (old == nullptr) return;
-  if (duplicateMessage != nullptr) parser.printError(duplicateMessage);
+  parser.printErrorAt(at, duplicateMessage);
   TreeNode::deleteTree(old);
 }
 
@@ -145,6 +146,26 @@ bool among(const char* word, const char* const (&words)[n]) {
   }
   return false;
 }
+// The level of the entry that a new entry of the level given closes,
+// climbing from the previous entry like superiorEntry: the last entry
+// passed on the way to the superior one. Its level must be the new
+// one's, for the new entry to be its sibling; 0 when the climb passes
+// none, the new entry then being subordinate to the previous one, and
+// when no superior entry is reached.
+template <class Entry>
+int closedLevel(Entry* previous, int level) {
+  if (previous == nullptr || level <= 1 || level > 50) return 0;
+  Entry* passed = nullptr;
+  SyntaxNode* node = previous;
+  while (node != nullptr && node->isKindOf(Entry::classNumber) &&
+         static_cast<Entry*>(node)->getLevel() >= level) {
+    passed = static_cast<Entry*>(node);
+    node = node->getParent();
+  }
+  const bool superior = node != nullptr && node->isKindOf(Entry::classNumber);
+  return passed != nullptr && superior ? passed->getLevel() : 0;
+}
+
 // Hangs a new entry into a level hierarchy: under its superior entry
 // (superiorEntry), or at the top of owner (a data section, a file
 // description, a CD, an RD).

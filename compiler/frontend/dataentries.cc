@@ -111,9 +111,10 @@ bool CobolParser::dataRecordClause(Cobol::DataRecord* entry, bool& signAlone) {
     entry->setBlankWhenZero(1);
     return true;
   }
+  const ParserState redefinesAt = getParserState();
   if (optionalReserved("REDEFINES") != nullptr) {
     if (const char* name = dataName()) {
-      if (entry->getRedefines() != nullptr) printError("Duplicate REDEFINES clause");
+      if (entry->getRedefines() != nullptr) printErrorAt(redefinesAt, "Duplicate REDEFINES clause");
       entry->setRedefines(name);
     } else {
       expected("data name");

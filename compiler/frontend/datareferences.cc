@@ -144,13 +144,13 @@ const char* const debugRegisters[] = {
 // ---------------------------------------------------------------------
 // Name lookup
 
-Cobol::DataReference* CobolParser::lookupDataReference(const TextList& names) {
+Cobol::DataReference* CobolParser::lookupDataReference(const TextList& names, const ParserState& at) {
   const Text& name = names[0];
   // Alternatives read a reference again at the same place after
   // backtracking; the same lookup would only repeat its messages.
   const bool reportedHere = lookupReportedAt == tokenNumber && lookupReportedName == name;
   auto report = [&](const char* message) {
-    if (!reportedHere) printError(message, name);
+    if (!reportedHere) printErrorAt(at, message, name);
     lookupReportedAt = tokenNumber;
     lookupReportedName = name;
   };
@@ -178,6 +178,13 @@ Cobol::DataReference* CobolParser::lookupDataReference(const TextList& names) {
   // SORT-RETURN that names no item is the program's special register.
   if (candidate == nullptr && namesSortReturn(names)) candidate = sortReturnRegister();
   if (candidate == nullptr) {
+    // A paragraph header after a sentence whose period is missing is no
+    // operand: it is given back, for the sentence to end before it.
+    const ParserState after = getParserState();
+    setParserState(at);
+    const bool header = names.size() == 1 && headerAfterMissingPeriod();
+    setParserState(after);
+    if (header) return nullptr;
     report("Item '%s' is not defined");
     Cobol::DataIdentifier* undefined = new Cobol::DataIdentifier;
     undefined->setName(name.getData());
@@ -202,7 +209,7 @@ Cobol::DataReference* CobolParser::parseDataReference() {
     }
     names.add(qualifier);
   }
-  Cobol::DataReference* reference = lookupDataReference(names);
+  Cobol::DataReference* reference = lookupDataReference(names, start);
   if (reference == nullptr) return giveBack(*this, start);
   return stamped(*this, reference, start);
 }
@@ -220,11 +227,11 @@ Cobol::DataIdentifier* CobolParser::parseDataIdentifier() {
   if (required > 0) {
     Cobol::Subscripts* subscripts = identifier->setSubscripts(parseSubscripts());
     if (subscripts == nullptr) {
-      printError("Missing subscript");
+      printErrorAt(start, "Missing subscript");
     } else if (subscripts->getSubscriptsCount() < required) {
-      printError("Not enough sibscripts");
+      printErrorAt(start, "Not enough sibscripts");
     } else if (subscripts->getSubscriptsCount() > required) {
-      printError("Too many sub-scripts");
+      printErrorAt(start, "Too many sub-scripts");
     }
   }
   identifier->setSubstring(parseSubString());
@@ -239,10 +246,7 @@ Cobol::DataIdentifier* CobolParser::parseCorrespondingOperand() {
   const bool group = identifier->ref->isKindOf(Cobol::DataLevel::classNumber) &&
                      static_cast<Cobol::DataLevel*>(identifier->ref)->getSubRecordsCount() > 0;
   if (!group || identifier->getSubstring() != nullptr) {
-    const ParserState after = getParserState();
-    setParserState(start);  // the report points at the operand
-    printError("'%s' is not a group item", identifier->getName());
-    setParserState(after);
+    printErrorAt(start, "'%s' is not a group item", identifier->getName());
   }
   return identifier;
 }
@@ -310,9 +314,9 @@ Cobol::DataIdentifier* CobolParser::tableIdentifier(bool mustBeIndexed) {
   if (identifier->ref != nullptr) {
     const Cobol::Occurs* occurs = occursOf(identifier->ref);
     if (occurs == nullptr) {
-      printError("Invalid table reference");
+      printErrorAt(start, "Invalid table reference");
     } else if (mustBeIndexed && occurs->indexes.empty()) {
-      printError("This table must be indexed");
+      printErrorAt(start, "This table must be indexed");
     }
   }
   return stamped(*this, identifier, start);
@@ -327,7 +331,7 @@ Cobol::DataIdentifier* CobolParser::keyIdentifier(const Cobol::CobolNode* record
   const Cobol::CobolNode* item = identifier->ref;
   if (record != nullptr && item != nullptr &&
       (!item->isKindOf(Cobol::DataLevel::classNumber) || !isProperAncestor(record, item))) {
-    printError("Invalid key reference");
+    printErrorAt(start, "Invalid key reference");
   }
   return stamped(*this, identifier, start);
 }
@@ -372,7 +376,7 @@ Cobol::FunctionCall* CobolParser::parseFunctionCall() {
       name = optionalId(word);
       if (name == nullptr) continue;
       // Printed whatever -W says.
-      printWarning("%s is obsolete and not implemented", name);
+      printWarningAt(start, "%s is obsolete and not implemented", name);
       break;
     }
     if (name == nullptr) return nullptr;

@@ -98,10 +98,11 @@ bool CobolParser::valueFitsPicture(const Cobol::Literal* literal, const Cobol::P
 }
 
 bool CobolParser::levelClause(Cobol::DataLevel* entry) {
+  const ParserState clauseAt = getParserState();  // where a duplicate is reported
   if (optionalReserved("USAGE") != nullptr) {
     optionalReserved("IS");
     if (Cobol::Usage* usage = parseUsage()) {
-      replaceClause(*this, entry->getUsage(), "Duplicate USAGE clause");
+      replaceClause(*this, entry->getUsage(), "Duplicate USAGE clause", clauseAt);
       entry->setUsage(usage);
     } else {
       expected("usage");
@@ -112,7 +113,7 @@ bool CobolParser::levelClause(Cobol::DataLevel* entry) {
     if (optionalReserved("IS") == nullptr) optionalReserved("ARE");
     const ParserState literalStart = getParserState();
     if (Cobol::SimpleValue* value = parseValue()) {
-      replaceClause(*this, entry->getValue(), "Duplicate VALUE clause");
+      replaceClause(*this, entry->getValue(), "Duplicate VALUE clause", clauseAt);
       entry->setValue(value);
       if (!valueFitsPicture(value->getValue(), entry->getPicture())) {
         const ParserState after = getParserState();
@@ -127,7 +128,7 @@ bool CobolParser::levelClause(Cobol::DataLevel* entry) {
   }
   if (optionalReserved("PIC") != nullptr || optionalReserved("PICTURE") != nullptr) {
     Cobol::Picture* picture = parsePicture();
-    replaceClause(*this, entry->getPicture(), "Duplicate PICTURE clause");
+    replaceClause(*this, entry->getPicture(), "Duplicate PICTURE clause", clauseAt);
     entry->setPicture(picture);
     return true;
   }
@@ -139,14 +140,14 @@ bool CobolParser::levelClause(Cobol::DataLevel* entry) {
   if (optionalReserved("OCCURS") != nullptr) {
     Cobol::Occurs* occurs = parseOccurs();
     if (entry->getOccurs() != nullptr) withdrawIndexNames(*this, entry->getOccurs()->getIndexes());
-    replaceClause(*this, entry->getOccurs(), "Duplicate OCCURS clause");
+    replaceClause(*this, entry->getOccurs(), "Duplicate OCCURS clause", clauseAt);
     entry->setOccurs(occurs);
     return true;
   }
   if (optionalReserved("SIGN") != nullptr) {
     optionalReserved("IS");
     if (Cobol::Sign* sign = parseSign()) {
-      replaceClause(*this, entry->getSign(), "Duplicate SIGN clause");
+      replaceClause(*this, entry->getSign(), "Duplicate SIGN clause", clauseAt);
       entry->setSign(sign);
     } else {
       expected("sign clause");
@@ -301,7 +302,7 @@ Cobol::Index* CobolParser::parseIndex() {
   SymbolIterator sameName(*this, name);
   while (TreeNode* other = sameName.getNext()) {
     if (!static_cast<SyntaxNode*>(other)->isKindOf(Cobol::Index::classNumber)) {
-      printError("Index name already defined as non-index");
+      printErrorAt(start, "Index name already defined as non-index");
     }
   }
   addSymbol(name, index);

@@ -12,9 +12,11 @@ using namespace Cobol;
 
 EnvironmentDivision* CobolParser::parseEnvironmentDivision() {
   const ParserState start = getParserState();
-  if (optionalReserved("ENVIRONMENT") == nullptr) return nullptr;
+  const Header header = readHeader("ENVIRONMENT", "DIVISION", "ENVIRONMENT DIVISION",
+                                   [this] { return divisionBodyFollows("ENVIRONMENT"); });
+  if (header == Header::absent) return nullptr;
   auto* node = new EnvironmentDivision;
-  if (requiredReserved("DIVISION") == nullptr || requiredDot() == nullptr) return node;
+  if (header == Header::broken) return node;
   {
     SectionRecovery inputOutput(this, "INPUT-OUTPUT");
     node->setConfiguration(parseConfigurationSection());
@@ -26,9 +28,12 @@ EnvironmentDivision* CobolParser::parseEnvironmentDivision() {
 
 ConfigurationSection* CobolParser::parseConfigurationSection() {
   const ParserState start = getParserState();
-  if (optionalReserved("CONFIGURATION") == nullptr) return nullptr;
+  const Header header = readHeader("CONFIGURATION", "SECTION", "CONFIGURATION SECTION", [this] {
+    return reservedFollows({"SOURCE-COMPUTER", "OBJECT-COMPUTER", "SPECIAL-NAMES"});
+  });
+  if (header == Header::absent) return nullptr;
   auto* node = new ConfigurationSection;
-  if (requiredReserved("SECTION") == nullptr || requiredDot() == nullptr) return node;
+  if (header == Header::broken) return node;
   {
     ReservedRecovery repository(this, "REPOSITORY");
     node->setSourceComputer(parseSourceComputer());

@@ -250,6 +250,7 @@ Cobol::SqlHostVariable* CobolParser::parseSqlHostVariable() {
 Cobol::DataReference* CobolParser::sqlHostDataReference() {
   const ParserState start = getParserState();
   if (optionalSqlOp(":") == nullptr) return nullptr;
+  const ParserState nameStart = getParserState();
   const char* first = dataName();
   if (first == nullptr) return giveBack(*this, start);
   // Written outermost first: :A.B.C is C IN B IN A.
@@ -265,7 +266,7 @@ Cobol::DataReference* CobolParser::sqlHostDataReference() {
   }
   TextList names;
   for (int i = written.size() - 1; i >= 0; --i) names.add(written[i]);
-  Cobol::DataReference* reference = lookupDataReference(names);
+  Cobol::DataReference* reference = lookupDataReference(names, nameStart);
   if (reference == nullptr) return giveBack(*this, start);
   return stamped(*this, reference, start);
 }

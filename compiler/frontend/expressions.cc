@@ -293,7 +293,7 @@ int CobolParser::conditionalExpressionTail(Cobol::Expression** last) {
   if (const char* op = binaryRelationalOperator()) {
     // The subject left out: A > B OR < C.
     if (!hasClass(*last, Cobol::BinaryRelationalOperation::classNumber)) {
-      printError("Invalid abbreviated expression");
+      printErrorAt(atRelation, "Invalid abbreviated expression");
       return 0;
     }
     Cobol::BinaryRelationalOperation* relation =

@@ -35,9 +35,11 @@ void checkDeviceOrganization(CobolParser& parser, Select* select) {
 
 InputOutputSection* CobolParser::parseInputOutputSection() {
   const ParserState start = getParserState();
-  if (optionalReserved("INPUT-OUTPUT") == nullptr) return nullptr;
+  const Header header = readHeader("INPUT-OUTPUT", "SECTION", "INPUT-OUTPUT SECTION",
+                                   [this] { return reservedFollows({"FILE-CONTROL", "I-O-CONTROL"}); });
+  if (header == Header::absent) return nullptr;
   auto* node = new InputOutputSection;
-  if (requiredReserved("SECTION") == nullptr || requiredDot() == nullptr) return node;
+  if (header == Header::broken) return node;
   {
     ReservedRecovery ioControl(this, "I-O-CONTROL");
     node->setFileControl(parseFileControl());
@@ -49,9 +51,11 @@ InputOutputSection* CobolParser::parseInputOutputSection() {
 
 FileControl* CobolParser::parseFileControl() {
   const ParserState start = getParserState();
-  if (optionalReserved("FILE-CONTROL") == nullptr) return nullptr;
+  const Header header =
+      readHeader("FILE-CONTROL", nullptr, "FILE-CONTROL", [this] { return reservedFollows({"SELECT"}); });
+  if (header == Header::absent) return nullptr;
   auto* node = new FileControl;
-  if (requiredDot() == nullptr) return node;
+  if (header == Header::broken) return node;
   bool reported = false;  // set while a run of unusable tokens is skipped
   readingFileControl = true;
   for (;;) {

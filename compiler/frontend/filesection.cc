@@ -19,9 +19,11 @@ using namespace Cobol;
 
 FileSection* CobolParser::parseFileSection() {
   const ParserState start = getParserState();
-  if (optionalReserved("FILE") == nullptr) return nullptr;
+  const Header header =
+      readHeader("FILE", "SECTION", "FILE SECTION", [this] { return reservedFollows({"FD", "SD"}); });
+  if (header == Header::absent) return nullptr;
   auto* node = new FileSection;
-  if (requiredReserved("SECTION") == nullptr || requiredDot() == nullptr) return node;
+  if (header == Header::broken) return node;
   bool reported = false;  // set while a run of unusable tokens is skipped
   for (;;) {
     if (FileDescription* file = parseFileDescription()) {
@@ -51,7 +53,7 @@ FileDescription* CobolParser::parseFileDescription() {
     if (select != nullptr) {
       addSymbol(select->getFileName(), node);
       if (select->fileDescription != nullptr) {
-        printError("Duplicate file description for '%s'", select->getFileName());
+        printErrorAt(stateAt(file), "Duplicate file description for '%s'", select->getFileName());
       } else {
         // A reference: the description belongs to the file section.
         select->fileDescription = node;

@@ -84,13 +84,14 @@ const Cobol::FileDescription* enclosingFile(const Cobol::CobolNode* item) {
 // nothing was reported by its lookup and is not looked at again.
 void checkFileKey(CobolParser& parser, const Cobol::FileIdentifier* file,
                   const Cobol::DataIdentifier* key) {
-  if (key->subscripts != nullptr) parser.printError("data-name can not be subscripted");
-  if (key->substring != nullptr) parser.printError("substring not allowed in data-name");
+  const ParserState at = parser.stateAt(key);
+  if (key->subscripts != nullptr) parser.printErrorAt(at, "data-name can not be subscripted");
+  if (key->substring != nullptr) parser.printErrorAt(at, "substring not allowed in data-name");
   const Cobol::Select* select = selectOf(file);
   if (key->ref == nullptr || select == nullptr || select->organization != indexedOrganization)
     return;
   if (enclosingFile(key->ref) != file->ref) {
-    parser.printError("data-name must be within the file record");
+    parser.printErrorAt(at, "data-name must be within the file record");
   }
 }
 
@@ -115,7 +116,9 @@ bool lockPhrase(CobolParser& parser, Statement* statement) {
 template <class Statement>
 void recordAndFrom(CobolParser& parser, Statement* statement) {
   if (parser.optionalReserved("FILE") != nullptr) {
-    if (statement->setFile(parser.parseFileIdentifier()) == nullptr) parser.expected("file name");
+    if (statement->setFile(parser.parseFileIdentifier()) == nullptr && !parser.passOverNonFile()) {
+      parser.expected("file name");
+    }
   } else if (statement->setRecord(parser.parseDataIdentifier()) == nullptr) {
     parser.expected("record name");
   }
@@ -128,11 +131,8 @@ void recordAndFrom(CobolParser& parser, Statement* statement) {
 // The files of USING or GIVING, added while they come.
 template <class Statement, class Add>
 void fileList(CobolParser& parser, Statement* statement, Add add) {
-  bool any = false;
-  while (Cobol::FileIdentifier* file = parser.parseFileIdentifier()) {
-    (statement->*add)(file);
-    any = true;
-  }
+  const bool any = parser.readFileList([&parser] { return parser.parseFileIdentifier(); },
+                                       [statement, add](Cobol::FileIdentifier* file) { (statement->*add)(file); });
   if (!any) parser.expected("file identifier");
 }
 
@@ -187,8 +187,9 @@ Cobol::OpenStatementPart* CobolParser::parseOpenStatementPart() {
   part->setMode(mode);
   part->setSharing(parseSharing());
   part->setRetry(parseRetry());
-  while (Cobol::OpenFile* file = parseOpenFile()) part->addFiles(file);
-  if (part->files.empty()) expected("file name");
+  const bool any = readFileList([this] { return parseOpenFile(); },
+                                [part](Cobol::OpenFile* file) { part->addFiles(file); });
+  if (!any) expected("file name");
   return stamped(*this, part, start);
 }
 
@@ -212,8 +213,9 @@ Cobol::OpenFile* CobolParser::parseOpenFile() {
 
 Cobol::CloseStatement* CobolParser::parseCloseStatement() {
   auto* statement = new Cobol::CloseStatement;
-  while (Cobol::CloseFile* file = parseCloseFile()) statement->addFiles(file);
-  if (statement->files.empty()) expected("file name");
+  const bool any = readFileList([this] { return parseCloseFile(); },
+                                [statement](Cobol::CloseFile* file) { statement->addFiles(file); });
+  if (!any) expected("file name");
   return statement;
 }
 
@@ -256,13 +258,14 @@ Cobol::ReadStatement* CobolParser::parseReadStatement() {
   ReservedRecovery terminator(this, "END-READ");
   auto* statement = new Cobol::ReadStatement;
   Cobol::FileIdentifier* file = statement->setFile(parseFileIdentifier());
-  if (file == nullptr) expected("file identifier");
+  if (file == nullptr && !passOverNonFile()) expected("file identifier");
   const char* kind = optionalReserved("NEXT");
+  const ParserState previousAt = getParserState();
   if (kind == nullptr && (kind = optionalReserved("PREVIOUS")) != nullptr) {
     const Cobol::Select* select = selectOf(file);
     if (select != nullptr && select->organization != relativeOrganization &&
         select->organization != indexedOrganization && select->organization != randomOrganization) {
-      printError("The PREVIOUS clause is not allowed for this file");
+      printErrorAt(previousAt, "The PREVIOUS clause is not allowed for this file");
     }
   }
   if (kind != nullptr) statement->setKind(kind);
@@ -315,7 +318,7 @@ Cobol::Advancing* CobolParser::parseAdvancing() {
   } else if (Cobol::FeatureIdentifier* feature = parseFeatureIdentifier()) {
     advancing->setMnemonic(feature);
     if (feature->ref == nullptr || !pageSkipFeature(feature->ref->name)) {
-      printError("Expected page skip feature name");
+      printErrorAt(stateAt(feature), "Expected page skip feature name");
     }
   } else if (advancing->setLines(parseIdOrLiteral()) != nullptr) {
     if (optionalReserved("LINES") == nullptr) optionalReserved("LINE");
@@ -342,7 +345,7 @@ Cobol::DeleteStatement* CobolParser::parseDeleteStatement() {
   const ParserState nameStart = getParserState();
   if (Cobol::FileIdentifier* file = statement->setFile(parseFileIdentifier())) {
     checkKeyedFile(*this, file, nameStart, "DELETE");
-  } else {
+  } else if (!passOverNonFile()) {
     expected("file identifier");
   }
   optionalReserved("RECORD");
@@ -357,22 +360,23 @@ Cobol::StartStatement* CobolParser::parseStartStatement() {
   auto* statement = new Cobol::StartStatement;
   const ParserState nameStart = getParserState();
   Cobol::FileIdentifier* file = statement->setFile(parseFileIdentifier());
-  if (file == nullptr) {
-    expected("file identifier");
-  } else {
+  if (file != nullptr) {
     checkKeyedFile(*this, file, nameStart, "START");
+  } else if (!passOverNonFile()) {
+    expected("file identifier");
   }
   const char* where = optionalReserved("FIRST");
   if (where == nullptr) where = optionalReserved("KEY");
   if (where == nullptr) where = optionalReserved("LAST");
   if (where != nullptr) {
     statement->setWhere(where);
+    const ParserState opAt = getParserState();
     if (const char* op = binaryRelationalOperator()) {
       statement->setOp(op);
       static const char* const allowed[] = {"=", "<", "<=", ">", ">="};
       bool valid = false;
       for (const char* a : allowed) valid = valid || std::strcmp(op, a) == 0;
-      if (!valid) printError("Invalid relational operator for START statement");
+      if (!valid) printErrorAt(opAt, "Invalid relational operator for START statement");
     } else {
       expected("relational operator");
     }
@@ -395,7 +399,7 @@ Cobol::StartStatement* CobolParser::parseStartStatement() {
 
 Cobol::UnlockStatement* CobolParser::parseUnlockStatement() {
   auto* statement = new Cobol::UnlockStatement;
-  if (statement->setFile(parseFileIdentifier()) == nullptr) expected("file identifier");
+  if (statement->setFile(parseFileIdentifier()) == nullptr && !passOverNonFile()) expected("file identifier");
   if (optionalReserved("RECORD") == nullptr) optionalReserved("RECORDS");
   return statement;
 }
@@ -410,7 +414,7 @@ Cobol::SortStatement* CobolParser::parseSortStatement() {
   if (Cobol::FileIdentifier* file = parseFileIdentifier()) {
     statement = sortFile = new Cobol::SortFile;
     sortFile->setFile(file);
-    if (file->ref->isSd == 0) printError("SORT statement is only allowed on a Sort-Merge file");
+    if (file->ref->isSd == 0) printErrorAt(stateAt(file), "SORT statement is only allowed on a Sort-Merge file");
     owner = file->ref;
   } else if (Cobol::DataIdentifier* table = tableIdentifier(false)) {
     auto* sortTable = new Cobol::SortTable;
@@ -476,11 +480,15 @@ Cobol::MergeStatement* CobolParser::parseMergeStatement() {
   auto* statement = new Cobol::MergeStatement;
   Cobol::FileIdentifier* file = statement->setFile(parseFileIdentifier());
   if (file == nullptr) {
-    expected("file ientifier");
-    return statement;
+    if (!passOverNonFile()) {
+      expected("file ientifier");
+      return statement;
+    }
+  } else if (file->ref->isSd == 0) {
+    printErrorAt(stateAt(file), "MERGE statement is only allowed on a Sort-Merge file");
   }
-  if (file->ref->isSd == 0) printError("MERGE statement is only allowed on a Sort-Merge file");
-  while (Cobol::SortKey* key = sortKey(file->ref)) statement->addKeys(key);
+  // Without the file the keys may lie anywhere.
+  while (Cobol::SortKey* key = sortKey(file != nullptr ? file->ref : nullptr)) statement->addKeys(key);
   if (statement->keys.empty()) expected("key");
   if (statement->setCollatingSequence(parseCollatingSequence()) != nullptr) {
     notHonoured("COLLATING SEQUENCE", "records are ordered by the native character order");
@@ -510,7 +518,7 @@ Cobol::ReleaseStatement* CobolParser::parseReleaseStatement() {
 Cobol::ReturnStatement* CobolParser::parseReturnStatement() {
   ReservedRecovery terminator(this, "END-RETURN");
   auto* statement = new Cobol::ReturnStatement;
-  if (statement->setFile(parseFileIdentifier()) == nullptr) expected("file identifier");
+  if (statement->setFile(parseFileIdentifier()) == nullptr && !passOverNonFile()) expected("file identifier");
   optionalId("RECORD");
   if (optionalId("INTO") != nullptr && statement->setInto(parseDataIdentifier()) == nullptr) {
     expected("identifier");

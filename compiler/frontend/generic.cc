@@ -58,8 +58,13 @@ int DotRecoverer::recover(Parser& parser) {
 
 int ParagraphRecoverer::recover(Parser& parser) {
   return lookAhead(parser, [](CobolParser& p) {
+    if (p.headerAfterMissingPeriod()) return true;
     return p.previousIsDot() != nullptr && procedureName(p) && p.dot() != nullptr;
   });
+}
+
+int DivisionBodyRecoverer::recover(Parser& parser) {
+  return static_cast<CobolParser&>(parser).divisionBodyFollows(division.getData()) ? 1 : 0;
 }
 
 int VerbRecoverer::recover(Parser& parser) {

@@ -73,12 +73,25 @@ class DotRecoverer final : public Recoverer {
 };
 
 // Resumes at a paragraph header: a data name or an unsigned integer
-// followed by a period, right after a period. Without the period before
-// it, a word followed by a period is the end of a sentence whose own
-// period is missing, not a new paragraph.
+// followed by a period, right after a period or standing in area A.
+// Without the period before it, a word in area B followed by a period
+// is the end of a sentence whose own period is missing, not a new
+// paragraph.
 class ParagraphRecoverer final : public Recoverer {
  public:
   int recover(Parser& parser) override;
+};
+
+// Resumes where the body of a division starts whose header is missing
+// (CobolParser::divisionBodyFollows), so that the body is read as the
+// division's.
+class DivisionBodyRecoverer final : public Recoverer {
+ public:
+  explicit DivisionBodyRecoverer(const char* division) : division(division) {}
+  int recover(Parser& parser) override;
+
+ private:
+  Text division;
 };
 
 // Resumes at a verb, the start of the next statement.
@@ -137,6 +150,12 @@ class RecoveryGuard {
 class DotRecovery : public RecoveryGuard<DotRecoverer> {
  public:
   explicit DotRecovery(CobolParser* parser) : RecoveryGuard(parser, new DotRecoverer) {}
+};
+
+class DivisionBodyRecovery : public RecoveryGuard<DivisionBodyRecoverer> {
+ public:
+  DivisionBodyRecovery(CobolParser* parser, const char* division)
+      : RecoveryGuard(parser, new DivisionBodyRecoverer(division)) {}
 };
 
 class VerbRecovery : public RecoveryGuard<VerbRecoverer> {

@@ -98,6 +98,17 @@ const char* CobolParser::previousIsDot() {
   return previous != nullptr && previous->kind == Dot ? "." : nullptr;
 }
 
+bool CobolParser::headerAfterMissingPeriod() {
+  // Area A is columns 8 to 11, and a header starts its line.
+  if (tokenNumber < 2 || previousIsDot() != nullptr || getColumnNumber() > 11) return false;
+  const TokenPipeElement* previous = heldToken(tokenNumber - 1);
+  if (previous == nullptr || static_cast<int>(previous->endLine) >= getLineNumber()) return false;
+  const ParserState start = getParserState();
+  const bool header = (dataName() != nullptr || unsignedIntegerLiteral() != nullptr) && dot() != nullptr;
+  setParserState(start);
+  return header;
+}
+
 void CobolParser::expected(const char* what) {
   // What levels that gave up leave missing is not reported as well.
   if (nestingOverflow) return;

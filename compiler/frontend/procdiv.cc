@@ -105,6 +105,20 @@ const char* procedureName(CobolParser& parser) {
   return parser.unsignedIntegerLiteral();
 }
 
+// A word that starts no statement where a statement is read: a misspelt
+// verb, or the verb of another dialect's statement. A word followed by a
+// period or SECTION is a procedure's header, ID DIVISION the start of a
+// program; a reserved word ends the statements of a phrase or branch
+// (ELSE, WHEN, END-IF...) and is left to whoever reads them.
+bool misspeltVerbFollows(CobolParser& parser) {
+  const ParserState start = parser.getParserState();
+  const bool misspelt = parser.dataName() != nullptr && parser.dot() == nullptr &&
+                        parser.optionalReserved("SECTION") == nullptr &&
+                        parser.optionalReserved("DIVISION") == nullptr;
+  parser.setParserState(start);
+  return misspelt;
+}
+
 // One turn of a loop over repeated constructs that found none at the
 // current token: false when an open construct may resume here or the
 // input has ended. Otherwise the token is skipped, and the first of a
@@ -141,28 +155,58 @@ void repeatedParts(CobolParser& parser, Part* (CobolParser::*parse)(), Add add,
 Cobol::ProcedureStatement* CobolParser::parseProcedureStatement() {
   const ParserState start = getParserState();
   VerbRecovery statementGuard(this);
+  if (enclosingPhraseFollows()) return nullptr;
   const char* verb = this->verb();
+  const bool misspelt = verb == nullptr && misspeltVerbFollows(*this);
+  if (misspelt) verb = dataName();
   if (verb == nullptr) return nullptr;
   const NestingLevel level(*this, start);
   if (!level.ok()) return nullptr;
   Cobol::ProcedureStatement* statement = nullptr;
   const auto& parsers = statementParsers();
-  const auto found = parsers.find(verb);
+  const auto found = misspelt ? parsers.end() : parsers.find(verb);
   if (found != parsers.end()) statement = found->second(*this);
   if (statement == nullptr) {
-    // Reported at the verb, then the rest of the statement is skipped up
-    // to where an open construct may resume: the next verb at the latest.
-    const ParserState afterVerb = getParserState();
-    setParserState(start);
-    printError("%s not yet implemented", verb);
-    setParserState(afterVerb);
-    auto* unimplemented = new Cobol::UnimplementedVerb;
-    unimplemented->setVerb(verb);
-    while (recover() != nullptr) {
-    }
-    statement = unimplemented;
+    // A wrong program, not a construct to come: reported at its first
+    // word, and the rest of the statement is passed over, so that the
+    // statements after it are read as written.
+    printErrorAt(start, "unknown statement '%s'", verb);
+    auto* unknown = new Cobol::UnimplementedVerb;
+    unknown->setVerb(verb);
+    passOverUnknownStatement();
+    statement = unknown;
   }
   return stamped(*this, statement, start);
+}
+
+void CobolParser::passOverUnknownStatement() {
+  Text skipped;
+  for (;;) {
+    const ParserState here = getParserState();
+    // The sentence's period, and END PROGRAM and END DECLARATIVES, close
+    // more than the statement.
+    const bool closing = *lastToken() == 0 || dot() != nullptr ||
+                         (optionalReserved("END") != nullptr &&
+                          (optionalReserved("PROGRAM") != nullptr || optionalReserved("DECLARATIVES") != nullptr));
+    setParserState(here);
+    if (closing) return;
+    const PhraseAhead phrase = passOverConditionalPhrase();
+    if (phrase == PhraseAhead::passedOver) continue;
+    const bool nextStatement = phrase == PhraseAhead::enclosing || verb() != nullptr;
+    setParserState(here);
+    if (nextStatement) return;
+    const char* word = reservedWord();
+    setParserState(here);
+    if (word != nullptr && std::strncmp(word, "END-", 4) == 0) {
+      // The statement's own terminator, unless a construct around it
+      // waits for this one.
+      if (!canContinue()) reservedWord();
+      return;
+    }
+    if (canContinue()) return;
+    skipped.clear();
+    if (getToken(skipped) == 0) return;
+  }
 }
 
 Cobol::ImperativeStatement* CobolParser::parseImperativeStatement() {
@@ -185,14 +229,19 @@ Cobol::ProcedureSentence* CobolParser::parseProcedureSentence() {
   sentence->addStatements(first);
   bool reported = false;
   for (;;) {
-    if (Cobol::ProcedureStatement* next = parseProcedureStatement()) {
+    // After a stray token only a verb starts the next statement: the
+    // words that follow it are the rest of the same mistake.
+    const bool strayWord = reported && misspeltVerbFollows(*this);
+    Cobol::ProcedureStatement* next = strayWord ? nullptr : parseProcedureStatement();
+    if (next != nullptr) {
       sentence->addStatements(next);
       reported = false;
       continue;
     }
     if (dot() != nullptr) break;
     if (!reported) {
-      expected("a statement");
+      // A paragraph header next means this sentence's period is missing.
+      expected(headerAfterMissingPeriod() ? "'.'" : "a statement");
       reported = true;
     }
     if (recover() == nullptr) break;
@@ -279,7 +328,11 @@ Cobol::Declaratives* CobolParser::parseDeclaratives() {
 
 Cobol::ProcedureDivision* CobolParser::parseProcedureDivision() {
   const ParserState start = getParserState();
-  if (optionalReserved("PROCEDURE") == nullptr) return nullptr;
+  if (optionalReserved("PROCEDURE") == nullptr) {
+    if (!divisionBodyFollows("PROCEDURE")) return nullptr;
+    missingHeader("PROCEDURE DIVISION");
+    return procedureBody(new Cobol::ProcedureDivision, start);
+  }
   auto* division = new Cobol::ProcedureDivision;
   if (requiredReserved("DIVISION") == nullptr) return stamped(*this, division, start);
   if (optionalReserved("USING") != nullptr) {
@@ -298,6 +351,10 @@ Cobol::ProcedureDivision* CobolParser::parseProcedureDivision() {
     checkReturningItem(*this, division->returning, division->getUsingParms());
   }
   if (requiredDot() == nullptr) return stamped(*this, division, start);
+  return procedureBody(division, start);
+}
+
+Cobol::ProcedureDivision* CobolParser::procedureBody(Cobol::ProcedureDivision* division, const ParserState& start) {
   division->setDeclaratives(parseDeclaratives());
   repeatedParts(
       *this, &CobolParser::parseProcedureSection,

@@ -202,7 +202,7 @@ class ProcedurePasses {
            above = above->getParent(Cobol::PerformStatement::classNumber)) {
         inInline = static_cast<Cobol::PerformStatement*>(above)->inlineStatement != nullptr;
       }
-      if (!inInline) parser.printError("EXIT PERFORM is only allowed inside an inline PERFORM");
+      if (!inInline) parser.printErrorAt(parser.stateAt(exit), "EXIT PERFORM is only allowed inside an inline PERFORM");
     }
   }
 
@@ -213,11 +213,12 @@ class ProcedurePasses {
       if (*textOf(name->qualifier) == 0) matchOwnSection(name);
       if (name->ref == nullptr) matchSymbols(name);
       if (name->ref == nullptr) {
+        const ParserState at = parser.stateAt(name);
         if (*textOf(name->qualifier) != 0) {
-          parser.printError("Procedure %s in %s is not defined", textOf(name->name),
-                            textOf(name->qualifier));
+          parser.printErrorAt(at, "Procedure %s in %s is not defined", textOf(name->name),
+                              textOf(name->qualifier));
         } else {
-          parser.printError("Procedure %s is not defined", textOf(name->name));
+          parser.printErrorAt(at, "Procedure %s is not defined", textOf(name->name));
         }
       }
     }
@@ -269,7 +270,7 @@ class ProcedurePasses {
     if (name->ref == nullptr) {
       name->ref = procedure;
     } else {
-      parser.printError("Procedure %s not uniquely defined", textOf(name->name));
+      parser.printErrorAt(parser.stateAt(name), "Procedure %s not uniquely defined", textOf(name->name));
     }
   }
 
@@ -388,13 +389,13 @@ class ProcedurePasses {
       if (altered == nullptr || !altered->isKindOf(ProcedureParagraph::classNumber)) continue;
       auto* paragraph = static_cast<ProcedureParagraph*>(altered);
       if (paragraph->sentences.size() != 1 || paragraph->sentences[0]->statements.size() != 1) {
-        parser.printError("Altered paraghraph '%s' should contain only a GOTO",
+        parser.printErrorAt(parser.stateAt(alter->proc1), "Altered paraghraph '%s' should contain only a GOTO",
                           textOf(paragraph->name));
         continue;
       }
       Cobol::ProcedureStatement* only = paragraph->sentences[0]->statements[0];
       if (!hasClass(only, Cobol::GoToStatement::classNumber)) {
-        parser.printError("Altered paraghraph '%s' shoule contain only a GOTO",
+        parser.printErrorAt(parser.stateAt(alter->proc1), "Altered paraghraph '%s' shoule contain only a GOTO",
                           textOf(paragraph->name));
         continue;
       }

@@ -31,11 +31,12 @@ void isOrAre(CobolParser& parser) {
   if (parser.optionalReserved("IS") == nullptr) parser.optionalReserved("ARE");
 }
 
-// A report group holds printable data only.
-void checkReportUsage(CobolParser& parser, const Cobol::Usage* usage) {
+// A report group holds printable data only: another usage is reported at
+// its clause, clauseAt.
+void checkReportUsage(CobolParser& parser, const Cobol::Usage* usage, const ParserState& clauseAt) {
   const char* name = usage->getName();
   if (std::strcmp(name, "DISPLAY") != 0 && std::strcmp(name, "NATIONAL") != 0) {
-    parser.printError("Invalid usage for report group");
+    parser.printErrorAt(clauseAt, "Invalid usage for report group");
   }
 }
 
@@ -114,19 +115,19 @@ void CobolParser::reportDescriptionClauses(Cobol::ReportDescription* report) {
       optionalReserved("IS");
       Cobol::FeatureIdentifier* attribute = parseFeatureIdentifier();
       if (attribute == nullptr) expected("mnemonic name");
-      replaceClause(*this, report->getAttribute(), nullptr);
+      replaceClause(report->getAttribute());
       report->setAttribute(attribute);
     } else if (optionalReserved("CODE") != nullptr) {
       optionalReserved("IS");
       Cobol::IdOrLiteral* code = forwardIdOrLiteral();
       if (code == nullptr) expected("code option");
-      replaceClause(*this, report->getCode(), nullptr);
+      replaceClause(report->getCode());
       report->setCode(code);
     } else if (optionalReserved("CONTROL") != nullptr || optionalReserved("CONTROLS") != nullptr) {
-      replaceClause(*this, report->getControl(), nullptr);
+      replaceClause(report->getControl());
       report->setControl(parseControl());
     } else if (optionalReserved("PAGE") != nullptr) {
-      replaceClause(*this, report->getPage(), nullptr);
+      replaceClause(report->getPage());
       report->setPage(parsePage());
     } else if (dot() != nullptr) {
       return;
@@ -251,12 +252,13 @@ Cobol::ReportGroup* CobolParser::parseReportGroup() {
 }
 
 bool CobolParser::reportGroupClause(Cobol::ReportGroup* group) {
+  const ParserState clauseAt = getParserState();  // where a duplicate is reported
   if (optionalReserved("USAGE") != nullptr) {
     optionalReserved("IS");
     if (Cobol::Usage* usage = parseUsage()) {
-      replaceClause(*this, group->getUsage(), "Duplicate USAGE clause");
+      replaceClause(*this, group->getUsage(), "Duplicate USAGE clause", clauseAt);
       group->setUsage(usage);
-      checkReportUsage(*this, usage);
+      checkReportUsage(*this, usage, clauseAt);
     } else {
       expected("usage");
     }
@@ -265,14 +267,14 @@ bool CobolParser::reportGroupClause(Cobol::ReportGroup* group) {
   if (group->getUsage() == nullptr) {
     if (Cobol::Usage* usage = parseUsage()) {
       group->setUsage(usage);
-      checkReportUsage(*this, usage);
+      checkReportUsage(*this, usage, clauseAt);
       return true;
     }
   }
   if (optionalReserved("VALUE") != nullptr || optionalReserved("VALUES") != nullptr) {
     isOrAre(*this);
     if (Cobol::SimpleValue* value = parseValue()) {
-      replaceClause(*this, group->getValue(), "Duplicate VALUE clause");
+      replaceClause(*this, group->getValue(), "Duplicate VALUE clause", clauseAt);
       group->setValue(value);
     } else {
       expected("value");
@@ -281,7 +283,7 @@ bool CobolParser::reportGroupClause(Cobol::ReportGroup* group) {
   }
   if (optionalReserved("PIC") != nullptr || optionalReserved("PICTURE") != nullptr) {
     Cobol::Picture* picture = parsePicture();
-    replaceClause(*this, group->getPicture(), "Duplicate PICTURE clause");
+    replaceClause(*this, group->getPicture(), "Duplicate PICTURE clause", clauseAt);
     group->setPicture(picture);
     return true;
   }
@@ -300,18 +302,18 @@ bool CobolParser::reportGroupClause(Cobol::ReportGroup* group) {
   }
   if (optionalReserved("OCCURS") != nullptr) {
     if (group->getLevel() == 1) {
-      printError("OCCURS clause is not allowed at level 01 or level 77 item");
+      printErrorAt(clauseAt, "OCCURS clause is not allowed at level 01 or level 77 item");
     }
     Cobol::Occurs* occurs = parseOccurs();
     if (group->getOccurs() != nullptr) withdrawIndexNames(*this, group->getOccurs()->getIndexes());
-    replaceClause(*this, group->getOccurs(), "Duplicate OCCURS clause");
+    replaceClause(*this, group->getOccurs(), "Duplicate OCCURS clause", clauseAt);
     group->setOccurs(occurs);
     return true;
   }
   if (optionalReserved("TYPE") != nullptr) {
     optionalReserved("IS");
     Cobol::ReportGroupType* type = parseReportGroupType();
-    replaceClause(*this, group->getType(), "Duplicate TYPE clause");
+    replaceClause(*this, group->getType(), "Duplicate TYPE clause", clauseAt);
     group->setType(type);
     return true;
   }
@@ -319,7 +321,7 @@ bool CobolParser::reportGroupClause(Cobol::ReportGroup* group) {
     if (requiredReserved("GROUP") != nullptr) {
       optionalReserved("IS");
       Cobol::NextGroup* next = parseNextGroup();
-      replaceClause(*this, group->getNextGroup(), "Duplicate NEXT GROUP clause");
+      replaceClause(*this, group->getNextGroup(), "Duplicate NEXT GROUP clause", clauseAt);
       group->setNextGroup(next);
     }
     return true;
@@ -349,13 +351,13 @@ bool CobolParser::reportGroupClause(Cobol::ReportGroup* group) {
   }
   if (optionalReserved("SOURCE") != nullptr || optionalReserved("SOURCES") != nullptr) {
     isOrAre(*this);
-    replaceClause(*this, group->getSource(), nullptr);
+    replaceClause(group->getSource());
     group->setSource(parseSource());
     return true;
   }
   if (optionalReserved("SUM") != nullptr) {
     optionalReserved("OF");
-    replaceClause(*this, group->getSum(), nullptr);
+    replaceClause(group->getSum());
     group->setSum(parseSum());
     return true;
   }
@@ -365,7 +367,7 @@ bool CobolParser::reportGroupClause(Cobol::ReportGroup* group) {
     if (requiredReserved("ERROR") != nullptr) {
       optionalReserved("STATUS");
       optionalReserved("IS");
-      replaceClause(*this, group->getNoError(), nullptr);
+      replaceClause(group->getNoError());
       group->setNoError(parseError());
     }
     return true;
@@ -373,7 +375,7 @@ bool CobolParser::reportGroupClause(Cobol::ReportGroup* group) {
   if (optionalReserved("ERROR") != nullptr) {
     optionalReserved("STATUS");
     optionalReserved("IS");
-    replaceClause(*this, group->getError(), nullptr);
+    replaceClause(group->getError());
     group->setError(parseError());
     return true;
   }
@@ -383,10 +385,10 @@ bool CobolParser::reportGroupClause(Cobol::ReportGroup* group) {
       Cobol::Expression* condition = conditionalExpression();
       if (condition == nullptr) expected("condition");
       if (present) {
-        replaceClause(*this, group->getPresentWhen(), nullptr);
+        replaceClause(group->getPresentWhen());
         group->setPresentWhen(condition);
       } else {
-        replaceClause(*this, group->getAbsentWhen(), nullptr);
+        replaceClause(group->getAbsentWhen());
         group->setAbsentWhen(condition);
       }
     }

@@ -167,7 +167,8 @@ Cobol::ScreenPosition* CobolParser::parseScreenPosition() {
 }
 
 bool CobolParser::screenClause(Cobol::ScreenDescription* entry, bool& signAlone) {
-  // The word that starts the clause tells which checks follow it.
+  // The word that starts the clause tells which checks follow it; the
+  // reports point at it.
   const ParserState start = getParserState();
   const char* first = reservedWord();
   setParserState(start);
@@ -178,11 +179,11 @@ bool CobolParser::screenClause(Cobol::ScreenDescription* entry, bool& signAlone)
       (usageAlone = entry->getUsage() == nullptr && entry->setUsage(parseUsage()) != nullptr)) {
     if ((usageWord || usageAlone) && entry->getUsage() != nullptr &&
         !screenUsage(entry->getUsage())) {
-      printError("Invalid usage for screen item");
+      printErrorAt(start, "Invalid usage for screen item");
     }
     // The clause is kept all the same.
     if (occursWord && entry->getLevel() == 1) {
-      printError("OCCURS clause is not allowed at level 01 or level 77 item");
+      printErrorAt(start, "OCCURS clause is not allowed at level 01 or level 77 item");
     }
     return true;
   }
@@ -194,6 +195,7 @@ bool CobolParser::screenClause(Cobol::ScreenDescription* entry, bool& signAlone)
 // The clauses of screen entries alone: positions, attributes, colours
 // and the data items.
 bool CobolParser::screenAttributeClause(Cobol::ScreenDescription* entry, bool& signAlone) {
+  const ParserState clauseAt = getParserState();  // where a duplicate is reported
   Cobol::ScreenAttributes* attributes = entry->getAttributes();
   if (optionalReserved("BLANK") != nullptr) {
     if (optionalReserved("SCREEN") != nullptr) {
@@ -213,7 +215,7 @@ bool CobolParser::screenAttributeClause(Cobol::ScreenDescription* entry, bool& s
     optionalReserved("NUMBER");
     optionalReserved("IS");
     Cobol::ScreenPosition* line = parseScreenPosition();
-    replaceClause(*this, entry->getLine(), "Duplicate LINE clause");
+    replaceClause(*this, entry->getLine(), "Duplicate LINE clause", clauseAt);
     entry->setLine(line);
     return true;
   }
@@ -222,12 +224,12 @@ bool CobolParser::screenAttributeClause(Cobol::ScreenDescription* entry, bool& s
     optionalReserved("NUMBER");
     optionalReserved("IS");
     Cobol::ScreenPosition* column = parseScreenPosition();
-    replaceClause(*this, entry->getColumn(), "Duplicate COLUMN clause");
+    replaceClause(*this, entry->getColumn(), "Duplicate COLUMN clause", clauseAt);
     entry->setColumn(column);
     return true;
   }
   if (Cobol::Sign* sign = parseSign()) {
-    replaceClause(*this, entry->getSign(), nullptr);
+    replaceClause(entry->getSign());
     entry->setSign(sign);
     signAlone = true;
     return true;
@@ -251,7 +253,7 @@ bool CobolParser::screenAttributeClause(Cobol::ScreenDescription* entry, bool& s
       expected(attribute.missing);
       return true;
     }
-    replaceClause(*this, attributes->*attribute.member, attribute.duplicateMessage);
+    replaceClause(*this, attributes->*attribute.member, attribute.duplicateMessage, clauseAt);
     (attributes->*attribute.set)(operand);
     return true;
   }
@@ -316,6 +318,7 @@ void CobolParser::checkScreenSource(Cobol::ScreenDescription* entry) {
 // and `from` only refers to it, so a clause that replaces either must
 // never free the node the other still names.
 bool CobolParser::screenDataClause(Cobol::ScreenDescription* entry) {
+  const ParserState clauseAt = getParserState();  // where a duplicate is reported
   if (optionalReserved("FROM") != nullptr) {
     Cobol::IdOrLiteral* from = screenSource();
     if (from == nullptr) {
@@ -323,7 +326,7 @@ bool CobolParser::screenDataClause(Cobol::ScreenDescription* entry) {
       return true;
     }
     if (entry->from != nullptr) {
-      printError("Duplicate FROM clause");
+      printErrorAt(clauseAt, "Duplicate FROM clause");
       if (entry->from != entry->to) TreeNode::deleteTree(entry->from);
       entry->from = nullptr;
     }
@@ -337,7 +340,7 @@ bool CobolParser::screenDataClause(Cobol::ScreenDescription* entry) {
       return true;
     }
     if (entry->to != nullptr) {
-      printError("Duplicate TO clause");
+      printErrorAt(clauseAt, "Duplicate TO clause");
       if (entry->from == entry->to) entry->from = nullptr;
       TreeNode::deleteTree(entry->to);
       entry->to = nullptr;
@@ -352,7 +355,7 @@ bool CobolParser::screenDataClause(Cobol::ScreenDescription* entry) {
       return true;
     }
     if (entry->from != nullptr || entry->to != nullptr) {
-      printError("Duplicate USING clause");
+      printErrorAt(clauseAt, "Duplicate USING clause");
       if (entry->from != entry->to) TreeNode::deleteTree(entry->from);
       TreeNode::deleteTree(entry->to);
       entry->from = nullptr;

@@ -188,7 +188,7 @@ SwitchName* CobolParser::parseSwitchName() {
     SwitchStatus* const taken = on ? node->onStatus : node->offStatus;
     if (taken != nullptr) {
       // The second status is dropped entirely: nothing would own it.
-      printError(on ? "duplicate ON clause" : "duplicate OFF clause");
+      printErrorAt(statusStart, on ? "duplicate ON clause" : "duplicate OFF clause");
       deleteSymbol(symbol);
       TreeNode::deleteTree(status);
     } else if (on) {

@@ -42,12 +42,16 @@ Phrase* conditionalPhrase(CobolParser& parser, const PhraseFamily& family) {
   const ParserState start = parser.getParserState();
   Phrase* phrase = nullptr;
   for (;;) {
+    const ParserState phraseAt = parser.getParserState();
     const bool negated = reserved(parser, family.notWord);
     if (!family.keywords(parser, negated)) break;
     if (phrase == nullptr) phrase = new Phrase;
     Cobol::ImperativeStatement*& member = negated ? phrase->notOn : phrase->on;
-    if (member != nullptr) parser.printError(negated ? family.notDuplicate : family.duplicate);
-    if (Cobol::ImperativeStatement* list = parser.parseImperativeStatement()) {
+    if (member != nullptr) parser.printErrorAt(phraseAt, negated ? family.notDuplicate : family.duplicate);
+    parser.openPhrases.push_back(&family);
+    Cobol::ImperativeStatement* list = parser.parseImperativeStatement();
+    parser.openPhrases.pop_back();
+    if (list != nullptr) {
       replaceList(phrase, member, list);
     } else {
       parser.expected("imperative statement");
@@ -161,6 +165,64 @@ Cobol::AtEop* CobolParser::parseAtEop() { return conditionalPhrase<Cobol::AtEop>
 
 Cobol::WithData* CobolParser::parseWithData() {
   return conditionalPhrase<Cobol::WithData>(*this, withData);
+}
+
+namespace {
+
+// The phrases a misspelt statement may carry, with the parser of each.
+// WITH DATA is left out: its words begin phrases of other statements too.
+struct PassedPhrase {
+  const PhraseFamily* family;
+  TreeNode* (*parse)(CobolParser& parser);
+};
+
+const PassedPhrase passedPhrases[] = {
+    {&onSizeError, [](CobolParser& p) -> TreeNode* { return p.parseOnSizeError(); }},
+    {&atEnd, [](CobolParser& p) -> TreeNode* { return p.parseAtEnd(); }},
+    {&invalidKey, [](CobolParser& p) -> TreeNode* { return p.parseInvalidKey(); }},
+    {&onOverflow, [](CobolParser& p) -> TreeNode* { return p.parseOnOverflow(); }},
+    {&onException, [](CobolParser& p) -> TreeNode* { return p.parseOnException(); }},
+    {&atEop, [](CobolParser& p) -> TreeNode* { return p.parseAtEop(); }},
+    {&onInputError, [](CobolParser& p) -> TreeNode* { return p.parseOnInputError(); }},
+};
+
+}  // namespace
+
+namespace {
+
+// The phrase that starts at the parser's place, or null; nothing is
+// consumed.
+const PassedPhrase* phraseAhead(CobolParser& parser) {
+  for (const PassedPhrase& phrase : passedPhrases) {
+    const ParserState start = parser.getParserState();
+    const bool starts = phrase.family->keywords(parser, reserved(parser, phrase.family->notWord));
+    parser.setParserState(start);
+    if (starts) return &phrase;
+  }
+  return nullptr;
+}
+
+bool isOpen(const CobolParser& parser, const PassedPhrase& phrase) {
+  for (const void* open : parser.openPhrases) {
+    if (open == phrase.family) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CobolParser::enclosingPhraseFollows() {
+  if (openPhrases.empty()) return false;
+  const PassedPhrase* phrase = phraseAhead(*this);
+  return phrase != nullptr && isOpen(*this, *phrase);
+}
+
+CobolParser::PhraseAhead CobolParser::passOverConditionalPhrase() {
+  const PassedPhrase* phrase = phraseAhead(*this);
+  if (phrase == nullptr) return PhraseAhead::none;
+  if (isOpen(*this, *phrase)) return PhraseAhead::enclosing;
+  TreeNode::deleteTree(phrase->parse(*this));
+  return PhraseAhead::passedOver;
 }
 
 // One node groups the items that follow one BY REFERENCE or BY VALUE

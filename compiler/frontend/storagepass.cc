@@ -239,11 +239,12 @@ void CobolParser::resolveRedefines(Cobol::DataRecord* record) {
     }
     if (sibling->getRedefines() == nullptr) foreignBetween = true;
   }
+  // Checked once the section is read: reported at the entry.
   if (target == nullptr) {
-    printError("Redefined item not found");
+    printErrorAt(stateAt(record), "Redefined item not found");
     return;
   }
-  if (foreignBetween) printError("Rdefined record does not immediately precede redefinedrecord");
+  if (foreignBetween) printErrorAt(stateAt(record), "Rdefined record does not immediately precede redefinedrecord");
   // Every member of a redefinition group points at the one record that
   // redefines nothing, or whose own REDEFINES found nothing, and only
   // that head lists the members.
@@ -283,7 +284,7 @@ void CobolParser::patchRecord(Cobol::DataLevel* entry) {
       info->pictureProgram = pic.getProgram();
       info->category = pictureCategory(entry, pic, info);
       if (info->category == categoryUnknown) {
-        printError("Unknown category for picture '%s'", text);
+        printErrorAt(stateAt(picture), "Unknown category for picture '%s'", text);
       }
       info->pictureMask = mask;
     }
@@ -298,9 +299,9 @@ void CobolParser::patchRecord(Cobol::DataLevel* entry) {
       for (Cobol::DataLevel* up = parentLevel(entry); up != nullptr; up = parentLevel(up)) {
         if (up->getDataInfo() != nullptr) up->getDataInfo()->isVariableSize = 1;
         if (up->getOccurs() != nullptr) {
-          printError("Record %s with OCCURS DEPENDING can not be ... ", name);
-          printError(" ... subordinate to record %s with OCCURS",
-                     up->getName() != nullptr ? up->getName() : "?");
+          printErrorAt(stateAt(entry), "Record %s with OCCURS DEPENDING can not be ... ", name);
+          printErrorAt(stateAt(entry), " ... subordinate to record %s with OCCURS",
+                       up->getName() != nullptr ? up->getName() : "?");
         }
       }
     } else {
@@ -344,7 +345,7 @@ void CobolParser::patchRecord(Cobol::DataLevel* entry) {
       info->isBinary = 1;
       if (info->category == categoryNone) info->category = categoryNumeric;
       if (info->category != categoryNumeric) {
-        printError("Invalid picture/usage combination for '%s'", name);
+        printErrorAt(stateAt(entry), "Invalid picture/usage combination for '%s'", name);
       }
       info->size = binarySizeForDigits(info->digits);
     } else if (is(usage, "DISPLAY")) {
@@ -393,7 +394,7 @@ void CobolParser::patchRecord(Cobol::DataLevel* entry) {
       for (const FixedBinary& binary : fixedBinaries) {
         if (!is(usage, binary.name)) continue;
         if (entry->getPicture() != nullptr) {
-          printError("a %s item can not have a PICTURE", binary.name);
+          printErrorAt(stateAt(entry->getPicture()), "a %s item can not have a PICTURE", binary.name);
         }
         const Cobol::Usage* node = entry->getUsage();
         const bool isSigned =

@@ -33,8 +33,8 @@ struct TypedLookup {
 };
 
 // The declaration the word names under the lookup's rules, with the
-// duplicates reported; null when there is none.
-Cobol::CobolNode* findTyped(CobolParser& parser, const char* word, const TypedLookup& lookup) {
+// duplicates reported at the word's place, at; null when there is none.
+Cobol::CobolNode* findTyped(CobolParser& parser, const char* word, const ParserState& at, const TypedLookup& lookup) {
   const int length = static_cast<int>(std::strlen(word));
   const int currentLevel = parser.getLexLevelNumber();
   int floorLevel = 0;
@@ -50,7 +50,7 @@ Cobol::CobolNode* findTyped(CobolParser& parser, const char* word, const TypedLo
     if (outer && lookup.visibleFromOuter != nullptr && !lookup.visibleFromOuter(node)) continue;
     if (lookup.acceptable != nullptr && !lookup.acceptable(node)) continue;
     if (found != nullptr) {
-      parser.printError(lookup.duplicateMessage, word);
+      parser.printErrorAt(at, lookup.duplicateMessage, word);
       continue;
     }
     found = node;
@@ -66,7 +66,7 @@ Reference* typedReference(CobolParser& parser, const TypedLookup& lookup) {
   const ParserState start = parser.getParserState();
   const char* word = parser.dataName();
   if (word == nullptr) return nullptr;
-  Cobol::CobolNode* declaration = findTyped(parser, word, lookup);
+  Cobol::CobolNode* declaration = findTyped(parser, word, start, lookup);
   if (declaration == nullptr) return giveBack(parser, start);
   Reference* reference = new Reference;
   reference->setName(word);
@@ -143,6 +143,24 @@ Cobol::FileIdentifier* CobolParser::parseFileIdentifier() {
   static const TypedLookup lookup = {Cobol::FileDescription::classNumber,
                                      "File '%s' not uniquely defined", false, globalFile, nullptr};
   return typedReference<Cobol::FileIdentifier, Cobol::FileDescription>(*this, lookup);
+}
+
+bool CobolParser::passOverNonFile(bool afterFiles) {
+  // A paragraph header after a missing period is no operand.
+  if (headerAfterMissingPeriod()) return false;
+  if (afterFiles) {
+    const TokenPipeElement* previous = heldToken(tokenNumber - 1);
+    if (previous == nullptr || static_cast<int>(previous->endLine) != getLineNumber()) return false;
+  }
+  const ParserState start = getParserState();
+  if (Cobol::SelectIdentifier* select = parseSelectIdentifier()) {
+    TreeNode::deleteTree(select);
+    return true;
+  }
+  const char* word = dataName();
+  if (word == nullptr) return false;
+  printErrorAt(start, "%s is not a file", word);
+  return true;
 }
 
 Cobol::CdIdentifier* CobolParser::parseCdIdentifier() {

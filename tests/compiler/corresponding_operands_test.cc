@@ -56,7 +56,7 @@ const CorrespondingCase cases[] = {
     {"RenamesRange", "ADD CORR R TO H ROUNDED", {"15(21):'R' is not a group item"}, ""},
     // An undefined name has its own message only (where the lookup
     // reports it: at the next word).
-    {"UndefinedName", "MOVE CORR G TO NOWHERE", {"16(12):Item 'NOWHERE' is not defined"}, ""},
+    {"UndefinedName", "MOVE CORR G TO NOWHERE", {"15(27):Item 'NOWHERE' is not defined"}, ""},
     {"AddGroups", "ADD CORR G TO H", {}, "001 002AB 007CD\n"},
     {"SubtractGroups", "SUBTRACT CORRESPONDING G FROM H", {}, "001 002AB 003CD\n"},
     {"MoveGroups", "MOVE CORRESPONDING G TO H", {}, "001 002AB 002AB\n"},

@@ -385,9 +385,9 @@ TEST_F(DriverTest, ErrorLimitShowsTheFirstErrors) {
             "           ON. ON. ON.\n"
             "           ON. ON.\n");
   const std::string errors[] = {
-      "five.cbl: Error at 3(12):ON not yet implemented\n", "five.cbl: Error at 3(16):ON not yet implemented\n",
-      "five.cbl: Error at 3(20):ON not yet implemented\n", "five.cbl: Error at 4(12):ON not yet implemented\n",
-      "five.cbl: Error at 4(16):ON not yet implemented\n"};
+      "five.cbl: Error at 3(12):unknown statement 'ON'\n", "five.cbl: Error at 3(16):unknown statement 'ON'\n",
+      "five.cbl: Error at 3(20):unknown statement 'ON'\n", "five.cbl: Error at 4(12):unknown statement 'ON'\n",
+      "five.cbl: Error at 4(16):unknown statement 'ON'\n"};
   const struct {
     const char* option;
     int shown;

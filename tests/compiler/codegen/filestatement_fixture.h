@@ -28,6 +28,13 @@ struct RunOutcome {
   std::string build;  // g++'s messages when the code did not build
 };
 
+// Fixed-format lines: each placed after the sequence area.
+inline std::string fixedFormat(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& l : lines) text += "       " + l + "\n";
+  return text;
+}
+
 // A program in fixed format: each line of the parts is placed after the
 // sequence area, so "FD F." starts in area A.
 inline std::string program(const std::vector<std::string>& fileControl, const std::vector<std::string>& fileSection,

@@ -91,7 +91,7 @@ TEST_F(AcceptDisplayTest, AcceptFormats) {
       {"FromOtherFeature", "ACCEPT D FROM BADF",
        "AcceptChronological, name=C01, format=<null>\n"
        "  DataIdentifier, name=D\n",
-       "27:Expected accept feature name\n"},
+       "22:Expected accept feature name\n"},
       {"FromCrt", "ACCEPT A FROM CRT",
        "AcceptCrt\n"
        "  DataIdentifier, name=A\n"
@@ -248,7 +248,7 @@ TEST_F(AcceptDisplayTest, DisplayFormats) {
       {"UponOtherFeature", "DISPLAY A UPON BADF",
        "DisplayChronological, name=C01\n"
        "  DataIdentifier, name=A\n",
-       "28:Expected display feature name\n"},
+       "23:Expected display feature name\n"},
       {"Blink", "DISPLAY A WITH BLINK",
        "DisplayCrt\n"
        "  DataIdentifier, name=A\n"

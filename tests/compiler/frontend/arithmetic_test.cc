@@ -176,7 +176,7 @@ TEST_F(ArithmeticTest, EachFormatGivesItsNodeClass) {
        "  Result, rounded=\\x00\n"
        "    DataIdentifier, name=D\n"
        "  DataIdentifier, name=R\n",
-       "43:REMAINDER not allowed when more than 1 GIVING\n"},
+       "33:REMAINDER not allowed when more than 1 GIVING\n"},
       {"DivideWithoutIntoOrBy", "DIVIDE A B",
        "DivideStatement\n",
        "17:Expected BY or INTO, found 'B'\n", "B"},
@@ -190,7 +190,9 @@ TEST_F(ArithmeticTest, EachFormatGivesItsNodeClass) {
        "    DataIdentifier, name=C\n"
        "    NumericLiteral, name=1\n",
        ""},
-      {"OnAfterTheNotPhraseJoinsItsList",
+      // The NOT phrase's list ends where the phrase of its family starts,
+      // though ON is a verb: both phrases are the statement's.
+      {"OnAfterTheNotPhraseIsThePhraseOfTheStatement",
        "COMPUTE A = B NOT ON SIZE ERROR CONTINUE\n  ON SIZE ERROR CONTINUE END-COMPUTE",
        "ComputeStatement\n"
        "  Result, rounded=\\x00\n"
@@ -199,9 +201,9 @@ TEST_F(ArithmeticTest, EachFormatGivesItsNodeClass) {
        "  OnSizeError\n"
        "    ImperativeStatement\n"
        "      ContinueStatement\n"
-       "      UnimplementedVerb, verb=ON\n"
+       "    ImperativeStatement\n"
        "      ContinueStatement\n",
-       "2(10):ON not yet implemented\n"},
+       ""},
       {"ComputeWithoutEquals", "COMPUTE A B",
        "ComputeStatement\n"
        "  Result, rounded=\\x00\n"

@@ -423,16 +423,17 @@ TEST_F(ControlFlowTest, AlterCallCancelEntry) {
        "    ImperativeStatement\n"
        "      ExitStatement\n",
        ""},
-      {"OnOverflowAfterOnExceptionJoinsItsList",
+      // ON of another phrase is no statement: reported, the phrase passed
+      // over with its statements.
+      {"OnOverflowAfterOnExceptionIsAnUnknownStatement",
        "CALL 'SUB' ON EXCEPTION CONTINUE ON OVERFLOW GOBACK",
        "CallStatement, intrinsic3000=\\x00, protoType=<null>\n"
        "  AlphanumericLiteral, name=SUB\n"
        "  OnException\n"
        "    ImperativeStatement\n"
        "      ContinueStatement\n"
-       "      UnimplementedVerb, verb=ON\n"
-       "      GobackStatement\n",
-       "41:ON not yet implemented\n"},
+       "      UnimplementedVerb, verb=ON\n",
+       "41:unknown statement 'ON'\n"},
       {"CallUsingNothing", "CALL 'SUB' USING",
        "CallStatement, intrinsic3000=\\x00, protoType=<null>\n"
        "  AlphanumericLiteral, name=SUB\n",

@@ -154,8 +154,18 @@ TEST_F(DataDivisionTest, MissingDivisionWord) {
 // The entry loop
 
 TEST_F(DataFixture, LevelsNestUnderTheNearestLowerLevel) {
-  workingStorage({"01 A.", "05 B.", "10 C PIC X.", "07 D PIC X.", "05 E PIC X."});
+  workingStorage({"01 A.", "05 B.", "10 C PIC X.", "10 D PIC X.", "05 E PIC X."});
   EXPECT_EQ(output, "");
+  EXPECT_EQ(namesOf(entry("A")->getSubRecords()), (std::vector<std::string>{"B", "E"}));
+  EXPECT_EQ(namesOf(entry("B")->getSubRecords()), (std::vector<std::string>{"C", "D"}));
+}
+
+// A level below the previous one must be that of an earlier entry of the
+// record: 07 after 10 under 05 names none. It is reported at its entry,
+// and placed under the nearest lower level all the same.
+TEST_F(DataFixture, ALevelThatNoEarlierEntryHasIsReported) {
+  workingStorage({"01 A.", "05 B.", "10 C PIC X.", "07 D PIC X.", "05 E PIC X."});
+  EXPECT_EQ(output, error(5, 8, "no earlier item of level 07 in this record"));
   EXPECT_EQ(namesOf(entry("A")->getSubRecords()), (std::vector<std::string>{"B", "E"}));
   EXPECT_EQ(namesOf(entry("B")->getSubRecords()), (std::vector<std::string>{"C", "D"}));
 }

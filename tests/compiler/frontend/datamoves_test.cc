@@ -175,7 +175,7 @@ TEST_F(DataMovesTest, Set) {
        "SetAssign, upBy=\\x00, downBy=\\x00\n"
        "  DataIdentifier, name=ADDRESS\n"
        "  DataIdentifier, name=B\n",
-       "25:Item 'ADDRESS' is not defined\n"},
+       "12:Item 'ADDRESS' is not defined\n"},
   };
   for (const StatementCase& c : cases) check(c);
 }

@@ -186,9 +186,9 @@ TEST_P(LookupTest, ResolvesTheReference) {
   } else {
     EXPECT_EQ(tokenNumber(), 1);
   }
+  // Reported at the reference's first word.
   std::string expectedMessages;
-  const int dotColumn = 8 + static_cast<int>(std::strlen(c.reference)) + 1;
-  for (const std::string& text : c.errors) expectedMessages += error(1, dotColumn, text);
+  for (const std::string& text : c.errors) expectedMessages += error(1, 8, text);
   EXPECT_EQ(messages, expectedMessages);
   EXPECT_EQ(parser->getNumErrors(), static_cast<int>(c.errors.size()));
   TreeNode::deleteTree(reference);
@@ -302,7 +302,7 @@ struct SubscriptCase {
   const char* tree;
   const char* error;  // "" or the one error
   int consumed;
-  int errorColumn = 0;  // of the error; 0: at the token after the reference
+  int errorColumn = 0;  // of the error; 0: at the reference's name
 };
 
 void PrintTo(const SubscriptCase& c, std::ostream* out) { *out << c.name; }
@@ -313,11 +313,9 @@ TEST_P(SubscriptTest, CountsTheTableLevels) {
   const SubscriptCase& c = GetParam();
   source({std::string(c.reference) + " ."});
   declareTables();
-  const int after = 8 + static_cast<int>(std::strlen(c.reference)) + 1;
   const Outcome outcome = run(&CobolParser::parseDataIdentifier);
   EXPECT_EQ(outcome.tree, c.tree);
-  EXPECT_EQ(outcome.messages,
-            *c.error == 0 ? "" : error(1, c.errorColumn != 0 ? c.errorColumn : after, c.error));
+  EXPECT_EQ(outcome.messages, *c.error == 0 ? "" : error(1, c.errorColumn != 0 ? c.errorColumn : 8, c.error));
   EXPECT_EQ(outcome.consumed, c.consumed);
 }
 
@@ -403,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "  SubString\n"
                       "    NumericLiteral, name=1\n"
                       "    NumericLiteral, name=2\n",
-                      "Missing subscript", 6, 12},
+                      "Missing subscript", 6},
         SubscriptCase{"SubscriptsAndModification", "ROW (2) (1:)",
                       "DataIdentifier, name=ROW\n"
                       "  Subscripts\n"
@@ -430,7 +428,7 @@ TEST_F(TableFixture, AnUndefinedNameTakesNoSubscripts) {
   declareTables();
   const Outcome outcome = run(&CobolParser::parseDataIdentifier);
   EXPECT_EQ(outcome.tree, "DataIdentifier, name=NOWHERE\n");
-  EXPECT_EQ(outcome.messages, error(1, 16, "Item 'NOWHERE' is not defined"));
+  EXPECT_EQ(outcome.messages, error(1, 8, "Item 'NOWHERE' is not defined"));
   EXPECT_EQ(outcome.consumed, 1);
 }
 
@@ -462,12 +460,9 @@ TEST_P(TableReferenceTest, ChecksTheTable) {
   declareTables();
   const Outcome outcome = run([&] { return parser->tableIdentifier(c.indexed); });
   EXPECT_EQ(outcome.tree, "DataIdentifier, name=" + std::string(c.reference) + "\n");
-  const int after = 8 + static_cast<int>(std::strlen(c.reference)) + 1;
   std::string expected;
-  if (std::strcmp(c.reference, "NOWHERE") == 0) {
-    expected += error(1, after, "Item 'NOWHERE' is not defined");
-  }
-  if (*c.error != 0) expected += error(1, after, c.error);
+  if (std::strcmp(c.reference, "NOWHERE") == 0) expected += error(1, 8, "Item 'NOWHERE' is not defined");
+  if (*c.error != 0) expected += error(1, 8, c.error);
   EXPECT_EQ(outcome.messages, expected);
   EXPECT_EQ(outcome.consumed, 1) << "no subscripts are read";
 }
@@ -489,9 +484,9 @@ TEST_F(TableFixture, KeyReferencesLieBelowTheRecord) {
   auto key = [this] { return parser->keyIdentifier(tableRecord); };
   EXPECT_EQ(run(key).messages, "");
   EXPECT_EQ(run(key).messages, "");
+  EXPECT_EQ(run(key).messages, error(1, 19, "Invalid key reference"));
   EXPECT_EQ(run(key).messages, error(1, 25, "Invalid key reference"));
-  EXPECT_EQ(run(key).messages, error(1, 36, "Invalid key reference"));
-  EXPECT_EQ(run(key).messages, error(1, 44, "Item 'NOWHERE' is not defined"));
+  EXPECT_EQ(run(key).messages, error(1, 36, "Item 'NOWHERE' is not defined"));
   const Outcome index = run(key);
   EXPECT_EQ(index.tree, "<none>");
   EXPECT_EQ(index.consumed, 0);
@@ -519,7 +514,7 @@ TEST_P(ResultTest, ReadsTheReceivingOperand) {
   const Outcome outcome = run(&CobolParser::parseResult);
   EXPECT_EQ(outcome.tree, c.tree);
   const std::string message = c.message;
-  EXPECT_EQ(outcome.messages, message.empty() ? "" : error(1, 14, message));
+  EXPECT_EQ(outcome.messages, message.empty() ? "" : error(1, 8, message));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -624,7 +619,7 @@ TEST_F(TableFixture, DebugRegistersWarnWithoutTheWarningSwitch) {
   const Outcome line = run(&CobolParser::parseIdOrLiteral);
   EXPECT_EQ(line.tree, "FunctionCall, name=DEBUG-LINE, trimSide=\\x00, sequence=0\n");
   EXPECT_EQ(line.messages,
-            path + ": warning at 1(19):DEBUG-LINE is obsolete and not implemented\n");
+            path + ": warning at 1(8):DEBUG-LINE is obsolete and not implemented\n");
   EXPECT_EQ(run(&CobolParser::parseIdOrLiteral).tree,
             "FunctionCall, name=DEBUG-CONTENTS, trimSide=\\x00, sequence=0\n");
   EXPECT_EQ(parser->getNumWarnings(), 2);
@@ -698,7 +693,7 @@ TEST_P(TypedTest, ReportsEachFurtherDeclarationOfTheLevel) {
   declaration();
   declaration();
   const Outcome outcome = parse();
-  EXPECT_EQ(outcome.messages, error(1, 14, GetParam().duplicate) + error(1, 14, GetParam().duplicate));
+  EXPECT_EQ(outcome.messages, error(1, 8, GetParam().duplicate) + error(1, 8, GetParam().duplicate));
 }
 
 }  // namespace

@@ -325,12 +325,12 @@ TEST_F(ExpressionFixture, LookupMessagesAreNotRepeatedByAlternatives) {
   declare("TWICE", keep(item("TWICE")));
   const Outcome undefined = run(&CobolParser::parseExpression);
   EXPECT_EQ(undefined.tree, "DataIdentifier, name=NOWHERE\n");
-  EXPECT_EQ(undefined.messages, error(1, 16, "Item 'NOWHERE' is not defined"));
+  EXPECT_EQ(undefined.messages, error(1, 8, "Item 'NOWHERE' is not defined"));
   skip(1);
   const Outcome ambiguous = run(&CobolParser::parseExpression);
   EXPECT_EQ(ambiguous.tree,
             "ClassCondition, negate=\\x00, classId=NUMERIC\n  DataIdentifier, name=TWICE\n");
-  EXPECT_EQ(ambiguous.messages, error(2, 14, "Item 'TWICE' is not uniquely defined"));
+  EXPECT_EQ(ambiguous.messages, error(2, 8, "Item 'TWICE' is not uniquely defined"));
   EXPECT_EQ(parser->getNumErrors(), 2);
 }
 
@@ -342,7 +342,7 @@ TEST_F(ExpressionFixture, AbbreviationAfterAClassOrSignCondition) {
   const Outcome afterClass = run(&CobolParser::conditionalExpression);
   EXPECT_EQ(afterClass.tree,
             "ClassCondition, negate=\\x00, classId=NUMERIC\n  DataIdentifier, name=A\n");
-  EXPECT_EQ(afterClass.messages, error(1, 26, "Invalid abbreviated expression"));
+  EXPECT_EQ(afterClass.messages, error(1, 24, "Invalid abbreviated expression"));
   EXPECT_EQ(afterClass.consumed, 5);
   skip(1);
   const Outcome afterSign = run(&CobolParser::conditionalExpression);
@@ -352,7 +352,7 @@ TEST_F(ExpressionFixture, AbbreviationAfterAClassOrSignCondition) {
   EXPECT_EQ(afterSign.consumed, 4);
   skip(1);
   const Outcome signThenOperator = run(&CobolParser::conditionalExpression);
-  EXPECT_EQ(signThenOperator.messages, error(3, 25, "Invalid abbreviated expression"));
+  EXPECT_EQ(signThenOperator.messages, error(3, 23, "Invalid abbreviated expression"));
   EXPECT_EQ(signThenOperator.consumed, 4);
 }
 

@@ -130,7 +130,9 @@ TEST_F(FileStatementsTest, OpenAndClose) {
        "    FileIdentifier, name=SEQ\n",
        "W23:CLOSE REEL or UNIT is accepted but not honoured: the file stays open where it is\n"
        "27:Expected REMOVAL, found '.'\n"},
-      {"CloseNothing", "CLOSE A", "CloseStatement\n", "14:Expected file name, found 'A'\n", "A"},
+      // A word that names no file is reported as such and passed over.
+      {"CloseAnItem", "CLOSE A", "CloseStatement\n", "14:A is not a file\n"},
+      {"CloseNothing", "CLOSE 5", "CloseStatement\n", "14:Expected file name, found '5'\n", "5"},
   };
   for (const StatementCase& c : cases) check(c);
 }
@@ -163,7 +165,7 @@ TEST_F(FileStatementsTest, Read) {
        "ReadStatement, advancingOnLock=\\x00, ignoringLock=\\x00, noLock=\\x00, lock=\\x00, "
        "kind=PREVIOUS\n"
        "  FileIdentifier, name=SEQ\n",
-       "26:The PREVIOUS clause is not allowed for this file\n"},
+       "17:The PREVIOUS clause is not allowed for this file\n"},
       {"PreviousOnIndexed", "READ IDX PREVIOUS AT END CONTINUE",
        "ReadStatement, advancingOnLock=\\x00, ignoringLock=\\x00, noLock=\\x00, lock=\\x00, "
        "kind=PREVIOUS\n"
@@ -182,7 +184,7 @@ TEST_F(FileStatementsTest, Read) {
        "kind=<null>\n"
        "  FileIdentifier, name=IDX\n"
        "  DataIdentifier, name=SEQ-KEY\n",
-       "29:data-name must be within the file record\n"},
+       "21:data-name must be within the file record\n"},
       {"KeySubscripted", "READ IDX KEY TE(1)",
        "ReadStatement, advancingOnLock=\\x00, ignoringLock=\\x00, noLock=\\x00, lock=\\x00, "
        "kind=<null>\n"
@@ -191,8 +193,8 @@ TEST_F(FileStatementsTest, Read) {
        "    Subscripts\n"
        "      ExpressionSubscript\n"
        "        NumericLiteral, name=1\n",
-       "27:data-name can not be subscripted\n"
-       "27:data-name must be within the file record\n"},
+       "21:data-name can not be subscripted\n"
+       "21:data-name must be within the file record\n"},
       {"KeyReferenceModified", "READ IDX KEY IDX-KEY(1:2)",
        "ReadStatement, advancingOnLock=\\x00, ignoringLock=\\x00, noLock=\\x00, lock=\\x00, "
        "kind=<null>\n"
@@ -201,13 +203,13 @@ TEST_F(FileStatementsTest, Read) {
        "    SubString\n"
        "      NumericLiteral, name=1\n"
        "      NumericLiteral, name=2\n",
-       "34:substring not allowed in data-name\n"},
+       "21:substring not allowed in data-name\n"},
       {"KeyUndefined", "READ IDX KEY NOPE",
        "ReadStatement, advancingOnLock=\\x00, ignoringLock=\\x00, noLock=\\x00, lock=\\x00, "
        "kind=<null>\n"
        "  FileIdentifier, name=IDX\n"
        "  DataIdentifier, name=NOPE\n",
-       "26:Item 'NOPE' is not defined\n"},
+       "21:Item 'NOPE' is not defined\n"},
       {"KeyOnSequentialNotChecked", "READ SEQ KEY A",
        "ReadStatement, advancingOnLock=\\x00, ignoringLock=\\x00, noLock=\\x00, lock=\\x00, "
        "kind=<null>\n"
@@ -235,7 +237,15 @@ TEST_F(FileStatementsTest, Read) {
       {"NoFile", "READ A",
        "ReadStatement, advancingOnLock=\\x00, ignoringLock=\\x00, noLock=\\x00, lock=\\x00, "
        "kind=<null>\n",
-       "13:Expected file identifier, found 'A'\n", "A"},
+       "13:A is not a file\n"},
+      // The rest of the statement is read as written.
+      {"UndefinedFileWithAtEnd", "READ NOPE AT END CONTINUE END-READ",
+       "ReadStatement, advancingOnLock=\\x00, ignoringLock=\\x00, noLock=\\x00, lock=\\x00, "
+       "kind=<null>\n"
+       "  AtEnd\n"
+       "    ImperativeStatement\n"
+       "      ContinueStatement\n",
+       "13:NOPE is not a file\n"},
   };
   for (const StatementCase& c : cases) check(c);
 }
@@ -324,7 +334,7 @@ TEST_F(FileStatementsTest, WriteAndRewrite) {
        "  DataIdentifier, name=SEQ-REC\n"
        "  Advancing, after=\\x01, page=\\x00\n"
        "    FeatureIdentifier, name=ENVV\n",
-       "33:Expected page skip feature name\n"},
+       "28:Expected page skip feature name\n"},
       {"NoAdvancingOption", "WRITE SEQ-REC AFTER",
        "WriteStatement, noLock=\\x00, lock=\\x00\n"
        "  DataIdentifier, name=SEQ-REC\n"
@@ -376,8 +386,7 @@ TEST_F(FileStatementsTest, DeleteStartUnlock) {
        "    ImperativeStatement\n"
        "      ContinueStatement\n",
        ""},
-      {"DeleteNoFile", "DELETE A", "DeleteStatement\n", "15:Expected file identifier, found 'A'\n",
-       "A"},
+      {"DeleteNoFile", "DELETE A", "DeleteStatement\n", "15:A is not a file\n"},
       {"StartKey", "START IDX KEY IS >= IDX-KEY WITH LENGTH 2\n  INVALID KEY CONTINUE END-START",
        "StartStatement, where=KEY, op=>=\n"
        "  FileIdentifier, name=IDX\n"
@@ -391,7 +400,7 @@ TEST_F(FileStatementsTest, DeleteStartUnlock) {
        "StartStatement, where=KEY, op=<>\n"
        "  FileIdentifier, name=IDX\n"
        "  DataIdentifier, name=IDX-KEY\n",
-       "28:Invalid relational operator for START statement\n"},
+       "22:Invalid relational operator for START statement\n"},
       {"StartNotLess", "START IDX KEY NOT < IDX-KEY",
        "StartStatement, where=KEY, op=>=\n"
        "  FileIdentifier, name=IDX\n"
@@ -406,13 +415,13 @@ TEST_F(FileStatementsTest, DeleteStartUnlock) {
        "StartStatement, where=KEY, op==\n"
        "  FileIdentifier, name=IDX\n"
        "  DataIdentifier, name=SEQ-KEY\n",
-       "32:data-name must be within the file record\n"},
+       "24:data-name must be within the file record\n"},
       {"StartNoOperator", "START IDX KEY IDX-KEY",
        "StartStatement, where=KEY, op=<null>\n"
        "  FileIdentifier, name=IDX\n"
        "  DataIdentifier, name=IDX-KEY\n",
        "22:Expected relational operator, found 'IDX-KEY'\n"},
-      {"UnlockIsNoVerb", "UNLOCK SEQ", "<none>", "", "UNLOCK"},
+      {"UnlockIsNoVerb", "UNLOCK SEQ", "UnimplementedVerb, verb=UNLOCK\n", "8:unknown statement 'UNLOCK'\n"},
       {"Unlock", "UNLOCK SEQ RECORDS",
        "UnlockStatement\n"
        "  FileIdentifier, name=SEQ\n",
@@ -458,7 +467,7 @@ TEST_F(FileStatementsTest, Sort) {
        "    DataIdentifier, name=SEQ-KEY\n"
        "  FileIdentifier, name=IDX\n"
        "  FileIdentifier, name=IDX\n",
-       "17:SORT statement is only allowed on a Sort-Merge file\n"},
+       "13:SORT statement is only allowed on a Sort-Merge file\n"},
       // A table SORT ends after its collating sequence.
       {"Table", "SORT TT ON DESCENDING KEY TE USING SEQ",
        "SortTable, duplicatesInOrder=\\x00\n"
@@ -473,13 +482,13 @@ TEST_F(FileStatementsTest, Sort) {
        "    DataIdentifier, name=A\n"
        "  FileIdentifier, name=SEQ\n"
        "  FileIdentifier, name=SEQ\n",
-       "29:Invalid key reference\n"},
+       "27:Invalid key reference\n"},
       {"UndefinedName", "SORT NOPE ASCENDING A",
        "SortTable, duplicatesInOrder=\\x00\n"
        "  DataIdentifier, name=NOPE\n"
        "  SortKey, descending=\\x00\n"
        "    DataIdentifier, name=A\n",
-       "18:Item 'NOPE' is not defined\n"},
+       "13:Item 'NOPE' is not defined\n"},
       {"NothingToSort", "SORT 5", "SortStatement, duplicatesInOrder=\\x00\n",
        "13:Expected table or file name, found '5'\n", "5"},
       {"OnWithoutDirection", "SORT SRT ON USING SEQ GIVING SEQ",
@@ -533,7 +542,7 @@ TEST_F(FileStatementsTest, MergeReleaseReturn) {
        "  FileIdentifier, name=IDX\n"
        "  CodeRange\n"
        "    CodeIdentifier, name=P1, qualifier=<null>\n",
-       "18:MERGE statement is only allowed on a Sort-Merge file\n"},
+       "14:MERGE statement is only allowed on a Sort-Merge file\n"},
       {"MergeNoFile", "MERGE 5", "MergeStatement\n", "14:Expected file ientifier, found '5'\n",
        "5"},
       {"MergeNoOutput", "MERGE SRT ASCENDING SK1 USING SEQ",

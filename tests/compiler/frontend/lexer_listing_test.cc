@@ -65,10 +65,9 @@ TEST_F(ListingTest, RealProgramLexesWithoutErrors) {
   lexWholeSource(lexer);
   EXPECT_EQ(lexer.getNumErrors(), 0);
   const ProcessResult result = listAndLex(source);
-  // The recovery after the unparsed COMPUTE on line 240 looks at "3.5E0"
-  // for a verb and a period first, and so reads it as "3", "." and "5E0".
-  EXPECT_EQ(withoutUnparsedVerbs(result.err),
-            source + ": Error at 240(66):Expected a sentence, found '5E0'\n");
+  // COMPUTE on line 240 ends its expression at "3.5E0", which reads as
+  // "3", "." and "5E0": a word where the next statement would start.
+  EXPECT_EQ(withoutUnparsedVerbs(result.err), source + ": Error at 240(66):unknown statement '5E0'\n");
   const std::string listing = banner() + listingOf(contents);
   EXPECT_EQ(result.out.substr(0, listing.size()), listing);
 }

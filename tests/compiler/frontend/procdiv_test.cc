@@ -1,9 +1,9 @@
 // The procedure division body from source: header, declaratives,
 // sections, paragraphs and sentences, the statement dispatcher with its
-// not-implemented path, and where recovery resumes.
+// path for words that start no statement, and where recovery resumes.
 //
-// The statements here are mostly verbs without a parser (ON, RUN), each
-// an UnimplementedVerb with its "not yet implemented" error; the trees
+// The statements here are mostly verbs of no statement (ON, RUN), each
+// an UnimplementedVerb with its "unknown statement" error; the trees
 // show where each statement ended.
 
 #include <gtest/gtest.h>
@@ -104,17 +104,17 @@ TEST_F(ProcedureBodyTest, SectionsParagraphsAndSentences) {
       {"SentencesWithoutHeadersFormAnUnnamedSectionAndParagraph",
        {"PROCEDURE DIVISION.", "    ON A. RUN."},
        "-{ -:[ON][RUN] }",
-       "2(12):ON not yet implemented\n2(18):RUN not yet implemented\n"},
+       "2(12):unknown statement 'ON'\n2(18):unknown statement 'RUN'\n"},
       {"AParagraphBeforeTheFirstSectionStaysEmptyInAnUnnamedSection",
        {"PROCEDURE DIVISION.", "P1.", "S1 SECTION.", "P2.", "    ON."},
        "-{ P1: } S1{ P2:[ON] }",
-       "5(12):ON not yet implemented\n"},
+       "5(12):unknown statement 'ON'\n"},
       {"SectionsWithSentencesBeforeTheirFirstParagraph",
        {"PROCEDURE DIVISION.", "S1 SECTION.", "    ON.", "P1.", "    RUN.", "S2 SECTION.",
         "100.", "    ON. ON."},
        "S1{ -:[ON] P1:[RUN] } S2{ 100:[ON][ON] }",
-       "3(12):ON not yet implemented\n5(12):RUN not yet implemented\n"
-       "8(12):ON not yet implemented\n8(16):ON not yet implemented\n"},
+       "3(12):unknown statement 'ON'\n5(12):unknown statement 'RUN'\n"
+       "8(12):unknown statement 'ON'\n8(16):unknown statement 'ON'\n"},
       {"ASegmentNumberIsDroppedWithoutWarnings",
        {"PROCEDURE DIVISION.", "S1 SECTION 30.", "P1."},
        "S1{ P1: }",
@@ -122,38 +122,45 @@ TEST_F(ProcedureBodyTest, SectionsParagraphsAndSentences) {
       {"RecoveryFromAVerbWithoutParserStopsAtTheNextVerb",
        {"PROCEDURE DIVISION.", "    ON X Y RUN Z", "    ON."},
        "-{ -:[ON RUN ON] }",
-       "2(12):ON not yet implemented\n2(19):RUN not yet implemented\n"
-       "3(12):ON not yet implemented\n"},
+       "2(12):unknown statement 'ON'\n2(19):unknown statement 'RUN'\n"
+       "3(12):unknown statement 'ON'\n"},
       {"AStatementCutShortAtASectionHeaderEndsItsSentence",
        {"PROCEDURE DIVISION.", "    ON X", "S2 SECTION.", "    RUN."},
        "-{ -:[ON] } S2{ -:[RUN] }",
-       "2(12):ON not yet implemented\n3(8):Expected a statement, found 'S2'\n"
-       "4(12):RUN not yet implemented\n"},
-      {"StrayTokensBetweenSentencesGiveOneMessage",
+       "2(12):unknown statement 'ON'\n3(8):Expected a statement, found 'S2'\n"
+       "4(12):unknown statement 'RUN'\n"},
+      // A word where a statement starts is a misspelt verb: one message
+      // for it and the words after it.
+      {"StrayWordsBetweenSentencesGiveOneMessage",
        {"PROCEDURE DIVISION.", "P1.", "    ON.", "    X Y.", "    RUN."},
-       "-{ P1:[ON][RUN] }",
-       "3(12):ON not yet implemented\n4(12):Expected a sentence, found 'X'\n"
-       "5(12):RUN not yet implemented\n"},
-      {"StrayTokensBeforeTheFirstSection",
+       "-{ P1:[ON][X][RUN] }",
+       "3(12):unknown statement 'ON'\n4(12):unknown statement 'X'\n"
+       "5(12):unknown statement 'RUN'\n"},
+      {"StrayWordsBeforeTheFirstSection",
        {"PROCEDURE DIVISION.", "X Y.", "P1.", "    ON."},
+       "-{ -:[X] P1:[ON] }",
+       "2(8):unknown statement 'X'\n"
+       "4(12):unknown statement 'ON'\n"},
+      {"StrayTokensBeforeTheFirstSection",
+       {"PROCEDURE DIVISION.", "'X' Y.", "P1.", "    ON."},
        "-{ Y: P1:[ON] }",
        "2(8):Expected a procedure division section, found 'X'\n"
-       "4(12):ON not yet implemented\n"},
+       "4(12):unknown statement 'ON'\n"},
       {"Declaratives",
        {"PROCEDURE DIVISION.", "DECLARATIVES.", "D1 SECTION.", "    USE AFTER ERROR ON INPUT.",
         "D2 SECTION.", "P1.", "    USE AFTER ERROR ON OUTPUT.", "END DECLARATIVES.",
         "MAIN SECTION.", "    RUN."},
        "D( D1{ -:[UseFileException] } D2{ P1:[UseFileException] } ) MAIN{ -:[RUN] }",
-       "10(12):RUN not yet implemented\n"},
+       "10(12):unknown statement 'RUN'\n"},
       {"EndDeclarativesEndsAStatementWithoutItsPeriod",
        {"PROCEDURE DIVISION.", "DECLARATIVES.", "D1 SECTION.", "    ON A", "END DECLARATIVES.",
         "P1."},
        "D( D1{ -:[ON] } ) -{ P1: }",
-       "4(12):ON not yet implemented\n5(8):Expected a statement, found 'END'\n"},
+       "4(12):unknown statement 'ON'\n5(8):Expected a statement, found 'END'\n"},
       {"DeclarativesWithoutTheirEnd",
        {"PROCEDURE DIVISION.", "DECLARATIVES.", "D1 SECTION.", "    ON A."},
        "D( D1{ -:[ON] } )",
-       "4(12):ON not yet implemented\n5(1):Missing 'END'\n"},
+       "4(12):unknown statement 'ON'\n5(1):Missing 'END'\n"},
   };
   for (const BodyCase& c : cases) {
     source(c.lines);

@@ -47,13 +47,15 @@ TEST_F(ProcedureFromSourceTest, StopRunWithoutItsPeriodBeforeAParagraph) {
   parsed = division({"PROCEDURE DIVISION.", "P1.", "    DISPLAY A", "    STOP RUN", "P2.",
                      "    MOVE 1 TO A."},
                     messages);
-  EXPECT_EQ(messages, "5(8):Expected a statement, found 'P2'\n");
+  EXPECT_EQ(messages, "5(8):Expected '.', found 'P2'\n");
   ASSERT_NE(paragraph("P1"), nullptr);
-  // The header's name is skipped and its period ends the sentence, so
-  // the statements after it stay in P1.
-  ASSERT_EQ(paragraph("P1")->sentences.size(), 2u);
+  // A header in area A is one although the period before it is missing:
+  // the sentence ends there, and P2 holds the statements after it, so
+  // that a PERFORM P2 finds it.
+  ASSERT_EQ(paragraph("P1")->sentences.size(), 1u);
   EXPECT_EQ(paragraph("P1")->sentences[0]->statements.size(), 2u);
-  EXPECT_EQ(paragraph("P2"), nullptr);
+  ASSERT_NE(paragraph("P2"), nullptr);
+  EXPECT_EQ(paragraph("P2")->sentences.size(), 1u);
 }
 
 TEST_F(ProcedureFromSourceTest, ExitPerformOutsideAnInlinePerform) {
@@ -61,7 +63,7 @@ TEST_F(ProcedureFromSourceTest, ExitPerformOutsideAnInlinePerform) {
   parsed = division({"PROCEDURE DIVISION.", "P1.",
                      "    PERFORM UNTIL OK EXIT PERFORM END-PERFORM.", "    EXIT PERFORM CYCLE."},
                     messages);
-  EXPECT_EQ(messages, "5(1):EXIT PERFORM is only allowed inside an inline PERFORM\n");
+  EXPECT_EQ(messages, "4(12):EXIT PERFORM is only allowed inside an inline PERFORM\n");
 }
 
 TEST_F(ProcedureFromSourceTest, PerformRangeWrittenBackwardsIsNoFunction) {
@@ -92,7 +94,7 @@ TEST_F(ProcedureFromSourceTest, AlterOfAParagraphHoldingAMove) {
   parsed = division({"PROCEDURE DIVISION.", "MAIN.", "    ALTER P TO PROCEED TO Q.", "P.",
                      "    MOVE 1 TO A.", "Q.", "    STOP RUN."},
                     messages);
-  EXPECT_EQ(messages, "8(1):Altered paraghraph 'P' shoule contain only a GOTO\n");
+  EXPECT_EQ(messages, "3(18):Altered paraghraph 'P' shoule contain only a GOTO\n");
 }
 
 TEST_F(ProcedureFromSourceTest, AlterOfAParagraphHoldingAGoTo) {

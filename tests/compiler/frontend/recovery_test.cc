@@ -99,7 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
                       asking<ParagraphRecoverer>(), true},
         RecovererCase{"NumberedParagraphAfterAPeriod", {"A.", "100."}, 2,
                       asking<ParagraphRecoverer>(), true},
-        RecovererCase{"ParagraphNotAfterAPeriod", {"A", "PARA-1."}, 1,
+        RecovererCase{"ParagraphInAreaBNotAfterAPeriod", {"A", "    PARA-1."}, 1,
+                      asking<ParagraphRecoverer>(), false},
+        // In area A a header is one after a missing period too.
+        RecovererCase{"ParagraphInAreaANotAfterAPeriod", {"A", "PARA-1."}, 1,
+                      asking<ParagraphRecoverer>(), true},
+        RecovererCase{"WordInAreaANotAfterAPeriodWithoutItsOwn", {"A", "B C."}, 1,
                       asking<ParagraphRecoverer>(), false},
         RecovererCase{"ParagraphAtTheFirstToken", {"PARA-1."}, 0, asking<ParagraphRecoverer>(),
                       false},
@@ -259,10 +264,28 @@ TEST_F(ResumeTest, ARecovererThatAcceptsAtOnceStopsBeforeAnythingIsSkipped) {
   EXPECT_EQ(next(), ".");
 }
 
-// Without its period, a sentence runs into the next paragraph header:
-// the header's name is taken for a stray token, since a paragraph starts
-// only after a period, and the header's period ends the sentence.
-TEST_F(ResumeTest, AMissingPeriodBeforeAParagraphHeaderEndsTheSentenceAtTheHeadersPeriod) {
+// Without its period, a sentence runs into a word and a period in area
+// B: the word is taken for a stray token, since a paragraph starts only
+// after a period or in area A, and its period ends the sentence.
+TEST_F(ResumeTest, AMissingPeriodBeforeAWordInAreaBEndsTheSentenceAtTheWordsPeriod) {
+  CobolParser& p = source({"PARA-1.", "    MOVE A TO B", "    PARA-2.", "    DISPLAY B."});
+  SectionRecovery section(&p);
+  ParagraphRecovery paragraph(&p);
+  consume({"PARA-1"});
+  ASSERT_NE(p.requiredDot(), nullptr);
+  DotRecovery sentence(&p);
+  consume({"MOVE", "A", "TO", "B"});
+  CapturedOutput out;
+  const char* result = p.requiredDot();
+  EXPECT_EQ(out.text(), error(3, 12, "Expected '.', found 'PARA-2'"));
+  EXPECT_EQ(shown(result), ".");
+  EXPECT_EQ(next(), "DISPLAY");
+  EXPECT_EQ(p.getNumErrors(), 1);
+}
+
+// A header in area A ends the sentence whose period is missing: parsing
+// resumes at the header, which starts the next paragraph.
+TEST_F(ResumeTest, AMissingPeriodBeforeAParagraphHeaderInAreaAResumesAtTheHeader) {
   CobolParser& p = source({"PARA-1.", "    MOVE A TO B", "PARA-2.", "    DISPLAY B."});
   SectionRecovery section(&p);
   ParagraphRecovery paragraph(&p);
@@ -273,8 +296,8 @@ TEST_F(ResumeTest, AMissingPeriodBeforeAParagraphHeaderEndsTheSentenceAtTheHeade
   CapturedOutput out;
   const char* result = p.requiredDot();
   EXPECT_EQ(out.text(), error(3, 8, "Expected '.', found 'PARA-2'"));
-  EXPECT_EQ(shown(result), ".");
-  EXPECT_EQ(next(), "DISPLAY");
+  EXPECT_EQ(result, nullptr);
+  EXPECT_EQ(next(), "PARA-2");
   EXPECT_EQ(p.getNumErrors(), 1);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "reservedwords.h"
 #include "statement_fixture.h"
 
 namespace {
@@ -266,7 +267,8 @@ TEST_F(ReportStatementsTest, Free) {
        "FreeStatement\n",
        "13:Expected pointer name, found '.'\n", ".", dialectHp3000},
       // FREE is no reserved word of the standard dialect.
-      {"NotAVerbInTheStandardDialect", "FREE A", "<none>", "", "FREE"},
+      // A statement of another dialect's: an unknown statement here.
+      {"NotAVerbInTheStandardDialect", "FREE A", "UnimplementedVerb, verb=FREE\n", "8:unknown statement 'FREE'\n"},
   };
   for (const StatementCase& c : cases) check(c);
 }
@@ -274,7 +276,14 @@ TEST_F(ReportStatementsTest, Free) {
 TEST_F(ReportStatementsTest, NewerStatementsAreNoVerbs) {
   for (const char* verb : {"ALLOCATE", "INVOKE", "RAISE", "RESUME", "VALIDATE"}) {
     for (int dialect : {dialectStandard, dialect2002, dialectHp3000}) {
-      check({"NoVerb", std::string(verb) + " A", "<none>", "", verb, dialect});
+      // A word the dialect reserves starts no statement; any other is a
+      // misspelt verb.
+      if (checkReservedWord(verb, dialect) != nullptr) {
+        check({"NoVerb", std::string(verb) + " A", "<none>", "", verb, dialect});
+      } else {
+        check({"NoVerb", std::string(verb) + " A", "UnimplementedVerb, verb=" + std::string(verb) + "\n",
+               "8:unknown statement '" + std::string(verb) + "'\n", ".", dialect});
+      }
     }
   }
 }

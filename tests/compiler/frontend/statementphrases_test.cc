@@ -63,60 +63,66 @@ TEST_F(PhraseTest, ConditionalPhrases) {
        "ON SIZE ERROR RUN X NOT ON SIZE ERROR RUN Y.",
        "OnSizeError\n  ImperativeStatement\n    UnimplementedVerb, verb=RUN\n"
        "  ImperativeStatement\n    UnimplementedVerb, verb=RUN\n",
-       "Error at 1(22):RUN not yet implemented\nError at 1(46):RUN not yet implemented\n", "."},
-      {"OnAfterAListIsAStatementOfThatList", &call<&CobolParser::parseOnSizeError>,
+       "Error at 1(22):unknown statement 'RUN'\nError at 1(46):unknown statement 'RUN'\n", "."},
+      // The phrase being read ends its own list, though ON is a verb: the
+      // second is a duplicate, and replaces the first.
+      {"ThePhraseAgainAfterItsListIsADuplicate", &call<&CobolParser::parseOnSizeError>,
        "ON SIZE ERROR RUN ON SIZE ERROR RUN.",
-       "OnSizeError\n  ImperativeStatement\n    UnimplementedVerb, verb=RUN\n"
-       "    UnimplementedVerb, verb=ON\n    UnimplementedVerb, verb=RUN\n",
-       "Error at 1(22):RUN not yet implemented\nError at 1(26):ON not yet implemented\n"
-       "Error at 1(40):RUN not yet implemented\n",
+       "OnSizeError\n  ImperativeStatement\n    UnimplementedVerb, verb=RUN\n",
+       "Error at 1(22):unknown statement 'RUN'\nError at 1(26):Duplicated ON SIZE ERROR clause\n"
+       "Error at 1(40):unknown statement 'RUN'\n",
        "."},
       {"ALaterPhraseReplacesTheEarlierList", &call<&CobolParser::parseOnOverflow>,
        "OVERFLOW RUN NOT OVERFLOW RUN A NOT ON OVERFLOW ON.",
        "OnOverflow\n  ImperativeStatement\n    UnimplementedVerb, verb=RUN\n"
        "  ImperativeStatement\n    UnimplementedVerb, verb=ON\n",
-       "Error at 1(17):RUN not yet implemented\nError at 1(34):RUN not yet implemented\n"
-       "Error at 1(56):Duplicated NOT ON OVERFLOW clause\n"
-       "Error at 1(56):ON not yet implemented\n",
+       "Error at 1(17):unknown statement 'RUN'\nError at 1(34):unknown statement 'RUN'\n"
+       "Error at 1(40):Duplicated NOT ON OVERFLOW clause\n"
+       "Error at 1(56):unknown statement 'ON'\n",
        "."},
       {"NoStatementAfterThePhrase", &call<&CobolParser::parseOnSizeError>, "ON SIZE ERROR.",
        "OnSizeError\n", "Error at 1(21):Expected imperative statement, found '.'\n", "."},
       {"AnotherPhraseIsGivenBack", &call<&CobolParser::parseOnSizeError>, "ON OVERFLOW RUN.",
        "<none>", "", "ON"},
       {"NotOnOfAnotherFamilyIsNotGivenBackAfterAPhrase", &call<&CobolParser::parseOnException>,
+       "EXCEPTION CONTINUE NOT ON OVERFLOW CONTINUE.",
+       "OnException\n  ImperativeStatement\n    ContinueStatement\n", "", "OVERFLOW"},
+      // An unknown statement takes the phrases of another family with it:
+      // it may have been written with them.
+      {"AnUnknownStatementTakesThePhraseOfAnotherFamily", &call<&CobolParser::parseOnException>,
        "EXCEPTION RUN NOT ON OVERFLOW RUN.",
        "OnException\n  ImperativeStatement\n    UnimplementedVerb, verb=RUN\n",
-       "Error at 1(18):RUN not yet implemented\n", "OVERFLOW"},
+       "Error at 1(18):unknown statement 'RUN'\nError at 1(38):unknown statement 'RUN'\n", "."},
       {"AtIsOptionalBeforeEnd", &call<&CobolParser::parseAtEnd>, "END RUN NOT AT END RUN.",
        "AtEnd\n  ImperativeStatement\n    UnimplementedVerb, verb=RUN\n"
        "  ImperativeStatement\n    UnimplementedVerb, verb=RUN\n",
-       "Error at 1(12):RUN not yet implemented\nError at 1(27):RUN not yet implemented\n", "."},
+       "Error at 1(12):unknown statement 'RUN'\nError at 1(27):unknown statement 'RUN'\n", "."},
       {"EndOfPageAfterAt", &call<&CobolParser::parseAtEop>, "AT END-OF-PAGE RUN. ",
        "AtEop\n  ImperativeStatement\n    UnimplementedVerb, verb=RUN\n",
-       "Error at 1(23):RUN not yet implemented\n", "."},
+       "Error at 1(23):unknown statement 'RUN'\n", "."},
       {"EopAlone", &call<&CobolParser::parseAtEop>, "NOT EOP RUN.",
        "AtEop\n  ImperativeStatement\n    UnimplementedVerb, verb=RUN\n",
-       "Error at 1(16):RUN not yet implemented\n", "."},
+       "Error at 1(16):unknown statement 'RUN'\n", "."},
       {"InvalidWithoutKey", &call<&CobolParser::parseInvalidKey>,
        "INVALID RUN NOT INVALID KEY RUN.",
        "InvalidKey\n  ImperativeStatement\n    UnimplementedVerb, verb=RUN\n"
        "  ImperativeStatement\n    UnimplementedVerb, verb=RUN\n",
-       "Error at 1(16):RUN not yet implemented\nError at 1(36):RUN not yet implemented\n", "."},
+       "Error at 1(16):unknown statement 'RUN'\nError at 1(36):unknown statement 'RUN'\n", "."},
       {"InputErrorWithOrWithoutOn", &call<&CobolParser::parseOnInputError>,
        "INPUT ERROR RUN NOT ON INPUT ERROR RUN.",
        "OnInputError\n  ImperativeStatement\n    UnimplementedVerb, verb=RUN\n"
        "  ImperativeStatement\n    UnimplementedVerb, verb=RUN\n",
-       "Error at 1(20):RUN not yet implemented\nError at 1(43):RUN not yet implemented\n", "."},
+       "Error at 1(20):unknown statement 'RUN'\nError at 1(43):unknown statement 'RUN'\n", "."},
       {"OnInputWithoutErrorGivesNothing", &call<&CobolParser::parseOnInputError>, "ON INPUT RUN.",
        "<none>", "", "ON"},
       {"NoDataAndWithData", &call<&CobolParser::parseWithData>, "NO DATA RUN WITH DATA RUN.",
        "WithData\n  ImperativeStatement\n    UnimplementedVerb, verb=RUN\n"
        "  ImperativeStatement\n    UnimplementedVerb, verb=RUN\n",
-       "Error at 1(16):RUN not yet implemented\nError at 1(30):RUN not yet implemented\n", "."},
+       "Error at 1(16):unknown statement 'RUN'\nError at 1(30):unknown statement 'RUN'\n", "."},
       {"DuplicatedDataPhrase", &call<&CobolParser::parseWithData>, "DATA RUN WITH DATA RUN.",
        "WithData\n  ImperativeStatement\n    UnimplementedVerb, verb=RUN\n",
-       "Error at 1(13):RUN not yet implemented\nError at 1(27):Duplicated WITH DATA clause\n"
-       "Error at 1(27):RUN not yet implemented\n",
+       "Error at 1(13):unknown statement 'RUN'\nError at 1(17):Duplicated WITH DATA clause\n"
+       "Error at 1(27):unknown statement 'RUN'\n",
        "."},
   };
   for (const PhraseCase& c : cases) check(c);

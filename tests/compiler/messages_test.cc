@@ -1,0 +1,350 @@
+// What a programmer reads after a mistake: each case plants one mistake
+// in a small program, and zarvoc must report it at the line and column
+// of its word, once, and go on reading the program as written, so that
+// the rest of it draws no message. A refused program leaves no .cc or
+// .h behind, not even those of an earlier translation.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "filestatement_fixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A program with a sequential file IN-FILE, an indexed file IX-FILE and
+// the items A, B, T and EOF in working storage, around its statements,
+// which start on line 24, each in column 12.
+const Lines head = {"IDENTIFICATION DIVISION.",
+                    "PROGRAM-ID. PROG.",
+                    "ENVIRONMENT DIVISION.",
+                    "INPUT-OUTPUT SECTION.",
+                    "FILE-CONTROL.",
+                    "    SELECT IN-FILE ASSIGN TO \"in.dat\".",
+                    "    SELECT IX-FILE ASSIGN TO \"ix.dat\" ORGANIZATION INDEXED",
+                    "        ACCESS DYNAMIC RECORD KEY IX-KEY.",
+                    "DATA DIVISION.",
+                    "FILE SECTION.",
+                    "FD IN-FILE.",
+                    "01 IN-REC PIC X(10).",
+                    "FD IX-FILE.",
+                    "01 IX-REC.",
+                    "   05 IX-KEY PIC X(4).",
+                    "   05 IX-DATA PIC X(6).",
+                    "WORKING-STORAGE SECTION.",
+                    "01 A PIC 9(4) VALUE 3.",
+                    "01 B PIC 9(4) VALUE 2.",
+                    "01 T PIC X(20).",
+                    "01 EOF PIC X VALUE \"N\".",
+                    "PROCEDURE DIVISION.",
+                    "MAIN-P."};
+
+std::string statements(const Lines& lines) {
+  Lines all = head;
+  for (const std::string& l : lines) all.push_back("    " + l);
+  return fixedFormat(all);
+}
+
+// The head, then lines as written: paragraph headers in area A,
+// statements indented.
+std::string paragraphs(const Lines& lines) {
+  Lines all = head;
+  all.insert(all.end(), lines.begin(), lines.end());
+  return fixedFormat(all);
+}
+
+// The head without the lines given, then the statements.
+std::string without(const Lines& dropped, const Lines& lines) {
+  Lines all;
+  for (const std::string& l : head) {
+    bool drop = false;
+    for (const std::string& d : dropped) drop = drop || l == d;
+    if (!drop) all.push_back(l);
+  }
+  for (const std::string& l : lines) all.push_back("    " + l);
+  return fixedFormat(all);
+}
+
+// A program with the working-storage lines given (from line 5) and the
+// statements after them.
+std::string withStorage(const Lines& storage, const Lines& lines) {
+  Lines all = {"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "DATA DIVISION.", "WORKING-STORAGE SECTION."};
+  all.insert(all.end(), storage.begin(), storage.end());
+  all.push_back("PROCEDURE DIVISION.");
+  for (const std::string& l : lines) all.push_back("    " + l);
+  return fixedFormat(all);
+}
+
+struct MessageCase {
+  const char* name;
+  std::string source;
+  Lines messages;  // every error, "L(C):text", in the order printed
+};
+
+const MessageCase cases[] = {
+    // ---- Each message at its own word
+    // An undefined procedure name at each reference, not at the end of
+    // the file.
+    {"UndefinedProcedureAtEachReference",
+     statements({"PERFORM SHOW-TOTLA", "ADD 1 TO A", "PERFORM SHOW-TOTLA THRU SHOW-END", "STOP RUN.",
+                 "SHOW-TOTAL.", "    DISPLAY A.", "SHOW-END.", "    EXIT."}),
+     {"24(20):Procedure SHOW-TOTLA is not defined", "26(20):Procedure SHOW-TOTLA is not defined"}},
+    {"UndefinedSectionOfAProcedure",
+     statements({"PERFORM MAIN-P IN NO-SECTION", "STOP RUN."}),
+     {"24(20):Procedure MAIN-P in NO-SECTION is not defined"}},
+    {"ProcedureDefinedTwice",
+     statements({"GO TO TWICE.", "TWICE.", "    STOP RUN.", "TWICE.", "    STOP RUN."}),
+     {"24(18):Procedure TWICE not uniquely defined"}},
+    // A name that ends its line, at its line.
+    {"UndefinedNameAtTheEndOfItsLine", statements({"MOVE 5 TO TOTL", "DISPLAY A", "STOP RUN."}),
+     {"24(22):Item 'TOTL' is not defined"}},
+    {"AmbiguousNameAtTheEndOfItsLine",
+     withStorage({"01 G1.", "   05 W-FLAG PIC X.", "01 G2.", "   05 W-FLAG PIC X."},
+                 {"MOVE \"A\" TO W-FLAG", "STOP RUN."}),
+     {"10(24):Item 'W-FLAG' is not uniquely defined"}},
+    {"KeyOfAnotherFileAtTheEndOfItsLine",
+     statements({"READ IX-FILE KEY IS IN-REC", "  INVALID KEY CONTINUE END-READ", "STOP RUN."}),
+     {"24(32):data-name must be within the file record"}},
+    {"TableWithoutSubscriptAtTheEndOfItsLine",
+     withStorage({"01 TB.", "   05 TE PIC X OCCURS 3."}, {"MOVE \"A\" TO TE", "STOP RUN."}),
+     {"8(24):Missing subscript"}},
+    // An item resolved once the program is read, at its reference.
+    {"UndefinedForwardReference",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
+             "FILE-CONTROL.", "    SELECT F ASSIGN TO \"f.dat\" FILE STATUS IS NO-STATUS.", "DATA DIVISION.",
+             "FILE SECTION.", "FD F.", "01 R PIC X.", "PROCEDURE DIVISION.", "    STOP RUN."}),
+     {"6(54):Data record (NO-STATUS) is not defined"}},
+    {"SelectWithoutDescription",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
+             "FILE-CONTROL.", "    SELECT F ASSIGN TO \"f.dat\".", "PROCEDURE DIVISION.", "    STOP RUN."}),
+     {"6(12):Missing file description for 'F'"}},
+    // Checked when the section is complete: at the entry.
+    {"UsageAgainstPictureAtItsEntry", withStorage({"01 D PIC X COMP.", "01 E PIC X."}, {"STOP RUN."}),
+     {"5(8):Invalid picture/usage combination for 'D'"}},
+    {"RedefinedItemNotFound", withStorage({"01 D PIC X.", "01 E REDEFINES NONE PIC X."}, {"STOP RUN."}),
+     {"6(8):Redefined item not found"}},
+
+    // ---- Level numbers
+    {"LevelNumberOfNoEarlierItem",
+     withStorage({"01 REC.", "   05 A-NAME PIC X(4).", "   04 A-CODE PIC 9(2).", "01 NEXT-REC PIC X."},
+                 {"DISPLAY REC", "STOP RUN."}),
+     {"7(11):no earlier item of level 04 in this record"}},
+    {"LevelNumberBetweenTwoEarlierOnes",
+     withStorage({"01 REC.", "   03 A.", "      07 B PIC X.", "   05 C PIC X."}, {"STOP RUN."}),
+     {"8(11):no earlier item of level 05 in this record"}},
+    {"LevelNumberInAFileRecord",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
+             "FILE-CONTROL.", "    SELECT F ASSIGN TO \"f.dat\".", "DATA DIVISION.", "FILE SECTION.", "FD F.",
+             "01 R.", "   05 K.", "      10 K1 PIC X(4).", "     07 K2 PIC X.", "PROCEDURE DIVISION.",
+             "    STOP RUN."}),
+     {"13(13):no earlier item of level 07 in this record"}},
+
+    // ---- Missing headers: one message, and the rest read as written
+    {"MissingEnvironmentDivisionHeader",
+     without({"ENVIRONMENT DIVISION."}, {"OPEN INPUT IN-FILE", "ADD A TO B", "STOP RUN."}),
+     {"3(8):ENVIRONMENT DIVISION header missing"}},
+    {"MissingInputOutputSectionHeader",
+     without({"INPUT-OUTPUT SECTION."}, {"OPEN INPUT IN-FILE", "ADD A TO B", "STOP RUN."}),
+     {"4(8):INPUT-OUTPUT SECTION header missing"}},
+    {"MissingFileControlHeader", without({"FILE-CONTROL."}, {"OPEN INPUT IN-FILE", "ADD A TO B", "STOP RUN."}),
+     {"5(12):FILE-CONTROL header missing"}},
+    {"MissingConfigurationSectionHeader",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "SOURCE-COMPUTER. X86.",
+             "SPECIAL-NAMES. DECIMAL-POINT IS COMMA.", "DATA DIVISION.", "WORKING-STORAGE SECTION.",
+             "01 N PIC 9V9 VALUE 1,5.", "PROCEDURE DIVISION.", "    DISPLAY N", "    STOP RUN."}),
+     {"4(8):CONFIGURATION SECTION header missing"}},
+    {"MissingDataDivisionHeader", without({"DATA DIVISION."}, {"ADD A TO B", "DISPLAY A B", "STOP RUN."}),
+     {"9(8):DATA DIVISION header missing"}},
+    {"MissingDataDivisionHeaderBeforeWorkingStorage",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "WORKING-STORAGE SECTION.", "01 A PIC 9 VALUE 1.",
+             "PROCEDURE DIVISION.", "MAIN-P.", "    ADD A TO A", "    DISPLAY A", "    STOP RUN."}),
+     {"3(8):DATA DIVISION header missing"}},
+    {"MissingFileSectionHeader", without({"FILE SECTION."}, {"OPEN INPUT IN-FILE", "STOP RUN."}),
+     {"10(8):FILE SECTION header missing"}},
+    {"MissingWorkingStorageSectionHeader",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "DATA DIVISION.", "01 A PIC 9 VALUE 1.",
+             "PROCEDURE DIVISION.", "    DISPLAY A", "    STOP RUN."}),
+     {"4(8):WORKING-STORAGE SECTION header missing"}},
+    {"MissingProcedureDivisionHeaderBeforeAParagraph",
+     without({"PROCEDURE DIVISION."}, {"ADD A TO B", "PERFORM SHOW", "STOP RUN.", "SHOW.", "    DISPLAY B."}),
+     {"22(8):PROCEDURE DIVISION header missing"}},
+    {"MissingProcedureDivisionHeaderBeforeAStatement",
+     without({"PROCEDURE DIVISION.", "MAIN-P."}, {"ADD A TO B", "DISPLAY B", "STOP RUN."}),
+     {"22(12):PROCEDURE DIVISION header missing"}},
+
+    // ---- A word that names no file, in each file statement
+    {"ReadOfAnUnknownFile",
+     statements({"OPEN INPUT IN-FILE", "READ IN-FLE AT END MOVE \"Y\" TO EOF END-READ",
+                 "READ IN-FILE AT END MOVE \"Y\" TO EOF END-READ", "CLOSE IN-FILE", "STOP RUN."}),
+     {"25(17):IN-FLE is not a file"}},
+    {"ReadOfAnUnknownFileWithoutTerminator",
+     statements({"OPEN INPUT IN-FILE", "READ IN-FLE", "    AT END MOVE \"Y\" TO EOF.",
+                 "READ IN-FILE AT END MOVE \"Y\" TO EOF.", "CLOSE IN-FILE", "STOP RUN."}),
+     {"25(17):IN-FLE is not a file"}},
+    {"ReadOfARecord", statements({"OPEN INPUT IN-FILE", "READ IN-REC INTO T", "CLOSE IN-FILE", "STOP RUN."}),
+     {"25(17):IN-REC is not a file"}},
+    {"OpenOfAnUnknownFile", statements({"OPEN INPUT IN-FILE IN-FLE OUTPUT IX-FILE", "STOP RUN."}),
+     {"24(31):IN-FLE is not a file"}},
+    {"CloseOfAnUnknownFile", statements({"CLOSE IN-FLE IN-FILE", "STOP RUN."}), {"24(18):IN-FLE is not a file"}},
+    {"WriteOfAnUnknownRecord", statements({"WRITE IN-RC FROM T", "STOP RUN."}),
+     {"24(18):Item 'IN-RC' is not defined"}},
+    {"RewriteOfAnUnknownRecord",
+     statements({"REWRITE IX-RC INVALID KEY DISPLAY \"BAD\" END-REWRITE", "STOP RUN."}),
+     {"24(20):Item 'IX-RC' is not defined"}},
+    {"DeleteOfAnUnknownFile",
+     statements({"DELETE IX-FLE RECORD INVALID KEY DISPLAY \"BAD\"", "END-DELETE", "STOP RUN."}),
+     {"24(19):IX-FLE is not a file"}},
+    {"StartOfAnUnknownFile",
+     statements({"START IX-FLE KEY = IX-KEY INVALID KEY DISPLAY \"BAD\".", "STOP RUN."}),
+     {"24(18):IX-FLE is not a file"}},
+
+    // ---- A misspelt verb: one message, the next statement read
+    {"MisspeltVerbWithSizeError",
+     statements({"MULTIPY A BY B ON SIZE ERROR DISPLAY \"SIZE\"", "END-MULTIPLY", "DISPLAY B", "STOP RUN."}),
+     {"24(12):unknown statement 'MULTIPY'"}},
+    {"MisspeltVerbWithSizeErrorUpToThePeriod",
+     statements({"MULTIPY A BY B ON SIZE ERROR DISPLAY \"SIZE\".", "DISPLAY B", "STOP RUN."}),
+     {"24(12):unknown statement 'MULTIPY'"}},
+    {"MisspeltVerbWithAtEnd",
+     statements({"OPEN INPUT IN-FILE", "RAED IN-FILE AT END MOVE \"Y\" TO EOF", "END-READ", "DISPLAY EOF",
+                 "STOP RUN."}),
+     {"25(12):unknown statement 'RAED'"}},
+    {"MisspeltVerbWithInvalidKey",
+     statements({"OPEN I-O IX-FILE", "REWRIT IX-REC INVALID KEY DISPLAY \"BAD\"", "NOT INVALID KEY DISPLAY \"OK\"",
+                 "END-REWRITE", "STOP RUN."}),
+     {"25(12):unknown statement 'REWRIT'"}},
+    {"MisspeltVerbWithOverflow",
+     statements({"STRNG A DELIMITED BY SIZE INTO T ON OVERFLOW DISPLAY \"OV\"", "END-STRING", "DISPLAY T",
+                 "STOP RUN."}),
+     {"24(12):unknown statement 'STRNG'"}},
+    {"MisspeltVerbWithException",
+     statements({"CAL \"SUB\" ON EXCEPTION DISPLAY \"NO\" END-CALL", "DISPLAY T", "STOP RUN."}),
+     {"24(12):unknown statement 'CAL'"}},
+    {"MisspeltVerbAtEndOfPage",
+     statements({"OPEN OUTPUT IN-FILE", "WRTE IN-REC AT END-OF-PAGE DISPLAY \"EOP\" END-WRITE", "STOP RUN."}),
+     {"25(12):unknown statement 'WRTE'"}},
+    {"MisspeltVerbInsideIf",
+     statements({"IF A > 1", "    MULTIPY A BY B ON SIZE ERROR DISPLAY \"S\"", "    END-MULTIPLY",
+                 "    DISPLAY B", "ELSE", "    DISPLAY A", "END-IF", "STOP RUN."}),
+     {"25(16):unknown statement 'MULTIPY'"}},
+    // END-IF is the IF's, not the misspelt statement's.
+    {"MisspeltVerbInsideIfWithoutItsTerminator",
+     statements({"IF A > 1", "    MULTIPY A BY B ON SIZE ERROR DISPLAY \"S\"", "END-IF", "DISPLAY A", "STOP RUN."}),
+     {"25(16):unknown statement 'MULTIPY'"}},
+    // NOT ON SIZE ERROR belongs to the ADD around it.
+    {"MisspeltVerbInsideASizeErrorPhrase",
+     statements({"ADD A TO B ON SIZE ERROR MULTIPY A BY B", "NOT ON SIZE ERROR DISPLAY \"OK\"", "END-ADD",
+                 "STOP RUN."}),
+     {"24(37):unknown statement 'MULTIPY'"}},
+    {"MisspeltVerbInsideAnAtEndPhrase",
+     statements({"OPEN INPUT IN-FILE", "READ IN-FILE AT END MULTIPY A BY B ON SIZE ERROR DISPLAY \"S\"",
+                 "    END-MULTIPLY", "NOT AT END DISPLAY IN-REC", "END-READ", "STOP RUN."}),
+     {"25(32):unknown statement 'MULTIPY'"}},
+    {"MisspeltVerbInsideAnInlinePerform",
+     statements({"PERFORM 3 TIMES", "    DISPLY A", "END-PERFORM", "STOP RUN."}),
+     {"25(16):unknown statement 'DISPLY'"}},
+    {"MisspeltVerbInsideEvaluate",
+     statements({"EVALUATE A", "  WHEN 1 DISPLY A", "  WHEN OTHER DISPLAY B", "END-EVALUATE", "STOP RUN."}),
+     {"25(21):unknown statement 'DISPLY'"}},
+    {"MisspeltVerbFirstInTheDivision",
+     withStorage({"01 A PIC 9."}, {"DISPLY A", "STOP RUN."}), {"7(12):unknown statement 'DISPLY'"}},
+    // After PERFORM's procedure a word that names nothing is no count.
+    {"MisspeltVerbAfterAPerform",
+     statements({"PERFORM SHOW", "AD A TO B ON SIZE ERROR DISPLAY \"S\"", "END-ADD", "STOP RUN.", "SHOW.",
+                 "    DISPLAY A."}),
+     {"25(12):unknown statement 'AD'"}},
+    // RUN without STOP is no statement either: never "not yet implemented".
+    {"RunWithoutStop", statements({"DISPLAY A", "RUN."}), {"25(12):unknown statement 'RUN'"}},
+    {"NextWithoutSentence", statements({"IF A > 1 NEXT", "END-IF", "STOP RUN."}),
+     {"25(12):Expected SENTENCE, found 'END-IF'"}},
+    // A statement read as an operand list's item, then a stray word.
+    {"MisspeltVerbAfterAnOperandList", statements({"DISPLAY A", "MOEV A TO B", "DISPLAY B", "STOP RUN."}),
+     {"25(12):Item 'MOEV' is not defined", "25(19):Expected a statement, found 'TO'"}},
+
+    // ---- A missing period before a paragraph header in area A
+    {"MissingPeriodBeforeAParagraph",
+     paragraphs({"    PERFORM SHOW", "    PERFORM SHOW", "    STOP RUN.", "FIRST-P.", "    MOVE 1 TO A", "SHOW.",
+                 "    DISPLAY A.", "LAST-P.", "    EXIT."}),
+     {"29(8):Expected '.', found 'SHOW'"}},
+    {"MissingPeriodAfterAStatementWithoutOperands",
+     paragraphs({"    PERFORM SHOW", "    STOP RUN", "SHOW.", "    DISPLAY A."}),
+     {"26(8):Expected '.', found 'SHOW'"}},
+    {"MissingPeriodAfterAnOperandList",
+     paragraphs({"    PERFORM SHOW", "    STOP RUN.", "FIRST-P.", "    DISPLAY A B", "SHOW.", "    DISPLAY A."}),
+     {"28(8):Expected '.', found 'SHOW'"}},
+    {"MissingPeriodAfterGoTo",
+     paragraphs({"    PERFORM SHOW", "    GO TO LAST-P", "SHOW.", "    DISPLAY A.", "LAST-P.", "    STOP RUN."}),
+     {"26(8):Expected '.', found 'SHOW'"}},
+};
+
+class MessageTest : public FileStatementTest, public ::testing::WithParamInterface<MessageCase> {};
+
+TEST_P(MessageTest, StandsAtItsWordOnce) {
+  const MessageCase& c = GetParam();
+  // Files of an earlier translation, which a refused program removes.
+  dir.write("prog.cc", "old");
+  dir.write("prog.h", "old");
+  const Translation translation = translate(c.source);
+  EXPECT_EQ(translation.status, 1) << translation.messages;
+  std::string expected;
+  for (const std::string& message : c.messages) expected += "prog.cbl: Error at " + message + "\n";
+  std::string printed;
+  for (size_t at = 0; at < translation.messages.size();) {
+    size_t end = translation.messages.find('\n', at);
+    if (end == std::string::npos) end = translation.messages.size();
+    const std::string line = translation.messages.substr(at, end + 1 - at);
+    // The file as named on the command line, without its folder.
+    const size_t name = line.find("prog.cbl: Error at ");
+    if (name != std::string::npos) printed += line.substr(name);
+    at = end + 1;
+  }
+  EXPECT_EQ(printed, expected);
+  const std::string count = c.messages.size() == 1 ? "1 ERROR; " : std::to_string(c.messages.size()) + " ERRORS; ";
+  EXPECT_NE(translation.messages.find("\n" + count), std::string::npos) << translation.messages;
+  EXPECT_EQ(translation.messages.find("not yet implemented"), std::string::npos) << translation.messages;
+  EXPECT_FALSE(std::filesystem::exists(dir / "prog.cc"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "prog.h"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, MessageTest, ::testing::ValuesIn(cases),
+                         [](const ::testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
+
+// An error the generator finds (the operands of INSPECT REPLACING differ
+// in size) refuses the program as the parser's do: no files, and those
+// of an earlier translation gone.
+TEST_F(FileStatementTest, AProgramTheGeneratorRefusesLeavesNoFiles) {
+  const std::string text = withStorage({"01 T PIC X(10) VALUE \"ABCABC\"."},
+                                       {"INSPECT T REPLACING ALL \"AB\" BY \"X\"", "DISPLAY T", "STOP RUN."});
+  dir.write("prog.cc", "old");
+  dir.write("prog.h", "old");
+  const Translation translation = translate(text);
+  EXPECT_EQ(translation.status, 1) << translation.messages;
+  EXPECT_NE(translation.messages.find("prog.cbl: Error at 7(44):The operands of REPLACING ALL and BY differ in size\n"),
+            std::string::npos)
+      << translation.messages;
+  EXPECT_FALSE(std::filesystem::exists(dir / "prog.cc"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "prog.h"));
+}
+
+// The NOT phrase first, then the plain one: both are the statement's, as
+// cobc takes them.
+TEST_F(FileStatementTest, NotOnSizeErrorBeforeOnSizeErrorRuns) {
+  const std::string text = withStorage(
+      {"01 A PIC 9 VALUE 5.", "01 B PIC 9 VALUE 7."},
+      {"ADD A TO B NOT ON SIZE ERROR DISPLAY \"FITS\"", "    ON SIZE ERROR DISPLAY \"TOO BIG\" END-ADD",
+       "ADD 1 TO A NOT ON SIZE ERROR DISPLAY \"FITS\"", "    ON SIZE ERROR DISPLAY \"TOO BIG\" END-ADD",
+       "DISPLAY A \" \" B", "STOP RUN."});
+  for (const bool performCalls : {true, false}) {
+    const Translation translation = translate(text, performCalls);
+    ASSERT_EQ(translation.status, 0) << translation.messages;
+    const RunOutcome run = buildAndRun();
+    ASSERT_EQ(run.build, "");
+    EXPECT_EQ(run.out, "TOO BIG\nFITS\n6 7\n");
+  }
+}
+
+}  // namespace
