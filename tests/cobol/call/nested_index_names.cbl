@@ -5,15 +5,15 @@
       * the nearest first. MID declares T, T-I and T-TWO without
       * GLOBAL: INNER sees those of NESTED-INDEX-NAMES, in SET, in
       * subscripts, in SEARCH VARYING, in PERFORM VARYING and in a
-      * condition. MID may also name an index K-I after a data item
-      * K-I of the program around it, which INNER hides again.
+      * condition. MID may also name an index K-I after a GLOBAL data
+      * item K-I of the program around it: INNER sees that item.
        DATA DIVISION.
        WORKING-STORAGE SECTION.
        01 T IS GLOBAL.
           05 T-TG VALUE "112233".
              10 T-E PIC 99 OCCURS 3 INDEXED BY T-I.
                 88 T-TWO VALUE 22.
-       01 K-I PIC 9 VALUE 7.
+       01 K-I PIC 9 VALUE 7 IS GLOBAL.
        PROCEDURE DIVISION.
            SET T-I TO 1
            CALL "MID"
@@ -41,7 +41,6 @@
        DATA DIVISION.
        WORKING-STORAGE SECTION.
        01 IX-SHOW PIC 9.
-       01 K-I PIC 9 VALUE 5.
        PROCEDURE DIVISION.
            SET IX-SHOW TO T-I
            DISPLAY "INNER " IX-SHOW " " T-E (T-I) " " K-I
