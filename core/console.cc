@@ -79,13 +79,6 @@ bool readInputLine(std::string& line) {
   FILE* input = inputForLine();
   line.clear();
   for (int c = 0; (c = std::getc(input)) != EOF;) {
-    if (c == '\r') {
-      const int next = std::getc(input);
-      if (next == '\n')
-        c = next;
-      else if (next != EOF)
-        std::ungetc(next, input);
-    }
     line += static_cast<char>(c);
     if (c == '\n') break;
   }

@@ -47,9 +47,9 @@ void setTerminalLineReader(TerminalLineReader);
 // KEYBOARD: the two take turns on the same lines, neither reading ahead
 // of the other. Before it waits it does what ACCEPT does (a prompt
 // shows, the files write what they hold). The line's characters end with
-// a line feed when one ended the line; a CR right before it is part of
-// the line end. False at the end of the input, when no character is
-// left.
+// a line feed when one ended the line; a CR before it stays, for the
+// file's READ to take as part of the line end. False at the end of the
+// input, when no character is left.
 bool readInputLine(std::string& line);
 
 // An alphanumeric item. A length of 0 reads and drops one line, which

@@ -154,6 +154,23 @@ bool InputBuffer::fill() {
   }
 }
 
+bool InputBuffer::fillMore() {
+  if (mSource != nullptr || mFd < 0) return false;
+  size_t kept = mEnd - mNext;
+  std::memmove(mBytes.data(), mBytes.data() + mNext, kept);
+  mPosition += static_cast<long long>(mNext);
+  mNext = 0;
+  mEnd = kept;
+  if (mBytes.size() < kept + blockSize) mBytes.resize(kept + blockSize);
+  for (;;) {
+    ssize_t got = ::read(mFd, mBytes.data() + kept, mBytes.size() - kept);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    mEnd += static_cast<size_t>(got);
+    return true;
+  }
+}
+
 long InputBuffer::read(void* buffer, size_t count) {
   char* next = static_cast<char*>(buffer);
   size_t done = 0;

@@ -121,6 +121,11 @@ class InputBuffer {
   // The bytes read ahead, read when none are; empty at the end of the
   // file, and false after an error of the system.
   bool fill();
+  // Reads more bytes after those not consumed yet, which stay; false
+  // when none came: at the end of the file, after an error of the system
+  // (the next fill meets it again), and for a line source, whose line
+  // ends where the source ended it.
+  bool fillMore();
   char const* begin() const { return mBytes.data() + mNext; }
   char const* end() const { return mBytes.data() + mEnd; }
   void consume(size_t count) { mNext += count; }

@@ -565,6 +565,18 @@ char const* LineSequentialFile::recordEnd(char const* from, size_t size) const {
   return overprint ? overprint : feed;
 }
 
+char const* LineSequentialFile::lineDataEnd(char const* from, char const* end) const {
+  return !mPrintFile && end > from && end[-1] == '\r' ? end - 1 : end;
+}
+
+bool LineSequentialFile::onlyLineEndLeft() {
+  return !mPrintFile && mIn.end() - mIn.begin() == 1 && *mIn.begin() == '\r' && !mIn.fillMore();
+}
+
+bool LineSequentialFile::endsWithHeldReturn(char const* from, size_t size) const {
+  return !mPrintFile && from[size - 1] == '\r';
+}
+
 void LineSequentialFile::consumeRecordEnd(char const* from, char const* end) {
   bool overprint = *end == '\r';
   mIn.consume(static_cast<size_t>(end - from) + 1);
@@ -580,7 +592,7 @@ void LineSequentialFile::read(int, void* area, int length) {
     mNextRecordNumber = 0;
     return systemError();
   }
-  if (mIn.begin() == mIn.end()) {
+  if (mIn.begin() == mIn.end() || onlyLineEndLeft()) {
     atEnd();
     mNextRecordNumber = 0;
     return;
@@ -596,9 +608,24 @@ void LineSequentialFile::read(int, void* area, int length) {
   // record; the next READ reports it.
   while (mIn.fill() && mIn.begin() != mIn.end()) {
     char const* from = mIn.begin();
-    size_t scanned = std::min(size - stored + 1, static_cast<size_t>(mIn.end() - from));
+    size_t available = static_cast<size_t>(mIn.end() - from);
+    size_t scanned = std::min(size - stored + 1, available);
     char const* end = recordEnd(from, scanned);
-    size_t taken = std::min(end ? static_cast<size_t>(end - from) : scanned, size - stored);
+    if (!end && scanned == available && endsWithHeldReturn(from, scanned)) {
+      // Whether this carriage return ends the line shows after it.
+      size_t taken = std::min(scanned - 1, size - stored);
+      std::memcpy(record + stored, from, taken);
+      stored += taken;
+      mIn.consume(taken);
+      if (stored == size) break;
+      if (mIn.fillMore()) continue;
+      // The file ends right after it.
+      mIn.consume(1);
+      recordEnded = true;
+      break;
+    }
+    char const* dataEnd = end ? lineDataEnd(from, end) : from + scanned;
+    size_t taken = std::min(static_cast<size_t>(dataEnd - from), size - stored);
     std::memcpy(record + stored, from, taken);
     stored += taken;
     if (end) {

@@ -106,6 +106,19 @@ class LineSequentialFile : public ImplCobolFile, private BufferedHandle {
   // line feed, and in a print file also a carriage return, which starts
   // a record written over the one before.
   char const* recordEnd(char const* from, size_t size) const;
+  // Where the data of a line that ends at end stops: a carriage return
+  // right before the line feed is part of the line end (lines written
+  // with CR LF ends), except in a print file, where it ends a record of
+  // its own.
+  char const* lineDataEnd(char const* from, char const* end) const;
+  // Whether the size bytes read ahead from from end with a carriage
+  // return that ends the line if a line feed or the end of the file
+  // follows it, and is data otherwise.
+  bool endsWithHeldReturn(char const* from, size_t size) const;
+  // Whether all that is left of the file is a carriage return: the empty
+  // line it ends is no record, as an empty last line without a line feed
+  // is none.
+  bool onlyLineEndLeft();
   // Consumes the input up to the record's end at end.
   void consumeRecordEnd(char const* from, char const* end);
   bool writeHeld() override;

@@ -648,6 +648,7 @@ class CobolParser : public AllTokenParser {
     Text name;
     Text writtenLibrary;
     Text writtenName;
+    bool literal = false;  // the name is a literal's content
   };
   // One operand of COPY ... REPLACING or REPLACE: LEADING or TRAILING
   // ==word== BY ==word==, or an identifier, a literal or pseudo-text BY
@@ -689,16 +690,22 @@ class CobolParser : public AllTokenParser {
   // The "==" around pseudo-text.
   bool pseudoTextDelimiter();
   // A COPY or INCLUDE name: a word (upper-cased in name, as written in
-  // written), or an alphanumeric literal's content (in both).
-  bool memberName(Text& name, Text& written);
+  // written), or an alphanumeric literal's content (in both; literal is
+  // then set, when given).
+  bool memberName(Text& name, Text& written, bool* literal = nullptr);
   // The statement's member name with the separators around it; reports
   // "Expected file name" when there is none.
-  bool requiredMemberName(Text& name, Text& written);
+  bool requiredMemberName(MemberReference& member);
   // A member by the COPY path rules, as COPY and INCLUDE open it, then
-  // by the name as written and that in lower case. The name reported
-  // when none opens is left in reported, the paths tried in tried.
+  // by the name as written and that in lower case; a literal is first
+  // looked for so without the extension, as it may name the file whole.
+  // The name reported when none opens is left in reported, the paths
+  // tried in tried.
   CobolFileInputBox* openMember(const MemberReference& member, const char* extension,
                                 Text& reported, Text& tried);
+  // openMember's search with the extension given, adding to tried.
+  CobolFileInputBox* openMemberWith(const MemberReference& member, const char* extension,
+                                    Text& reported, Text& tried);
   // Gives the environment just opened its records when opened, or frees
   // them and reports the member as missing, with the paths tried.
   void adoptRecordsOrReport(CobolFileInputBox* opened, Cobol::Copy* copy,
@@ -952,6 +959,9 @@ class CobolParser : public AllTokenParser {
   bool commentEntryFollows();
   // AUTHOR, INSTALLATION and the other paragraphs of comment entries.
   static bool isCommentParagraph(const char* word);
+  // After a period freshly read: passes over the periods that follow it,
+  // which end nothing, with a warning under -W for each.
+  void skipRedundantPeriods();
   // Any other SQL statement: its tokens up to END-EXEC.
   Cobol::ExecSqlStatement* genericSqlStatement();
   // GOTO, or GO and the required TO.
@@ -997,6 +1007,13 @@ class CobolParser : public AllTokenParser {
   Cobol::IdentificationDivision* parseIdentificationDivision();  // never null
   // 1 when the obsolete comment paragraph name was read, its text dropped.
   int idDivCommentEntry(const char* name);
+  // The name of the comment paragraph read, its text dropped; null, with
+  // nothing consumed, when none is next.
+  const char* commentParagraph();
+  // After an IDENTIFICATION DIVISION header: the comment paragraphs and
+  // lone periods written before PROGRAM-ID, each paragraph with a
+  // warning under -W.
+  void commentParagraphsBeforeProgramId();
   Cobol::Options* parseOptions();
   Cobol::ArithmeticOption* parseArithmeticOption();
   Cobol::CallConvention* parseCallConvention();

@@ -41,10 +41,13 @@ void leadingDivisions(CobolParser& parser, Unit* unit, Cobol::ProgramId* id) {
   unit->setDataDiv(parser.parseDataDivision());
 }
 
-// An IDENTIFICATION DIVISION header after its first word; false when
-// DIVISION or the period cannot be found.
+// An IDENTIFICATION DIVISION header after its first word, and the
+// comment paragraphs that may come before PROGRAM-ID; false when DIVISION
+// or the period cannot be found.
 bool restOfIdentificationHeader(CobolParser& parser) {
-  return parser.requiredReserved("DIVISION") != nullptr && parser.requiredDot() != nullptr;
+  if (parser.requiredReserved("DIVISION") == nullptr || parser.requiredDot() == nullptr) return false;
+  parser.commentParagraphsBeforeProgramId();
+  return true;
 }
 
 // ancestor is one of node's ancestors.

@@ -174,7 +174,7 @@ bool CobolParser::pseudoTextDelimiter() {
   return false;
 }
 
-bool CobolParser::memberName(Text& name, Text& written) {
+bool CobolParser::memberName(Text& name, Text& written, bool* literal) {
   const inputState start = getInputState();
   if (id0(name)) {
     // The word's characters read again as they stand: id0 reads one
@@ -188,12 +188,13 @@ bool CobolParser::memberName(Text& name, Text& written) {
   }
   if (!alphanumericLiteral0(name)) return false;
   written = name;
+  if (literal != nullptr) *literal = true;
   return true;
 }
 
-bool CobolParser::requiredMemberName(Text& name, Text& written) {
+bool CobolParser::requiredMemberName(MemberReference& member) {
   whiteSpace0();
-  if (!memberName(name, written)) {
+  if (!memberName(member.name, member.writtenName, &member.literal)) {
     printError("Expected file name");
     return false;
   }
@@ -280,6 +281,16 @@ CobolFileInputBox* CobolParser::openFirst(const Text* candidates, int count, Tex
 CobolFileInputBox* CobolParser::openMember(const MemberReference& member, const char* extension,
                                            Text& reported, Text& tried) {
   tried.clear();
+  // `COPY "user.cpy"` names the file whole, and gets no second extension.
+  if (member.literal && extension != nullptr) {
+    if (CobolFileInputBox* opened = openMemberWith(member, nullptr, reported, tried)) return opened;
+    if (memberRefused) return nullptr;
+  }
+  return openMemberWith(member, extension, reported, tried);
+}
+
+CobolFileInputBox* CobolParser::openMemberWith(const MemberReference& member, const char* extension,
+                                               Text& reported, Text& tried) {
   reported = member.name;
   if (CobolFileInputBox* opened = openCandidatesOf(memberPath(member.library, member.name, extension), &tried)) {
     return opened;
@@ -323,7 +334,7 @@ void CobolParser::adoptRecordsOrReport(CobolFileInputBox* opened, Cobol::Copy* c
 
 bool CobolParser::copyStatement() {
   MemberReference member;
-  if (!requiredMemberName(member.name, member.writtenName)) return false;
+  if (!requiredMemberName(member)) return false;
   if (optionalTextWord("IN") || optionalTextWord("OF")) {
     whiteSpace0();
     if (!memberName(member.library, member.writtenLibrary)) {
@@ -359,7 +370,7 @@ bool CobolParser::copyStatement() {
 
 bool CobolParser::execSqlInclude() {
   MemberReference member;
-  if (!requiredMemberName(member.name, member.writtenName)) return false;
+  if (!requiredMemberName(member)) return false;
   Cobol::Copy* copy;
   Cobol::Replace* replace;
   newChainedRecords(copy, replace);

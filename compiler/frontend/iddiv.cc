@@ -93,22 +93,22 @@ ProgramId* CobolParser::parseProgramId() {
   return node;
 }
 
+// AUTHOR, INSTALLATION and the others: the name of the paragraph read,
+// its entry dropped; null when none is next.
+const char* CobolParser::commentParagraph() {
+  const ParserState at = getParserState();
+  const char* word = id();
+  setParserState(at);
+  return word != nullptr && isCommentParagraph(word) && idDivCommentEntry(word) != 0 ? word : nullptr;
+}
+
 IdentificationDivision* CobolParser::parseIdentificationDivision() {
-  static const char* const commentParagraphs[] = {"AUTHOR",        "INSTALLATION", "REMARKS",
-                                                  "SECURITY",      "DATE-COMPILED",
-                                                  "DATE-WRITTEN"};
   const ParserState start = getParserState();
   auto* node = new IdentificationDivision;
   readingIdParagraphs = true;
   bool reported = false;  // set while a run of unusable tokens is skipped
   for (;;) {
-    bool read = false;
-    for (const char* paragraph : commentParagraphs) {
-      if (idDivCommentEntry(paragraph) != 0) {
-        read = true;
-        break;
-      }
-    }
+    bool read = commentParagraph() != nullptr;
     if (!read) {
       if (Options* options = parseOptions()) {
         node->setOptions(options);
@@ -127,6 +127,21 @@ IdentificationDivision* CobolParser::parseIdentificationDivision() {
   readingIdParagraphs = false;
   setCoordinates(node, start);
   return node;
+}
+
+// Programs written for other compilers put the comment paragraphs before
+// PROGRAM-ID too; they are dropped there as after it.
+void CobolParser::commentParagraphsBeforeProgramId() {
+  readingIdParagraphs = true;
+  for (;;) {
+    const ParserState at = getParserState();
+    if (const char* paragraph = commentParagraph()) {
+      if (wantWarnings) printWarningAt(at, "The %s paragraph comes before PROGRAM-ID", paragraph);
+    } else if (!skipLonePeriod()) {
+      break;
+    }
+  }
+  readingIdParagraphs = false;
 }
 
 // A period on a line of its own, often the end of the comment entry

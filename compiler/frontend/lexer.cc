@@ -301,7 +301,34 @@ const char* CobolParser::op() {
 }
 
 const char* CobolParser::dot() {
-  return replayOrScan(kindBit(Dot), Dot, [this](Text& t) { return dot0(t); });
+  const size_t before = pipe.size();
+  const char* period = replayOrScan(kindBit(Dot), Dot, [this](Text& t) { return dot0(t); });
+  if (period != nullptr && pipe.size() > before) skipRedundantPeriods();
+  return period;
+}
+
+// Sources written for other compilers double the separator period (`01 A
+// VALUE 1..`, `DISPLAY A..`) or give a paragraph a lone period for a body.
+// Such a period ends nothing the period before it has not ended, so it is
+// dropped before any parse routine sees it. A comment entry is free text,
+// and a point before a digit starts a number.
+void CobolParser::skipRedundantPeriods() {
+  while (!allTokens && !commentEntryFollows()) {
+    const inputState at = getInputState();
+    Text period;
+    if (!dot0(period)) return;
+    const int next = peekFormatted();
+    if (next >= 0 && isN(static_cast<char>(next))) {
+      setInputState(at);
+      return;
+    }
+    if (wantWarnings) {
+      setInputState(at);
+      printWarning("Redundant period ignored");
+      dot0(period);
+    }
+    whiteSpace();
+  }
 }
 
 const char* CobolParser::pictureString() {

@@ -138,6 +138,24 @@ TEST_F(KeyboardDevice, ReadAndAcceptTakeTurnsOnTheLines) {
   EXPECT_EQ(read(file, 5).first, "46");
 }
 
+// A carriage return ends the line only right before its line feed or the
+// end of the input; inside a line it is data, and so is what follows it.
+// ACCEPT, in turn with the READs, keeps its own line end rule.
+TEST_F(KeyboardDevice, ACarriageReturnInsideALineIsData) {
+  type("AB\rCD\nEF\r\nGH\r\nIJ\r");
+  CobolFile file;
+  open(file, CobolSelect::standardInput, CobolFile::openInput);
+  EXPECT_EQ(read(file, 6), std::make_pair(std::string("00"), std::string("AB\rCD ")));
+  EXPECT_EQ(file.getLastRecordSize(), 5);
+  EXPECT_EQ(read(file, 6), std::make_pair(std::string("00"), std::string("EF    ")));
+  char accepted[3];
+  accept(accepted, 3);
+  EXPECT_EQ(std::string(accepted, 3), "GH ");
+  EXPECT_EQ(read(file, 6), std::make_pair(std::string("00"), std::string("IJ    ")));
+  EXPECT_EQ(file.getLastRecordSize(), 2);
+  EXPECT_EQ(read(file, 6).first, "10");
+}
+
 // The modes each device takes; another is refused as one the file cannot
 // take.
 struct DeviceMode {

@@ -267,9 +267,10 @@ TEST_F(PrintFileTest, ReadGivesTheRecordsThatOverprint) {
             (std::vector<std::string>{"      ", "TOTAL ", "_____ ", "NEXT  ", "PAGE  ", "X     ", "Y     "}));
   // A record longer than the area is cut at its end, not at the line's.
   EXPECT_EQ(readAll(print, 3), (std::vector<std::string>{"   ", "TOT", "___", "NEX", "PAG", "X  ", "Y  "}));
-  // A line sequential file keeps them in its lines.
+  // A line sequential file keeps them in its lines, but for one right
+  // before the line feed, which is part of the line end.
   dir_.write("report.txt", "TOTAL\r___\nNEXT\r\n");
-  EXPECT_EQ(readAll(lineSequential, 10), (std::vector<std::string>{"TOTAL\r___ ", "NEXT\r     "}));
+  EXPECT_EQ(readAll(lineSequential, 10), (std::vector<std::string>{"TOTAL\r___ ", "NEXT      "}));
 }
 
 // What the writer puts in the file, the reader gives back.

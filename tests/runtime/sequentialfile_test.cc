@@ -2,6 +2,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "temp_dir.h"
 #include "cobolfile.h"
 #include "cobolprogram.h"
+#include "outputbuffer.h"
 
 namespace {
 
@@ -462,11 +464,13 @@ TEST_F(FileTest, LineSequentialReadFitsEachLineToTheArea) {
     EXPECT_EQ(read(file, 7), std::make_pair(std::string("00"), std::string(e.area)));
     EXPECT_EQ(file.getLastRecordSize(), e.size) << e.area;
   }
-  // The carriage return is data; the area of 8 shows it.
+  // The carriage return before the line feed is no data; the area of 8
+  // shows none.
   file.close(CobolFile::closeNormal);
   open(file, unstripped, CobolFile::openInput, 8, "00");
   for (int skip = 0; skip < 4; ++skip) read(file, 8);
-  EXPECT_EQ(read(file, 8).second, "with cr\r");
+  EXPECT_EQ(read(file, 8).second, "with cr ");
+  EXPECT_EQ(file.getLastRecordSize(), 7);
   // A last line without a line feed is read as it is.
   EXPECT_EQ(read(file, 8), std::make_pair(std::string("00"), std::string("last    ")));
   EXPECT_EQ(file.getNextRecordNumber(), 7);
@@ -475,6 +479,56 @@ TEST_F(FileTest, LineSequentialReadFitsEachLineToTheArea) {
   EXPECT_EQ(read(file, 8).first, "46");
   EXPECT_EQ(read(file, 8).first, "46");
   EXPECT_EQ(CobolFile::getException(), 8);
+}
+
+// Lines ended with CR LF, as another system writes them: a carriage
+// return right before the line feed, or right before the end of the
+// file, ends the line with it and is no data; one elsewhere in a line is
+// data. Each case is also read with the carriage return as the last byte
+// of the stream's first block, where what follows it is not read yet.
+TEST_F(FileTest, LineSequentialCarriageReturnsBeforeTheLineFeedEndTheLine) {
+  struct Case {
+    std::string content;
+    int area;
+    std::vector<std::string> records;  // each area as READ leaves it
+    std::vector<int> sizes;
+  };
+  for (Case const& c : {
+           Case{"ABCD\r\n12\r\nXY", 6, {"ABCD  ", "12    ", "XY    "}, {4, 2, 2}},
+           Case{"ABCD\r\nXY\r", 6, {"ABCD  ", "XY    "}, {4, 2}},
+           Case{"AB\rCD\nEF\r", 6, {"AB\rCD ", "EF    "}, {5, 2}},
+           // A carriage return alone after the last line end ends an
+           // empty last line, which is no record.
+           Case{"AB\r\r\n\r\n\r", 4, {"AB\r ", "    "}, {3, 0}},
+           Case{"\r\r", 4, {"\r   "}, {1}},
+           Case{"\rAB\n", 4, {"\rAB "}, {3}},
+           // The carriage return right after a full area, or in its last
+           // place, never reaches the area.
+           Case{"ABCD\r\nXY\n", 4, {"ABCD", "XY  "}, {4, 2}},
+           Case{"ABC\r\nXY\n", 3, {"ABC", "XY "}, {3, 2}},
+           Case{"ABCD\rEF\nXY\n", 4, {"ABCD", "XY  "}, {4, 2}},
+           Case{"ABC\r", 3, {"ABC"}, {3}},
+       }) {
+    for (size_t lead : {size_t{0}, InputBuffer::blockSize - 1 - c.content.find('\r')}) {
+      SCOPED_TRACE(testing::PrintToString(c.content) + " after " + std::to_string(lead));
+      // The lead lines put the first carriage return at the block's end.
+      std::string leadLines;
+      while (leadLines.size() < lead) {
+        std::string line(std::min<size_t>(lead - leadLines.size(), 100) - 1, 'L');
+        leadLines += line + "\n";
+      }
+      createFile("f.dat", leadLines + c.content);
+      CobolFile file;
+      open(file, lineSequential, CobolFile::openInput, c.area, "00");
+      for (size_t skip = std::count(leadLines.begin(), leadLines.end(), '\n'); skip > 0; --skip) read(file, c.area);
+      for (size_t i = 0; i < c.records.size(); ++i) {
+        EXPECT_EQ(read(file, c.area), std::make_pair(std::string("00"), c.records[i])) << "record " << i;
+        EXPECT_EQ(file.getLastRecordSize(), c.sizes[i]) << "record " << i;
+      }
+      EXPECT_EQ(read(file, c.area).first, "10");
+      file.close(CobolFile::closeNormal);
+    }
+  }
 }
 
 // Many lines of every length around the area's size, enough that line

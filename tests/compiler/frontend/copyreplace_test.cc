@@ -176,7 +176,14 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"ASWRITTEN", "SampleDataRow.cpy", "COPY SampleDataRow.", "cpy"},
         LookupCase{"ASWRITTENHYPHEN", "Sample-Row", "COPY Sample-Row.", nullptr},
         LookupCase{"ASWRITTENLIBRARY", "MixedLib/MixRow.cpy", "COPY MixRow OF MixedLib.", "cpy"},
-        LookupCase{"LOWERKEEPSEXTENSION", "lowrow.CBL", "COPY LowRow.", "CBL"}),
+        LookupCase{"LOWERKEEPSEXTENSION", "lowrow.CBL", "COPY LowRow.", "CBL"},
+        // A literal may name the file whole: it is tried as it stands
+        // (as formed, in lower and in upper case) before the extension
+        // is added.
+        LookupCase{"LITERALWITHEXTENSION", "userm.cpy", "COPY \"userm.cpy\".", "cpy"},
+        LookupCase{"LITERALWITHEXTENSIONUPPER", "USEREXT.CPY", "COPY \"userext.cpy\".", "cpy"},
+        LookupCase{"LITERALOTHEREXTENSION", "textm.txt", "COPY \"textm.txt\".", "cpy"},
+        LookupCase{"LITERALLIBRARY", "litlib/libext.cpy", "COPY \"libext.cpy\" OF litlib.", "cpy"}),
     [](const ::testing::TestParamInfo<LookupCase>& info) { return info.param.name; });
 
 // Words that begin as COPY, REPLACE or EXEC do, or stop short of them,
@@ -204,6 +211,22 @@ TEST_F(CopyTest, ExtensionIsNotTriedAwayWhenItIsSet) {
   EXPECT_EQ(lex({"COPY NOEXT.", "STOP RUN."}), "STOP RUN .");
   EXPECT_EQ(errors, error(path, 1, 19,
                           "Unable to open copy member 'NOEXT' " + tried({"NOEXT.cpy", "noext.cpy", "NOEXT.CPY"})));
+}
+
+// A literal naming a file as written takes it before the file of its
+// name and the extension; a word takes the latter, as before. A literal
+// naming no file is looked for with the extension too.
+TEST_F(CopyTest, ALiteralNamingAFileTakesItBeforeTheExtensionIsAdded) {
+  member("bothm", {"DISPLAY 1."});
+  member("bothm.cpy", {"DISPLAY 2."});
+  member("onlyext.cpy", {"DISPLAY 3."});
+  copyExtension = "cpy";
+  EXPECT_EQ(lex({"COPY \"bothm\".", "COPY bothm.", "COPY \"onlyext\"."}), "DISPLAY 1 . DISPLAY 2 . DISPLAY 3 .");
+  EXPECT_EQ(errors, "");
+  EXPECT_EQ(lex({"COPY \"nosuchm.cpy\"."}), "");
+  EXPECT_EQ(errors, error(path, 1, 27,
+                          "Unable to open copy member 'nosuchm.cpy' " +
+                              tried({"nosuchm.cpy", "NOSUCHM.CPY", "nosuchm.cpy.cpy", "NOSUCHM.CPY.CPY"})));
 }
 
 TEST_F(CopyTest, FixtureLibraryIsFoundThroughIncludeDirectory) {

@@ -238,6 +238,60 @@ TEST_F(ParagraphsTest, AWordInAreaAEndsTheEntry) {
   EXPECT_EQ(next(), "ENVIRONMENT");
 }
 
+// A period after the paragraph's period, in area B, starts its entry: it
+// is no redundant period.
+TEST_F(ParagraphsTest, APeriodStartingAnEntryIsItsText) {
+  paragraphs({"AUTHOR.", "    . SOMEONE", "ENVIRONMENT DIVISION."}, true);
+  EXPECT_EQ(printed, (Strings{"W:The AUTHOR paragraph is obsolete"}));
+  EXPECT_EQ(next(), "ENVIRONMENT");
+}
+
+// ---------------------------------------------------------------------
+// The comment paragraphs before PROGRAM-ID, as programs written for
+// other compilers have them: taken after every IDENTIFICATION DIVISION
+// header, with a warning under -W. An entry runs to the next line in
+// area A, so a PROGRAM-ID inside it is text, and a COPY no directive.
+
+TEST_F(DivisionFixture, CommentParagraphsBeforeProgramIdAreTaken) {
+  const Strings lines = {"IDENTIFICATION DIVISION.", "AUTHOR. ME", "    PROGRAM-ID. NOT-THIS.",
+                         "DATE-WRITTEN TODAY", ".", "REMARKS COPY NOSUCHMEMBER.",
+                         "PROGRAM-ID. OUTER.", "REMARKS. AFTER.",
+                         "PROCEDURE DIVISION.", "ID DIVISION.", "SECURITY.", "PROGRAM-ID. INNER.",
+                         "END PROGRAM INNER.", "END PROGRAM OUTER.", "IDENTIFICATION DIVISION.",
+                         "INSTALLATION. HERE.", "PROGRAM-ID. SECOND."};
+  for (bool warnings : {false, true}) {
+    CobolParser& p = source(lines);
+    wantWarnings = warnings;
+    Cobol::CompilationGroup* group = kept(run([&] { return p.parseCompilationGroup(); }));
+    Strings names;
+    for (Cobol::CompilationUnit* unit : group->units) {
+      names.push_back(static_cast<Cobol::ProgramId*>(unit->idDiv->id)->names[0]->getName());
+      for (Cobol::ProgramDefinition* nested : static_cast<Cobol::ProgramDefinition*>(unit)->programs) {
+        names.push_back(static_cast<Cobol::ProgramId*>(nested->idDiv->id)->names[0]->getName());
+      }
+    }
+    EXPECT_EQ(names, (Strings{"OUTER", "INNER", "SECOND"}));
+    if (!warnings) {
+      EXPECT_TRUE(printed.empty()) << printed[0];
+      continue;
+    }
+    EXPECT_EQ(printed, (Strings{"W:The AUTHOR paragraph is obsolete",
+                                "W:The AUTHOR paragraph comes before PROGRAM-ID",
+                                "W:The DATE-WRITTEN paragraph is obsolete",
+                                "W:Period missing after the DATE-WRITTEN paragraph name",
+                                "W:The DATE-WRITTEN paragraph comes before PROGRAM-ID",
+                                "W:A period standing alone is ignored",
+                                "W:The REMARKS paragraph is obsolete",
+                                "W:Period missing after the REMARKS paragraph name",
+                                "W:The REMARKS paragraph comes before PROGRAM-ID",
+                                "W:The REMARKS paragraph is obsolete",
+                                "W:The SECURITY paragraph is obsolete",
+                                "W:The SECURITY paragraph comes before PROGRAM-ID",
+                                "W:The INSTALLATION paragraph is obsolete",
+                                "W:The INSTALLATION paragraph comes before PROGRAM-ID"}));
+  }
+}
+
 // OPTIONS belongs to a word set no option selects.
 TEST_F(ParagraphsTest, OptionsIsNotRecognised) {
   Cobol::IdentificationDivision* division =

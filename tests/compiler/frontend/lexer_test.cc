@@ -686,6 +686,45 @@ TEST_F(LexerTest, GetTokenReplaysOnlyRecordedTokens) {
   EXPECT_EQ(std::string(token.getData()), "AB");
 }
 
+// A period right after a separator period ends nothing: programs written
+// for other compilers double it, or give a paragraph a lone period for a
+// body. It never reaches the pipe; under -W a warning names its place. A
+// point before a digit starts a number, and the token dump keeps every
+// period.
+TEST_F(LexerTest, APeriodAfterAPeriodIsDropped) {
+  struct Case {
+    std::string source;
+    std::string tokens;
+    std::vector<std::pair<int, int>> dropped;  // line and column of each
+  };
+  for (const Case& c : {
+           Case{line("DISPLAY A..") + line("P2.") + line("    .") + line("P3."),
+                "Id:DISPLAY Id:A Dot:. Id:P2 Dot:. Id:P3 Dot:.", {{1, 18}, {3, 12}}},
+           Case{line("01 A VALUE 1...") + line("01 B."), "NumericLiteral:01 Id:A Id:VALUE NumericLiteral:1 Dot:. "
+                "NumericLiteral:01 Id:B Dot:.", {{1, 21}, {1, 22}}},
+           Case{line("A. . B. .5"), "Id:A Dot:. Id:B Dot:. NumericLiteral:.5", {{1, 11}}},
+       }) {
+    SCOPED_TRACE(c.source);
+    for (bool warnings : {false, true}) {
+      wantWarnings = warnings;
+      CapturedOutput output;
+      PipeParser& p = parse(c.source);
+      for (Text token; p.getToken(token);) token.clear();
+      wantWarnings = false;
+      EXPECT_EQ(kindsAndTexts(p.tokens()), c.tokens);
+      std::string expected;
+      for (const auto& [lineNumber, column] : c.dropped) {
+        if (warnings) {
+          expected += path + ": warning at " + std::to_string(lineNumber) + "(" + std::to_string(column) +
+                      "):Redundant period ignored\n";
+        }
+      }
+      EXPECT_EQ(output.text(), expected);
+    }
+  }
+  EXPECT_EQ(allTokens(line("A.. .")), "Id:A Dot:. Dot:. Dot:.");
+}
+
 TEST_F(LexerTest, LastTokenQuotesTheNextTokenWithoutConsumingIt) {
   PipeParser& p = parse(line("MOVE A"));
   EXPECT_STREQ(p.lastToken(), "MOVE");

@@ -136,6 +136,9 @@ struct GuardCase {
   const char* name;
   std::function<std::shared_ptr<void>(CobolParser*)> open;  // the guard, deleted as its class
   const char* line;  // starts with a token at which the guard's recoverer accepts
+  // Two tokens before the line: a period for a paragraph header, but no
+  // period before a period, which would be dropped as redundant.
+  const char* lead = "X.";
 };
 
 template <class Guard, class... Word>
@@ -149,8 +152,8 @@ class GuardTest : public ParseFixture, public ::testing::WithParamInterface<Guar
 
 TEST_P(GuardTest, RecoveryResumesOnlyWhileTheGuardLives) {
   const GuardCase& c = GetParam();
-  CobolParser& p = source({"X.", c.line});
-  skip(2);  // a period before, for the paragraph header
+  CobolParser& p = source({c.lead, c.line});
+  skip(2);
   const ParserState start = p.getParserState();
   const std::string first = next();
 
@@ -168,7 +171,7 @@ TEST_P(GuardTest, RecoveryResumesOnlyWhileTheGuardLives) {
 INSTANTIATE_TEST_SUITE_P(
     Recovery, GuardTest,
     ::testing::Values(
-        GuardCase{"Dot", guarding<DotRecovery>(), ". A"},
+        GuardCase{"Dot", guarding<DotRecovery>(), ". A", "X Y"},
         GuardCase{"DataRecord", guarding<DataRecordRecovery>(), "OCCURS 3"},
         GuardCase{"Verb", guarding<VerbRecovery>(), "DISPLAY A"},
         GuardCase{"Paragraph", guarding<ParagraphRecovery>(), "PARA-2."},

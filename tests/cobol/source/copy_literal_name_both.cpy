@@ -1,0 +1,1 @@
+           DISPLAY "BOTH.CPY"

@@ -1,0 +1,1 @@
+       01  WS-FROM PIC X(9) VALUE "DATA.CPY".
