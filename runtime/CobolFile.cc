@@ -116,7 +116,9 @@ void CobolFile::open(CobolSelect const& select, int mode, int sharing, void cons
     setStatus(8, '3', '9');
   else if (!mImplementation)
     setStatus(8, '3', '5');
-  mOpenMode = mode;
+  // The mode alone: a USE procedure of another program, which this
+  // OPEN's program could not see, tests it against its own mode.
+  mOpenMode = mode & (openInput | openOutput | openIO | openExtend);
   mOrganization = actual.organization;
   mAccess = actual.access;
   mNoNextRecord = false;
@@ -171,7 +173,7 @@ void CobolFile::stopOnUnhandledFailure(CobolSelect const& select, char const* st
   if ((first == '1' && (phrases & atEnd)) || (first == '2' && (phrases & invalidKey))) return;
   // A USE procedure for an open mode serves the file while it is open in
   // that mode, and after its CLOSE for the mode it was last open in.
-  if (useModes & mOpenMode & (openInput | openOutput | openIO | openExtend)) return;
+  if (useModes & mOpenMode) return;
   // The report shows the mode of an OPEN, and of a file that is open.
   bool opening = std::strcmp(statement, "OPEN") == 0;
   bool shown = mImplementation != nullptr || mAbsentOptional || opening;

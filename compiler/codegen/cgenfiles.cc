@@ -12,6 +12,7 @@
 #include "cgenstmnt.h"
 #include "debugsupport.h"
 #include "nestedprograms.h"
+#include "performfunctions.h"
 #include "settings.h"
 
 namespace {
@@ -121,6 +122,7 @@ void generateUnit(Cobol::CompilationUnit* unit, Clip* header, Clip* source) {
   takeUnplacedReports();
   {
     const ConstructAtHand atHand(unit);
+    const ProgramPerformLayout layout(program);
     header->add(h(unit));
     source->add(c(unit));
   }

@@ -71,6 +71,9 @@ constexpr int takesInvalidKey = 2;
 // of the statement has already handled, which never reach the USE
 // section.
 Clip* doDeclaratives(Cobol::Select* select, Cobol::CobolNode* statement, int exceptionsTaken = 0);
+// The declarative sections with USE GLOBAL on files or open modes, which
+// may serve statements of the programs the program contains.
+std::vector<Cobol::ProcedureSection*> globalFileUseSections(Cobol::ProgramDefinition* program);
 // The same chain of tests alone, null when no USE section applies: the
 // otherwise of handleExc.
 Clip* useSections(Cobol::Select* select, Cobol::CobolNode* statement, int exceptionsTaken);

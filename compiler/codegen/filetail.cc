@@ -1,7 +1,5 @@
 // The tail every file statement ends with: the FILE STATUS copy, the
 // exception phrases and the performs of the USE procedures.
-#include <strings.h>
-
 #include "cgeniostmnt.h"
 #include "cgenprocedure.h"
 #include "cgenstmnt.h"
@@ -113,13 +111,12 @@ int openModesOf(Cobol::Select* select, Cobol::CobolNode* statement) {
 
 namespace {
 
-// File names in USE compare as COBOL words do, without regard to case.
+// Whether the USE names the file: the file its name stands for where
+// the USE is written, which is not the one of the same name that a
+// contained program declares for itself.
 bool namesFile(Cobol::UseFileException* use, Cobol::Select* select) {
   for (Cobol::FileIdentifier* file : use->getOnFiles()) {
-    if (file->getName() != nullptr && select->getFileName() != nullptr &&
-        strcasecmp(file->getName(), select->getFileName()) == 0) {
-      return true;
-    }
+    if (selectOf(file) == select) return true;
   }
   return false;
 }
@@ -150,18 +147,18 @@ Clip* ifThen(Clip* condition, Clip* statement) {
 }
 
 // The run of a USE section. A section of a program that contains the
-// statement's program runs on that program's one object: a recursive
-// program has none, and with PERFORM as calls only a section that is a
-// function can be run from outside its procedure.
+// statement's program runs on that program's one object (a recursive
+// program has none): the call of its function, or of its sections
+// dispatcher in the layout that program has.
 Clip* performUse(Cobol::ProcedureSection* section, Cobol::CobolNode* statement) {
   Cobol::ProgramDefinition* owner = programOf(section);
   if (owner == programOf(statement)) return performSection(section);
-  if (isRecursiveProgram(owner) || (performCall && (!section->getCanBeFunction() || section->getCName() == nullptr))) {
+  if (isRecursiveProgram(owner)) {
     return unimplemented(statement, "Clip* doDeclaratives(Cobol::Select*, Cobol::CobolNode*, int)");
   }
   Text object(programObjectPointer(owner));
   object.add("->");
-  if (performCall) {
+  if (usesPerformFunctions(owner)) {
     object.add(section->getCName());
     return new CCallStatement(object.getData());
   }
@@ -382,6 +379,12 @@ Clip* statusOrStop(Cobol::Select* select, Cobol::CobolNode* statement, const cha
   stop->addArgument(phrases != 0 ? static_cast<Clip*>(new TextClip(phraseWords)) : new CNumericLiteral(0LL));
   if (coverage.modes != 0) stop->addArgument(openModesWord(coverage.modes));
   return stop;
+}
+
+std::vector<Cobol::ProcedureSection*> globalFileUseSections(Cobol::ProgramDefinition* program) {
+  std::vector<Cobol::ProcedureSection*> sections;
+  for (auto& use : fileUses(program, true)) sections.push_back(use.first);
+  return sections;
 }
 
 Clip* useSections(Cobol::Select* select, Cobol::CobolNode* statement, int exceptionsTaken) {

@@ -6,11 +6,18 @@
 #include <vector>
 
 #include "cgen.h"
+#include "cgeniostmnt.h"
 #include "cgenprocedure.h"
 #include "cgenstmnt.h"
+#include "nestedprograms.h"
 #include "settings.h"
 
 namespace {
+
+// The layout the option chose, kept while performCall holds the layout
+// of the program being generated.
+bool layoutOption = true;
+bool programLayoutSet = false;
 
 unsigned loopNumber = 0;
 // Where the loop variables of the function being generated go.
@@ -105,6 +112,26 @@ Clip* performFunction(const Text& prefix, const std::vector<Cobol::Procedure*>& 
 }
 
 }  // namespace
+
+bool usesPerformFunctions(Cobol::ProgramDefinition* program) {
+  if (!(programLayoutSet ? layoutOption : performCall)) return false;
+  if (program == nullptr || !hasNestedPrograms(program)) return true;
+  for (Cobol::ProcedureSection* section : globalFileUseSections(program)) {
+    if (!section->getCanBeFunction()) return false;
+  }
+  return true;
+}
+
+ProgramPerformLayout::ProgramPerformLayout(Cobol::ProgramDefinition* program) {
+  layoutOption = performCall;
+  performCall = usesPerformFunctions(program);
+  programLayoutSet = true;
+}
+
+ProgramPerformLayout::~ProgramPerformLayout() {
+  performCall = layoutOption;
+  programLayoutSet = false;
+}
 
 void startLoopNumbers() { loopNumber = 0; }
 

@@ -10,6 +10,24 @@
 #include "comp_cclip.h"
 #include "comp_text.h"
 
+// The PERFORM layout of a program: perform functions where the option
+// performCall chose them, except in a program that contains others and
+// has a USE GLOBAL section that is no function. The programs it
+// contains run that section from their own code, which reaches a range
+// of another program only as a function or through that program's
+// sections dispatcher: such a program takes the sections layout.
+bool usesPerformFunctions(Cobol::ProgramDefinition* program);
+
+// While one program is generated, performCall holds that program's
+// layout; the option comes back at the end.
+class ProgramPerformLayout {
+ public:
+  explicit ProgramPerformLayout(Cobol::ProgramDefinition* program);
+  ~ProgramPerformLayout();
+  ProgramPerformLayout(const ProgramPerformLayout&) = delete;
+  ProgramPerformLayout& operator=(const ProgramPerformLayout&) = delete;
+};
+
 // Numbers loop variables afresh; called once per program.
 void startLoopNumbers();
 

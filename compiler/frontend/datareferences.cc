@@ -163,10 +163,7 @@ Cobol::DataReference* CobolParser::lookupDataReference(const TextList& names, co
     Cobol::CobolNode* node = declarationOf(*this, entry);
     // A file's SELECT entry carries the name of its file description.
     if (node == nullptr || hasClass(node, Cobol::Select::classNumber)) continue;
-    if (level < currentLevel && node->isKindOf(Cobol::DataDescription::classNumber) &&
-        !static_cast<Cobol::DataDescription*>(node)->global) {
-      continue;
-    }
+    if (level < currentLevel && !seenInContainedPrograms(node)) continue;
     if (!qualifiersMatch(node, names)) continue;
     if (candidate != nullptr) {
       report("Item '%s' is not uniquely defined");

@@ -299,9 +299,12 @@ Cobol::Index* CobolParser::parseIndex() {
   if (name == nullptr) return nullptr;
   auto* index = new Cobol::Index;
   index->setName(name);
-  SymbolIterator sameName(*this, name);
-  while (TreeNode* other = sameName.getNext()) {
-    if (!static_cast<SyntaxNode*>(other)->isKindOf(Cobol::Index::classNumber)) {
+  // A name of a containing program is no clash: this program's own
+  // declaration hides it.
+  const int ownLevel = getLexLevelNumber();
+  for (Symbol* entry = findSymbol(name); entry != nullptr; entry = findSymbol(name, entry)) {
+    if (entry->getLexLevelNumber() != ownLevel) continue;
+    if (!static_cast<SyntaxNode*>(getNode(entry))->isKindOf(Cobol::Index::classNumber)) {
       printErrorAt(start, "Index name already defined as non-index");
     }
   }

@@ -69,6 +69,20 @@ inline int occursLevels(const Cobol::CobolNode* item) {
   return levels;
 }
 
+// Whether a data declaration of a containing program is seen in the
+// programs it contains: a data item when it is GLOBAL, an index name
+// when the table it indexes is. Other names (switch conditions, screens)
+// are seen everywhere.
+inline bool seenInContainedPrograms(const Cobol::CobolNode* declaration) {
+  const SyntaxNode* item = declaration;
+  if (declaration->isKindOf(Cobol::Index::classNumber)) {
+    item = declaration->getParent(Cobol::DataDescription::classNumber);
+    if (item == nullptr) return false;
+  }
+  if (!static_cast<const Cobol::CobolNode*>(item)->isKindOf(Cobol::DataDescription::classNumber)) return true;
+  return static_cast<const Cobol::DataDescription*>(item)->global != 0;
+}
+
 // IN or OF before a qualifier.
 inline bool qualifierFollows(CobolParser& parser) {
   return parser.optionalReserved("IN") != nullptr || parser.optionalReserved("OF") != nullptr;

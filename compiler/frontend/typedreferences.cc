@@ -176,8 +176,8 @@ Cobol::SelectIdentifier* CobolParser::parseSelectIdentifier() {
 }
 
 Cobol::IndexIdentifier* CobolParser::parseIndexIdentifier() {
-  static const TypedLookup lookup = {Cobol::Index::classNumber,
-                                     "Index '%s' not uniquely defined", false, nullptr, nullptr};
+  static const TypedLookup lookup = {Cobol::Index::classNumber, "Index '%s' not uniquely defined", false,
+                                     seenInContainedPrograms, nullptr};
   return typedReference<Cobol::IndexIdentifier, Cobol::Index>(*this, lookup);
 }
 

@@ -234,6 +234,18 @@ TEST_F(FileTest, OpensReadsAndClosesAnExistingFile) {
   EXPECT_EQ(status(), "42");
 }
 
+// The mark of an OPEN that nothing serves is no part of the open mode:
+// a USE procedure of another program compares the mode with its own.
+TEST_F(FileTest, TheOpenModeLeavesTheAbortMarkOut) {
+  CobolSelect select(path("out.dat").c_str(), 0, 0, 4, false);
+  CobolFile file;
+  file.open(select, CobolFile::openOutput | CobolFile::openAbortOnError, CobolFile::sharingAll, nullptr);
+  EXPECT_EQ(status(), "00");
+  EXPECT_EQ(file.getOpenMode(), CobolFile::openOutput);
+  file.close(CobolFile::closeNormal);
+  EXPECT_EQ(file.getOpenMode(), CobolFile::openOutput);
+}
+
 // Never the status of the statement before: an operation the file kind
 // lacks fails as one its open mode refuses, and the file stays where it
 // was.

@@ -102,6 +102,9 @@ class ProgramsFixture : public OperandFixture {
     Cobol::Index* outerIndex = label(index("OUTER-IX"), "OUTER-IX");
     keep(item("OUTER-TABLE", nullptr, 3, {outerIndex}));
     declare("OUTER-IX", outerIndex, outer);
+    Cobol::Index* globalIndex = label(index("OUTER-GLOBAL-IX"), "OUTER-GLOBAL-IX");
+    keep(item("OUTER-GLOBAL-TABLE", nullptr, 3, {globalIndex}))->global = 1;
+    declare("OUTER-GLOBAL-IX", globalIndex, outer);
     named<Cobol::SwitchStatus>("OUTER-SW", outer);
     named<Cobol::CommunicationEntry>("OUTER-ENTRY", outer);
     record("TOTAL-COUNT", {}, outer)->global = 1;
@@ -214,8 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Item 'OUTER-ITEM' is not defined"}},
         LookupCase{"OuterGlobalItem", "OUTER-GLOBAL", "DataIdentifier, name=OUTER-GLOBAL",
                    "OUTER-GLOBAL", {}},
-        LookupCase{"OuterIndexVisible", "OUTER-IX", "IndexIdentifier, name=OUTER-IX", "OUTER-IX",
-                   {}},
+        LookupCase{"OuterIndexHidden", "OUTER-IX", "DataIdentifier, name=OUTER-IX", "<none>",
+                   {"Item 'OUTER-IX' is not defined"}},
+        LookupCase{"OuterIndexOfAGlobalTable", "OUTER-GLOBAL-IX", "IndexIdentifier, name=OUTER-GLOBAL-IX",
+                   "OUTER-GLOBAL-IX", {}},
         LookupCase{"OuterSwitchStatusVisible", "OUTER-SW", "SwitchStatusIdentifier, name=OUTER-SW",
                    "OUTER-SW", {}},
         LookupCase{"OuterCommunicationEntryVisible", "OUTER-ENTRY",
@@ -742,8 +747,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Screen 'NAMED' not uniquely defined"}),
     [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
 
-// Files and reports of an enclosing program only when GLOBAL; CDs of
-// the program itself only; the rest from anywhere.
+// Files, reports and index names of an enclosing program only when
+// GLOBAL; CDs of the program itself only; the rest from anywhere.
 TEST_F(OperandFixture, TypedReferencesOfAnEnclosingProgram) {
   source({"PAYFILE SALES FAR-CD OWN-CD INPUT-IX"});
   parser->enterLexLevel();
@@ -766,7 +771,11 @@ TEST_F(OperandFixture, TypedReferencesOfAnEnclosingProgram) {
   const Outcome ownCd = run(&CobolParser::parseCdIdentifier);
   EXPECT_EQ(ownCd.tree, "CdIdentifier, name=OWN-CD\n");
   EXPECT_EQ(ownCd.messages, "");
-  declare("INPUT-IX", keep(index("INPUT-IX")), 1);
+  // An index name as the table it indexes: seen when that is GLOBAL.
+  Cobol::Index* inputIndex = declare("INPUT-IX", index("INPUT-IX"), 1);
+  Cobol::DataRecord* table = keep(item("INPUT-TABLE", nullptr, 3, {inputIndex}));
+  EXPECT_EQ(run(&CobolParser::parseIndexIdentifier).tree, "<none>");
+  table->global = 1;
   EXPECT_EQ(run(&CobolParser::parseIndexIdentifier).tree, "IndexIdentifier, name=INPUT-IX\n");
 }
 

@@ -337,6 +337,27 @@ TEST_F(PassesTest, FileStatementsRunTheirUseSections) {
   for (Cobol::FileDescription* fd : {f1, f2, f3}) TreeNode::deleteTree(fd);
 }
 
+// USE AFTER ERROR ON an open mode (1 INPUT, 2 OUTPUT, 4 I-O, 8 EXTEND).
+ProcedureStatement* useOnMode(int mode) {
+  auto* use = new Cobol::UseFileException;
+  use->onOpenMode = static_cast<unsigned char>(mode);
+  return use;
+}
+
+// A file statement of a USE section runs nothing of that section again,
+// its last paragraph's as well: the section stays a function, which a
+// contained program may call.
+TEST_F(PassesTest, UseSectionsOwnFileStatementsRunItNotAgain) {
+  auto* f1 = new Cobol::FileDescription;
+  ProcedureSection* d1 = declarativeSection("D1");
+  paragraph(d1, "D1A", {useOnMode(1), openInput(f1)});
+  paragraph(d1, "D1B", {openInput(f1)});
+  paragraph(section("MAIN"), "M", {openInput(f1), plain<Cobol::StopStatement>()});
+  EXPECT_EQ(resolve(), "");
+  EXPECT_EQ(functions(), "D1-D1B");
+  TreeNode::deleteTree(f1);
+}
+
 struct FunctionCase {
   const char* name;
   std::vector<std::vector<std::string>> layout;  // per paragraph: name, then statements
