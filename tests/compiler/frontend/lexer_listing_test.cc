@@ -114,10 +114,10 @@ TEST_F(ListingTest, LinesBetweenALineAndItsContinuationAreListedOnce) {
       "001400     STOP RUN.\n";
   dir.write("joined.cbl", contents);
   const ProcessResult result = listAndLex("joined.cbl");
-  // The messages stand on the continuation lines.
+  // The messages stand on the continuation lines, at their words.
   EXPECT_EQ(result.err,
             "joined.cbl: Error at 9(12):Continuation line of a literal must begin with its delimiter \"\n"
-            "joined.cbl: Error at 13(19):Item 'B' is not defined\n");
+            "joined.cbl: Error at 13(18):Item 'B' is not defined\n");
   EXPECT_EQ(result.out, banner() + listingOf(contents) + "2 ERRORS; NO WARNINGS; \n");
   EXPECT_EQ(result.status, 1);
 }
