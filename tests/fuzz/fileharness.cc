@@ -256,12 +256,16 @@ void exerciseSequential(std::string const& name, FileImages const& images) {
 
 // The records that reading the text gives: each line cut to the record
 // size and padded with blanks; a last line without its line feed counts.
+// A CR right before the line feed, or right before the end of the text,
+// is part of the line end (CR LF lines); a CR alone at the end is no line.
 std::vector<std::string> expectedLines(std::string const& text) {
   std::vector<std::string> lines;
   size_t at = 0;
   while (at < text.size()) {
     size_t end = text.find('\n', at);
     std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (end == std::string::npos && line.empty()) break;
     line.resize(recordSize, ' ');
     lines.push_back(line);
     if (end == std::string::npos) break;
