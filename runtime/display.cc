@@ -42,6 +42,10 @@ void display(char const* text, int length) {
   if (length > 0) std::cout.write(text, length);
 }
 
+void displayPieces(DisplayPiece const* pieces, int count) {
+  for (int i = 0; i < count; ++i) display(pieces[i].text, pieces[i].length);
+}
+
 void display(char c) { display(&c, 1); }
 
 void display(CobXchar const* field, int length) {
