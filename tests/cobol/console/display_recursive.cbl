@@ -1,5 +1,3 @@
-       IDENTIFICATION DIVISION.
-       PROGRAM-ID. DISPLAY-RECURSIVE.
       * OPTIONS: -R
       * Under -R each call of a program has its own working storage,
       * so that the addresses a DISPLAY shows differ from call to call:
@@ -7,6 +5,8 @@
       * The expected output is cobc's for the same source with the
       * RECURSIVE clause on SHOW-DEPTH's PROGRAM-ID, which cobc needs to
       * call a program that is active.
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. DISPLAY-RECURSIVE.
        DATA DIVISION.
        WORKING-STORAGE SECTION.
        01 W-DEPTH PIC 9 VALUE 3.
