@@ -53,11 +53,6 @@ bool literalSubscripts(Cobol::Subscripts* subscripts, unsigned needed) {
   return true;
 }
 
-bool literalPositions(Cobol::SubString* refmod) {
-  return refmod == nullptr || (isNumberLiteral(refmod->getStart()) &&
-                               (refmod->getLength() == nullptr || isNumberLiteral(refmod->getLength())));
-}
-
 // Whether the item lies in a storage array that its program's class
 // holds as a static member: the working-storage area, or a file's record
 // area. A recursive program holds them in its object, of which each call
@@ -88,7 +83,10 @@ bool Descriptor::isFixed() const {
   if (!node->isKindOf(Cobol::DataLevel::classNumber) && !node->isKindOf(Cobol::RenamesRecord::classNumber)) {
     return false;
   }
+  // A sending length known now is a literal or a sum of literals; that
+  // of a reference modification is known only from literals.
   Cobol::DataInfo* info = getDataInfo();
-  return info != nullptr && literalSubscripts(subscripts, info->subscriptCount) && literalPositions(refmod) &&
-         srcLengthValue() >= 0 && inStaticArea(static_cast<Cobol::DataDescription*>(node));
+  return info != nullptr && literalSubscripts(subscripts, info->subscriptCount) &&
+         (refmod == nullptr || isNumberLiteral(refmod->getStart())) && srcLengthValue() >= 0 &&
+         inStaticArea(static_cast<Cobol::DataDescription*>(node));
 }
