@@ -100,6 +100,7 @@
            DISPLAY "call " S-CALLS " [" L-TEXT "] [" L-HEAD "] ["
                L-TAIL "]".
            DISPLAY "part " L-TEXT (2:3) " " W-TEXT (S-CALLS:1).
+           DISPLAY "global " W-TEXT (4:2) " " W-TEXT " own " S-CALLS.
            GOBACK.
        END PROGRAM SHOW-LINKED.
        END PROGRAM DISPLAY-PIECES.
