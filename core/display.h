@@ -1,6 +1,8 @@
 // Console DISPLAY: DISPLAY statements and STOP with a literal show their
 // operands through this family, one call per operand; the newline that
-// ends a DISPLAY line is a call of its own.
+// ends a DISPLAY line is a call of its own. Operands whose addresses are
+// fixed when the program is linked go in one call with a static table of
+// pieces, which costs the C++ compiler far less than a call each.
 //
 // Text goes to standard output as it is, unflushed, until the first
 // screen statement starts the terminal screen; from then on it goes to
@@ -36,6 +38,14 @@ void display(CobXchar const* field, int length);
 // its last non-zero digit after a "." (no "0" before the point):
 // 12.5, -.5, .05, 1200; the point is "," under DECIMAL-POINT IS COMMA.
 void display(SIDI const& value);
+
+// One piece of a DISPLAY line: length bytes at text.
+struct DisplayPiece {
+  char const* text;
+  int length;
+};
+// Each piece in turn, as display (text, length) shows it.
+void displayPieces(DisplayPiece const* pieces, int count);
 
 // A figurative constant or ALL literal: its text, once.
 inline void display(char const* text, int length, int repeat) {

@@ -42,6 +42,26 @@ void display(char const* text, int length) {
   if (length > 0) std::cout.write(text, length);
 }
 
+void displayPieces(DisplayPiece const* pieces, int count) {
+  if (toStandardError || screenWriter != nullptr) {
+    for (int i = 0; i < count; ++i) display(pieces[i].text, pieces[i].length);
+    return;
+  }
+  // Standard output takes the pieces under one sentry, as one write of
+  // all of them would: a line costs one check of the stream, not one a
+  // piece.
+  const std::ostream::sentry ready(std::cout);
+  if (!ready) return;
+  std::streambuf* buffer = std::cout.rdbuf();
+  for (int i = 0; i < count; ++i) {
+    const int length = pieces[i].length;
+    if (length > 0 && buffer->sputn(pieces[i].text, length) != length) {
+      std::cout.setstate(std::ios::badbit);
+      return;
+    }
+  }
+}
+
 void display(char c) { display(&c, 1); }
 
 void display(CobXchar const* field, int length) {

@@ -3,6 +3,8 @@
 // input, and the date, time, argument and environment features of the
 // process.
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "cgen.h"
 #include "cgenarithmetic.h"
@@ -16,16 +18,23 @@ constexpr int numericDisplayUsage = 13;
 
 CCallStatement* displayCall() { return new CCallStatement("display"); }
 
+// Whether the operand is shown as the characters it holds (text, edited
+// items, numeric DISPLAY items with an overpunched sign as stored)
+// rather than through its value.
+bool showsCharacters(const Descriptor& operand) {
+  Cobol::DataInfo* info = operand.getDataInfo();
+  return operand.getClassNumber() == Cobol::OctalLiteral::classNumber || operand.isAlphaNumeric() ||
+         operand.isEdited() || (info != nullptr && info->usage == numericDisplayUsage);
+}
+
 // DISPLAY of one operand that is not a folded alphanumeric literal.
 Clip* displayOperand(Cobol::CobolNode* node) {
   Descriptor operand(node, nullptr, nullptr, 0);
   CCallStatement* call = displayCall();
-  Cobol::DataInfo* info = operand.getDataInfo();
   if (operand.getClassNumber() == Cobol::OctalLiteral::classNumber || operand.isAlphaNumeric()) {
     call->addArgument(operand.address(false));
     call->addArgument(operand.srcLength());
-  } else if (operand.isEdited() || (info != nullptr && info->usage == numericDisplayUsage)) {
-    // The stored characters as they are, an overpunched sign included.
+  } else if (showsCharacters(operand)) {
     call->addArgument(new CCast("char *", operand.address(false)));
     call->addArgument(operand.srcLength());
   } else {
@@ -34,34 +43,107 @@ Clip* displayOperand(Cobol::CobolNode* node) {
   return call;
 }
 
-Clip* displayData(Cobol::DisplayData* statement) {
-  auto* body = new CDummyBody;
+// One piece of a DISPLAY line: an operand, or a text (the line end, or
+// a last literal with the line end folded in: one write for both).
+struct LinePiece {
+  Cobol::CobolNode* operand;  // null for a text
+  std::string text;
+  bool fixed;                 // its address and length are fixed
+};
+
+std::vector<LinePiece> linePieces(Cobol::DisplayData* statement) {
+  std::vector<LinePiece> pieces;
   bool newlineOwed = !statement->getNoAdvancing();
   const auto& operands = statement->getSrc();
   for (size_t i = 0; i < operands.size(); ++i) {
     Cobol::CobolNode* node = operands[i];
-    const bool last = i + 1 == operands.size();
-    if (node->getClassNumber() == Cobol::AlphanumericLiteral::classNumber && newlineOwed && last) {
-      // The line end folds into the last literal: one write for both.
-      std::string text = static_cast<Cobol::Literal*>(node)->getName();
-      text += '\n';
-      CCallStatement* call = displayCall();
-      call->addArgument(new CStringLiteral(text.c_str(), static_cast<int>(text.size())));
-      call->addArgument(new CNumericLiteral(static_cast<long long>(text.size())));
-      body->add(call);
+    if (node->getClassNumber() == Cobol::AlphanumericLiteral::classNumber && newlineOwed &&
+        i + 1 == operands.size()) {
+      const char* name = static_cast<Cobol::Literal*>(node)->getName();
+      pieces.push_back({nullptr, std::string(name != nullptr ? name : "") + '\n', true});
       newlineOwed = false;
       continue;
     }
-    body->add(displayOperand(node));
+    const Descriptor operand(node, nullptr, nullptr, 0);
+    pieces.push_back({node, "", showsCharacters(operand) && operand.isFixed()});
   }
-  if (newlineOwed) {
-    CCallStatement* call = displayCall();
+  if (newlineOwed) pieces.push_back({nullptr, "\n", true});
+  return pieces;
+}
+
+Clip* textLiteral(const std::string& text) {
+  return new CStringLiteral(text.c_str(), static_cast<int>(text.size()));
+}
+
+Clip* pieceCall(const LinePiece& piece) {
+  if (piece.operand != nullptr) return displayOperand(piece.operand);
+  CCallStatement* call = displayCall();
+  if (piece.text == "\n") {
     call->addArgument(new CCharLiteral('\n'));
-    body->add(call);
+  } else {
+    call->addArgument(textLiteral(piece.text));
+    call->addArgument(new CNumericLiteral(static_cast<long long>(piece.text.size())));
+  }
+  return call;
+}
+
+// "{text, length}" of a fixed piece.
+void addTableEntry(Clip* table, const LinePiece& piece) {
+  table->add("{");
+  if (piece.operand == nullptr) {
+    table->add(textLiteral(piece.text));
+    table->add(", ");
+    table->add(static_cast<int>(piece.text.size()));
+  } else {
+    const Descriptor operand(piece.operand, nullptr, nullptr, 0);
+    Clip* address = operand.address(false);
+    if (address->getClassNumber() != ClipNumber::CStringLiteral) address = new CCast("char const *", address);
+    table->add(address);
+    table->add(", ");
+    table->add(operand.srcLength());
+  }
+  table->add("}");
+}
+
+// The pieces from first up to end in one call with a static table: every
+// address in it is fixed, so g++ builds the table into the object file.
+Clip* pieceTable(const std::vector<LinePiece>& pieces, size_t first, size_t end) {
+  auto* table = new CStatement;
+  table->add("static const DisplayPiece _pieces[] = {");
+  for (size_t i = first; i < end; ++i) {
+    if (i > first) table->add(", ");
+    addTableEntry(table, pieces[i]);
+  }
+  table->add("}");
+  auto* call = new CCallStatement("displayPieces");
+  call->addArgument(new CName("_pieces"));
+  call->addArgument(new CNumericLiteral(static_cast<long long>(end - first)));
+  auto* block = new CBody;
+  block->newlinesBefore = 1;
+  block->add(table);
+  block->add(call);
+  return block;
+}
+
+Clip* displayData(Cobol::DisplayData* statement) {
+  auto* body = new CDummyBody;
+  const std::vector<LinePiece> pieces = linePieces(statement);
+  // Each run of two or more fixed pieces takes one call; every other
+  // piece a call of its own.
+  for (size_t i = 0; i < pieces.size();) {
+    size_t end = i;
+    while (end < pieces.size() && pieces[end].fixed) ++end;
+    if (end - i >= 2) {
+      body->add(pieceTable(pieces, i, end));
+      i = end;
+    } else {
+      body->add(pieceCall(pieces[i++]));
+    }
   }
   if (!statement->getUponStandardError()) return body;
   // The display calls write to standard error while the guard lives.
   auto* block = new CBody;
+  block->newlinesBefore = 1;
   block->add(statementOf(Text("DisplayToStandardError _uponError")));
   block->add(body);
   return block;

@@ -8,7 +8,8 @@
 // thing that is addressed, then answers the generators' questions with
 // new code-model nodes that belong to the caller:
 // - its kind (alphanumeric, edited, group, binary ...);
-// - its address and its subscripted name (descriptoraddress.cc);
+// - its address and its subscripted name (descriptoraddress.cc), and
+//   whether that address is fixed (descriptorfixed.cc);
 // - its length, its sending length, its native content
 //   (descriptorlength.cc);
 // - the argument form that selects the runtime overload, its text
@@ -60,6 +61,11 @@ class Descriptor {
   // subscripts name the first element, or the loop counters "_s_" i.
   Clip* subscriptedName(bool firstElement) const;
   Clip* address(bool firstElement) const;
+  // Whether the address and the sending length are the same on every
+  // run and known when the program is linked (descriptorfixed.cc): a
+  // literal, or an item of the program's static storage named with
+  // literal subscripts and reference modification positions, if any.
+  bool isFixed() const;
 
   // The length in bytes when known at compile time, else -1. A group
   // whose last table has OCCURS DEPENDING ON has its current size, the

@@ -172,9 +172,6 @@ Clip* memberName(const SyntaxNode* node, const char* name) {
   return new CName(qualified.getData());
 }
 
-namespace {
-
-// The level-01 record that holds item, or null.
 Cobol::DataRecord* recordOf(Cobol::CobolNode* item) {
   Cobol::DataRecord* record = nullptr;
   for (SyntaxNode* node = item; node != nullptr; node = node->getParent()) {
@@ -183,6 +180,8 @@ Cobol::DataRecord* recordOf(Cobol::CobolNode* item) {
   }
   return record;
 }
+
+namespace {
 
 // The declaration a reference names, for the kinds of reference that
 // reach storage or a file.

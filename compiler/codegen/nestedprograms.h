@@ -20,6 +20,9 @@ Cobol::ProgramDefinition* programOf(const SyntaxNode* node);
 // The program that directly contains program, or null for a unit of the
 // source file.
 Cobol::ProgramDefinition* containingProgram(const Cobol::ProgramDefinition* program);
+// The level-01 or level-77 record that holds item (a RENAMES entry: the
+// record it follows), or null.
+Cobol::DataRecord* recordOf(Cobol::CobolNode* item);
 bool hasNestedPrograms(const Cobol::ProgramDefinition* program);
 bool isCommonProgram(const Cobol::ProgramDefinition* program);
 
