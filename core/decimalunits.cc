@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "displaycompare.h"
 #include "fieldlayout.h"
 
 namespace {
@@ -103,4 +104,10 @@ long long decimalUnits(CobPchar const* field, int word) {
   int count = digitsFromFlag(w);
   if (count <= 15) return shortPackedUnits(reinterpret_cast<unsigned char const*>(field), count);
   return unitsThroughDigits(field, w);
+}
+
+long long comparedUnits(CobZchar const* field, int word, long long factor) {
+  long long units = decimalUnits(field, word);
+  if (__builtin_expect(units == 0, 0) && !beginsWithDigit(field)) return fillUnits(field, word);
+  return units * factor;
 }
