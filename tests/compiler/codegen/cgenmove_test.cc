@@ -266,6 +266,9 @@ TEST_F(InitializeTest, ValuesOfEveryKindCompile) {
             std::string::npos)
       << code;
   EXPECT_NE(code.find("_B_v_4 = -123456;"), std::string::npos) << code;
+  // The table is stored before the values that follow it, as separate
+  // stores would be: a later value over the same bytes must win.
+  EXPECT_LT(code.find("storeValues (_values, 3);"), code.find("_B_v_4 = -123456;")) << code;
   EXPECT_NE(code.find("move0 (_PK_v_6, 0x5000000, 421);"), std::string::npos) << code;
   EXPECT_EQ(compileErrors(declarations + "\n" + code), "");
 }
