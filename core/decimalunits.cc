@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "displaycompare.h"
 #include "fieldlayout.h"
 
 namespace {
@@ -55,8 +56,10 @@ uint64_t plainDigitBytes(uint64_t characters) {
 
 // The common zoned item: 1 to 16 digits, any sign overpunched on the
 // last one. The last character reads through the overpunch table, as
-// the decimal core reads it whether or not the item is signed.
-long long shortZonedUnits(unsigned char const* characters, int count) {
+// the decimal core reads it whether or not the item is signed. Expanded
+// in place: a call here would cost every comparison one more.
+__attribute__((always_inline)) inline long long shortZonedUnits(unsigned char const* characters,
+                                                                int count) {
   bool negative = false;
   int last = overpunchDigit(characters[count - 1], negative);
   uint64_t magnitude;
@@ -88,9 +91,9 @@ long long shortPackedUnits(unsigned char const* bytes, int count) {
   return sign == 0xB || sign == 0xD ? -value : value;
 }
 
-}  // namespace
-
-long long decimalUnits(CobZchar const* field, int word) {
+// decimalUnits of a zoned item, expanded into both of its callers here so
+// that a comparison pays one call, not two.
+__attribute__((always_inline)) inline long long zonedUnits(CobZchar const* field, int word) {
   unsigned int w = static_cast<unsigned int>(word);
   int count = digitsFromFlag(w);
   if (count <= 16 && (w & (cobSignSeparate | cobSignLeading)) == 0)
@@ -98,9 +101,19 @@ long long decimalUnits(CobZchar const* field, int word) {
   return unitsThroughDigits(field, w);
 }
 
+}  // namespace
+
+long long decimalUnits(CobZchar const* field, int word) { return zonedUnits(field, word); }
+
 long long decimalUnits(CobPchar const* field, int word) {
   unsigned int w = static_cast<unsigned int>(word);
   int count = digitsFromFlag(w);
   if (count <= 15) return shortPackedUnits(reinterpret_cast<unsigned char const*>(field), count);
   return unitsThroughDigits(field, w);
+}
+
+long long comparedUnits(CobZchar const* field, int word, long long factor) {
+  long long units = zonedUnits(field, word);
+  if (__builtin_expect(units == 0, 0) && !beginsWithDigit(field)) return fillUnits(field, word);
+  return units * factor;
 }

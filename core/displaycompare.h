@@ -45,11 +45,11 @@ long long fillUnits(CobZchar const* field, int word);
 // an item with fewer decimals to the other operand's scale; a fill gives
 // its units, unscaled. decimalUnits reads every fill as zero, so a number
 // other than zero pays one test of its units, and a zero one more.
-inline long long comparedUnits(CobZchar const* field, int word, long long factor = 1) {
-  long long units = decimalUnits(field, word);
-  if (__builtin_expect(units == 0, 0) && !beginsWithDigit(field)) return fillUnits(field, word);
-  return units * factor;
-}
+// Defined beside decimalUnits, whose zoned reading it takes in, rather
+// than inline: a comparison costs the same single call either way, and
+// every inline copy of the fill test made g++ noticeably slower on large
+// programs.
+long long comparedUnits(CobZchar const* field, int word, long long factor = 1);
 
 // The units of a binary item of 19 digits compared with those of a
 // DISPLAY item, held within 18 digits so that they never reach a fill's:

@@ -50,6 +50,7 @@
 #include "statistics.h"
 #include "textscan.h"
 #include "unstringer.h"
+#include "valuebytes.h"
 
 using std::string;
 

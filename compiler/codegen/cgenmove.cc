@@ -612,3 +612,31 @@ Clip* genMoveValue(const Descriptor& target, Cobol::Literal* value) {
   }
   return move0(target, Descriptor(value, nullptr, nullptr, 0));
 }
+
+bool valueBytes(const Descriptor& target, Cobol::Literal* value, std::string& bytes) {
+  Cobol::DataInfo* info = target.getDataInfo();
+  if (info == nullptr || info->size == 0) return false;
+  const int size = static_cast<int>(info->size);
+  const bool editedText = info->category == 8 && !value->isKindOf(Cobol::NumericLiteral::classNumber);
+  if (target.isAlpha() || editedText) {
+    // As valueIntoText stores them; ALL, hexadecimal and the other forms
+    // keep their code.
+    char fill = 0;
+    if (fillCharacter(value, fill)) {
+      bytes.assign(size, fill);
+      return true;
+    }
+    if (value->getClassNumber() != Cobol::AlphanumericLiteral::classNumber) return false;
+    bytes = literalText(value).substr(0, size);
+    bytes.resize(size, ' ');
+    return true;
+  }
+  // As displayConstant stores them.
+  long long constant = 0;
+  if (info->isReal || info->isBinary || info->usage != 13 || hasScalingPositions(info) ||
+      !getIntValue(value, constant, 0) || digitCount(constant) > info->digits) {
+    return false;
+  }
+  bytes = convertNow(info, constant);
+  return static_cast<int>(bytes.size()) == size;
+}

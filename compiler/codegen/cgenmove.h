@@ -6,6 +6,7 @@
 // initialisation of working storage when a program starts or is
 // cancelled.
 
+#include <string>
 #include <vector>
 
 #include "cgen.h"
@@ -25,6 +26,10 @@ const char* nonNumericFigurative(Cobol::CobolNode* node);
 // The code that stores a VALUE literal into its item when storage is
 // initialised. The caller owns the clip.
 Clip* genMoveValue(const Descriptor& target, Cobol::Literal* value);
+// The bytes genMoveValue's code stores, when they are known now: a text
+// literal or a figurative constant into an alphanumeric item, an integer
+// into a numeric DISPLAY item. False for every other pair.
+bool valueBytes(const Descriptor& target, Cobol::Literal* value, std::string& bytes);
 
 // The definitions of a non-recursive program's static storage that
 // initialize_ws sets up besides ws_: records with storage of their own,

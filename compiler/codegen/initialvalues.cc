@@ -1,6 +1,7 @@
 // The initial state of working storage: EXTERNAL records bound to their
 // shared blocks, records filled with spaces under -i, and every VALUE
 // clause stored, over every occurrence of a table.
+#include <string>
 #include <vector>
 
 #include "cgenmove.h"
@@ -138,14 +139,98 @@ CDummyBody* initializeRecord(Cobol::DataLevel* item) {
 
 namespace {
 
-void addWorkingStorage(Clip* body, Cobol::WorkingStorageSection* ws) {
+// The VALUE bytes of consecutive items, stored through one call over a
+// constant table (see valuebytes.h). Only items at addresses fixed when
+// the program is linked may enter it: __constinit makes g++ refuse a
+// table that would otherwise be filled once, at its first use.
+class ValueTable {
+ public:
+  void add(Clip* address, const std::string& bytes) { entries.push_back({address, bytes}); }
+
+  // The table so far, before code that must run after it.
+  void flushInto(Clip* body) {
+    if (entries.empty()) return;
+    auto* table = new CStatement;
+    table->add("__constinit static const ValueBytes _values[] =");
+    auto* rows = table->add(new CBody);
+    rows->newlinesAfter = 0;
+    for (const Entry& entry : entries) {
+      auto* row = new Clip;
+      row->add("{");
+      row->add(entry.address);
+      row->add(", ");
+      row->add(text(entry.bytes));
+      row->add(", ");
+      row->add(number(static_cast<long long>(entry.bytes.size())));
+      row->add("},");
+      rows->add(row)->newlinesBefore = 1;
+    }
+    auto* block = new CBody;
+    block->newlinesBefore = 1;
+    block->add(table);
+    block->add(call("storeValues", {new CName("_values"), number(static_cast<long long>(entries.size()))}));
+    body->add(block);
+    entries.clear();
+  }
+
+ private:
+  struct Entry {
+    Clip* address;
+    std::string bytes;
+  };
+  std::vector<Entry> entries;
+};
+
+bool holdsTable(Cobol::DataLevel* item) {
+  if (item->getOccurs() != nullptr) return true;
+  for (Cobol::DataLevel* sub : item->getSubRecords()) {
+    if (holdsTable(sub)) return true;
+  }
+  return false;
+}
+
+// Whether the record's items lie at addresses fixed at link time: its
+// own static storage, with no table whose count moves what follows it.
+bool fixedAddresses(Cobol::ProgramDefinition* program, Cobol::DataRecord* record) {
+  if (wantDebug || isRecursiveProgram(program) || record->getExternal()) return false;
+  Cobol::DataRecord* redefined = record->getRedefinedRecord();
+  if (redefined != nullptr && redefined->getExternal()) return false;
+  return record->getDataInfo() != nullptr && !holdsTable(record);
+}
+
+// initializeRecord for a record of fixed addresses, its known VALUE bytes
+// gathered into table.
+void initializeFixedRecord(Clip* body, Cobol::DataLevel* item, ValueTable& table) {
+  if (Cobol::Literal* value = valueLiteral(item)) {
+    Descriptor target(item, nullptr, nullptr, 0);
+    std::string bytes;
+    if (valueBytes(target, value, bytes)) {
+      table.add(target.address(false), bytes);
+    } else {
+      table.flushInto(body);
+      body->add(genMoveValue(target, value));
+    }
+  } else if (item->getValue() != nullptr) {
+    table.flushInto(body);
+    body->add(unimplemented(item->getValue(), "void initializeFixedRecord(Clip*, Cobol::DataLevel*, ValueTable&)"));
+  }
+  for (Cobol::DataLevel* sub : item->getSubRecords()) initializeFixedRecord(body, sub, table);
+}
+
+void addWorkingStorage(Clip* body, Cobol::ProgramDefinition* program, Cobol::WorkingStorageSection* ws) {
   for (Cobol::DataRecord* record : ws->getRecords()) {
     if (record->getExternal()) {
       body->add(statementOf(Text("bool _created = false")));
       break;
     }
   }
+  ValueTable table;
   for (Cobol::DataRecord* record : ws->getRecords()) {
+    if (fixedAddresses(program, record) && !wantInitializeWs) {
+      initializeFixedRecord(body, record, table);
+      continue;
+    }
+    table.flushInto(body);
     if (record->getExternal()) {
       body->add(bindExternal(record));
       continue;
@@ -153,6 +238,7 @@ void addWorkingStorage(Clip* body, Cobol::WorkingStorageSection* ws) {
     addSpaceFill(body, record);
     body->add(initializeRecord(record));
   }
+  table.flushInto(body);
 }
 
 }  // namespace
@@ -170,7 +256,7 @@ Clip* genInitialize(Cobol::ProgramDefinition* program) {
   function.clip->newlinesBefore = 2;
   result->add(function.clip);
   Cobol::WorkingStorageSection* ws = data != nullptr ? data->getWorkingStorage() : nullptr;
-  if (ws != nullptr) addWorkingStorage(function.body, ws);
+  if (ws != nullptr) addWorkingStorage(function.body, program, ws);
   Cobol::ScreenSection* screens = data != nullptr ? data->getScreen() : nullptr;
   if (screens != nullptr) {
     for (Cobol::ScreenDescription* screen : screens->getRecords()) function.body->add(initializeRecord(screen));

@@ -255,8 +255,20 @@ TEST_F(InitializeTest, ValuesOfEveryKindCompile) {
   give(find(unit, "TE"), text("Q"));
   const std::string code = initializeWs(unit);
   EXPECT_EQ(stderrText, "");
-  EXPECT_NE(code.find("_X1_v_2 = ' ';"), std::string::npos) << code;
+  // Bytes known now go through one table, up to the first value that
+  // needs code of its own.
+  EXPECT_NE(code.find("__constinit static const ValueBytes _values[] = {\n"
+                      "      {_X_v_1, \"ABC\", 3},\n"
+                      "      {&_X1_v_2, \" \", 1},\n"
+                      "      {_N_v_3, \"0012\", 4},\n"
+                      "    };\n"
+                      "    storeValues (_values, 3);"),
+            std::string::npos)
+      << code;
   EXPECT_NE(code.find("_B_v_4 = -123456;"), std::string::npos) << code;
+  // The table is stored before the values that follow it, as separate
+  // stores would be: a later value over the same bytes must win.
+  EXPECT_LT(code.find("storeValues (_values, 3);"), code.find("_B_v_4 = -123456;")) << code;
   EXPECT_NE(code.find("move0 (_PK_v_6, 0x5000000, 421);"), std::string::npos) << code;
   EXPECT_EQ(compileErrors(declarations + "\n" + code), "");
 }

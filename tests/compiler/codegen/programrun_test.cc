@@ -228,7 +228,7 @@ TEST_F(ProgramRunTest, InitialValueIsStoredBeforeTheProgramStarts) {
   wantMainProgram = true;
   ASSERT_TRUE(generate({"PROCEDURE DIVISION.", "P0.", "    STOP 'SHOWN'."}, "prog", record));
   EXPECT_EQ(messages, "");
-  EXPECT_NE(dir.read("prog.cc").find("memcpy (_R_v_1, \"AB  \", 4);"), std::string::npos) << dir.read("prog.cc");
+  EXPECT_NE(dir.read("prog.cc").find("{_R_v_1, \"AB  \", 4},"), std::string::npos) << dir.read("prog.cc");
   RunResult result = build("prog");
   ASSERT_EQ(result.build, "");
   EXPECT_EQ(result.out, "SHOWN\n");
