@@ -157,7 +157,7 @@ static const char* const reservedCNames[] = {
     "report",
     "required", "requires", "resetStatus", "resize", "resizeArray", "result", "return",
     "returnCode", "returnPoint", "reverseVideo", "rewind", "rewrite", "room", "round", "runStarts",
-    "scale", "scaledValue", "scalingPositions", "scr_", "screen", "second", "sections", "secure",
+    "scale", "scaledValue", "scaledValue64", "scalingPositions", "scr_", "screen", "second", "sections", "secure",
     "secureRead", "secureWrite", "seed", "select", "sendEdited", "sendField", "sendNumber",
     "sendText", "sent", "set", "setAcceptInput", "setAlteredSize", "setArgNumber", "setAutoSkip",
     "setBackgroundColor", "setBeforeEndMessage", "setBeforeInputWait", "setBell", "setBlankLine", "setBlankScreen", "setBlink",
