@@ -42,7 +42,52 @@ TEST_F(ArithmeticTest, AddOfAConstantToAScaledBinaryItemIsNative) {
   add->addSrc(DescriptorTest::number(1));
   add->addDst(result("B"));
   const std::string b = contentOf("B");
-  EXPECT_EQ(generated(add), "\nbinaryAdd (&" + b + ", " + b + ", 100, 0x6000002);");
+  EXPECT_EQ(generated(add), "\nbinaryAdd64 (&" + b + ", " + b + ", 100, 0x6000002);");
+}
+
+// A sum or difference of two operands of at most 18 digits, binary items
+// of up to four bytes and literals below 10^18, is a 64-bit store; an
+// eight-byte item or a longer literal keeps the 128-bit one.
+TEST_F(ArithmeticTest, NativeSumsOfEighteenDigitOperandsAreSixtyFourBit) {
+  struct Case {
+    const char* target;
+    std::function<Cobol::IdOrLiteral*()> source;
+    bool subtract;
+    const char* store;
+  };
+  auto item = [this](const char* name) {
+    return [this, name]() -> Cobol::IdOrLiteral* { return reference(unit, name); };
+  };
+  auto literal = [](long long value) {
+    return [value]() -> Cobol::IdOrLiteral* { return DescriptorTest::number(value); };
+  };
+  const Case cases[] = {
+      {"BL", item("C3"), false, "binaryAdd64 ("},
+      {"BL", item("IX"), true, "binarySubtract64 ("},
+      {"C3", literal(999999999999999999), false, "binaryAdd64 ("},
+      {"C3", literal(1000000000000000000), false, "binaryAdd ("},
+      {"C3", literal(999999999999999999), true, "binarySubtract64 ("},
+      {"BL", item("BD"), false, "binaryAdd ("},
+      {"BD", literal(1), false, "binaryAdd ("},
+      {"BD", item("BL"), true, "binarySubtract ("},
+      {"UL", item("BL"), true, "binarySubtract64 ("},
+  };
+  for (const Case& c : cases) {
+    Cobol::ProcedureStatement* statement = nullptr;
+    if (c.subtract) {
+      auto* subtract = new Cobol::SimpleSubtract;
+      subtract->addSrc(c.source());
+      subtract->addDst(result(c.target));
+      statement = subtract;
+    } else {
+      auto* add = new Cobol::SimpleAdd;
+      add->addSrc(c.source());
+      add->addDst(result(c.target));
+      statement = add;
+    }
+    const std::string code = generated(statement);
+    EXPECT_EQ(code.find(c.store), 1u) << c.target << code;
+  }
 }
 
 TEST_F(ArithmeticTest, AddToSeveralItemsWithSizeErrorCollectsEachStore) {
@@ -99,7 +144,7 @@ TEST_F(ArithmeticTest, SubtractFromZeroGivingNegatesNatively) {
   trees.pop_back();
   subtract->addGiving(result("B"));
   const std::string b = contentOf("B");
-  EXPECT_EQ(generated(subtract), "\nbinarySubtract (&" + b + ", 0, " + b + ", 0x6000002);");
+  EXPECT_EQ(generated(subtract), "\nbinarySubtract64 (&" + b + ", 0, " + b + ", 0x6000002);");
 }
 
 TEST_F(ArithmeticTest, DivideWithRemainderTruncatesTheQuotientFirst) {
