@@ -32,16 +32,14 @@ constexpr int kQuotientDigits = 32;
 constexpr int kNarrowDigits = 18;
 
 // A value's decimals and the most digits it can have from its highest
-// possible one down to its last decimal; widest is the most any value
-// on the way to it spans, its own span included.
+// possible one down to its last decimal. A sum or product spans at least
+// as many digits as each of its operands, lined up or not: the span of an
+// expression bounds every value on the way to it.
 struct Scaled {
   int scale = 0;
   int span = 0;
-  int widest = 0;
   int integerDigits() const { return span - scale; }
 };
-
-Scaled leaf(int scale, int span) { return Scaled{scale, span, span}; }
 
 // The integer type an expression computes in: long long (narrow) or
 // CobWide.
@@ -70,7 +68,7 @@ bool literalDigits(const char* text, long long& units, Scaled& scaled) {
     }
   }
   if (digits == 0) return false;
-  scaled = leaf(scaled.scale, digits);
+  scaled.span = digits;
   if (negative) units = -units;
   return true;
 }
@@ -136,8 +134,6 @@ bool scaledOperation(const std::string& op, const Descriptor& left, const Descri
     scaled.span = integers + 1 + scaled.scale;
   }
   if (scaled.span > kExactDigits) return false;
-  // The operands lined up for a sum span fewer digits than the sum.
-  scaled.widest = std::max({a.widest, b.widest, scaled.span});
   if (code != nullptr) {
     Clip *x = nullptr, *y = nullptr;
     scaledTerm(left, a, &x, narrow);
@@ -182,13 +178,13 @@ bool scaledTerm(const Descriptor& operand, Scaled& scaled, Clip** code, bool nar
     return true;
   }
   if (node->isKindOf(Cobol::FigurativeZero::classNumber)) {
-    scaled = leaf(0, 1);
+    scaled = Scaled{0, 1};
     if (code != nullptr) *code = asInteger(new CNumericLiteral(0LL), narrow);
     return true;
   }
   if (Cobol::DataInfo* info = decimalItem(operand)) {
     const int integers = info->digits > info->decimals ? info->digits - info->decimals : 0;
-    scaled = leaf(info->decimals, integers + info->decimals);
+    scaled = Scaled{info->decimals, integers + info->decimals};
     if (scaled.span > kExactDigits) return false;
     if (code != nullptr) {
       auto* call = new CFunctionCall(narrow ? "scaledValue64" : "scaledValue");
@@ -200,7 +196,7 @@ bool scaledTerm(const Descriptor& operand, Scaled& scaled, Clip** code, bool nar
   const int storageDigits = binaryItemDigits(operand);
   if (storageDigits == 0) return false;
   const int decimals = infoOf(operand)->decimals;
-  scaled = leaf(decimals, storageDigits > decimals ? storageDigits : decimals);
+  scaled = Scaled{decimals, storageDigits > decimals ? storageDigits : decimals};
   if (code != nullptr) *code = asInteger(operand.content(), narrow);
   return true;
 }
@@ -235,8 +231,8 @@ Clip* scaledQuotient(const Descriptor& target, Cobol::DataInfo* info, Cobol::Bin
   const int divisorSpan = b.span + (places < 0 ? -places : 0);
   if (dividendSpan > kWideDigits || divisorSpan > kWideDigits) return nullptr;
   // A quotient of integers is at most its dividend: 64 bits hold it
-  // where they hold both operands.
-  const bool narrow = std::max({a.widest, b.widest, dividendSpan, divisorSpan}) <= kNarrowDigits;
+  // where they hold both lined-up operands.
+  const bool narrow = std::max(dividendSpan, divisorSpan) <= kNarrowDigits;
   Clip *dividend = nullptr, *divisor = nullptr;
   scaledTerm(left, a, &dividend, narrow);
   scaledTerm(right, b, &divisor, narrow);
@@ -259,7 +255,7 @@ Clip* scaledValueStore(const Descriptor& target, Cobol::DataInfo* info, int keep
   const int linedUp = scaled.span + (places > 0 ? places : 0);
   if (linedUp > kWideDigits) return nullptr;
   Clip* code = nullptr;
-  term(scaled, &code, std::max(scaled.widest, linedUp) <= kNarrowDigits);
+  term(scaled, &code, linedUp <= kNarrowDigits);
   return scaledStore("storeScaled", target, code, new CNumericLiteral(static_cast<long long>(scaled.scale)),
                      keep);
 }
