@@ -307,6 +307,11 @@ TEST(ScaledCompute, ItemsReadAsTheDecimalFormReadsThem) {
     CobWide value = item.packed ? scaledValue(item.packedField(), item.word32())
                                 : scaledValue(item.zoned(), item.word32());
     ASSERT_EQ(wideValue(value, decimalsFromFlag(item.word)), valueOf(item)) << itemText(item);
+    // The 64-bit read of up to 18 digits.
+    if (digits > 18) continue;
+    long long narrow = item.packed ? scaledValue64(item.packedField(), item.word32())
+                                   : scaledValue64(item.zoned(), item.word32());
+    ASSERT_EQ(static_cast<CobWide>(narrow), value) << itemText(item);
   }
 }
 
@@ -430,19 +435,6 @@ TEST(ScaledCompute, NarrowFormsStoreWhatTheWideFormsStore) {
   }
   EXPECT_GT(quotients, 20000);
   cblException = 0;
-}
-
-TEST(ScaledCompute, NarrowReadsReadWhatTheWideReadsRead) {
-  Generator generate(41);
-  for (int trial = 0; trial < 20000; ++trial) {
-    int digits = 1 + generate.below(18);
-    Item item = generate.item(digits, generate.below(digits + 1), generate.below(2) == 0);
-    CobWide wide = item.packed ? scaledValue(item.packedField(), item.word32())
-                               : scaledValue(item.zoned(), item.word32());
-    long long narrow = item.packed ? scaledValue64(item.packedField(), item.word32())
-                                   : scaledValue64(item.zoned(), item.word32());
-    ASSERT_EQ(static_cast<CobWide>(narrow), wide) << itemText(item);
-  }
 }
 
 }  // namespace

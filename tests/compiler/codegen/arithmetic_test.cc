@@ -30,6 +30,15 @@ class ArithmeticTest : public ConditionTest {
     return text(arithmeticStatement(statement));
   }
 
+  static Cobol::BinaryArithmeticOperation* operation(const char* op, Cobol::Expression* left,
+                                                     Cobol::Expression* right) {
+    auto* node = new Cobol::BinaryArithmeticOperation;
+    node->setOp(op);
+    node->setLeft(left);
+    node->setRight(right);
+    return node;
+  }
+
   static int count(const std::string& code, const std::string& part) {
     int n = 0;
     for (size_t at = code.find(part); at != std::string::npos; at = code.find(part, at + 1)) ++n;
@@ -168,13 +177,6 @@ TEST_F(ArithmeticTest, DivideWithRemainderTruncatesTheQuotientFirst) {
 // quotient, a division inside the expression and powers keep the
 // decimal form.
 TEST_F(ArithmeticTest, PackedAndZonedItemsTakeTheIntegerFormsWhereTheyStoreTheSame) {
-  auto operation = [&](const char* op, Cobol::Expression* left, Cobol::Expression* right) {
-    auto* node = new Cobol::BinaryArithmeticOperation;
-    node->setOp(op);
-    node->setLeft(left);
-    node->setRight(right);
-    return node;
-  };
   auto compute = [&](const char* target, Cobol::Expression* value, bool rounded = false) {
     auto* statement = new Cobol::ComputeStatement;
     statement->addResults(result(target, rounded));
@@ -219,13 +221,6 @@ TEST_F(ArithmeticTest, PackedAndZonedItemsTakeTheIntegerFormsWhereTheyStoreTheSa
 // the target, binary items at the digits of their storage, literals,
 // and a quotient's lined-up operands.
 TEST_F(ArithmeticTest, ScaledFormIsSixtyFourBitUpToEighteenDigits) {
-  auto operation = [&](const char* op, Cobol::Expression* left, Cobol::Expression* right) {
-    auto* node = new Cobol::BinaryArithmeticOperation;
-    node->setOp(op);
-    node->setLeft(left);
-    node->setRight(right);
-    return node;
-  };
   struct Case {
     const char* what;
     int sdDigits, sdDecimals, d3Digits, d3Decimals, pkDigits, pkDecimals;
