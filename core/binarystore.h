@@ -27,35 +27,65 @@ typedef __int128 CobWide;
 
 namespace binaryStoreDetail {
 
-inline unsigned __int128 magnitudeOf(CobWide value) {
-  return value < 0 ? 0 - static_cast<unsigned __int128>(value)
-                   : static_cast<unsigned __int128>(value);
+// A result computes in CobWide, or in long long where both operands have
+// at most 18 digits: the unsigned type of its magnitude, and the most
+// digits of a power of ten that type holds.
+template <typename Value>
+struct Width;
+template <>
+struct Width<CobWide> {
+  typedef unsigned __int128 Magnitude;
+  static constexpr int digits = 38;
+};
+template <>
+struct Width<long long> {
+  typedef unsigned long long Magnitude;
+  static constexpr int digits = 19;
+};
+
+template <typename Value>
+inline typename Width<Value>::Magnitude magnitudeOf(Value value) {
+  typedef typename Width<Value>::Magnitude Magnitude;
+  return value < 0 ? 0 - static_cast<Magnitude>(value) : static_cast<Magnitude>(value);
 }
 
 // The value cut to the word's digits; lost digits set cblValueTooLarge.
 // An unsigned picture keeps the magnitude. A word without digits leaves
 // the value to the width and signedness of the item's type.
-inline CobWide pictureValue(CobWide value, int word) {
+template <typename Value>
+inline Value pictureValue(Value value, int word) {
   const int digits = digitsFromFlag(static_cast<unsigned int>(word));
   if (digits == 0) return value;
-  unsigned __int128 magnitude = magnitudeOf(value);
+  typename Width<Value>::Magnitude magnitude = magnitudeOf(value);
   const bool negative = value < 0 && (word & cobSigned) != 0;
-  if (digits <= 38) {
-    unsigned __int128 limit = 1;
+  if (digits <= Width<Value>::digits) {
+    typename Width<Value>::Magnitude limit = 1;
     for (int i = 0; i < digits; ++i) limit *= 10;
     if (magnitude >= limit) {
       cblException |= cblValueTooLarge;
       magnitude %= limit;
     }
   }
-  const CobWide kept = static_cast<CobWide>(magnitude);
+  const Value kept = static_cast<Value>(magnitude);
   return negative ? -kept : kept;
 }
 
-template <typename T>
-inline T cutToWidth(CobWide value) {
+template <typename T, typename Value>
+inline T cutToWidth(Value value) {
   if (std::is_signed<T>::value) return static_cast<T>(value);
   return static_cast<T>(magnitudeOf(value));
+}
+
+template <typename T, bool isSigned, typename Value>
+inline void storeValue(CobInt<T, isSigned>* target, Value value, int word) {
+  target->value = cutToWidth<T>(pictureValue(value, word));
+}
+
+// Native integer items, which may lie unaligned in their record.
+template <typename T, typename Value>
+inline typename std::enable_if<std::is_integral<T>::value>::type storeValue(T* target, Value value, int word) {
+  T stored = cutToWidth<T>(pictureValue(value, word));
+  std::memcpy(target, &stored, sizeof stored);
 }
 
 template <typename T>
@@ -72,16 +102,14 @@ inline bool fitsIn(CobWide value) {
 
 template <typename T, bool isSigned>
 inline void storeBinary(CobInt<T, isSigned>* target, CobWide value, int word) {
-  target->value = binaryStoreDetail::cutToWidth<T>(binaryStoreDetail::pictureValue(value, word));
+  binaryStoreDetail::storeValue(target, value, word);
 }
 
-// Native integer items, which may lie unaligned in their record.
 template <typename T>
 inline typename std::enable_if<std::is_integral<T>::value>::type storeBinary(T* target,
                                                                            CobWide value,
                                                                            int word) {
-  T stored = binaryStoreDetail::cutToWidth<T>(binaryStoreDetail::pictureValue(value, word));
-  std::memcpy(target, &stored, sizeof stored);
+  binaryStoreDetail::storeValue(target, value, word);
 }
 
 // ---- target = a op b. The two-operand statements pass the target's
@@ -94,6 +122,17 @@ inline void binaryAdd(Target* target, CobWide a, CobWide b, int word) {
 template <typename Target>
 inline void binarySubtract(Target* target, CobWide a, CobWide b, int word) {
   storeBinary(target, a - b, word);
+}
+// The same where both operands have at most 18 digits, whose sum and
+// difference 64 bits hold: g++ compiles them at less cost, and they
+// store what the 128-bit forms store.
+template <typename Target>
+inline void binaryAdd64(Target* target, long long a, long long b, int word) {
+  binaryStoreDetail::storeValue(target, a + b, word);
+}
+template <typename Target>
+inline void binarySubtract64(Target* target, long long a, long long b, int word) {
+  binaryStoreDetail::storeValue(target, a - b, word);
 }
 // Operands of up to 18 digits always fit 128 bits; a product beyond
 // them (two huge unsigned 64-bit values) leaves the target unchanged.

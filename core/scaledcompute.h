@@ -10,6 +10,12 @@
 // 32. The decimal form is then exact up to its one truncation, of the
 // quotient to 32 digits, and that truncation drops nothing the store
 // keeps: both forms store the same digits and set the same bits.
+//
+// Where every value on the way, and the value lined up with the target's
+// decimals, has at most 18 digits, the same expression computes in
+// long long, which g++ compiles and the machine runs at less cost; the
+// 64-bit reads and stores give what the 128-bit ones give for the same
+// value.
 #ifndef SCALEDCOMPUTE_H
 #define SCALEDCOMPUTE_H
 
@@ -19,6 +25,9 @@
 // The item's value times 10 to its decimals, for 1 to 31 digits.
 CobWide scaledValue(CobZchar const* field, int word);
 CobWide scaledValue(CobPchar const* field, int word);
+// The same for 1 to 18 digits.
+long long scaledValue64(CobZchar const* field, int word);
+long long scaledValue64(CobPchar const* field, int word);
 
 // Stores value x 10^-scale into a packed or zoned item of 1 to 31
 // digits: the digits past the target's decimals dropped toward zero, or
@@ -26,11 +35,17 @@ CobWide scaledValue(CobPchar const* field, int word);
 // store would. value x 10^(decimals - scale) must fit 128 bits.
 template <typename Target>
 void storeScaled(Target* target, int word, CobWide value, int scale, int keep);
+// The same for a value x 10^(decimals - scale) that fits 64 bits.
+template <typename Target>
+void storeScaled(Target* target, int word, long long value, int scale, int keep);
 
 // Stores dividend / divisor, truncated toward zero, the operands scaled
 // so that the quotient counts the target's last digit; the word has no
 // ROUNDED bit. A zero divisor sets cblDivisionByZero and stores nothing.
 template <typename Target>
 void storeQuotient(Target* target, int word, CobWide dividend, CobWide divisor, int keep);
+// The same for operands of at most 18 digits.
+template <typename Target>
+void storeQuotient(Target* target, int word, long long dividend, long long divisor, int keep);
 
 #endif

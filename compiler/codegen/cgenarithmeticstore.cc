@@ -47,12 +47,14 @@ Clip* pictureWord(Cobol::DataInfo* info) {
   return new CNumericLiteral(cobFlag(info->digits, 0, info->flags & cobSigned), 16);
 }
 
-const char* storeFunction(const char* op) {
+// narrow: both operands have at most 18 digits, and a sum or difference
+// takes the 64-bit form.
+const char* storeFunction(const char* op, bool narrow) {
   switch (op[0]) {
     case '+':
-      return "binaryAdd";
+      return narrow ? "binaryAdd64" : "binaryAdd";
     case '-':
-      return "binarySubtract";
+      return narrow ? "binarySubtract64" : "binarySubtract";
     case '*':
       return "binaryMultiply";
     default:
@@ -67,9 +69,21 @@ bool takesNativeBinaryStore(Cobol::DataInfo* info, int keep) { return info->isBi
 
 Clip* addressOf(const Descriptor& target) { return new CUnaryOperator("&", target.content()); }
 
-// target = a op b on an integer target, the picture's digits kept.
-Clip* integerStore(const Descriptor& target, Clip* a, const char* op, Clip* b) {
-  auto* call = new CCallStatement(storeFunction(op));
+// Whether an operand of a native store has at most 18 digits whatever
+// it holds: a binary item of at most four bytes, whose storage bounds it
+// whatever its picture, or an integer literal below 10^18 in units of
+// the given decimals.
+bool withinEighteenDigits(const Descriptor& operand, int decimals) {
+  constexpr long long largest = 999999999999999999LL;
+  if (Cobol::DataInfo* info = infoOf(operand)) return info->isBinary && info->size <= 4;
+  long long value = 0;
+  return getIntValue(operand.node, value, decimals) && value >= -largest && value <= largest;
+}
+
+// target = a op b on an integer target, the picture's digits kept;
+// narrow as storeFunction takes it.
+Clip* integerStore(const Descriptor& target, Clip* a, const char* op, Clip* b, bool narrow = false) {
+  auto* call = new CCallStatement(storeFunction(op, narrow));
   call->addArgument(addressOf(target));
   call->addArgument(a);
   call->addArgument(b);
@@ -239,13 +253,15 @@ Clip* genSimpleArithmetic(const Descriptor& target, const Descriptor& source, co
     const bool additive = op[0] == '+' || op[0] == '-';
     if (takesNativeBinaryStore(info, keep)) {
       Cobol::DataInfo* sourceInfo = infoOf(source);
+      const int decimals = additive ? info->decimals : 0;
+      const bool narrow = withinEighteenDigits(target, 0) && withinEighteenDigits(source, decimals);
       if (isBinaryItem(source) && ((sourceInfo->decimals == info->decimals && additive) ||
                                    (sourceInfo->decimals == 0 && info->decimals == 0))) {
-        return integerStore(target, target.content(), op, source.content());
+        return integerStore(target, target.content(), op, source.content(), narrow);
       }
       long long value = 0;
-      if (getIntValue(source.node, value, additive ? info->decimals : 0)) {
-        return integerStore(target, target.content(), op, new CNumericLiteral(value));
+      if (getIntValue(source.node, value, decimals)) {
+        return integerStore(target, target.content(), op, new CNumericLiteral(value), narrow);
       }
     } else if (info->isReal) {
       if (isIntValue(source.node) || isBinaryInteger(source) || isRealItem(source) ||
@@ -268,7 +284,8 @@ Clip* genSimpleArithmetic(const Descriptor& target, const Descriptor& a, const D
       return isIntValue(operand.node) || isBinaryInteger(operand);
     };
     if (takesNativeBinaryStore(info, keep) && info->decimals == 0 && integral(a) && integral(b)) {
-      return integerStore(target, a.content(), op, b.content());
+      return integerStore(target, a.content(), op, b.content(),
+                          withinEighteenDigits(a, 0) && withinEighteenDigits(b, 0));
     }
     if (info->isReal && (integral(a) || isRealItem(a)) && (integral(b) || isRealItem(b))) {
       return realStore(target, a.content(), op, b.content());
@@ -300,7 +317,7 @@ Clip* negate(const Descriptor& target, const Descriptor& source) {
   Cobol::DataInfo* s = infoOf(source);
   if (target.rounded || t == nullptr || s == nullptr) return nullptr;
   if (t->isBinary && s->isBinary && t->decimals == s->decimals) {
-    return integerStore(target, new CNumericLiteral(0LL), "-", source.content());
+    return integerStore(target, new CNumericLiteral(0LL), "-", source.content(), withinEighteenDigits(source, 0));
   }
   // A floating-point value into a binary item is left to the decimal
   // store, which keeps the picture's digits.

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -159,6 +162,66 @@ TEST_F(BinaryStore, QuotientTruncatesTowardZero) {
   item = -7;
   binaryDivide(&item, item, 2, static_cast<int>(cobFlag(9, 0, cobSigned)));
   EXPECT_EQ(static_cast<long long>(item), -3);
+}
+
+// The 64-bit sums and differences, for operands of at most 18 digits,
+// store what the 128-bit ones store: into every width of item with and
+// without a picture, signed and unsigned, aligned or not, the digits cut
+// and the bit set alike.
+template <typename Target>
+void expectNarrowLikeWide(long long a, long long b, int word, bool subtract) {
+  Target wide{}, narrow{};
+  cblException = 0;
+  subtract ? binarySubtract(&wide, a, b, word) : binaryAdd(&wide, a, b, word);
+  const int wideException = cblException;
+  cblException = 0;
+  subtract ? binarySubtract64(&narrow, a, b, word) : binaryAdd64(&narrow, a, b, word);
+  const std::string what = std::to_string(a) + (subtract ? " - " : " + ") + std::to_string(b);
+  ASSERT_EQ(std::memcmp(&wide, &narrow, sizeof wide), 0) << what << " word " << word;
+  ASSERT_EQ(cblException, wideException) << what << " word " << word;
+}
+
+TEST_F(BinaryStore, SixtyFourBitSumsStoreWhatTheWideOnesStore) {
+  std::mt19937_64 random(94);
+  const long long largest = 999999999999999999LL;
+  auto operand = [&]() -> long long {
+    long long magnitude = 0;
+    switch (random() % 4) {
+      case 0:
+        magnitude = largest;
+        break;
+      case 1: {  // all nines of some length
+        const int digits = 1 + static_cast<int>(random() % 18);
+        for (int i = 0; i < digits; ++i) magnitude = magnitude * 10 + 9;
+        break;
+      }
+      case 2:
+        magnitude = static_cast<long long>(random() % 300);
+        break;
+      default:
+        magnitude = static_cast<long long>(random() % static_cast<unsigned long long>(largest + 1));
+    }
+    return random() % 2 == 0 ? -magnitude : magnitude;
+  };
+  for (int trial = 0; trial < 20000; ++trial) {
+    const long long a = operand(), b = operand();
+    const int digits = static_cast<int>(random() % 19);  // 0: no picture
+    const unsigned int sign = random() % 2 == 0 ? cobSigned : 0;
+    const int word = static_cast<int>(cobFlag(static_cast<unsigned>(digits), 0, sign));
+    const bool subtract = random() % 2 == 0;
+    expectNarrowLikeWide<CobInt8>(a, b, word, subtract);
+    expectNarrowLikeWide<CobUnt8>(a, b, word, subtract);
+    expectNarrowLikeWide<CobInt16>(a, b, word, subtract);
+    expectNarrowLikeWide<CobUnt32>(a, b, word, subtract);
+    expectNarrowLikeWide<CobInt64>(a, b, word, subtract);
+    expectNarrowLikeWide<CobUnt64>(a, b, word, subtract);
+    expectNarrowLikeWide<signed char>(a, b, word, subtract);
+    expectNarrowLikeWide<unsigned short>(a, b, word, subtract);
+    expectNarrowLikeWide<CobUnalignedInt>(a, b, word, subtract);
+    expectNarrowLikeWide<unsigned int>(a, b, word, subtract);
+    expectNarrowLikeWide<long long>(a, b, word, subtract);
+    expectNarrowLikeWide<unsigned long long>(a, b, word, subtract);
+  }
 }
 
 }  // namespace

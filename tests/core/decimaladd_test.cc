@@ -307,6 +307,11 @@ TEST(ScaledCompute, ItemsReadAsTheDecimalFormReadsThem) {
     CobWide value = item.packed ? scaledValue(item.packedField(), item.word32())
                                 : scaledValue(item.zoned(), item.word32());
     ASSERT_EQ(wideValue(value, decimalsFromFlag(item.word)), valueOf(item)) << itemText(item);
+    // The 64-bit read of up to 18 digits.
+    if (digits > 18) continue;
+    long long narrow = item.packed ? scaledValue64(item.packedField(), item.word32())
+                                   : scaledValue64(item.zoned(), item.word32());
+    ASSERT_EQ(static_cast<CobWide>(narrow), value) << itemText(item);
   }
 }
 
@@ -378,6 +383,57 @@ TEST(ScaledCompute, QuotientsStoreWhatTheDecimalFormStores) {
   }
   EXPECT_GT(taken, 20000);
   EXPECT_GT(zeroDivisors, 100);
+  cblException = 0;
+}
+
+// The 64-bit forms, for values of at most 18 digits lined up with the
+// target's decimals, store what the 128-bit forms store for the same
+// values: bytes and cblException bits, into targets of 1 to 31 digits,
+// also when the exception word is already set.
+TEST(ScaledCompute, NarrowFormsStoreWhatTheWideFormsStore) {
+  Generator generate(40);
+  int quotients = 0;
+  for (int trial = 0; trial < 60000; ++trial) {
+    int digits = 1 + generate.below(31);
+    int decimals = generate.below(digits + 1);
+    Item target = generate.item(digits, decimals, generate.below(2) == 0);
+    int keep = generate.below(2);
+    int preset = generate.below(20) == 0 ? cblValueTooLarge : 0;
+    Item wide = target;
+    auto store = [&](Item& item, auto&& into) {
+      cblException = preset;
+      if (item.packed)
+        into(item.packedField());
+      else
+        into(item.zoned());
+      return Outcome{item.bytes, cblException};
+    };
+    std::string what = itemText(target) + " keep=" + std::to_string(keep) + " preset=" + std::to_string(preset);
+    int spanA = 1 + generate.below(18), scaleA = generate.below(spanA + 1);
+    CobWide a = randomWide(generate, spanA);
+    if (generate.below(2) == 0) {
+      if (generate.below(2) == 0) {
+        target.word |= cobRounded;
+        wide.word |= cobRounded;
+      }
+      if (spanA + decimals - scaleA > 18) continue;
+      Outcome expected = store(wide, [&](auto* field) { storeScaled(field, wide.word32(), a, scaleA, keep); });
+      Outcome narrow = store(target, [&](auto* field) {
+        storeScaled(field, target.word32(), static_cast<long long>(a), scaleA, keep);
+      });
+      expectSame(narrow, expected, what + " value " + wideText(a, scaleA));
+    } else {
+      CobWide b = randomWide(generate, 1 + generate.below(18));
+      if (generate.below(8) == 0) b = 0;
+      ++quotients;
+      Outcome expected = store(wide, [&](auto* field) { storeQuotient(field, wide.word32(), a, b, keep); });
+      Outcome narrow = store(target, [&](auto* field) {
+        storeQuotient(field, target.word32(), static_cast<long long>(a), static_cast<long long>(b), keep);
+      });
+      expectSame(narrow, expected, what + " " + wideText(a, 0) + " / " + wideText(b, 0));
+    }
+  }
+  EXPECT_GT(quotients, 20000);
   cblException = 0;
 }
 

@@ -1,6 +1,8 @@
 // Arithmetic statements: the shape each statement takes, and the native
 // and decimal stores compiled and run on known values.
 
+#include <functional>
+
 #include "cgenarithmetic.h"
 #include "condition_fixture.h"
 #include "statementfamilies.h"
@@ -28,6 +30,15 @@ class ArithmeticTest : public ConditionTest {
     return text(arithmeticStatement(statement));
   }
 
+  static Cobol::BinaryArithmeticOperation* operation(const char* op, Cobol::Expression* left,
+                                                     Cobol::Expression* right) {
+    auto* node = new Cobol::BinaryArithmeticOperation;
+    node->setOp(op);
+    node->setLeft(left);
+    node->setRight(right);
+    return node;
+  }
+
   static int count(const std::string& code, const std::string& part) {
     int n = 0;
     for (size_t at = code.find(part); at != std::string::npos; at = code.find(part, at + 1)) ++n;
@@ -40,7 +51,52 @@ TEST_F(ArithmeticTest, AddOfAConstantToAScaledBinaryItemIsNative) {
   add->addSrc(DescriptorTest::number(1));
   add->addDst(result("B"));
   const std::string b = contentOf("B");
-  EXPECT_EQ(generated(add), "\nbinaryAdd (&" + b + ", " + b + ", 100, 0x6000002);");
+  EXPECT_EQ(generated(add), "\nbinaryAdd64 (&" + b + ", " + b + ", 100, 0x6000002);");
+}
+
+// A sum or difference of two operands of at most 18 digits, binary items
+// of up to four bytes and literals below 10^18, is a 64-bit store; an
+// eight-byte item or a longer literal keeps the 128-bit one.
+TEST_F(ArithmeticTest, NativeSumsOfEighteenDigitOperandsAreSixtyFourBit) {
+  struct Case {
+    const char* target;
+    std::function<Cobol::IdOrLiteral*()> source;
+    bool subtract;
+    const char* store;
+  };
+  auto item = [this](const char* name) {
+    return [this, name]() -> Cobol::IdOrLiteral* { return reference(unit, name); };
+  };
+  auto literal = [](long long value) {
+    return [value]() -> Cobol::IdOrLiteral* { return DescriptorTest::number(value); };
+  };
+  const Case cases[] = {
+      {"BL", item("C3"), false, "binaryAdd64 ("},
+      {"BL", item("IX"), true, "binarySubtract64 ("},
+      {"C3", literal(999999999999999999), false, "binaryAdd64 ("},
+      {"C3", literal(1000000000000000000), false, "binaryAdd ("},
+      {"C3", literal(999999999999999999), true, "binarySubtract64 ("},
+      {"BL", item("BD"), false, "binaryAdd ("},
+      {"BD", literal(1), false, "binaryAdd ("},
+      {"BD", item("BL"), true, "binarySubtract ("},
+      {"UL", item("BL"), true, "binarySubtract64 ("},
+  };
+  for (const Case& c : cases) {
+    Cobol::ProcedureStatement* statement = nullptr;
+    if (c.subtract) {
+      auto* subtract = new Cobol::SimpleSubtract;
+      subtract->addSrc(c.source());
+      subtract->addDst(result(c.target));
+      statement = subtract;
+    } else {
+      auto* add = new Cobol::SimpleAdd;
+      add->addSrc(c.source());
+      add->addDst(result(c.target));
+      statement = add;
+    }
+    const std::string code = generated(statement);
+    EXPECT_EQ(code.find(c.store), 1u) << c.target << code;
+  }
 }
 
 TEST_F(ArithmeticTest, AddToSeveralItemsWithSizeErrorCollectsEachStore) {
@@ -97,7 +153,7 @@ TEST_F(ArithmeticTest, SubtractFromZeroGivingNegatesNatively) {
   trees.pop_back();
   subtract->addGiving(result("B"));
   const std::string b = contentOf("B");
-  EXPECT_EQ(generated(subtract), "\nbinarySubtract (&" + b + ", 0, " + b + ", 0x6000002);");
+  EXPECT_EQ(generated(subtract), "\nbinarySubtract64 (&" + b + ", 0, " + b + ", 0x6000002);");
 }
 
 TEST_F(ArithmeticTest, DivideWithRemainderTruncatesTheQuotientFirst) {
@@ -121,13 +177,6 @@ TEST_F(ArithmeticTest, DivideWithRemainderTruncatesTheQuotientFirst) {
 // quotient, a division inside the expression and powers keep the
 // decimal form.
 TEST_F(ArithmeticTest, PackedAndZonedItemsTakeTheIntegerFormsWhereTheyStoreTheSame) {
-  auto operation = [&](const char* op, Cobol::Expression* left, Cobol::Expression* right) {
-    auto* node = new Cobol::BinaryArithmeticOperation;
-    node->setOp(op);
-    node->setLeft(left);
-    node->setRight(right);
-    return node;
-  };
   auto compute = [&](const char* target, Cobol::Expression* value, bool rounded = false) {
     auto* statement = new Cobol::ComputeStatement;
     statement->addResults(result(target, rounded));
@@ -147,15 +196,15 @@ TEST_F(ArithmeticTest, PackedAndZonedItemsTakeTheIntegerFormsWhereTheyStoreTheSa
 
   EXPECT_EQ(compute("SD", operation("+", operation("*", reference(unit, "D3"), DescriptorTest::number(2)),
                                       reference(unit, "PK"))),
-            "\ncblException = 0;\nstoreScaled (" + sd + ", 0x4000002, scaledValue (" + d3 +
-                ", 0x3000000) * (CobWide)2 + scaledValue (" + pk + ", 0x5000000), 0, 0);");
+            "\ncblException = 0;\nstoreScaled (" + sd + ", 0x4000002, scaledValue64 (" + d3 +
+                ", 0x3000000) * (long long)2 + scaledValue64 (" + pk + ", 0x5000000), 0, 0);");
   EXPECT_EQ(compute("PK", operation("/", reference(unit, "SD"), reference(unit, "D3"))),
-            "\ncblException = 0;\nstoreQuotient (" + pk + ", 0x5000000, scaledValue (" + sd +
-                ", 0x4000002), scaledValue (" + d3 + ", 0x3000000), 0);");
+            "\ncblException = 0;\nstoreQuotient (" + pk + ", 0x5000000, scaledValue64 (" + sd +
+                ", 0x4000002), scaledValue64 (" + d3 + ", 0x3000000), 0);");
 
   EXPECT_TRUE(contains(compute("SD", operation("+", reference(unit, "D3"), reference(unit, "C32")), true),
-                       "storeScaled (" + sd + ", 0x4000082, scaledValue (" + d3 + ", 0x3000000) * (CobWide)100 + (CobWide)" +
-                           contentOf("C32") + ", 2, 0);"));
+                       "storeScaled (" + sd + ", 0x4000082, scaledValue64 (" + d3 +
+                           ", 0x3000000) * (long long)100 + (long long)" + contentOf("C32") + ", 2, 0);"));
   for (const std::string& code :
        {compute("SD", operation("/", reference(unit, "D3"), DescriptorTest::number(3)), true),
         compute("SD", operation("*", operation("/", reference(unit, "D3"), reference(unit, "PK")),
@@ -163,6 +212,58 @@ TEST_F(ArithmeticTest, PackedAndZonedItemsTakeTheIntegerFormsWhereTheyStoreTheSa
         compute("SD", operation("**", reference(unit, "D3"), DescriptorTest::number(2)))}) {
     EXPECT_TRUE(contains(code, "SIDI (")) << code;
     EXPECT_FALSE(contains(code, "scaledValue")) << code;
+  }
+}
+
+// The integer form computes in long long where every value on the way,
+// and the value lined up with the target's decimals, has at most 18
+// digits, and in CobWide from 19: sums, products, items lined up with
+// the target, binary items at the digits of their storage, literals,
+// and a quotient's lined-up operands.
+TEST_F(ArithmeticTest, ScaledFormIsSixtyFourBitUpToEighteenDigits) {
+  struct Case {
+    const char* what;
+    int sdDigits, sdDecimals, d3Digits, d3Decimals, pkDigits, pkDecimals;
+    std::function<Cobol::Expression*()> value;
+    bool narrow;
+  };
+  auto item = [this](const char* name) { return reference(unit, name); };
+  auto sdPlusPk = [&] { return operation("+", item("SD"), item("PK")); };
+  auto d3TimesPk = [&] { return operation("*", item("D3"), item("PK")); };
+  auto c32TimesPk = [&] { return operation("*", item("C32"), item("PK")); };
+  auto pk = [&]() -> Cobol::Expression* { return item("PK"); };
+  auto pkByD3 = [&] { return operation("/", item("PK"), item("D3")); };
+  auto d3ByPk = [&] { return operation("/", item("D3"), item("PK")); };
+  auto literalMinusPk = [&](long long literal) {
+    return [&, literal] { return operation("-", DescriptorTest::number(literal), item("PK")); };
+  };
+  const Case cases[] = {
+      {"sum of 18", 17, 2, 3, 0, 17, 2, sdPlusPk, true},
+      {"sum of 19", 18, 2, 3, 0, 17, 2, sdPlusPk, false},
+      {"product of 18", 4, 0, 9, 0, 9, 0, d3TimesPk, true},
+      {"product of 19", 4, 0, 9, 0, 10, 0, d3TimesPk, false},
+      {"lined up to 18", 4, 2, 3, 0, 16, 0, pk, true},
+      {"lined up to 19", 4, 2, 3, 0, 17, 0, pk, false},
+      {"binary of 4 bytes times 8 digits", 4, 2, 3, 0, 8, 0, c32TimesPk, true},
+      {"binary of 4 bytes times 9 digits", 4, 2, 3, 0, 9, 0, c32TimesPk, false},
+      {"literal of 17 digits", 18, 0, 3, 0, 1, 0, literalMinusPk(99999999999999999), true},
+      {"literal of 18 digits", 18, 0, 3, 0, 1, 0, literalMinusPk(999999999999999999), false},
+      {"dividend lined up to 18", 4, 2, 3, 0, 16, 0, pkByD3, true},
+      {"dividend lined up to 19", 4, 2, 3, 0, 17, 0, pkByD3, false},
+      {"divisor lined up to 18", 4, 0, 5, 4, 14, 0, d3ByPk, true},
+      {"divisor lined up to 19", 4, 0, 5, 4, 15, 0, d3ByPk, false},
+  };
+  for (const Case& c : cases) {
+    setNumeric("SD", c.sdDigits, c.sdDecimals);
+    setNumeric("D3", c.d3Digits, c.d3Decimals);
+    setNumeric("PK", c.pkDigits, c.pkDecimals);
+    auto* statement = new Cobol::ComputeStatement;
+    statement->addResults(result("SD"));
+    statement->setExpression(c.value());
+    const std::string code = generated(statement);
+    EXPECT_TRUE(contains(code, "store")) << c.what << code;
+    EXPECT_EQ(contains(code, "long long") || contains(code, "scaledValue64"), c.narrow) << c.what << code;
+    EXPECT_EQ(contains(code, "CobWide") || contains(code, "scaledValue ("), !c.narrow) << c.what << code;
   }
 }
 
