@@ -11,14 +11,20 @@
 
 Cobol::ProgramDefinition* generatedProgram = nullptr;
 
-namespace {
-
 Cobol::ProgramId* programIdOf(const Cobol::ProgramDefinition* program) {
   Cobol::IdentificationDivision* idDiv = program != nullptr ? program->getIdDiv() : nullptr;
   Cobol::CompilationUnitId* id = idDiv != nullptr ? idDiv->getId() : nullptr;
   if (id == nullptr || !id->isKindOf(Cobol::ProgramId::classNumber)) return nullptr;
   return static_cast<Cobol::ProgramId*>(id);
 }
+
+bool isMainProgram(const Cobol::ProgramDefinition* program) {
+  if (!wantMainProgram || program == nullptr || containingProgram(program) != nullptr) return false;
+  auto* group = static_cast<Cobol::CompilationGroup*>(program->getParent(Cobol::CompilationGroup::classNumber));
+  return group != nullptr && !group->getUnits().empty() && group->getUnits().front() == program;
+}
+
+namespace {
 
 // Whether the division names a program to call or cancel by a data item.
 bool callsByDataItem(Cobol::ProcedureDivision* division) {
@@ -131,13 +137,11 @@ Cobol::ProgramDefinition* calledProgramOfFile(Cobol::CobolNode* statement, const
       statement != nullptr ? statement->getParent(Cobol::CompilationGroup::classNumber) : nullptr);
   const Text key(programKey(name != nullptr ? name : "").c_str());
   if (group == nullptr || key.size() == 0) return nullptr;
-  bool first = true;
   for (Cobol::CompilationUnit* unit : group->getUnits()) {
-    // The main program has no entry function.
-    const bool hasEntry = !(wantMainProgram && first);
-    first = false;
-    if (!hasEntry || unit->getClassNumber() != Cobol::ProgramDefinition::classNumber) continue;
+    if (unit->getClassNumber() != Cobol::ProgramDefinition::classNumber) continue;
     auto* program = static_cast<Cobol::ProgramDefinition*>(unit);
+    // The main program has no entry function.
+    if (isMainProgram(program)) continue;
     if (program->getProcDiv() != nullptr && programCallKey(program) == key) return program;
   }
   return nullptr;

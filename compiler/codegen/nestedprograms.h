@@ -24,6 +24,11 @@ Cobol::ProgramDefinition* containingProgram(const Cobol::ProgramDefinition* prog
 // record it follows), or null.
 Cobol::DataRecord* recordOf(Cobol::CobolNode* item);
 bool hasNestedPrograms(const Cobol::ProgramDefinition* program);
+// The PROGRAM-ID entry of the program, or null.
+Cobol::ProgramId* programIdOf(const Cobol::ProgramDefinition* program);
+// Whether program gets the file's main function: the first unit of its
+// source file, when a main program is wanted.
+bool isMainProgram(const Cobol::ProgramDefinition* program);
 bool isCommonProgram(const Cobol::ProgramDefinition* program);
 
 // The SPECIAL-NAMES a program works under: its own, else those of the
