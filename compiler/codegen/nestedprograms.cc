@@ -199,14 +199,8 @@ Cobol::CobolNode* referenced(Cobol::CobolNode* node) {
   return nullptr;
 }
 
-const char* unreachable(Cobol::ProgramDefinition* owner, Cobol::CobolNode* declaration) {
+const char* unreachable(Cobol::ProgramDefinition* owner) {
   if (isRecursiveProgram(owner)) return "Item or file of a recursive containing program: '%s'";
-  if (!splitWorkingStorage) return nullptr;
-  if (declaration->isKindOf(Cobol::Index::classNumber)) return "Index of a containing program in own storage: '%s'";
-  Cobol::DataRecord* record = recordOf(declaration);
-  if (record != nullptr && record->getDataInfo() != nullptr && record->getDataInfo()->hasOwnWs) {
-    return "Item of a containing program in own storage: '%s'";
-  }
   return nullptr;
 }
 
@@ -224,7 +218,7 @@ void checkContainerReferences(Cobol::ProgramDefinition* program) {
     Cobol::CobolNode* declaration = referenced(cobol);
     Cobol::ProgramDefinition* owner = declaration != nullptr ? programOf(declaration) : nullptr;
     if (owner != nullptr && owner != program) {
-      if (const char* format = unreachable(owner, declaration)) {
+      if (const char* format = unreachable(owner)) {
         const char* name = cobol->isKindOf(Cobol::FileIdentifier::classNumber)
                                ? static_cast<Cobol::FileIdentifier*>(cobol)->getName()
                                : static_cast<Cobol::DataReference*>(cobol)->getName();
@@ -237,10 +231,15 @@ void checkContainerReferences(Cobol::ProgramDefinition* program) {
   }
 }
 
+Text storageQualifier(Cobol::ProgramDefinition* program) {
+  if (!hasNestedPrograms(program) || isRecursiveProgram(program)) return Text();
+  Text qualifier(programClassName(program));
+  qualifier.add("::");
+  return qualifier;
+}
+
 Text storageBase(Cobol::ProgramDefinition* program, const char* member) {
-  if (!hasNestedPrograms(program) || isRecursiveProgram(program)) return Text(member);
-  Text base(programClassName(program));
-  base.add("::");
+  Text base(storageQualifier(program));
   base.add(member);
   return base;
 }
