@@ -3,7 +3,9 @@
       * contained program reads and changes, not an item of the
       * contained program's own storage at the same place, and a CANCEL
       * of the contained program, by a literal or a data item, puts its
-      * own items back to their VALUE, as without -RM.
+      * own items back to their VALUE, as without -RM. The other program
+      * of the source file is no main program: it keeps its storage from
+      * one call to the next.
        IDENTIFICATION DIVISION.
        PROGRAM-ID. GLOBAL-ITEM-RM.
        DATA DIVISION.
@@ -18,6 +20,8 @@
            CALL "INNER"
            CANCEL PROG-NAME
            CALL PROG-NAME
+           CALL "COUNTER"
+           CALL "COUNTER"
            STOP RUN.
        IDENTIFICATION DIVISION.
        PROGRAM-ID. INNER.
@@ -33,3 +37,14 @@
            EXIT PROGRAM.
        END PROGRAM INNER.
        END PROGRAM GLOBAL-ITEM-RM.
+
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. COUNTER.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01 CALLS PIC 9 VALUE 0.
+       PROCEDURE DIVISION.
+           ADD 1 TO CALLS
+           DISPLAY "COUNTER " CALLS
+           EXIT PROGRAM.
+       END PROGRAM COUNTER.
