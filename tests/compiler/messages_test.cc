@@ -163,6 +163,10 @@ const MessageCase cases[] = {
                   "01 R PIC X(4).", "PROCEDURE DIVISION.", "    OPEN INPUT F", "    READ F", "    DISPLAY R",
                   "    CLOSE F", "    STOP RUN."}),
      {"10(8):Expected '.', found '01'"}},
+    // Not a level number where it stands: a word of the entry.
+    {"NumberInsideADataEntry",
+     withStorage({"01 C PIC X 2 VALUE \"A\".", "01 D PIC X."}, {"DISPLAY C D", "STOP RUN."}),
+     {"5(19):Expected data record clause, found '2'"}},
     {"MissingPeriodAfterAnOccursClause",
      withStorage({"01 G.", "   05 G1 PIC X OCCURS 3", "   05 G2 PIC X."}, {"MOVE G1 (1) TO G2", "STOP RUN."}),
      {"7(11):Expected '.', found '05'"}},
@@ -192,6 +196,10 @@ const MessageCase cases[] = {
      statements({"IF B > 1", "    IFF A > 1 DISPLAY A ELSE DISPLAY B END-IF", "ELSE", "    DISPLAY T", "END-IF",
                  "STOP RUN."}),
      {"25(16):unknown statement 'IFF'"}},
+    // Only within the misspelt statement's sentence.
+    {"StrayTerminatorInTheSentenceAfterAMisspeltVerb",
+     statements({"DISPLY A.", "DISPLAY B", "END-IF", "STOP RUN."}),
+     {"24(12):unknown statement 'DISPLY'", "26(12):Expected a statement, found 'END-IF'"}},
     {"MisspeltEvaluateInsideAnInlinePerform",
      statements({"PERFORM 3 TIMES", "    EVALUTE A WHEN 1 DISPLAY A", "      WHEN OTHER DISPLAY B",
                  "    END-EVALUATE", "END-PERFORM", "STOP RUN."}),
