@@ -327,9 +327,27 @@ class CobolParser : public AllTokenParser {
   // token other than a period comes before. Consumes nothing. No valid program has one, so a parse that
   // meets it after a mistake can resume at the paragraph.
   bool headerAfterMissingPeriod();
+  // A data description entry whose period before it is missing: a level
+  // number that starts its line, followed by a word or a period, where a
+  // token other than a period comes before. Consumes nothing. A clause
+  // loop that meets it has read its entry's last clause.
+  bool entryAfterMissingPeriod();
+  // The next token starts its line, and the token before it is no
+  // period.
+  bool startsLineAfterNoPeriod();
   // Reports "Expected %s, found '%s'" with what and the next token's
-  // text, at that token.
+  // text, at that token; at the end of the input "Expected %s, found the
+  // end of the file", at the last token of the file.
   void expected(const char* what);
+  // Whether the input has ended: no token is left at the parse position.
+  bool atEndOfInput();
+  // Where a report on the next token stands: at that token, and at the
+  // end of the input at the last token of the file.
+  ParserState reportPlace();
+  // At the end of the input: whether a missing element has been reported
+  // there already; the first call there answers false. False elsewhere.
+  bool endOfInputReported();
+  bool endReported = false;
   // A construct that is read and accepted but whose effect the program
   // will not have: a warning, given and counted without -W, "<construct>
   // is accepted but not honoured: <consequence>".
@@ -433,6 +451,9 @@ class CobolParser : public AllTokenParser {
   // does not repeat the message.
   std::uint32_t lookupReportedAt = 0;
   Text lookupReportedName;
+  // The items that a reference found together with another one, each
+  // reported once, at its first such reference.
+  std::set<const Cobol::CobolNode*> ambiguousReported;
   Cobol::DataReference* parseDataReference();
   Cobol::DataIdentifier* parseDataIdentifier();
   // An operand of MOVE, ADD or SUBTRACT CORRESPONDING: a data identifier
@@ -928,6 +949,13 @@ class CobolParser : public AllTokenParser {
   // an END- word that no open construct waits for is its own terminator
   // and is passed over too.
   void passOverUnknownStatement();
+  // A misspelt IF or EVALUATE leaves its ELSE, WHEN and END- words
+  // behind, after the statements of its branches: where a statement is
+  // read, those that no open construct waits for are passed over with
+  // the words after them, up to the next statement, once the sentence
+  // has had an unknown statement.
+  void passOverBranchWordsLeft();
+  bool unknownStatementInSentence = false;
   // At a conditional phrase (ON SIZE ERROR, AT END, INVALID KEY, ON
   // OVERFLOW, ON EXCEPTION, AT END-OF-PAGE, their NOT forms) met by an
   // unknown statement: the phrase and its statements are read and

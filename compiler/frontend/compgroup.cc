@@ -48,10 +48,33 @@ void leadingDivisions(CobolParser& parser, Unit* unit, Cobol::ProgramId* id) {
 
 // An IDENTIFICATION DIVISION header after its first word, and the
 // comment paragraphs that may come before PROGRAM-ID; false when DIVISION
-// or the period cannot be found.
+// or the period cannot be found before something else than PROGRAM-ID.
+// A header whose DIVISION is misspelt or whose period is missing still
+// heads the program that its PROGRAM-ID starts: the mistake is reported
+// once, and the program is read.
 bool restOfIdentificationHeader(CobolParser& parser) {
-  if (parser.requiredReserved("DIVISION") == nullptr || parser.requiredDot() == nullptr) return false;
+  ReservedRecovery programId(&parser, "PROGRAM-ID");
+  const bool complete = parser.requiredReserved("DIVISION") != nullptr && parser.requiredDot() != nullptr;
+  if (!complete && !parser.reservedFollows({"PROGRAM-ID"})) return false;
   parser.commentParagraphsBeforeProgramId();
+  return true;
+}
+
+// A header whose first word is misspelt, before a nested program's
+// PROGRAM-ID: a word that is not reserved, DIVISION and the PROGRAM-ID
+// paragraph. It is reported as a top-level one is, and its word is read
+// as IDENTIFICATION.
+bool misspeltIdentificationWord(CobolParser& parser) {
+  const ParserState start = parser.getParserState();
+  bool header = parser.dataName() != nullptr && parser.optionalReserved("DIVISION") != nullptr;
+  if (header) {
+    parser.dot();
+    header = parser.reservedFollows({"PROGRAM-ID"});
+  }
+  parser.setParserState(start);
+  if (!header) return false;
+  parser.expected("program definition");
+  parser.dataName();
   return true;
 }
 
@@ -253,7 +276,7 @@ Cobol::ProgramDefinition* CobolParser::parseProgramDefinition() {
   bool headerWithoutProgram = false;
   for (;;) {
     headerWithoutProgram = false;
-    if (identificationWord() != nullptr) {
+    if (identificationWord() != nullptr || misspeltIdentificationWord(*this)) {
       headerWithoutProgram = true;
       if (!restOfIdentificationHeader(*this)) {
         // The program is dropped. Nothing may point into it afterwards:

@@ -121,7 +121,9 @@ Entry* superiorEntry(Entry* previous, int level) {
 // reads one clause with readClause(signAlone). An unusable token is
 // reported once per run ("data record clause") and skipped; a sign
 // phrase without SIGN does not end the run. False when a resumption
-// point cut the entry short before its period.
+// point cut the entry short before its period. A level number at the
+// start of a line ends the entry as its period would, the missing
+// period reported.
 template <class ReadClause>
 bool entryClauses(CobolParser& parser, ReadClause readClause) {
   bool errorMark = false;
@@ -132,6 +134,12 @@ bool entryClauses(CobolParser& parser, ReadClause readClause) {
       continue;
     }
     if (parser.dot() != nullptr) return true;
+    // The next entry, after this one's last clause: the period is all
+    // that is missing, and the next entry is read as written.
+    if (parser.entryAfterMissingPeriod()) {
+      if (!errorMark) parser.expected("'.'");
+      return true;
+    }
     if (!errorMark) parser.expected("data record clause");
     errorMark = true;
     if (parser.recover() == nullptr) return false;

@@ -46,6 +46,19 @@ const char* const classNames[] = {"NUMERIC", "ALPHABETIC", "ALPHABETIC-LOWER", "
 
 }  // namespace
 
+bool CobolParser::entryAfterMissingPeriod() {
+  if (!startsLineAfterNoPeriod()) return false;
+  const ParserState start = getParserState();
+  const char* number = unsignedIntegerLiteral();
+  const std::uint32_t level = number != nullptr && std::strlen(number) <= 2 ? levelValue(number) : 0;
+  const bool levelNumber = (level >= 1 && level <= 49) || level == 66 || level == 77 || level == 88;
+  // A name, FILLER or a first clause, or the period of an entry of no
+  // more than its level.
+  const bool entry = levelNumber && (id() != nullptr || dot() != nullptr);
+  setParserState(start);
+  return entry;
+}
+
 Cobol::DataRecord* CobolParser::parseDataRecord() {
   const ParserState start = getParserState();
   const char* number = unsignedIntegerLiteral();

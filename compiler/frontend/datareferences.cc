@@ -166,7 +166,9 @@ Cobol::DataReference* CobolParser::lookupDataReference(const TextList& names, co
     if (level < currentLevel && !seenInContainedPrograms(node)) continue;
     if (!qualifiersMatch(node, names)) continue;
     if (candidate != nullptr) {
-      report("Item '%s' is not uniquely defined");
+      // Once for each item that a reference finds among others: the
+      // later references to it would only repeat the message.
+      if (ambiguousReported.insert(candidate).second) report("Item '%s' is not uniquely defined");
     } else {
       candidate = node;
       floorLevel = level;

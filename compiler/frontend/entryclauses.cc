@@ -282,6 +282,9 @@ Cobol::Occurs* CobolParser::parseOccurs() {
       errorMark = false;
       continue;
     }
+    // The next entry after a missing period: the entry's clause loop
+    // reports it.
+    if (entryAfterMissingPeriod()) break;
     const ParserState turn = getParserState();
     if (recover() == nullptr) break;
     if (errorMark) continue;

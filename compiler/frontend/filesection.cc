@@ -61,6 +61,9 @@ FileDescription* CobolParser::parseFileDescription() {
     }
   } else {
     expected("file identifier");
+    // The name of a file without its SELECT entry: the clauses and the
+    // records follow it as written.
+    dataName();
   }
 
   fileDescriptionClauses(node);
@@ -78,6 +81,11 @@ void CobolParser::fileDescriptionClauses(FileDescription* node) {
       continue;
     }
     if (valueOfClause(node) || obsoleteFileClause()) continue;
+    // The first record after a missing period.
+    if (entryAfterMissingPeriod()) {
+      if (!reported) expected("'.'");
+      return;
+    }
     if (!reported) expected("file description clause");
     reported = true;
     if (recover() == nullptr) return;

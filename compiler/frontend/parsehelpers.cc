@@ -64,7 +64,7 @@ const char* CobolParser::takenWhenSame(const TokenPipeElement& token, const char
 // looked for again after every skipped token.
 const char* CobolParser::requiredToken(OptionalForm optional, const char* wanted) {
   if (const char* token = (this->*optional)(wanted)) return token;
-  if (!nestingOverflow) printError("Missing '%s'", wanted);
+  if (!nestingOverflow && !endOfInputReported()) printErrorAt(reportPlace(), "Missing '%s'", wanted);
   while (recover() != nullptr) {
     if (const char* token = (this->*optional)(wanted)) return token;
   }
@@ -98,11 +98,15 @@ const char* CobolParser::previousIsDot() {
   return previous != nullptr && previous->kind == Dot ? "." : nullptr;
 }
 
+bool CobolParser::startsLineAfterNoPeriod() {
+  if (tokenNumber < 2 || previousIsDot() != nullptr) return false;
+  const TokenPipeElement* previous = heldToken(tokenNumber - 1);
+  return previous != nullptr && static_cast<int>(previous->endLine) < getLineNumber();
+}
+
 bool CobolParser::headerAfterMissingPeriod() {
   // Area A is columns 8 to 11, and a header starts its line.
-  if (tokenNumber < 2 || previousIsDot() != nullptr || getColumnNumber() > 11) return false;
-  const TokenPipeElement* previous = heldToken(tokenNumber - 1);
-  if (previous == nullptr || static_cast<int>(previous->endLine) >= getLineNumber()) return false;
+  if (getColumnNumber() > 11 || !startsLineAfterNoPeriod()) return false;
   const ParserState start = getParserState();
   const bool header = (dataName() != nullptr || unsignedIntegerLiteral() != nullptr) && dot() != nullptr;
   setParserState(start);
@@ -115,7 +119,31 @@ void CobolParser::expected(const char* what) {
   // The next token is read first, so that the report stands at its
   // place.
   const char* found = lastToken();
-  printError("Expected %s, found '%s'", what, found != nullptr ? found : "");
+  if (atEndOfInput()) {
+    if (!endOfInputReported()) printErrorAt(reportPlace(), "Expected %s, found the end of the file", what);
+  } else {
+    printError("Expected %s, found '%s'", what, found != nullptr ? found : "");
+  }
+}
+
+bool CobolParser::atEndOfInput() {
+  lastToken();
+  return heldToken(tokenNumber) == nullptr;
+}
+
+bool CobolParser::endOfInputReported() {
+  if (!atEndOfInput()) return false;
+  // Every construct still open when the input ends misses its end for
+  // the same reason: the first report says it.
+  const bool reported = endReported;
+  endReported = true;
+  return reported;
+}
+
+ParserState CobolParser::reportPlace() {
+  // The line after the last one is no place to look at: at the end of
+  // the input a report stands at the last token of the file.
+  return atEndOfInput() ? stateOfToken(tokenNumber - 1) : getParserState();
 }
 
 ParserState CobolParser::stateAt(const SyntaxNode* node) {

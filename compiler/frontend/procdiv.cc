@@ -119,6 +119,28 @@ bool misspeltVerbFollows(CobolParser& parser) {
   return misspelt;
 }
 
+// Whether a statement starts here, where an unknown statement's words
+// are passed over: a verb with a parser. NEXT without SENTENCE (READ
+// ... NEXT RECORD), and the verbs of no statement (WITH LOCK, ALLOW,
+// RESET), are words of the statement passed over. Consumes nothing.
+bool statementFollows(CobolParser& parser) {
+  const ParserState start = parser.getParserState();
+  const char* verb = parser.verb();
+  bool starts = verb != nullptr && statementParsers().count(verb) != 0;
+  if (starts && std::strcmp(verb, "NEXT") == 0) starts = parser.optionalReserved("SENTENCE") != nullptr;
+  parser.setParserState(start);
+  return starts;
+}
+
+// ELSE, WHEN or an END- word. Consumes nothing.
+bool branchWordFollows(CobolParser& parser) {
+  const ParserState start = parser.getParserState();
+  const char* word = parser.reservedWord();
+  parser.setParserState(start);
+  return word != nullptr &&
+         (std::strcmp(word, "ELSE") == 0 || std::strcmp(word, "WHEN") == 0 || std::strncmp(word, "END-", 4) == 0);
+}
+
 // One turn of a loop over repeated constructs that found none at the
 // current token: false when an open construct may resume here or the
 // input has ended. Otherwise the token is skipped, and the first of a
@@ -153,9 +175,10 @@ void repeatedParts(CobolParser& parser, Part* (CobolParser::*parse)(), Add add,
 }  // namespace
 
 Cobol::ProcedureStatement* CobolParser::parseProcedureStatement() {
-  const ParserState start = getParserState();
   VerbRecovery statementGuard(this);
   if (enclosingPhraseFollows()) return nullptr;
+  passOverBranchWordsLeft();
+  const ParserState start = getParserState();
   const char* verb = this->verb();
   const bool misspelt = verb == nullptr && misspeltVerbFollows(*this);
   if (misspelt) verb = dataName();
@@ -171,12 +194,22 @@ Cobol::ProcedureStatement* CobolParser::parseProcedureStatement() {
     // word, and the rest of the statement is passed over, so that the
     // statements after it are read as written.
     printErrorAt(start, "unknown statement '%s'", verb);
+    unknownStatementInSentence = true;
     auto* unknown = new Cobol::UnimplementedVerb;
     unknown->setVerb(verb);
     passOverUnknownStatement();
     statement = unknown;
   }
   return stamped(*this, statement, start);
+}
+
+void CobolParser::passOverBranchWordsLeft() {
+  if (!unknownStatementInSentence) return;
+  while (branchWordFollows(*this) && !canContinue()) {
+    // ELSE and WHEN head statements of the misspelt one; its END- word
+    // ends it.
+    if (std::strncmp(reservedWord(), "END-", 4) != 0) passOverUnknownStatement();
+  }
 }
 
 void CobolParser::passOverUnknownStatement() {
@@ -192,9 +225,13 @@ void CobolParser::passOverUnknownStatement() {
     if (closing) return;
     const PhraseAhead phrase = passOverConditionalPhrase();
     if (phrase == PhraseAhead::passedOver) continue;
-    const bool nextStatement = phrase == PhraseAhead::enclosing || verb() != nullptr;
+    const bool nextStatement = phrase == PhraseAhead::enclosing || statementFollows(*this);
     setParserState(here);
     if (nextStatement) return;
+    // A verb that starts no statement here is a word of this one, though
+    // the statement's recoverer would resume at it.
+    const bool verbOfNoStatement = verb() != nullptr;
+    setParserState(here);
     const char* word = reservedWord();
     setParserState(here);
     if (word != nullptr && std::strncmp(word, "END-", 4) == 0) {
@@ -203,7 +240,7 @@ void CobolParser::passOverUnknownStatement() {
       if (!canContinue()) reservedWord();
       return;
     }
-    if (canContinue()) return;
+    if (!verbOfNoStatement && canContinue()) return;
     skipped.clear();
     if (getToken(skipped) == 0) return;
   }
@@ -223,6 +260,7 @@ Cobol::ImperativeStatement* CobolParser::parseImperativeStatement() {
 Cobol::ProcedureSentence* CobolParser::parseProcedureSentence() {
   const ParserState start = getParserState();
   DotRecovery sentenceGuard(this);
+  unknownStatementInSentence = false;
   Cobol::ProcedureStatement* first = parseProcedureStatement();
   if (first == nullptr) return nullptr;
   auto* sentence = new Cobol::ProcedureSentence;
@@ -240,8 +278,9 @@ Cobol::ProcedureSentence* CobolParser::parseProcedureSentence() {
     }
     if (dot() != nullptr) break;
     if (!reported) {
-      // A paragraph header next means this sentence's period is missing.
-      expected(headerAfterMissingPeriod() ? "'.'" : "a statement");
+      // A paragraph header next, or the end of the input, means this
+      // sentence's period is missing.
+      expected(headerAfterMissingPeriod() || atEndOfInput() ? "'.'" : "a statement");
       reported = true;
     }
     if (recover() == nullptr) break;

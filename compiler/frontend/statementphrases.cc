@@ -44,7 +44,11 @@ Phrase* conditionalPhrase(CobolParser& parser, const PhraseFamily& family) {
   for (;;) {
     const ParserState phraseAt = parser.getParserState();
     const bool negated = reserved(parser, family.notWord);
-    if (!family.keywords(parser, negated)) break;
+    if (!family.keywords(parser, negated)) {
+      // NOT AT END after ON SIZE ERROR belongs to a statement around.
+      parser.setParserState(phraseAt);
+      break;
+    }
     if (phrase == nullptr) phrase = new Phrase;
     Cobol::ImperativeStatement*& member = negated ? phrase->notOn : phrase->on;
     if (member != nullptr) parser.printErrorAt(phraseAt, negated ? family.notDuplicate : family.duplicate);

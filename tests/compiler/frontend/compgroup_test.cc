@@ -93,20 +93,27 @@ TEST_F(GroupTest, UnitsAndNestedPrograms) {
         "END PROGRAM INNER2.", "END PROGRAM OUTER.", "PROGRAM-ID. FINISH."},
        "OUTER(INNER1(DEEP) INNER2) FINISH", ""},
       {"HeaderWithoutUnit", {"IDENTIFICATION DIVISION."}, "",
-       "2(1):Expected compilation unit, found ''\n"},
+       "1(31):Expected compilation unit, found the end of the file\n"},
       {"HeaderInsideAProgramWithoutNestedProgram",
        {"PROGRAM-ID. OUTER.", "PROCEDURE DIVISION.", "IDENTIFICATION DIVISION.",
         "END PROGRAM OUTER."},
        "OUTER", "4(8):Expected program definition, found 'END'\n"},
-      // The program whose nested header is incomplete is dropped; the
-      // text up to the next unit is skipped.
-      {"IncompleteNestedHeaderDropsTheProgram",
+      // A nested header without its period still heads the program that
+      // its PROGRAM-ID starts.
+      {"NestedHeaderWithoutItsPeriod",
        {"PROGRAM-ID. OUTER.", "PROCEDURE DIVISION.", "P1.",
         "IDENTIFICATION DIVISION PROGRAM-ID. INNER.", "PROCEDURE DIVISION.", "END PROGRAM INNER.",
         "END PROGRAM OUTER.", "PROGRAM-ID. FOLLOWING."},
+       "OUTER(INNER) FOLLOWING",
+       "4(32):Expected '.', found 'PROGRAM-ID'\n"},
+      // The program whose nested header is incomplete, with no PROGRAM-ID
+      // after it, is dropped; the text up to the next unit is skipped.
+      {"IncompleteNestedHeaderDropsTheProgram",
+       {"PROGRAM-ID. OUTER.", "PROCEDURE DIVISION.", "P1.", "IDENTIFICATION DIVISION", "END PROGRAM OUTER.",
+        "PROGRAM-ID. FOLLOWING."},
        "FOLLOWING",
-       "4(32):Expected '.', found 'PROGRAM-ID'\n"
-       "4(32):Expected program definition, found 'PROGRAM-ID'\n"},
+       "5(8):Expected '.', found 'END'\n"
+       "5(8):Expected program definition, found 'END'\n"},
       {"WordBeforeAProgramIdInsideAProgram",
        {"PROGRAM-ID. OUTER.", "PROCEDURE DIVISION.", "P1.", "IDENTIFICATION PROGRAM-ID. INNER.",
         "END PROGRAM OUTER."},
@@ -186,10 +193,8 @@ TEST_F(GroupTest, UnitsAndNestedPrograms) {
        {"ID SECTION.", "PROGRAM-ID. ONE."}, "ONE",
        "1(8):Expected program definition, found 'ID'\n"},
       {"IdDivisionWithoutItsPeriod",
-       {"ID DIVISION PROGRAM-ID. ONE.", "PROCEDURE DIVISION."}, "",
-       "1(20):Expected '.', found 'PROGRAM-ID'\n"
-       "1(32):Expected compilation unit, found 'ONE'\n"
-       "1(32):Expected program definition, found 'ONE'\n"},
+       {"ID DIVISION PROGRAM-ID. ONE.", "PROCEDURE DIVISION."}, "ONE",
+       "1(20):Expected '.', found 'PROGRAM-ID'\n"},
   };
   for (const GroupCase& c : cases) {
     parse(c.lines);
@@ -382,7 +387,8 @@ TEST_F(GroupTest, ADroppedProgramLeavesNoSettingsBehind) {
          "01 AMOUNT PIC 9V9 VALUE 1,5.",
          "PROCEDURE DIVISION.",
          "P1.",
-         "IDENTIFICATION DIVISION PROGRAM-ID. BROKEN.",
+         "IDENTIFICATION DIVISION",
+         "END PROGRAM DROPPED.",
          "PROGRAM-ID. SECOND.",
          "DATA DIVISION.",
          "WORKING-STORAGE SECTION.",
@@ -390,8 +396,8 @@ TEST_F(GroupTest, ADroppedProgramLeavesNoSettingsBehind) {
          "PROCEDURE DIVISION."});
   EXPECT_EQ(units(), "SECOND");
   EXPECT_EQ(texts(messages),
-            "Expected '.', found 'PROGRAM-ID'\n"
-            "Expected program definition, found 'PROGRAM-ID'\n");
+            "Expected '.', found 'END'\n"
+            "Expected program definition, found 'END'\n");
   EXPECT_EQ(parser->cursorItem, nullptr);
   EXPECT_EQ(parser->crtStatusItem, nullptr);
   EXPECT_EQ(parser->decimalPoint, '.');

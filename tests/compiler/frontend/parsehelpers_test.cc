@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         RequiredCase{"PeriodMissing", {"", "  'TEXT' B"}, period, nullptr, nullptr, 2, 10,
                      "Expected '.', found 'TEXT'", ""},
         RequiredCase{"PeriodMissingInAnEmptySource", {}, period, nullptr, nullptr, 1, 1,
-                     "Expected '.', found ''", ""}),
+                     "Expected '.', found the end of the file", ""}),
     [](const ::testing::TestParamInfo<RequiredCase>& info) {
       return std::string(info.param.name);
     });
@@ -171,15 +171,20 @@ TEST_F(ParseFixture, ExpectedNamesTheNextTokenAtItsPlaceWithoutConsumingIt) {
   EXPECT_EQ(p.getNumErrors(), 1);
 }
 
-TEST_F(ParseFixture, ExpectedAtTheEndOfInputFindsAnEmptyText) {
-  CobolParser& p = source({"A"});
+// At the last token of the file, the line after it being no place to
+// look at; what else is missing there has the same cause and is not
+// reported again. An empty literal is a token like any other.
+TEST_F(ParseFixture, ExpectedAtTheEndOfInputNamesItOnceAtTheLastToken) {
+  CobolParser& p = source({"A", "     \"\""});
   ASSERT_NE(p.optionalId("A"), nullptr);
   CapturedOutput out;
+  p.expected("data name");
+  ASSERT_NE(p.alphanumericLiteral(), nullptr);
   p.expected("'.'");
   p.expected("data name");
-  const std::string reports = out.text();
-  EXPECT_NE(reports.find("):Expected '.', found ''\n"), std::string::npos) << reports;
-  EXPECT_NE(reports.find("):Expected data name, found ''\n"), std::string::npos) << reports;
+  EXPECT_EQ(p.requiredReserved("TO"), nullptr);
+  EXPECT_EQ(out.text(), error(2, 13, "Expected data name, found ''") +
+                            error(2, 13, "Expected '.', found the end of the file"));
   EXPECT_EQ(p.getNumErrors(), 2);
 }
 

@@ -120,10 +120,15 @@ TEST_F(ProcedureBodyTest, SectionsParagraphsAndSentences) {
        "S1{ P1: }",
        ""},
       {"RecoveryFromAVerbWithoutParserStopsAtTheNextVerb",
-       {"PROCEDURE DIVISION.", "    ON X Y RUN Z", "    ON."},
-       "-{ -:[ON RUN ON] }",
-       "2(12):unknown statement 'ON'\n2(19):unknown statement 'RUN'\n"
-       "3(12):unknown statement 'ON'\n"},
+       {"PROCEDURE DIVISION.", "    ON X Y STOP RUN", "    ON."},
+       "-{ -:[ON StopStatement ON] }",
+       "2(12):unknown statement 'ON'\n3(12):unknown statement 'ON'\n"},
+      // A verb that starts no statement (RUN, LOCK...), and NEXT without
+      // SENTENCE, are words of the unknown statement.
+      {"RecoveryPassesOverVerbsOfNoStatement",
+       {"PROCEDURE DIVISION.", "    ON X Y RUN Z NEXT LOCK", "    STOP RUN."},
+       "-{ -:[ON StopStatement] }",
+       "2(12):unknown statement 'ON'\n"},
       {"AStatementCutShortAtASectionHeaderEndsItsSentence",
        {"PROCEDURE DIVISION.", "    ON X", "S2 SECTION.", "    RUN."},
        "-{ -:[ON] } S2{ -:[RUN] }",
@@ -160,7 +165,7 @@ TEST_F(ProcedureBodyTest, SectionsParagraphsAndSentences) {
       {"DeclarativesWithoutTheirEnd",
        {"PROCEDURE DIVISION.", "DECLARATIVES.", "D1 SECTION.", "    ON A."},
        "D( D1{ -:[ON] } )",
-       "4(12):unknown statement 'ON'\n5(1):Missing 'END'\n"},
+       "4(12):unknown statement 'ON'\n4(16):Missing 'END'\n"},
   };
   for (const BodyCase& c : cases) {
     source(c.lines);

@@ -84,9 +84,12 @@ TEST_F(PhraseTest, ConditionalPhrases) {
        "OnSizeError\n", "Error at 1(21):Expected imperative statement, found '.'\n", "."},
       {"AnotherPhraseIsGivenBack", &call<&CobolParser::parseOnSizeError>, "ON OVERFLOW RUN.",
        "<none>", "", "ON"},
-      {"NotOnOfAnotherFamilyIsNotGivenBackAfterAPhrase", &call<&CobolParser::parseOnException>,
+      // NOT ON of another family is given back after a phrase: it may be
+      // a phrase of a statement around (NOT AT END after an ADD's ON SIZE
+      // ERROR in a READ's AT END).
+      {"NotOnOfAnotherFamilyIsGivenBackAfterAPhrase", &call<&CobolParser::parseOnException>,
        "EXCEPTION CONTINUE NOT ON OVERFLOW CONTINUE.",
-       "OnException\n  ImperativeStatement\n    ContinueStatement\n", "", "OVERFLOW"},
+       "OnException\n  ImperativeStatement\n    ContinueStatement\n", "", "NOT"},
       // An unknown statement takes the phrases of another family with it:
       // it may have been written with them.
       {"AnUnknownStatementTakesThePhraseOfAnotherFamily", &call<&CobolParser::parseOnException>,
