@@ -1,6 +1,7 @@
 // The rules of COBOL 85 that only a complete data description entry
 // shows: the literals a numeric item and its condition names take, where
-// a SIGN clause may stand, and which entries need a PICTURE.
+// a SIGN clause may stand, which entries need a PICTURE, and where a
+// table with OCCURS DEPENDING ON may stand.
 
 #include "entryrules.h"
 
@@ -101,4 +102,21 @@ void checkPicturePresent(CobolParser& parser, const Cobol::DataRecord* record) {
     return;
   }
   parser.printErrorAt(parser.stateAt(record), "%s has neither a PICTURE nor subordinate entries", nameOf(record));
+}
+
+void checkDependingTableEndsRecord(CobolParser& parser, const Cobol::DataRecord* record) {
+  const Cobol::Occurs* occurs = record->getOccurs();
+  if (occurs == nullptr || occurs->getDepending() == nullptr) return;
+  // The table and each group above it, up to the record: what follows
+  // one of them in its group follows the table.
+  for (const SyntaxNode* item = record;
+       item->getParent() != nullptr && item->getParent()->isKindOf(Cobol::DataRecord::classNumber);
+       item = item->getParent()) {
+    for (const SyntaxNode* next = item->getNext(); next != nullptr; next = next->getNext()) {
+      if (!next->isKindOf(Cobol::DataRecord::classNumber)) continue;
+      parser.printErrorAt(parser.stateAt(record), "The OCCURS DEPENDING table %s must end its record: %s follows it",
+                          nameOf(record), nameOf(static_cast<const Cobol::DataRecord*>(next)));
+      return;
+    }
+  }
 }

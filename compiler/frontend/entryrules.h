@@ -23,4 +23,9 @@ void checkSignClause(CobolParser& parser, const Cobol::DataLevel* entry);
 // size it) it would describe nothing.
 void checkPicturePresent(CobolParser& parser, const Cobol::DataRecord* record);
 
+// A table with OCCURS DEPENDING ON ends its record: no item but its own
+// subordinates may follow it there, as none could keep its place when
+// the count changes.
+void checkDependingTableEndsRecord(CobolParser& parser, const Cobol::DataRecord* record);
+
 #endif
