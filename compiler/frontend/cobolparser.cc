@@ -328,7 +328,9 @@ int CobolParser::continuationStart() {
   literalContinuation.joined = true;
   literalContinuation.at = at;
   literalContinuation.first = c;
-  return c == '"' || c == '\'' ? rawChar() : c;
+  if (c != '"' && c != '\'') return c;
+  literalContinuation.afterFirst = ibox()->getInputState();
+  return rawChar();
 }
 
 int CobolParser::fixedPreprocess() {

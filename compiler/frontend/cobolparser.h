@@ -668,11 +668,13 @@ class CobolParser : public AllTokenParser {
   int continuationStart();
   // The continuation line that continuationStart last joined inside a
   // literal: where its first non-blank character stood, and that
-  // character, which must be the literal's delimiter.
+  // character, which must be the literal's delimiter, and the place
+  // after it when it is a delimiter.
   struct LiteralContinuation {
     bool joined = false;
     inputState at{-1, 0, 0};
     int first = 0;
+    inputState afterFirst{-1, 0, 0};
     ReportedPlace reported;
   };
   LiteralContinuation literalContinuation;
@@ -680,6 +682,11 @@ class CobolParser : public AllTokenParser {
   // it; reports a continuation line that does not reopen the literal
   // with that delimiter.
   int literalChar(int quote);
+  // After a closing delimiter of a literal and the character read after
+  // it: whether a continuation line joined between them reopened the
+  // literal with that delimiter, which then doubles it; the reader goes
+  // back to the place after the reopening delimiter.
+  bool delimiterReopensAtOnce(int quote);
 
   // The lexer's common steps.
   // The replay rule: the next token from the pipe when it holds it (and
@@ -1309,6 +1316,24 @@ class CobolParser : public AllTokenParser {
  private:
   // The program definitions open around the current position.
   int programDepth = 0;
+  // The END PROGRAM header of the innermost open program (endprogram.cc),
+  // or, when it has none, the report that it must have one (mustEnd: it
+  // contains or is contained in another; start: its PROGRAM-ID). The name
+  // must be the program's; an enclosing program's name there ends that
+  // program, reported once, and is left to it.
+  void endProgramHeader(bool mustEnd, const ParserState& start);
+  // Passes over an END PROGRAM header of a program that an enclosing
+  // program's header ended before it (reported there); false, with
+  // nothing consumed, for anything else.
+  bool skipLateEndProgram();
+  // The PROGRAM-IDs of the open program definitions, outermost first.
+  std::vector<const Cobol::ProgramId*> openPrograms;
+  // The keys of the programs ended by an enclosing program's header,
+  // whose own header may still come, late.
+  std::set<std::string> programsEndedEarly;
+  // Where that enclosing program's header was reported: the programs
+  // between it and the one whose header it is are not reported again.
+  int earlyEndReportedAt = -1;
   // A PROGRAM-ID that parseProgramProtoType read and found to be no
   // prototype, kept for the program definition that starts at the same
   // token, so that the paragraph is read, and reported, once.

@@ -175,6 +175,7 @@ Cobol::CompilationGroup* CobolParser::parseCompilationGroup() {
   whiteSpace();
   bool reported = false;
   for (;;) {
+    if (skipLateEndProgram()) continue;
     if (Cobol::CompilationUnit* unit = parseCompilationUnit()) {
       group->addUnits(unit);
       reported = false;
@@ -256,9 +257,13 @@ Cobol::ProgramDefinition* CobolParser::parseProgramDefinition() {
   if (id->prototype) return giveBack(*this, start, id);
 
   const LexicalSettings enclosingSettings = lexicalSettings();
-  if (programDepth == 0) resetLexicalSettings();
+  if (programDepth == 0) {
+    resetLexicalSettings();
+    programsEndedEarly.clear();
+  }
   enterLexLevel();
   ++programDepth;
+  openPrograms.push_back(id);
   // END stays a recovery point for the whole program, nested ones
   // included: END PROGRAM and END DECLARATIVES.
   ReservedRecovery endGuard(this, "END");
@@ -276,6 +281,8 @@ Cobol::ProgramDefinition* CobolParser::parseProgramDefinition() {
   bool headerWithoutProgram = false;
   for (;;) {
     headerWithoutProgram = false;
+    while (skipLateEndProgram()) {
+    }
     if (identificationWord() != nullptr || misspeltIdentificationWord(*this)) {
       headerWithoutProgram = true;
       if (!restOfIdentificationHeader(*this)) {
@@ -286,6 +293,7 @@ Cobol::ProgramDefinition* CobolParser::parseProgramDefinition() {
         clearSqlWhenever();
         leaveLexLevel();
         --programDepth;
+        openPrograms.pop_back();
         TreeNode::deleteTree(program);
         return nullptr;
       }
@@ -296,19 +304,12 @@ Cobol::ProgramDefinition* CobolParser::parseProgramDefinition() {
   }
   if (headerWithoutProgram) expected("program definition");
 
-  // The name after END PROGRAM is not compared with the PROGRAM-ID.
-  if (optionalReserved("END") != nullptr) {
-    requiredReserved("PROGRAM");
-    if (programNameWord() == nullptr) expected("program name");
-    requiredDot();
-  } else if (programDepth > 1 || !program->programs.empty()) {
-    // Without its end a program would take in every program after it.
-    printErrorAt(start, "END PROGRAM is missing: a program that contains or is contained in another ends with it");
-  }
+  endProgramHeader(programDepth > 1 || !program->programs.empty(), start);
   resolveReferences(program);
   linkSqlItems(program);
   leaveLexLevel();
   --programDepth;
+  openPrograms.pop_back();
   if (programDepth > 0) setLexicalSettings(enclosingSettings);
   return stamped(*this, program, start);
 }

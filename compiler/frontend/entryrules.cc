@@ -1,7 +1,7 @@
 // The rules of COBOL 85 that only a complete data description entry
 // shows: the literals a numeric item and its condition names take, where
 // a SIGN clause may stand, which entries need a PICTURE, and where a
-// table may stand.
+// table, and one with OCCURS DEPENDING ON, may stand.
 
 #include "entryrules.h"
 
@@ -110,4 +110,21 @@ void warnOfTableRecord(CobolParser& parser, const Cobol::DataRecord* record) {
   if (!wantWarnings || record->getOccurs() == nullptr || (level != 1 && level != 77)) return;
   parser.printWarningAt(parser.stateAt(record), "The OCCURS clause of %s at level %02u is not COBOL 85", nameOf(record),
                         level);
+}
+
+void checkDependingTableEndsRecord(CobolParser& parser, const Cobol::DataRecord* record) {
+  const Cobol::Occurs* occurs = record->getOccurs();
+  if (occurs == nullptr || occurs->getDepending() == nullptr) return;
+  // The table and each group above it, up to the record: what follows
+  // one of them in its group follows the table.
+  for (const SyntaxNode* item = record;
+       item->getParent() != nullptr && item->getParent()->isKindOf(Cobol::DataRecord::classNumber);
+       item = item->getParent()) {
+    for (const SyntaxNode* next = item->getNext(); next != nullptr; next = next->getNext()) {
+      if (!next->isKindOf(Cobol::DataRecord::classNumber)) continue;
+      parser.printErrorAt(parser.stateAt(record), "The OCCURS DEPENDING table %s must end its record: %s follows it",
+                          nameOf(record), nameOf(static_cast<const Cobol::DataRecord*>(next)));
+      return;
+    }
+  }
 }

@@ -27,4 +27,9 @@ void checkPicturePresent(CobolParser& parser, const Cobol::DataRecord* record);
 // which other compilers take, is translated and warned of under -W.
 void warnOfTableRecord(CobolParser& parser, const Cobol::DataRecord* record);
 
+// A table with OCCURS DEPENDING ON ends its record: no item but its own
+// subordinates may follow it there, as none could keep its place when
+// the count changes.
+void checkDependingTableEndsRecord(CobolParser& parser, const Cobol::DataRecord* record);
+
 #endif

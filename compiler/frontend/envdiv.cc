@@ -32,6 +32,11 @@ ConfigurationSection* CobolParser::parseConfigurationSection() {
     return reservedFollows({"SOURCE-COMPUTER", "OBJECT-COMPUTER", "SPECIAL-NAMES"});
   });
   if (header == Header::absent) return nullptr;
+  // A contained program runs in its container's configuration: the
+  // container's computer, special names and alphabets apply to it.
+  if (header != Header::missing && programDepth > 1) {
+    printErrorAt(start, "CONFIGURATION SECTION is not allowed in a contained program: its container's applies");
+  }
   auto* node = new ConfigurationSection;
   if (header == Header::broken) return node;
   {

@@ -288,6 +288,18 @@ int CobolParser::literalChar(int quote) {
   return c;
 }
 
+// A delimiter that ends its line, the continuation line reopening the
+// literal at once: the two delimiters stand side by side, so they are one
+// delimiter character of the text, and the literal goes on after the
+// second. When the continuation line doubles its delimiter instead, the
+// delimiter that ended the line is the first of that pair.
+bool CobolParser::delimiterReopensAtOnce(int quote) {
+  const LiteralContinuation& continuation = literalContinuation;
+  if (!continuation.joined || continuation.first != quote) return false;
+  setInputState(continuation.afterFirst);
+  return true;
+}
+
 bool CobolParser::alphanumericLiteral0(Text& text, bool keepForm) {
   const inputState start = getInputState();
   const int quote = getChar();
@@ -310,7 +322,8 @@ bool CobolParser::alphanumericLiteral0(Text& text, bool keepForm) {
     if (c == quote) {
       // A doubled delimiter stands for one delimiter character.
       const inputState afterQuote = getInputState();
-      if (getChar() == quote) {
+      literalContinuation.joined = false;
+      if (getChar() == quote || delimiterReopensAtOnce(quote)) {
         text.add(byte(quote));
         if (keepForm) text.add(byte(quote));
         continue;

@@ -182,6 +182,7 @@ void CobolParser::patchRecord(Cobol::DataRecord* record) {
   if (record->getRedefines() != nullptr) resolveRedefines(record);
   patchRecord(static_cast<Cobol::DataLevel*>(record));
   checkPicturePresent(*this, record);
+  checkDependingTableEndsRecord(*this, record);
   checkNumericValues(*this, record);
   warnOfTableRecord(*this, record);
   // A condition-name is seen wherever its conditional variable is.
@@ -294,19 +295,18 @@ void CobolParser::patchRecord(Cobol::DataLevel* entry) {
   }
 
   if (const Cobol::Occurs* occurs = entry->getOccurs()) {
-    if (occurs->getToCount() != 0) {
-      info->occursCount = occurs->getToCount();
-      info->isVariableSize = 1;
-      for (Cobol::DataLevel* up = parentLevel(entry); up != nullptr; up = parentLevel(up)) {
-        if (up->getDataInfo() != nullptr) up->getDataInfo()->isVariableSize = 1;
-        if (up->getOccurs() != nullptr) {
-          printErrorAt(stateAt(entry), "Record %s with OCCURS DEPENDING can not be ... ", name);
-          printErrorAt(stateAt(entry), " ... subordinate to record %s with OCCURS",
-                       up->getName() != nullptr ? up->getName() : "?");
-        }
+    const bool variable = occurs->getToCount() != 0;
+    info->occursCount = variable ? occurs->getToCount() : occurs->getCount();
+    if (variable) info->isVariableSize = 1;
+    // DEPENDING ON without TO is a table of fixed size, but no more
+    // allowed inside another table than the variable one.
+    for (Cobol::DataLevel* up = parentLevel(entry); up != nullptr; up = parentLevel(up)) {
+      if (variable && up->getDataInfo() != nullptr) up->getDataInfo()->isVariableSize = 1;
+      if ((variable || occurs->getDepending() != nullptr) && up->getOccurs() != nullptr) {
+        printErrorAt(stateAt(entry), "Record %s with OCCURS DEPENDING can not be ... ", name);
+        printErrorAt(stateAt(entry), " ... subordinate to record %s with OCCURS",
+                     up->getName() != nullptr ? up->getName() : "?");
       }
-    } else {
-      info->occursCount = occurs->getCount();
     }
   } else {
     info->occursCount = 1;

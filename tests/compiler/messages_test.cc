@@ -79,6 +79,18 @@ std::string withStorage(const Lines& storage, const Lines& lines) {
   return fixedFormat(all);
 }
 
+// The program OUTER around the program INNER, whose lines after its
+// PROGRAM-ID (line 7) are innerHead, followed by its procedure division
+// (two lines) and the lines ends.
+std::string nestedPrograms(const Lines& innerHead, const Lines& ends) {
+  Lines all = {"IDENTIFICATION DIVISION.", "PROGRAM-ID. OUTER.", "PROCEDURE DIVISION.", "    CALL \"INNER\"",
+               "    STOP RUN.", "IDENTIFICATION DIVISION.", "PROGRAM-ID. INNER."};
+  all.insert(all.end(), innerHead.begin(), innerHead.end());
+  all.insert(all.end(), {"PROCEDURE DIVISION.", "    EXIT PROGRAM."});
+  all.insert(all.end(), ends.begin(), ends.end());
+  return fixedFormat(all);
+}
+
 struct MessageCase {
   const char* name;
   std::string source;
@@ -377,6 +389,39 @@ const MessageCase cases[] = {
     {"MissingPeriodAfterGoTo",
      paragraphs({"    PERFORM SHOW", "    GO TO LAST-P", "SHOW.", "    DISPLAY A.", "LAST-P.", "    STOP RUN."}),
      {"26(8):Expected '.', found 'SHOW'"}},
+
+    // ---- Program structure and data forms that COBOL 85 forbids
+    // END PROGRAM names the program it ends; an enclosing program's name
+    // there ends the programs between too soon: one message.
+    {"EndProgramNamesAnotherProgram", nestedPrograms({}, {"END PROGRAM NOSUCH.", "END PROGRAM OUTER."}),
+     {"10(20):END PROGRAM NOSUCH does not name the program it ends, INNER"}},
+    {"EndProgramOfTheContainerBeforeTheContained",
+     nestedPrograms({}, {"END PROGRAM OUTER.", "END PROGRAM INNER."}),
+     {"10(20):END PROGRAM OUTER comes before END PROGRAM INNER: a contained program ends before its container"}},
+    {"EndProgramOfTheContainerOnly", nestedPrograms({}, {"END PROGRAM OUTER."}),
+     {"10(20):END PROGRAM OUTER comes before END PROGRAM INNER: a contained program ends before its container"}},
+    {"EndProgramNamesAnotherProgramAtTheTop",
+     withStorage({"01 A PIC 9."}, {"DISPLAY A", "STOP RUN.", "END PROGRAM PROG2."}),
+     {"9(24):END PROGRAM PROG2 does not name the program it ends, PROG"}},
+    {"ConfigurationSectionInAContainedProgram",
+     nestedPrograms({"ENVIRONMENT DIVISION.", "CONFIGURATION SECTION.", "SPECIAL-NAMES.", "    DECIMAL-POINT IS COMMA."},
+                    {"END PROGRAM INNER.", "END PROGRAM OUTER."}),
+     {"9(8):CONFIGURATION SECTION is not allowed in a contained program: its container's applies"}},
+    // A table with OCCURS DEPENDING ON ends its record and stands in no
+    // other table, with or without TO.
+    {"OccursDependingFollowedByAnItem",
+     withStorage({"01 N PIC 9 VALUE 2.", "01 G.", "   05 T PIC X OCCURS 1 TO 5 DEPENDING ON N.", "   05 TAIL PIC X."},
+                 {"DISPLAY G", "STOP RUN."}),
+     {"7(11):The OCCURS DEPENDING table T must end its record: TAIL follows it"}},
+    {"OccursDependingFollowedByAnItemOfAnOuterGroup",
+     withStorage({"01 N PIC 9 VALUE 2.", "01 G.", "   05 H.", "      10 T PIC X OCCURS 5 DEPENDING ON N.",
+                  "         88 T-A VALUE \"A\".", "   05 FILLER PIC X."},
+                 {"DISPLAY G", "STOP RUN."}),
+     {"8(14):The OCCURS DEPENDING table T must end its record: FILLER follows it"}},
+    {"OccursDependingWithoutToInsideATable",
+     withStorage({"01 N PIC 9 VALUE 1.", "01 M.", "   05 ROW OCCURS 1.", "      10 CELL PIC X OCCURS 1 DEPENDING ON N."},
+                 {"DISPLAY M", "STOP RUN."}),
+     {"8(14):Record CELL with OCCURS DEPENDING can not be ... ", "8(14): ... subordinate to record ROW with OCCURS"}},
 };
 
 class MessageTest : public FileStatementTest, public ::testing::WithParamInterface<MessageCase> {};

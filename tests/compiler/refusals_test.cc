@@ -134,13 +134,14 @@ const RefusalCase cases[] = {
              "    DISPLAY \"BACK\"", "    STOP RUN.", "IDENTIFICATION DIVISION.", "PROGRAM-ID. INNER.",
              "END PROGRAM INNER.", "END PROGRAM OUTER."}),
      "", "BACK\n", {}, {}},
-    // Without its END PROGRAM the nested program takes its container's:
-    // the container, which holds a program, then has none.
+    // Without its END PROGRAM the nested program meets its container's,
+    // which comes too early.
     {"NestedProgramWithoutEndProgram",
      source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. OUTER.", "PROCEDURE DIVISION.", "    CALL \"INNER\"",
              "    STOP RUN.", "IDENTIFICATION DIVISION.", "PROGRAM-ID. INNER.", "PROCEDURE DIVISION.",
              "    EXIT PROGRAM.", "END PROGRAM OUTER."}),
-     "2(8):END PROGRAM is missing: a program that contains or is contained in another ends with it", "", {}, {}},
+     "10(20):END PROGRAM OUTER comes before END PROGRAM INNER: a contained program ends before its container", "",
+     {}, {}},
     // Declaratives are sections: a USE with no header before it.
     {"UseWithoutSectionHeader",
      source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",

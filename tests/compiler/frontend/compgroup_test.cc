@@ -89,7 +89,7 @@ TEST_F(GroupTest, UnitsAndNestedPrograms) {
       {"NestedAndSiblingProgramsWithTheirEndProgram",
        {"PROGRAM-ID. OUTER.", "PROCEDURE DIVISION.", "P1.", "IDENTIFICATION DIVISION.",
         "PROGRAM-ID. INNER1.", "PROCEDURE DIVISION.", "P2.", "PROGRAM-ID. DEEP.",
-        "END PROGRAM DEEP.", "END PROGRAM OTHER-NAME.", "PROGRAM-ID. INNER2.",
+        "END PROGRAM DEEP.", "END PROGRAM INNER1.", "PROGRAM-ID. INNER2.",
         "END PROGRAM INNER2.", "END PROGRAM OUTER.", "PROGRAM-ID. FINISH."},
        "OUTER(INNER1(DEEP) INNER2) FINISH", ""},
       {"HeaderWithoutUnit", {"IDENTIFICATION DIVISION."}, "",
@@ -119,7 +119,7 @@ TEST_F(GroupTest, UnitsAndNestedPrograms) {
         "END PROGRAM OUTER."},
        "OUTER(INNER)",
        "4(8):Expected a sentence, found 'IDENTIFICATION'\n"
-       "1(8):END PROGRAM is missing: a program that contains or is contained in another ends with it\n"},
+       "5(20):END PROGRAM OUTER comes before END PROGRAM INNER: a contained program ends before its container\n"},
       // A program that contains or is contained in another ends with END
       // PROGRAM: without it the programs after it would be nested in it.
       {"ProgramsOneAfterTheOtherWithoutEndProgram",
@@ -132,7 +132,7 @@ TEST_F(GroupTest, UnitsAndNestedPrograms) {
        {"PROGRAM-ID. OUTER.", "PROCEDURE DIVISION.", "P1.", "IDENTIFICATION DIVISION.",
         "PROGRAM-ID. INNER.", "PROCEDURE DIVISION.", "P2.", "END PROGRAM OUTER."},
        "OUTER(INNER)",
-       "1(8):END PROGRAM is missing: a program that contains or is contained in another ends with it\n"},
+       "8(20):END PROGRAM OUTER comes before END PROGRAM INNER: a contained program ends before its container\n"},
       {"SingleProgramWithoutEndProgram", {"PROGRAM-ID. ONE.", "PROCEDURE DIVISION.", "P1."}, "ONE", ""},
       {"EndProgramWithoutName", {"PROGRAM-ID. A.", "END PROGRAM.", "PROGRAM-ID. B."}, "A B",
        "2(19):Expected program name, found '.'\n"},
@@ -195,6 +195,32 @@ TEST_F(GroupTest, UnitsAndNestedPrograms) {
       {"IdDivisionWithoutItsPeriod",
        {"ID DIVISION PROGRAM-ID. ONE.", "PROCEDURE DIVISION."}, "ONE",
        "1(20):Expected '.', found 'PROGRAM-ID'\n"},
+      // END PROGRAM names the program it ends, as CALL would name it.
+      {"EndProgramNameInAnotherCaseOrAsALiteral",
+       {"PROGRAM-ID. \"Outer \".", "ID DIVISION.", "PROGRAM-ID. INNER-1.", "END PROGRAM \" inner-1\".",
+        "END PROGRAM OUTER."},
+       "Outer (INNER-1)", ""},
+      {"EndProgramOfAnotherProgram",
+       {"PROGRAM-ID. OUTER.", "ID DIVISION.", "PROGRAM-ID. INNER.", "END PROGRAM NOSUCH.", "END PROGRAM OUTER.",
+        "PROGRAM-ID. NEXT-ONE.", "END PROGRAM INNER."},
+       "OUTER(INNER) NEXT-ONE",
+       "4(20):END PROGRAM NOSUCH does not name the program it ends, INNER\n"
+       "7(20):END PROGRAM INNER does not name the program it ends, NEXT-ONE\n"},
+      // The container's header ends the programs it contains, once
+      // reported; their own headers, written after it, are passed over.
+      {"EndProgramOfTheContainerFirst",
+       {"PROGRAM-ID. OUTER.", "ID DIVISION.", "PROGRAM-ID. MID.", "ID DIVISION.", "PROGRAM-ID. INNER.",
+        "END PROGRAM OUTER.", "END PROGRAM INNER.", "END PROGRAM MID.", "PROGRAM-ID. NEXT-ONE.",
+        "END PROGRAM NEXT-ONE."},
+       "OUTER(MID(INNER)) NEXT-ONE",
+       "6(20):END PROGRAM OUTER comes before END PROGRAM INNER: a contained program ends before its container\n"},
+      {"EndProgramOfTheContainerBeforeASibling",
+       {"PROGRAM-ID. OUTER.", "ID DIVISION.", "PROGRAM-ID. FIRST-ONE.", "ID DIVISION.", "PROGRAM-ID. INNER.",
+        "END PROGRAM FIRST-ONE.", "END PROGRAM INNER.", "ID DIVISION.", "PROGRAM-ID. SECOND-ONE.",
+        "END PROGRAM SECOND-ONE.", "END PROGRAM OUTER."},
+       "OUTER(FIRST-ONE(INNER) SECOND-ONE)",
+       "6(20):END PROGRAM FIRST-ONE comes before END PROGRAM INNER: a contained program ends before its "
+       "container\n"},
   };
   for (const GroupCase& c : cases) {
     parse(c.lines);
@@ -229,9 +255,11 @@ TEST_F(GroupTest, ForwardReferencesAreBoundOnceAtTheirProgramsEnd) {
          "   05 K PIC 9.",
          "01 R2.",
          "   05 K PIC 9.",
-         "01 U.",
+         "01 U1.",
          "   05 F1 PIC X OCCURS 1 TO 3 DEPENDING ON K.",
+         "01 U2.",
          "   05 F2 PIC X OCCURS 1 TO 3 DEPENDING ON K OF R2.",
+         "01 U3.",
          "   05 F3 PIC X OCCURS 1 TO 3 DEPENDING ON NOPE.",
          "01 SQLCODE PIC S9(9) COMP.",
          "PROCEDURE DIVISION.",
@@ -239,8 +267,9 @@ TEST_F(GroupTest, ForwardReferencesAreBoundOnceAtTheirProgramsEnd) {
          "PROGRAM-ID. INNER.",
          "DATA DIVISION.",
          "WORKING-STORAGE SECTION.",
-         "01 X.",
+         "01 X1.",
          "   05 Y1 PIC X OCCURS 1 TO 3 DEPENDING ON N.",
+         "01 X2.",
          "   05 Y2 PIC X OCCURS 1 TO 3 DEPENDING ON G.",
          "END PROGRAM INNER.",
          "END PROGRAM OUTER."});

@@ -177,7 +177,7 @@ TEST_F(DataFixture, UnexpectedRenamesLeavesNothingBehind) {
 TEST_F(DataFixture, OccursDependingKeysAndIndexes) {
   workingStorage({"01 N PIC 9(2).", "01 T.", "05 E OCCURS 1 TO 10 DEPENDING ON N",
                   "ASCENDING KEY IS K1 K2 DESCENDING K3 INDEXED BY I J.", "10 K1 PIC X.",
-                  "10 K2 PIC X.", "10 K3 PIC X.", "05 F PIC X OCCURS 5 DEPENDING N."});
+                  "10 K2 PIC X.", "10 K3 PIC X.", "01 T2.", "05 F PIC X OCCURS 5 DEPENDING N."});
   EXPECT_EQ(output, "");
   const Cobol::Occurs* e = entry("E")->getOccurs();
   EXPECT_EQ(e->getCount(), 1u);
