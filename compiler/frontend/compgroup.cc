@@ -222,6 +222,7 @@ Cobol::ProgramProtoType* CobolParser::parseProgramProtoType() {
   leadingDivisions(*this, prototype, id);
   prototype->setProcDiv(parseProcedureDivision());
   placeSortReturnRegister(prototype);
+  if (programDepth == 0) placeTallyRegister(prototype);
   return stamped(*this, prototype, start);
 }
 
@@ -263,6 +264,7 @@ Cobol::ProgramDefinition* CobolParser::parseProgramDefinition() {
         clearSqlWhenever();
         leaveLexLevel();
         --programDepth;
+        if (programDepth == 0) placeTallyRegister(nullptr);
         TreeNode::deleteTree(program);
         return nullptr;
       }
@@ -286,6 +288,7 @@ Cobol::ProgramDefinition* CobolParser::parseProgramDefinition() {
   linkSqlItems(program);
   leaveLexLevel();
   --programDepth;
+  if (programDepth == 0) placeTallyRegister(program);
   if (programDepth > 0) setLexicalSettings(enclosingSettings);
   return stamped(*this, program, start);
 }
