@@ -1295,7 +1295,7 @@ class CobolParser : public AllTokenParser {
   // The special registers (specialregisters.cc). A register's record:
   // level 01, the picture and usage given (null: DISPLAY), VALUE 0,
   // with its DataInfo.
-  Cobol::DataRecord* registerRecord(const char* name, const char* picture, const char* usage, bool global);
+  Cobol::DataRecord* registerRecord(const char* name, const char* picture, const char* usage);
   // The SORT-RETURN special register of the program being read: whether
   // a data reference is the bare name, the register that such a
   // reference takes when no item of the name is visible (made and

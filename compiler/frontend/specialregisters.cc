@@ -5,7 +5,7 @@
 // declared
 //
 //     01 SORT-RETURN PIC S9(4) BINARY VALUE 0.
-//     01 TALLY PIC 9(5) VALUE 0 GLOBAL.
+//     01 TALLY PIC 9(5) VALUE 0.
 //
 // so that MOVE, arithmetic, comparisons, DISPLAY and every other
 // statement treat it as such an item. The first reference makes it.
@@ -16,9 +16,10 @@
 //
 // TALLY is one per outermost program, shared with the programs it
 // contains, as other compilers have it: it joins the outermost program's
-// working storage once that program ends, and is GLOBAL for the
-// contained programs to reach it. A program's own TALLY item hides it
-// there. Its five digits are shown as they are stored ("00042").
+// working storage once that program ends, and the contained programs
+// reach it as they reach a GLOBAL item of their container. A program's
+// own TALLY item hides it there. Its five digits are shown as they are
+// stored ("00042").
 
 #include <cstring>
 
@@ -44,8 +45,7 @@ void addToWorkingStorage(Cobol::CompilationUnit* unit, Cobol::DataRecord* record
 
 }  // namespace
 
-Cobol::DataRecord* CobolParser::registerRecord(const char* name, const char* picture, const char* usage,
-                                               bool global) {
+Cobol::DataRecord* CobolParser::registerRecord(const char* name, const char* picture, const char* usage) {
   auto* record = new Cobol::DataRecord;
   record->setLevel(1);
   record->setName(name);
@@ -62,7 +62,6 @@ Cobol::DataRecord* CobolParser::registerRecord(const char* name, const char* pic
   auto* value = new Cobol::SimpleValue;
   value->setValue(zero);
   record->setValue(value);
-  record->setGlobal(global ? 1 : 0);
   postPatch(record);
   return record;
 }
@@ -71,7 +70,7 @@ bool CobolParser::namesSortReturn(const TextList& names) { return namesOnly(name
 
 Cobol::DataRecord* CobolParser::sortReturnRegister() {
   if (pendingSortReturn != nullptr) return pendingSortReturn;
-  pendingSortReturn = registerRecord(sortReturnName, "S9(4)", "BINARY", false);
+  pendingSortReturn = registerRecord(sortReturnName, "S9(4)", "BINARY");
   addSymbol(sortReturnName, pendingSortReturn);
   return pendingSortReturn;
 }
@@ -86,11 +85,11 @@ void CobolParser::placeSortReturnRegister(Cobol::CompilationUnit* unit) {
 
 bool CobolParser::namesTally(const TextList& names) { return namesOnly(names, tallyName); }
 
-// Not a symbol: the lookup of a contained program, which sees only
-// GLOBAL items of its container that are symbols of its level, comes
-// here as well and finds the same record.
+// Not a symbol: every lookup of TALLY that finds no item, in the
+// outermost program or in one it contains, comes here and finds the
+// same record.
 Cobol::DataRecord* CobolParser::tallyRegister() {
-  if (pendingTally == nullptr) pendingTally = registerRecord(tallyName, "9(5)", nullptr, true);
+  if (pendingTally == nullptr) pendingTally = registerRecord(tallyName, "9(5)", nullptr);
   return pendingTally;
 }
 
