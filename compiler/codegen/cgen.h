@@ -187,7 +187,6 @@ Clip* ownWsC(Cobol::ScreenDescription* screen, const char* qualifier);
 
 Clip* h(Cobol::CompilationUnit* unit);
 CDummyBody* h(Cobol::ProgramDefinition* program);
-bool isRecursive(Cobol::ProgramId* id);
 Clip* genWrapperFunctionHeader(const Text& name, Cobol::ProcedureDivision* division);
 Clip* formalParameters(Cobol::FormalParameter* parameter);
 // The parameters of an entry function, as its head lists them.

@@ -375,7 +375,9 @@ Clip* valueTest(Cobol::CobolNode* item, Cobol::Subscripts* subscripts, Cobol::Li
 
 Clip* conditionNameTest(Cobol::ConditionName* name, const Descriptor& operand) {
   if (name->getIsFunction()) {
-    auto* call = new CFunctionCall(name->getCName() != nullptr ? name->getCName() : "");
+    Text function(memberQualifier(name));
+    function.add(name->getCName() != nullptr ? name->getCName() : "");
+    auto* call = new CFunctionCall(function.getData());
     if (operand.subscripts != nullptr) {
       for (Cobol::Subscript* subscript : operand.subscripts->getSubscripts()) {
         if (subscript->isKindOf(Cobol::ExpressionSubscript::classNumber)) {

@@ -229,7 +229,11 @@ Clip* dataName(Cobol::CobolNode* node) {
       if (select != nullptr) return fileAreaName(static_cast<Cobol::FileDescription*>(node), select->getName());
     }
     if (node->isKindOf(Cobol::Index::classNumber)) {
-      return new CName(static_cast<Cobol::Index*>(node)->getCName());
+      // An index in storage of its own is a member of its program's
+      // class; otherwise its name is a macro, the same everywhere.
+      Text name(splitWorkingStorage ? memberQualifier(node) : Text());
+      name.add(static_cast<Cobol::Index*>(node)->getCName());
+      return new CName(name.getData());
     }
     if (node->isKindOf(Cobol::SwitchName::classNumber)) {
       Text name(static_cast<Cobol::SwitchName*>(node)->getName());

@@ -10,6 +10,7 @@
 #include "cgenarithmetic.h"
 #include "cgenscreen.h"
 #include "descriptor.h"
+#include "nestedprograms.h"
 #include "settings.h"
 
 namespace {
@@ -181,7 +182,9 @@ Text occursSuffix(Cobol::DataLevel* level, bool withSize) {
 }
 
 // The member path of an item: the enclosing records' names, nearest
-// last, each with "[0]" where a subscript goes, joined by ".".
+// last, each with "[0]" where a subscript goes, joined by ".". A data
+// record's path starts with its program's class where the programs it
+// contains name its GLOBAL items (and RENAMES macros expand anywhere).
 void rewriteToMemberPath(Cobol::DataLevel* item) {
   Text path(item->getCName());
   if (item->getOccurs() != nullptr) path.add("[0]");
@@ -192,6 +195,11 @@ void rewriteToMemberPath(Cobol::DataLevel* item) {
     outer.add('.');
     outer.add(path);
     path = outer;
+  }
+  if (item->isKindOf(Cobol::DataRecord::classNumber)) {
+    Text qualified(storageQualifier(programOf(item)));
+    qualified.add(path);
+    path = qualified;
   }
   item->setCName(path.getData());
 }
@@ -312,7 +320,9 @@ CDummyBody* ownConditionNames(Cobol::DataRecord* record) {
       if (level == record) break;
     }
     auto* function = new CFunction(condition->getCName() != nullptr ? condition->getCName() : "", true);
-    function->setReturnType(new CName("bool"));
+    // Static where the items are, so that a contained program calls it.
+    const bool shared = storageQualifier(programOf(record)).size() > 0;
+    function->setReturnType(new CName(shared ? "static bool" : "bool"));
     for (int i = 0; i < tables; ++i) {
       Text parameter("_s_");
       parameter.add(i);
@@ -374,9 +384,12 @@ namespace {
 Clip* ownStorageDefinition(Cobol::DataLevel* record, const char* qualifier) {
   Cobol::DataInfo* info = record->getDataInfo();
   // A table's name has been given its first element's subscript for
-  // references; the definition names the whole table.
+  // references, and a record's its class; the definition names the
+  // whole table, qualified as the definition is.
   Text name(record->getCName());
   if (char* bracket = std::strchr(name.getData(), '[')) name = Text(name.getData(), static_cast<int>(bracket - name.getData()));
+  const size_t qualifierLength = std::strlen(qualifier);
+  if (std::strncmp(name.getData(), qualifier, qualifierLength) == 0) name = Text(name.getData() + qualifierLength);
   Text text;
   if (info->isStruct) {
     text.add("struct ");

@@ -32,7 +32,12 @@ void addSpaceFill(Clip* body, Cobol::DataRecord* record) {
   addLineDirective(body, record);
   // All of it, whatever a table's count holds before the run sets it.
   Descriptor whole(record, nullptr, nullptr, 0);
-  body->add(call("memset", {whole.address(false), character(' '), whole.wholeLength()}));
+  Cobol::DataInfo* info = record->getDataInfo();
+  // A table at level 01 or 77 is filled from its first occurrence on.
+  Clip* length = record->getOccurs() != nullptr && info != nullptr
+                     ? number(static_cast<long long>(info->size) * info->occursCount)
+                     : whole.wholeLength();
+  body->add(call("memset", {whole.address(true), character(' '), length}));
 }
 
 // An EXTERNAL record is shared by every program that names it: only the

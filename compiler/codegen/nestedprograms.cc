@@ -11,14 +11,20 @@
 
 Cobol::ProgramDefinition* generatedProgram = nullptr;
 
-namespace {
-
 Cobol::ProgramId* programIdOf(const Cobol::ProgramDefinition* program) {
   Cobol::IdentificationDivision* idDiv = program != nullptr ? program->getIdDiv() : nullptr;
   Cobol::CompilationUnitId* id = idDiv != nullptr ? idDiv->getId() : nullptr;
   if (id == nullptr || !id->isKindOf(Cobol::ProgramId::classNumber)) return nullptr;
   return static_cast<Cobol::ProgramId*>(id);
 }
+
+bool isMainProgram(const Cobol::ProgramDefinition* program) {
+  if (!wantMainProgram || program == nullptr || containingProgram(program) != nullptr) return false;
+  auto* group = static_cast<Cobol::CompilationGroup*>(program->getParent(Cobol::CompilationGroup::classNumber));
+  return group != nullptr && !group->getUnits().empty() && group->getUnits().front() == program;
+}
+
+namespace {
 
 // Whether the division names a program to call or cancel by a data item.
 bool callsByDataItem(Cobol::ProcedureDivision* division) {
@@ -131,13 +137,11 @@ Cobol::ProgramDefinition* calledProgramOfFile(Cobol::CobolNode* statement, const
       statement != nullptr ? statement->getParent(Cobol::CompilationGroup::classNumber) : nullptr);
   const Text key(programKey(name != nullptr ? name : "").c_str());
   if (group == nullptr || key.size() == 0) return nullptr;
-  bool first = true;
   for (Cobol::CompilationUnit* unit : group->getUnits()) {
-    // The main program has no entry function.
-    const bool hasEntry = !(wantMainProgram && first);
-    first = false;
-    if (!hasEntry || unit->getClassNumber() != Cobol::ProgramDefinition::classNumber) continue;
+    if (unit->getClassNumber() != Cobol::ProgramDefinition::classNumber) continue;
     auto* program = static_cast<Cobol::ProgramDefinition*>(unit);
+    // The main program has no entry function.
+    if (isMainProgram(program)) continue;
     if (program->getProcDiv() != nullptr && programCallKey(program) == key) return program;
   }
   return nullptr;
@@ -195,14 +199,8 @@ Cobol::CobolNode* referenced(Cobol::CobolNode* node) {
   return nullptr;
 }
 
-const char* unreachable(Cobol::ProgramDefinition* owner, Cobol::CobolNode* declaration) {
+const char* unreachable(Cobol::ProgramDefinition* owner) {
   if (isRecursiveProgram(owner)) return "Item or file of a recursive containing program: '%s'";
-  if (!splitWorkingStorage) return nullptr;
-  if (declaration->isKindOf(Cobol::Index::classNumber)) return "Index of a containing program in own storage: '%s'";
-  Cobol::DataRecord* record = recordOf(declaration);
-  if (record != nullptr && record->getDataInfo() != nullptr && record->getDataInfo()->hasOwnWs) {
-    return "Item of a containing program in own storage: '%s'";
-  }
   return nullptr;
 }
 
@@ -220,7 +218,7 @@ void checkContainerReferences(Cobol::ProgramDefinition* program) {
     Cobol::CobolNode* declaration = referenced(cobol);
     Cobol::ProgramDefinition* owner = declaration != nullptr ? programOf(declaration) : nullptr;
     if (owner != nullptr && owner != program) {
-      if (const char* format = unreachable(owner, declaration)) {
+      if (const char* format = unreachable(owner)) {
         const char* name = cobol->isKindOf(Cobol::FileIdentifier::classNumber)
                                ? static_cast<Cobol::FileIdentifier*>(cobol)->getName()
                                : static_cast<Cobol::DataReference*>(cobol)->getName();
@@ -233,10 +231,15 @@ void checkContainerReferences(Cobol::ProgramDefinition* program) {
   }
 }
 
+Text storageQualifier(Cobol::ProgramDefinition* program) {
+  if (!hasNestedPrograms(program) || isRecursiveProgram(program)) return Text();
+  Text qualifier(programClassName(program));
+  qualifier.add("::");
+  return qualifier;
+}
+
 Text storageBase(Cobol::ProgramDefinition* program, const char* member) {
-  if (!hasNestedPrograms(program) || isRecursiveProgram(program)) return Text(member);
-  Text base(programClassName(program));
-  base.add("::");
+  Text base(storageQualifier(program));
   base.add(member);
   return base;
 }

@@ -24,6 +24,11 @@ Cobol::ProgramDefinition* containingProgram(const Cobol::ProgramDefinition* prog
 // record it follows), or null.
 Cobol::DataRecord* recordOf(Cobol::CobolNode* item);
 bool hasNestedPrograms(const Cobol::ProgramDefinition* program);
+// The PROGRAM-ID entry of the program, or null.
+Cobol::ProgramId* programIdOf(const Cobol::ProgramDefinition* program);
+// Whether program gets the file's main function: the first unit of its
+// source file, when a main program is wanted.
+bool isMainProgram(const Cobol::ProgramDefinition* program);
 bool isCommonProgram(const Cobol::ProgramDefinition* program);
 
 // The SPECIAL-NAMES a program works under: its own, else those of the
@@ -56,8 +61,7 @@ Text callableTableName(Cobol::ProgramDefinition* caller);
 
 // Reports, as generator errors, the items and files of a containing
 // program that the program names but cannot reach: those of a recursive
-// program, which have no one object, and those in storage of their own
-// (split-working-storage).
+// program, which has no one object.
 void checkContainerReferences(Cobol::ProgramDefinition* program);
 
 // The program whose code is being generated: its own members need no
@@ -66,6 +70,10 @@ extern Cobol::ProgramDefinition* generatedProgram;
 // "C_<owner>::" when node belongs to another program than the one being
 // generated, else empty.
 Text memberQualifier(const SyntaxNode* node);
+// "C_<program>::" where the programs that program contains may name its
+// static storage, else empty: the qualifier of its storage macros'
+// base and of the member paths of its records in storage of their own.
+Text storageQualifier(Cobol::ProgramDefinition* program);
 // The base of the storage macros of program: the member name, qualified
 // by the class when nested programs may name it.
 Text storageBase(Cobol::ProgramDefinition* program, const char* member);

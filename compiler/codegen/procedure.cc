@@ -240,10 +240,15 @@ bool hasEntryStatement(Cobol::ProcedureDivision* division) {
 }
 
 bool isRecursiveProgram(Cobol::ProgramDefinition* program) {
-  Cobol::IdentificationDivision* idDiv = program->getIdDiv();
-  Cobol::CompilationUnitId* id = idDiv != nullptr ? idDiv->getId() : nullptr;
-  return isRecursive(id != nullptr && id->isKindOf(Cobol::ProgramId::classNumber) ? static_cast<Cobol::ProgramId*>(id)
-                                                                                   : nullptr);
+  if (wantRecursive) return true;
+  // The main program runs once and is never called, so its storage may
+  // be its object's alone; but the programs it contains reach its
+  // GLOBAL items, files and USE sections through its class, which needs
+  // them static. The test is on the program itself, whichever program
+  // is being generated when it is asked.
+  if (wantRecursiveMain && isMainProgram(program) && !hasNestedPrograms(program)) return true;
+  Cobol::ProgramId* id = programIdOf(program);
+  return id != nullptr && id->getRecursive();
 }
 
 CDummyBody* genProcedure(Cobol::ProgramDefinition* program) {

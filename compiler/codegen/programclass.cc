@@ -582,12 +582,6 @@ Text recordPointerName(const char* cobolName) {
   return result;
 }
 
-bool isRecursive(Cobol::ProgramId* id) {
-  if (wantRecursive) return true;
-  if (wantRecursiveMain && wantMainProgram && programCount == 0) return true;
-  return id != nullptr && id->getRecursive();
-}
-
 Text entryParameterList(const std::vector<Cobol::FormalParameter*>& groups) { return parameterList(groups); }
 
 std::vector<bool> entryValueParameters(Cobol::ProcedureDivision* division) {
@@ -644,12 +638,7 @@ Clip* procedureHeader(Cobol::ProcedureDivision* division, const char* qualifier)
 
 CDummyBody* h(Cobol::ProgramDefinition* program) {
   auto* result = new CDummyBody;
-  Cobol::IdentificationDivision* idDiv = program->getIdDiv();
-  Cobol::CompilationUnitId* id = idDiv != nullptr ? idDiv->getId() : nullptr;
-  auto* programId = id != nullptr && id->isKindOf(Cobol::ProgramId::classNumber)
-                        ? static_cast<Cobol::ProgramId*>(id)
-                        : nullptr;
-  const bool recursive = isRecursive(programId);
+  const bool recursive = isRecursiveProgram(program);
   prepare(program->getDataDiv(), recursive);
   sameRecordAreas(program);
 

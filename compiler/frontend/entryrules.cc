@@ -1,6 +1,7 @@
 // The rules of COBOL 85 that only a complete data description entry
 // shows: the literals a numeric item and its condition names take, where
-// a SIGN clause may stand, and which entries need a PICTURE.
+// a SIGN clause may stand, which entries need a PICTURE, and where a
+// table may stand.
 
 #include "entryrules.h"
 
@@ -8,6 +9,7 @@
 
 #include "datacategory.h"
 #include "picture.h"
+#include "settings.h"
 
 namespace {
 
@@ -101,4 +103,11 @@ void checkPicturePresent(CobolParser& parser, const Cobol::DataRecord* record) {
     return;
   }
   parser.printErrorAt(parser.stateAt(record), "%s has neither a PICTURE nor subordinate entries", nameOf(record));
+}
+
+void warnOfTableRecord(CobolParser& parser, const Cobol::DataRecord* record) {
+  const unsigned level = record->getLevel();
+  if (!wantWarnings || record->getOccurs() == nullptr || (level != 1 && level != 77)) return;
+  parser.printWarningAt(parser.stateAt(record), "The OCCURS clause of %s at level %02u is not COBOL 85", nameOf(record),
+                        level);
 }

@@ -23,4 +23,8 @@ void checkSignClause(CobolParser& parser, const Cobol::DataLevel* entry);
 // size it) it would describe nothing.
 void checkPicturePresent(CobolParser& parser, const Cobol::DataRecord* record);
 
+// A table is an item of a group in COBOL 85: OCCURS at level 01 or 77,
+// which other compilers take, is translated and warned of under -W.
+void warnOfTableRecord(CobolParser& parser, const Cobol::DataRecord* record);
+
 #endif

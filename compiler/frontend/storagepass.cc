@@ -183,6 +183,7 @@ void CobolParser::patchRecord(Cobol::DataRecord* record) {
   patchRecord(static_cast<Cobol::DataLevel*>(record));
   checkPicturePresent(*this, record);
   checkNumericValues(*this, record);
+  warnOfTableRecord(*this, record);
   // A condition-name is seen wherever its conditional variable is.
   for (Cobol::ConditionName* condition : record->getConditionNames()) {
     condition->setGlobal(record->getGlobal());

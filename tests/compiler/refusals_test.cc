@@ -853,6 +853,15 @@ const WarningCase warningCases[] = {
      {"5(30):COBOL 85 wants a nonnumeric literal as the VALUE of a numeric-edited item",
       "6(44):COBOL 85 wants a nonnumeric literal as the VALUE of an item with BLANK WHEN ZERO"},
      "  1.50|   |  1.50|000\n"},
+    // A table at level 01 or 77 is warned of at its entry; one under a
+    // group draws none. Each occurrence takes the VALUE.
+    {"TableAtLevel01Or77",
+     withStorage({"01 T OCCURS 2.", "   05 TA PIC X VALUE \"a\".", "77 U PIC XX OCCURS 2 VALUE \"uu\".", "01 G.",
+                  "   05 GE PIC X OCCURS 2 VALUE \"g\"."},
+                 {"DISPLAY T(1) T(2) U(1) U(2) G"}),
+     {"5(8):The OCCURS clause of T at level 01 is not COBOL 85",
+      "7(8):The OCCURS clause of U at level 77 is not COBOL 85"},
+     "aauuuugg\n"},
     // A READ without NEXT of a file in dynamic access, with AT END or
     // NOT AT END, reads the next record; without them it reads by key.
     {"ReadWithoutNextWithAtEnd",

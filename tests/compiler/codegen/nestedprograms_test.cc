@@ -92,15 +92,27 @@ TEST_F(NestedProgramTest, ACallThatDoesNotMatchTheNestedProgramIsAnError) {
       << t.err;
 }
 
-// GLOBAL items of a recursive program, or in storage of their own, have
-// no place the nested program could name.
+// GLOBAL items of a recursive program have no place the nested program
+// could name.
 TEST_F(NestedProgramTest, ItemsANestedProgramCannotReachAreErrors) {
-  const std::vector<std::vector<std::string>> cases = {{"-R"}, {"-f", "split-working-storage"}};
+  const Translation t = translate({"CALL 'INNER' USING BY VALUE N", "STOP RUN."}, {"-R"});
+  EXPECT_EQ(t.status, 1);
+  EXPECT_NE(t.err.find("Error at 16(27):Item or file of a recursive containing program: 'SHARED'"),
+            std::string::npos)
+      << t.err;
+}
+
+// In storage of their own the GLOBAL items are static members of their
+// program's class, named through it wherever they are used; so is a
+// main program's under -RM when it contains programs.
+TEST_F(NestedProgramTest, GlobalItemsInOwnStorageAreNamedThroughTheirClass) {
+  const std::vector<std::vector<std::string>> cases = {{"-f", "split-working-storage"},
+                                                       {"-RM", "-f", "split-working-storage"}};
   for (const std::vector<std::string>& options : cases) {
     const Translation t = translate({"CALL 'INNER' USING BY VALUE N", "STOP RUN."}, options);
-    EXPECT_EQ(t.status, 1) << options.back();
-    EXPECT_NE(t.err.find("Error at 16(27):"), std::string::npos) << options.back() << "\n" << t.err;
-    EXPECT_NE(t.err.find("'SHARED'"), std::string::npos) << options.back() << "\n" << t.err;
+    ASSERT_EQ(t.status, 0) << options.front() << "\n" << t.err;
+    expectPieces(t.header, {"static CobXchar _SHARED_v_1[4];"});
+    expectPieces(t.source, {"CobXchar C_outer::_SHARED_v_1[4];", "memcpy (C_outer::_SHARED_v_1, \"ABCD\", 4);"});
   }
 }
 
