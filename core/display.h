@@ -39,6 +39,10 @@ void display(CobXchar const* field, int length);
 // 12.5, -.5, .05, 1200; the point is "," under DECIMAL-POINT IS COMMA.
 void display(SIDI const& value);
 
+// An index: the occurrence number it holds as a sign and nine digits,
+// +000000004 or -000000002 (the last nine digits of a larger one).
+void displayIndex(int value);
+
 // One piece of a DISPLAY line: length bytes at text.
 struct DisplayPiece {
   char const* text;

@@ -73,7 +73,7 @@ static const char* const reservedCNames[] = {
     "decimalPointIsComma", "decimalSubtract", "decimalUnits", "decimals", "decimalsFromFlag",
     "decltype", "default", "define", "delete", "delimiter", "delimiterAt", "delimiterCount",
     "delimiterIndex", "delimiters", "descending", "device", "digits", "digitsFromFlag", "digitsPassingOut",
-    "display", "displayFill", "displayHighValues", "displayHoldsNumber", "displayLowValues",
+    "display", "displayFill", "displayHighValues", "displayHoldsNumber", "displayIndex", "displayLowValues",
     "displayPieces", "displaySpaces", "displayWs", "dividend", "divisor", "do", "doReplace", "doTally", "double",
     "dropForms", "duplicates", "duplicatesInOrder", "dynamic_cast", "editedSize", "else",
     "empty", "enable_if", "end", "endLabel", "endif", "entries", "entry", "entryCount", "enum", "envName",

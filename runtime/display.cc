@@ -68,6 +68,18 @@ void display(CobXchar const* field, int length) {
   display(reinterpret_cast<char const*>(field), length);
 }
 
+void displayIndex(int value) {
+  constexpr int digits = 9;
+  char text[digits + 1];
+  long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
+  text[0] = value < 0 ? '-' : '+';
+  for (int i = digits; i >= 1; --i) {
+    text[i] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  }
+  display(text, digits + 1);
+}
+
 // One call for the whole text, so that the sign and the digits go to the
 // same place.
 void display(SIDI const& value) {

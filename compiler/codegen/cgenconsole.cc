@@ -18,10 +18,22 @@ constexpr int numericDisplayUsage = 13;
 
 CCallStatement* displayCall() { return new CCallStatement("display"); }
 
+// Usage code of a USAGE INDEX item.
+constexpr int indexUsage = 17;
+
+// An index name or a USAGE INDEX item: shown as the occurrence number it
+// holds, a sign and nine digits, as other compilers show it.
+bool isIndex(const Descriptor& operand) {
+  if (operand.getClassNumber() == Cobol::Index::classNumber) return true;
+  Cobol::DataInfo* info = operand.getDataInfo();
+  return info != nullptr && info->usage == indexUsage && operand.isKindOf(Cobol::DataLevel::classNumber);
+}
+
 // Whether the operand is shown as the characters it holds (text, edited
 // items, numeric DISPLAY items with an overpunched sign as stored)
 // rather than through its value.
 bool showsCharacters(const Descriptor& operand) {
+  if (isIndex(operand)) return false;
   Cobol::DataInfo* info = operand.getDataInfo();
   return operand.getClassNumber() == Cobol::OctalLiteral::classNumber || operand.isAlphaNumeric() ||
          operand.isEdited() || (info != nullptr && info->usage == numericDisplayUsage);
@@ -30,6 +42,11 @@ bool showsCharacters(const Descriptor& operand) {
 // DISPLAY of one operand that is not a folded alphanumeric literal.
 Clip* displayOperand(Cobol::CobolNode* node) {
   Descriptor operand(node, nullptr, nullptr, 0);
+  if (isIndex(operand)) {
+    auto* call = new CCallStatement("displayIndex");
+    call->addArgument(integerExpression(operand));
+    return call;
+  }
   CCallStatement* call = displayCall();
   if (operand.getClassNumber() == Cobol::OctalLiteral::classNumber || operand.isAlphaNumeric()) {
     call->addArgument(operand.address(false));

@@ -28,8 +28,33 @@ CCallStatement* call(const Text& object, const char* operation) {
 
 Clip* word(const char* text) { return new TextClip(text); }
 
-// One key call per key item; offsets count from base.
-void addSortKeys(Clip* group, const Text& object, const std::vector<Cobol::SortKey*>& keys, unsigned base) {
+// The name of the file whose records hold the item.
+const char* holderName(Cobol::DataIdentifier* item) {
+  const SyntaxNode* fd = item->getRef() != nullptr ? item->getRef()->getParent(Cobol::FileDescription::classNumber) : nullptr;
+  const Cobol::SelectIdentifier* select =
+      fd != nullptr ? static_cast<const Cobol::FileDescription*>(fd)->getSelect() : nullptr;
+  return select != nullptr && select->getName() != nullptr ? select->getName() : "?";
+}
+
+// A key of a USING or GIVING file's record stands for the field at the
+// same offset in the sort record; one that reaches past the end of the
+// sort record is refused (the front end warned of the key itself).
+bool keyInsideRecord(Cobol::DataIdentifier* item, const Cobol::DataInfo* info, const Cobol::FileIdentifier* sortFile) {
+  const unsigned recordSize = sortFile->getRef()->getSize();
+  if (static_cast<unsigned long long>(info->offset) + info->size <= recordSize) return true;
+  const char* sortName = sortFile->getName() != nullptr ? sortFile->getName() : "?";
+  Text message("Key ");
+  message << (item->getName() != nullptr ? item->getName() : "") << " lies outside the record of " << sortName
+          << ": it is characters " << info->offset + 1 << " to " << info->offset + info->size << " of "
+          << holderName(item) << "'s record, and " << sortName << "'s record has " << recordSize;
+  generatorError(item, message.getData());
+  return false;
+}
+
+// One key call per key item; offsets count from base. The keys of a
+// file's sort (sortFile; null for a table) must lie in its record.
+void addSortKeys(Clip* group, const Text& object, const std::vector<Cobol::SortKey*>& keys, unsigned base,
+                 const Cobol::FileIdentifier* sortFile) {
   for (Cobol::SortKey* key : keys) {
     for (Cobol::DataIdentifier* item : key->getKeys()) {
       Cobol::DataInfo* info = Descriptor(item, nullptr, nullptr, 0).getDataInfo();
@@ -37,6 +62,7 @@ void addSortKeys(Clip* group, const Text& object, const std::vector<Cobol::SortK
         group->add(unimplemented(item, "void addSortKeys(Clip*, Text const&, std::vector<Cobol::SortKey*>&, unsigned int)"));
         continue;
       }
+      if (sortFile != nullptr && !keyInsideRecord(item, info, sortFile)) continue;
       auto* add = call(object, "->addKey");
       add->addArgument(new CNumericLiteral(static_cast<long long>(info->offset) - base));
       add->addArgument(new CNumericLiteral(static_cast<long long>(info->size)));
@@ -80,7 +106,7 @@ Clip* openSortMergeFile(Cobol::FileIdentifier* sd, const std::vector<Cobol::Sort
   }
   addRecordForm(create, fd);
   code->add(new CAssignStatement("=", new TextClip(object), create));
-  addSortKeys(code, object, keys, 0);
+  addSortKeys(code, object, keys, 0, sd);
   return code;
 }
 
@@ -313,7 +339,7 @@ Clip* sortTable(Cobol::SortTable* statement) {
   create.add(static_cast<int>(info->size));
   create.add(')');
   block->add(statementOf(create));
-  addSortKeys(block, Text("_file"), statement->getKeys(), info->offset);
+  addSortKeys(block, Text("_file"), statement->getKeys(), info->offset, nullptr);
 
   // Entries beyond an OCCURS DEPENDING ON value take no part.
   Text count;

@@ -9,6 +9,7 @@
 #include "cobolparser.h"
 #include "generic.h"
 #include "operands.h"
+#include "settings.h"
 
 using namespace operands;
 
@@ -226,6 +227,41 @@ Cobol::AcceptStatement* acceptItem(CobolParser& parser, Cobol::DataReference* it
   return accept;
 }
 
+// An operand of DISPLAY: an identifier or literal, or an index name,
+// which other compilers show as the occurrence number it stands for.
+Cobol::IdOrLiteral* displayedOperand(CobolParser& parser) {
+  if (Cobol::IdOrLiteral* operand = parser.parseIdOrLiteral()) return operand;
+  return parser.parseIndexIdentifier();
+}
+
+// An index name among the operands of a DISPLAY: taken on the console,
+// with a warning under -W, and refused elsewhere.
+void checkDisplayedIndex(CobolParser& parser, const Cobol::CobolNode* operand, bool console) {
+  if (operand == nullptr || !operand->isKindOf(Cobol::IndexIdentifier::classNumber)) return;
+  const char* name = static_cast<const Cobol::IndexIdentifier*>(operand)->getName();
+  const ParserState at = parser.stateAt(operand);
+  if (!console) {
+    parser.printErrorAt(at, "Index name %s is shown only by a DISPLAY on the console", name);
+  } else if (wantWarnings) {
+    parser.printWarningAt(at, "DISPLAY of the index name %s is an extension: it shows the occurrence number %s stands for",
+                          name, name);
+  }
+}
+
+void checkDisplayedIndexes(CobolParser& parser, const Cobol::DisplayStatement* display) {
+  if (display->isKindOf(Cobol::DisplayData::classNumber)) {
+    for (const Cobol::IdOrLiteral* operand : static_cast<const Cobol::DisplayData*>(display)->getSrc()) {
+      checkDisplayedIndex(parser, operand, true);
+    }
+  } else if (display->isKindOf(Cobol::DisplayCrt::classNumber)) {
+    for (const Cobol::IdOrLiteral* operand : static_cast<const Cobol::DisplayCrt*>(display)->getSrc()) {
+      checkDisplayedIndex(parser, operand, false);
+    }
+  } else if (display->isKindOf(Cobol::DisplayChronological::classNumber)) {
+    checkDisplayedIndex(parser, static_cast<const Cobol::DisplayChronological*>(display)->getSrc(), false);
+  }
+}
+
 // DISPLAY of operands that are not shown on the terminal: UPON a feature
 // or a device, or the console.
 Cobol::DisplayStatement* displayOperands(CobolParser& parser,
@@ -327,7 +363,7 @@ Cobol::DisplayStatement* CobolParser::parseDisplayStatement() {
     return display;
   }
   std::vector<Cobol::IdOrLiteral*> src;
-  while (Cobol::IdOrLiteral* operand = parseIdOrLiteral()) src.push_back(operand);
+  while (Cobol::IdOrLiteral* operand = displayedOperand(*this)) src.push_back(operand);
   if (src.empty()) {
     expected("data reference");
     return new Cobol::DisplayStatement;
@@ -352,6 +388,7 @@ Cobol::DisplayStatement* CobolParser::parseDisplayStatement() {
   } else {
     display = displayOperands(*this, src);
   }
+  checkDisplayedIndexes(*this, display);
   optionalReserved("END-DISPLAY");
   return display;
 }

@@ -135,6 +135,8 @@ CobolParser::~CobolParser() {
   for (auto& entry : defines) delete entry.second;
   clearSqlWhenever();
   TreeNode::deleteTree(pendingProgramId);
+  // A register that no program took: a reference read on its own.
+  TreeNode::deleteTree(pendingTally);
 }
 
 Parser::ParserEnvironment* CobolParser::buildEnvironment() { return new CobolParserEnvironment; }

@@ -1345,15 +1345,26 @@ class CobolParser : public AllTokenParser {
   Cobol::ProgramId* programIdHere();
   // The SQLCA, SQLCODE and SQLSTATE items visible to the program.
   void linkSqlItems(Cobol::CompilationUnit* unit);
-  // The SORT-RETURN special register of the program being read
-  // (sortreturn.cc): whether a data reference is the bare name, the
-  // register that such a reference takes when no item of the name is
-  // visible (made and declared by the first), and its placing in the
-  // unit's working storage once the procedure division is read.
+  // The special registers (specialregisters.cc). A register's record:
+  // level 01, the picture and usage given (null: DISPLAY), VALUE 0,
+  // with its DataInfo.
+  Cobol::DataRecord* registerRecord(const char* name, const char* picture, const char* usage);
+  // The SORT-RETURN special register of the program being read: whether
+  // a data reference is the bare name, the register that such a
+  // reference takes when no item of the name is visible (made and
+  // declared by the first), and its placing in the unit's working
+  // storage once the procedure division is read.
   bool namesSortReturn(const TextList& names);
   Cobol::DataRecord* sortReturnRegister();
   void placeSortReturnRegister(Cobol::CompilationUnit* unit);
   Cobol::DataRecord* pendingSortReturn = nullptr;
+  // The TALLY special register of the outermost program being read and
+  // the programs it contains: the same three steps, the register placed
+  // once the outermost program ends (dropped with a null program).
+  bool namesTally(const TextList& names);
+  Cobol::DataRecord* tallyRegister();
+  void placeTallyRegister(Cobol::CompilationUnit* outermost);
+  Cobol::DataRecord* pendingTally = nullptr;
 
   // ---- Data division ------------------------------------------------------
   // Sections and their entry loop (datadiv.cc), data description entries

@@ -246,6 +246,7 @@ Cobol::ProgramProtoType* CobolParser::parseProgramProtoType() {
   leadingDivisions(*this, prototype, id);
   prototype->setProcDiv(parseProcedureDivision());
   placeSortReturnRegister(prototype);
+  if (programDepth == 0) placeTallyRegister(prototype);
   return stamped(*this, prototype, start);
 }
 
@@ -294,6 +295,7 @@ Cobol::ProgramDefinition* CobolParser::parseProgramDefinition() {
         leaveLexLevel();
         --programDepth;
         openPrograms.pop_back();
+        if (programDepth == 0) placeTallyRegister(nullptr);
         TreeNode::deleteTree(program);
         return nullptr;
       }
@@ -310,6 +312,7 @@ Cobol::ProgramDefinition* CobolParser::parseProgramDefinition() {
   leaveLexLevel();
   --programDepth;
   openPrograms.pop_back();
+  if (programDepth == 0) placeTallyRegister(program);
   if (programDepth > 0) setLexicalSettings(enclosingSettings);
   return stamped(*this, program, start);
 }

@@ -184,6 +184,10 @@ Cobol::DataReference* CobolParser::lookupDataReference(const TextList& names, co
     const bool header = names.size() == 1 && headerAfterMissingPeriod();
     setParserState(after);
     if (header) return nullptr;
+  }
+  // So is TALLY, shared with the programs the outermost one contains.
+  if (candidate == nullptr && namesTally(names)) candidate = tallyRegister();
+  if (candidate == nullptr) {
     report("Item '%s' is not defined");
     Cobol::DataIdentifier* undefined = new Cobol::DataIdentifier;
     undefined->setName(name.getData());

@@ -6,6 +6,7 @@
 // ends the statement.
 
 #include <cstring>
+#include <vector>
 
 #include "cobolmodule.h"
 #include "cobolparser.h"
@@ -142,6 +143,89 @@ Cobol::CodeRange* procedureRange(CobolParser& parser, const char* missing) {
   Cobol::CodeRange* range = parser.parseCodeRange();
   if (range == nullptr) parser.expected(missing);
   return range;
+}
+
+// The one of files whose description is fd; null when none is.
+const Cobol::FileIdentifier* fileNamed(const std::vector<Cobol::FileIdentifier*>& files,
+                                       const Cobol::FileDescription* fd) {
+  for (const Cobol::FileIdentifier* file : files) {
+    if (file != nullptr && file->ref == fd) return file;
+  }
+  return nullptr;
+}
+
+// A key of SORT or MERGE of a file is an item of the sort file's
+// records. Programs written for other compilers also name a field of a
+// USING or GIVING file's record, whose records have the sort record's
+// layout: such a key stands for the field at its place in the sort
+// record (its offset in its own record, its size and usage), with a
+// warning under -W; the code generator refuses one that lies outside
+// the sort record. An item of any other record is an error. The USING
+// and GIVING files follow the keys, so the keys are checked once the
+// statement is read.
+template <class Statement>
+void checkFileSortKeys(CobolParser& parser, Statement* statement) {
+  const Cobol::FileIdentifier* sortFile = statement->getFile();
+  if (sortFile == nullptr || sortFile->ref == nullptr) return;
+  for (const Cobol::SortKey* key : statement->getKeys()) {
+    for (const Cobol::DataIdentifier* item : key->getKeys()) {
+      const Cobol::CobolNode* declaration = item->ref;
+      // A name that names nothing was reported by its lookup.
+      if (declaration == nullptr) continue;
+      const Cobol::FileDescription* holder =
+          declaration->isKindOf(Cobol::DataLevel::classNumber) ? enclosingFile(declaration) : nullptr;
+      if (holder != nullptr && holder == sortFile->ref) continue;
+      const char* phrase = "USING";
+      const Cobol::FileIdentifier* file = holder != nullptr ? fileNamed(statement->getUsingFiles(), holder) : nullptr;
+      if (file == nullptr && holder != nullptr) {
+        phrase = "GIVING";
+        file = fileNamed(statement->getGivingFiles(), holder);
+      }
+      const ParserState at = parser.stateAt(item);
+      if (file == nullptr) {
+        parser.printErrorAt(at, "Invalid key reference");
+      } else if (wantWarnings) {
+        Text message("Key ");
+        message << item->getName() << " is an item of the " << phrase << " file " << file->getName()
+                << ": it is taken at its place in the record of " << sortFile->getName();
+        parser.printWarningAt(at, "%s", message.getData());
+      }
+    }
+  }
+}
+
+// The input and output phrases of SORT of a file.
+void sortFiles(CobolParser& parser, Cobol::SortFile* sortFile) {
+  if (parser.optionalReserved("INPUT") != nullptr) {
+    if (parser.requiredReserved("PROCEDURE") == nullptr) return;
+    sortFile->setInputProcedure(procedureRange(parser, "procedure name"));
+  } else if (parser.optionalReserved("USING") != nullptr) {
+    fileList(parser, sortFile, &Cobol::SortFile::addUsingFiles);
+  } else {
+    parser.expected("INPUT PROCEDURE or USING");
+  }
+  if (parser.optionalReserved("OUTPUT") != nullptr) {
+    if (parser.requiredReserved("PROCEDURE") == nullptr) return;
+    sortFile->setOutputProcedure(procedureRange(parser, "procedure name"));
+  } else if (parser.optionalReserved("GIVING") != nullptr) {
+    fileList(parser, sortFile, &Cobol::SortFile::addGivingFiles);
+  } else {
+    parser.expected("OUTPUT PROCEDURE or GIVING");
+  }
+}
+
+// The USING files and the output phrase of MERGE.
+void mergeFiles(CobolParser& parser, Cobol::MergeStatement* statement) {
+  if (parser.requiredReserved("USING") == nullptr) return;
+  fileList(parser, statement, &Cobol::MergeStatement::addUsingFiles);
+  if (parser.optionalReserved("GIVING") != nullptr) {
+    fileList(parser, statement, &Cobol::MergeStatement::addGivingFiles);
+  } else if (parser.optionalReserved("OUTPUT") != nullptr) {
+    if (parser.requiredReserved("PROCEDURE") == nullptr) return;
+    statement->setOutputProcedure(procedureRange(parser, "output procedure"));
+  } else {
+    parser.expected("GIVING or OUTPUT PROCEDURE");
+  }
 }
 
 // The implementor names that a page skip of WRITE ADVANCING may stand
@@ -410,12 +494,13 @@ Cobol::UnlockStatement* CobolParser::parseUnlockStatement() {
 Cobol::SortStatement* CobolParser::parseSortStatement() {
   Cobol::SortStatement* statement = nullptr;
   Cobol::SortFile* sortFile = nullptr;
-  const Cobol::CobolNode* owner = nullptr;  // where the keys must lie; null: anywhere
+  // Where the keys must lie: a table's keys are checked as they are
+  // read, a file's once its USING and GIVING files are known.
+  const Cobol::CobolNode* owner = nullptr;
   if (Cobol::FileIdentifier* file = parseFileIdentifier()) {
     statement = sortFile = new Cobol::SortFile;
     sortFile->setFile(file);
     if (file->ref->isSd == 0) printErrorAt(stateAt(file), "SORT statement is only allowed on a Sort-Merge file");
-    owner = file->ref;
   } else if (Cobol::DataIdentifier* table = tableIdentifier(false)) {
     auto* sortTable = new Cobol::SortTable;
     sortTable->setId(table);
@@ -440,23 +525,8 @@ Cobol::SortStatement* CobolParser::parseSortStatement() {
     notHonoured("COLLATING SEQUENCE", "records are ordered by the native character order");
   }
   if (sortFile == nullptr) return statement;
-
-  if (optionalReserved("INPUT") != nullptr) {
-    if (requiredReserved("PROCEDURE") == nullptr) return statement;
-    sortFile->setInputProcedure(procedureRange(*this, "procedure name"));
-  } else if (optionalReserved("USING") != nullptr) {
-    fileList(*this, sortFile, &Cobol::SortFile::addUsingFiles);
-  } else {
-    expected("INPUT PROCEDURE or USING");
-  }
-  if (optionalReserved("OUTPUT") != nullptr) {
-    if (requiredReserved("PROCEDURE") == nullptr) return statement;
-    sortFile->setOutputProcedure(procedureRange(*this, "procedure name"));
-  } else if (optionalReserved("GIVING") != nullptr) {
-    fileList(*this, sortFile, &Cobol::SortFile::addGivingFiles);
-  } else {
-    expected("OUTPUT PROCEDURE or GIVING");
-  }
+  sortFiles(*this, sortFile);
+  checkFileSortKeys(*this, sortFile);
   return statement;
 }
 
@@ -487,22 +557,14 @@ Cobol::MergeStatement* CobolParser::parseMergeStatement() {
   } else if (file->ref->isSd == 0) {
     printErrorAt(stateAt(file), "MERGE statement is only allowed on a Sort-Merge file");
   }
-  // Without the file the keys may lie anywhere.
-  while (Cobol::SortKey* key = sortKey(file != nullptr ? file->ref : nullptr)) statement->addKeys(key);
+  // The keys are checked once the USING and GIVING files are known.
+  while (Cobol::SortKey* key = sortKey(nullptr)) statement->addKeys(key);
   if (statement->keys.empty()) expected("key");
   if (statement->setCollatingSequence(parseCollatingSequence()) != nullptr) {
     notHonoured("COLLATING SEQUENCE", "records are ordered by the native character order");
   }
-  if (requiredReserved("USING") == nullptr) return statement;
-  fileList(*this, statement, &Cobol::MergeStatement::addUsingFiles);
-  if (optionalReserved("GIVING") != nullptr) {
-    fileList(*this, statement, &Cobol::MergeStatement::addGivingFiles);
-  } else if (optionalReserved("OUTPUT") != nullptr) {
-    if (requiredReserved("PROCEDURE") == nullptr) return statement;
-    statement->setOutputProcedure(procedureRange(*this, "output procedure"));
-  } else {
-    expected("GIVING or OUTPUT PROCEDURE");
-  }
+  mergeFiles(*this, statement);
+  checkFileSortKeys(*this, statement);
   return statement;
 }
 

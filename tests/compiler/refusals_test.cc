@@ -99,6 +99,22 @@ std::string withDeclaratives(const Lines& declarative, const Lines& main) {
   return source(lines);
 }
 
+// A program with the files IN-F (IN-NAME, IN-DEPT and IN-AMT in its
+// record), OTHER-F (OTHER-KEY) and OUT-F (OUT-REC, 12 characters), the
+// sort file WK whose record is sdRecord (line 23) and W-KEY in working
+// storage, around its statements, which start on line 27 in column 12.
+std::string sortFiles(const std::string& sdRecord, const Lines& statements) {
+  return withStatements({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.",
+                         "INPUT-OUTPUT SECTION.", "FILE-CONTROL.", "    SELECT IN-F ASSIGN TO \"in.dat\".",
+                         "    SELECT OTHER-F ASSIGN TO \"other.dat\".", "    SELECT OUT-F ASSIGN TO \"out.dat\".",
+                         "    SELECT WK ASSIGN TO \"wk.tmp\".", "DATA DIVISION.", "FILE SECTION.", "FD IN-F.",
+                         "01 IN-REC.", "   05 IN-NAME PIC X(6).", "   05 IN-DEPT PIC X(3).", "   05 IN-AMT PIC 9(3).",
+                         "FD OTHER-F.", "01 OTHER-REC.", "   05 OTHER-KEY PIC X(3).", "FD OUT-F.",
+                         "01 OUT-REC PIC X(12).", "SD WK.", sdRecord, "WORKING-STORAGE SECTION.",
+                         "01 W-KEY PIC X(3)."},
+                        statements);
+}
+
 struct RefusalCase {
   const char* name;
   std::string source;
@@ -708,6 +724,58 @@ const RefusalCase cases[] = {
      "20(33):The main program cannot take the USING item L: no program calls it", "", {}, {}},
     {"MainProgramReturningAnItem", formalItems("RETURNING S"),
      "20(37):The main program cannot return the RETURNING item S: no program calls it", "", {}, {}},
+    // A key of a USING or GIVING file's record stands for the field at
+    // its place in the sort record, which must hold it whole. A key of
+    // any other record is no key of the statement.
+    {"SortKeyOutsideTheSortRecord",
+     sortFiles("01 WK-REC PIC X(10).", {"SORT WK ON ASCENDING KEY IN-AMT USING IN-F GIVING OUT-F"}),
+     "27(37):Key IN-AMT lies outside the record of WK: it is characters 10 to 12 of IN-F's record, and WK's "
+     "record has 10",
+     "", {}, {}},
+    {"MergeKeyPartlyOutsideTheSortRecord",
+     sortFiles("01 WK-REC PIC X(11).", {"MERGE WK ON DESCENDING KEY IN-AMT", "    USING IN-F OTHER-F GIVING OUT-F"}),
+     "27(39):Key IN-AMT lies outside the record of WK: it is characters 10 to 12 of IN-F's record, and WK's "
+     "record has 11",
+     "", {}, {}},
+    {"SortKeyOfAFileTheSortDoesNotName",
+     sortFiles("01 WK-REC PIC X(12).", {"SORT WK ON ASCENDING KEY OTHER-KEY USING IN-F GIVING OUT-F"}),
+     "27(37):Invalid key reference", "", {}, {}},
+    {"MergeKeyOfWorkingStorage",
+     sortFiles("01 WK-REC PIC X(12).", {"MERGE WK ON ASCENDING KEY IN-NAME W-KEY", "    USING IN-F OTHER-F GIVING OUT-F"}),
+     "27(46):Invalid key reference", "", {}, {}},
+    // An index name is shown by a DISPLAY on the console only.
+    {"IndexNameOnTheTerminal",
+     withStorage({"01 T VALUE \"AABBCC\".", "   05 TE PIC XX OCCURS 3 INDEXED BY I."},
+                 {"DISPLAY TE (1) I AT LINE 1 COLUMN 1"}),
+     "8(27):Index name I is shown only by a DISPLAY on the console", "", {}, {}},
+    {"IndexNameUponAFeature",
+     withStorage({"01 T VALUE \"AABBCC\".", "   05 TE PIC XX OCCURS 3 INDEXED BY I."},
+                 {"DISPLAY I UPON ARGUMENT-NUMBER"}),
+     "8(20):Index name I is shown only by a DISPLAY on the console", "", {}, {}},
+    // TALLY is no reserved word: a program's own item of that name is an
+    // item like any other, and hides the register of the program that
+    // contains it, which its other contained programs share, also where
+    // only they name it.
+    {"TallyItemOfTheProgram",
+     withStorage({"01 TALLY PIC X(4) VALUE \"ABCD\"."},
+                 {"DISPLAY TALLY", "MOVE \"WXYZ\" TO TALLY", "DISPLAY TALLY (2:2)"}),
+     "", "ABCD\nXY\n", {}, {}},
+    {"TallyItemOfAContainedProgram",
+     source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "PROCEDURE DIVISION.", "    MOVE 7 TO TALLY",
+             "    CALL \"OWN\"", "    CALL \"SHARED\"", "    DISPLAY TALLY", "    STOP RUN.",
+             "IDENTIFICATION DIVISION.", "PROGRAM-ID. OWN.", "DATA DIVISION.", "WORKING-STORAGE SECTION.",
+             "01 TALLY PIC X(3) VALUE \"OWN\".", "PROCEDURE DIVISION.", "    DISPLAY TALLY", "    EXIT PROGRAM.",
+             "END PROGRAM OWN.", "IDENTIFICATION DIVISION.", "PROGRAM-ID. SHARED.", "PROCEDURE DIVISION.",
+             "    ADD 1 TO TALLY", "    EXIT PROGRAM.", "END PROGRAM SHARED.", "END PROGRAM PROG."}),
+     "", "OWN\n00008\n", {}, {}},
+    {"TallyNamedOnlyInContainedPrograms",
+     source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "PROCEDURE DIVISION.", "    CALL \"COUNTER\"",
+             "    CALL \"SHOWER\"", "    CALL \"COUNTER\"", "    CALL \"SHOWER\"", "    STOP RUN.",
+             "IDENTIFICATION DIVISION.", "PROGRAM-ID. COUNTER.", "PROCEDURE DIVISION.", "    ADD 2 TO TALLY",
+             "    EXIT PROGRAM.", "END PROGRAM COUNTER.", "IDENTIFICATION DIVISION.", "PROGRAM-ID. SHOWER.",
+             "PROCEDURE DIVISION.", "    DISPLAY TALLY", "    EXIT PROGRAM.", "END PROGRAM SHOWER.",
+             "END PROGRAM PROG."}),
+     "", "00002\n00004\n", {}, {}},
 };
 
 class RefusalTest : public FileStatementTest, public ::testing::WithParamInterface<RefusalCase> {};
@@ -806,6 +874,26 @@ const WarningCase warningCases[] = {
      {"23(14):NEXT is missing: this READ of the dynamic access file F with AT END reads the next record",
       "29(12):NEXT is missing: this READ of the dynamic access file F with NOT AT END reads the next record"},
      "AA  |0001\nBB  |0002\nEND\nBB  |0002\nAA  |0001\nBB  |0002\n"},
+    // A SORT key named in a USING or GIVING file's record, also
+    // qualified, stands for the field at its place in the sort record.
+    {"SortKeysOfTheUsingAndGivingFiles",
+     sortFiles("01 WK-REC PIC X(12).",
+               {"OPEN OUTPUT IN-F", "WRITE IN-REC FROM \"BOB   D02300\"", "WRITE IN-REC FROM \"ANN   D01100\"",
+                "WRITE IN-REC FROM \"CY    D02900\"", "CLOSE IN-F",
+                "SORT WK ON ASCENDING KEY IN-DEPT OF IN-REC DESCENDING OUT-REC", "    USING IN-F GIVING OUT-F",
+                "OPEN INPUT OUT-F", "PERFORM 3 TIMES", "    READ OUT-F END-READ", "    DISPLAY OUT-REC", "END-PERFORM",
+                "CLOSE OUT-F"}),
+     {"32(37):Key IN-DEPT is an item of the USING file IN-F: it is taken at its place in the record of WK",
+      "32(66):Key OUT-REC is an item of the GIVING file OUT-F: it is taken at its place in the record of WK"},
+     "ANN   D01100\nCY    D02900\nBOB   D02300\n"},
+    // DISPLAY of an index name shows the occurrence number it stands
+    // for, on standard output and on standard error.
+    {"DisplayOfAnIndexName",
+     withStorage({"01 T VALUE \"AABBCC\".", "   05 TE PIC XX OCCURS 3 INDEXED BY I."},
+                 {"SET I TO 2", "DISPLAY I \" \" TE (I)", "DISPLAY \"AT \" I UPON SYSERR"}),
+     {"9(20):DISPLAY of the index name I is an extension: it shows the occurrence number I stands for",
+      "10(26):DISPLAY of the index name I is an extension: it shows the occurrence number I stands for"},
+     "+000000002 BB\n"},
 };
 
 // What COBOL 85 forbids and programs written for other compilers use is

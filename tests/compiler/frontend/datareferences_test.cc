@@ -532,10 +532,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "Result, rounded=\\x00\n  ReturnCodeIdentifier, name=<null>\n", ""},
         RegisterCase{"TallyInHp3000", "TALLY", 4,
                      "Result, rounded=\\x00\n  TallyIdentifier, name=<null>\n", ""},
-        // Elsewhere TALLY is an ordinary name.
+        // Elsewhere TALLY is an ordinary name, which names the
+        // program's register while no item of that name is declared.
         RegisterCase{"TallyIsANameElsewhere", "TALLY", 1,
-                     "Result, rounded=\\x00\n  DataIdentifier, name=TALLY\n",
-                     "Item 'TALLY' is not defined"},
+                     "Result, rounded=\\x00\n  DataIdentifier, name=TALLY\n", ""},
         RegisterCase{"Literal", "'A'", 1, "<none>", ""}),
     [](const ::testing::TestParamInfo<RegisterCase>& info) {
       return std::string(info.param.name);
