@@ -498,6 +498,48 @@ TEST_F(IndexedFaultTest, AChainThatRunsInACircleEndsReadingWithThirty) {
   }
 }
 
+// The same within a run of equal values of a key with duplicates, where
+// the order of the values cannot show the circle, read forward with a
+// REWRITE of the record read between the READs: the statements between
+// them that add no entry to the key followed do not start a new run.
+TEST_F(IndexedFaultTest, ACircleAmongDuplicatesEndsReadingWithThirtyAlsoWithUpdatesBetween) {
+  buildPair();
+  std::string index = indexBytes();
+  std::vector<uint32_t> dupTags = chainTags(index, 2);
+  // The run of value 3: records 3, 10, 17, ...; its second entry leads
+  // back to its first.
+  std::vector<uint32_t> run;
+  for (uint32_t tag : dupTags)
+    if (wordAt(index, tag + 8) % 7 == 3 && wordAt(index, tag + 8) % 5 != 0) run.push_back(tag);
+  ASSERT_GE(run.size(), 3u);
+  setWord(index, run[1], run[0]);
+  setWord(index, run[0] + 4, run[1]);
+  dir_.write("master.index", index);
+
+  for (bool rewrites : {false, true}) {
+    CobolFile file;
+    openFile(file, F::openIO);
+    ASSERT_EQ(status(), "00");
+    std::string duplicate = record(0, 0, 3);
+    file.start(duplicate.data(), recordSize_, F::isEqual, 20, 10);
+    ASSERT_EQ(outcome(), "00/0");
+    std::string area(recordSize_, ' ');
+    int reads = 0;
+    for (;;) {
+      file.read(F::readNormal, area.data(), recordSize_);
+      if (status() != "00" || ++reads > 401) break;
+      if (rewrites) {
+        area.replace(30, 7, "CHANGED");
+        file.rewrite(F::writeNormal, area.data(), recordSize_);
+        ASSERT_EQ(outcome(), "00/0") << "REWRITE after READ " << reads;
+      }
+    }
+    EXPECT_EQ(outcome(), "30/8") << (rewrites ? "with REWRITE between" : "READ NEXT alone");
+    EXPECT_LE(reads, 400);
+    file.close(F::closeNormal);
+  }
+}
+
 // The bound on a run must not stop sound reading: turning back and forth
 // reads records again, and a record deleted and another written during a
 // run start a new one.

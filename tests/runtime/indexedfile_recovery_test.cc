@@ -487,8 +487,8 @@ TEST_F(IndexedRecoveryTest, AWriterAloneWritesItsSlotPerStatementAndItsPagesAtCl
     perform(file, ops[i]);
     ASSERT_EQ(outcome(), "00/0");
   }
-  // The mark, then one slot each.
-  EXPECT_EQ(writesSoFar - before, 101);
+  // The mark, the data file's new generation, then one slot each.
+  EXPECT_EQ(writesSoFar - before, 102);
   std::string indexBefore = dir_.read("master.index");
 
   CobolFile reader;

@@ -235,7 +235,11 @@ TEST_F(IndexedFileTest, FirstRecordTakesSlotOneAndShortRecordsAreZeroFilled) {
   std::string data = dataBytes();
   int slot = recordSize_ + 4;
   ASSERT_EQ(data.size(), 2u * slot);
-  EXPECT_EQ(data.substr(0, slot), std::string(slot, '\0'));
+  // The region of slot 0: the data file's generation, which the index
+  // closed with it describes, then zeros.
+  EXPECT_NE(wordAt(data, 0), 0u);
+  EXPECT_EQ(wordAt(indexBytes(), 492), wordAt(data, 0));
+  EXPECT_EQ(data.substr(4, slot - 4), std::string(slot - 4, '\0'));
   EXPECT_EQ(wordAt(data, slot), 32u << 1 | 1);
   EXPECT_EQ(data.substr(slot + 4, 32), r.substr(0, 32));
   EXPECT_EQ(data.substr(slot + 4 + 32), std::string(recordSize_ - 32, '\0'));
