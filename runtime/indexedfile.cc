@@ -139,6 +139,8 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
     flags = O_RDONLY;
   }
 
+  // A statement lock taken on the way is never kept past the OPEN.
+  StatementScope statement(*this);
   try {
     bool firstWriter = openFiles(dataName, indexName, flags, writer);
     bool erased = bothAbsent || (mode & CobolFile::openOutput);

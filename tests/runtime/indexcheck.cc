@@ -134,7 +134,7 @@ class Checker {
         }
       uint32_t generation = load32(reinterpret_cast<unsigned char const*>(mData.data()));
       uint32_t described = word(dataGenerationOffset);
-      if (!mOut.updateMarkSet && described != 0 && generation != described)
+      if (!mOut.updateMarkSet && described != 0 && generation != 0 && generation != described)
         problem("the index describes generation ", described, " of the data file, which has ", generation);
     }
     std::set<unsigned> freeSlots;

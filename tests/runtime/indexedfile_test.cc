@@ -369,6 +369,34 @@ TEST_F(IndexedFileTest, OpenOfAnIncompleteOrForeignPair) {
   }
 }
 
+// An index whose first page has become zeros (the whole file, or that
+// page alone) is the index of the pair, damaged: OPEN gives "30" in every
+// mode and changes neither file, where an index with other bytes than
+// the magic at its start is a file of another kind ("35").
+TEST_F(IndexedFileTest, AnIndexWhoseFirstPageIsZerosIsDamaged) {
+  CobolFile file;
+  filled(file, 30);
+  file.close(F::closeNormal);
+  std::string index = indexBytes(), data = dataBytes();
+  std::string firstPageZeroed = std::string(4096, '\0') + index.substr(4096);
+  struct Case {
+    char const* what;
+    std::string damaged;
+    char const* expected;
+  };
+  Case cases[] = {{"every byte zero", std::string(index.size(), '\0'), "30/8"},
+                  {"the first page zero", firstPageZeroed, "30/8"},
+                  {"the magic zero, the header there", std::string(8, '\0') + index.substr(8), "35/8"}};
+  for (Case const& c : cases) {
+    for (int mode : {F::openInput, F::openIO, F::openExtend, F::openOutput}) {
+      dir_.write("master.index", c.damaged);
+      openFile(file, mode);
+      EXPECT_EQ(outcome(), c.expected) << c.what << ", mode " << mode;
+      EXPECT_TRUE(dir_.read("master.index") == c.damaged && dir_.read("master.data") == data) << c.what;
+    }
+  }
+}
+
 TEST_F(IndexedFileTest, OpenOfADirectoryOrWithoutKeyTable) {
   dir_.makeDir("master.data");
   CobolFile file;
