@@ -16,9 +16,10 @@
       * report stays empty: no OPEN finds the pair in need of a
       * rebuild.
       * cobc's two handles of one file do not see each other's changes
-      * (in the first sequence with both handles I-O it loses record 6
-      * of B): the statuses expected are those of one file shared by
-      * both handles.
+      * (in the first sequence with both handles I-O, A's WRITE of key 4
+      * takes the place of B's record 4 and B's record 6 is lost): the
+      * statuses expected are those of one file shared by both handles;
+      * "00" stands for cobc's "02" (a duplicate alternate key).
        ENVIRONMENT DIVISION.
        INPUT-OUTPUT SECTION.
        FILE-CONTROL.
