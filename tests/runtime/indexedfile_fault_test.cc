@@ -249,6 +249,35 @@ TEST_F(IndexedFaultTest, ADataSlotThatCannotBeWrittenUndoesTheWrite) {
   EXPECT_EQ(check.records.size(), 11u);
 }
 
+// The first write of an empty data file gives it its generation before
+// the first slot: when either cannot be written, the data file is empty
+// again, and the next WRITE gives it a generation, which CLOSE notes in
+// the index.
+TEST_F(IndexedFaultTest, AFailedFirstWriteLeavesTheDataFileEmpty) {
+  rlim_t slot = static_cast<rlim_t>(recordSize_) + 4;
+  for (rlim_t limit : {slot - 1, slot, slot + 10}) {
+    CobolFile file;
+    openFile(file, F::openOutput);
+    ASSERT_EQ(outcome(), "00/0");
+    std::string r = record(1, 1001, 0);
+    {
+      FileSizeLimit lowered(limit);
+      file.write(F::writeNormal, r.data(), recordSize_);
+    }
+    EXPECT_EQ(outcome(), "30/8") << "limit " << limit;
+    EXPECT_EQ(dataBytes().size(), 0u) << "limit " << limit;
+    file.write(F::writeNormal, r.data(), recordSize_);
+    EXPECT_EQ(outcome(), "00/0") << "limit " << limit;
+    file.close(F::closeNormal);
+    std::string data = dataBytes();
+    ASSERT_EQ(data.size(), 2 * slot);
+    EXPECT_NE(wordAt(data, 0), 0u) << "limit " << limit;
+    EXPECT_EQ(wordAt(indexBytes(), dataGenerationOffset), wordAt(data, 0)) << "limit " << limit;
+    IndexCheck check = checkIndexedPair(name_, recordSize_);
+    EXPECT_TRUE(check.sound()) << check.report();
+  }
+}
+
 TEST_F(IndexedFaultTest, AFailedDataWriteUndoesPageSplitsAndNewTagPages) {
   keys_.count = 1;
   recordSize_ = 500;

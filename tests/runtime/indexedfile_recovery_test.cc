@@ -403,6 +403,35 @@ TEST_F(IndexedRecoveryTest, AnIndexClosedWithAnotherStateOfTheDataFileIsBuiltAne
   }
 }
 
+// OPEN OUTPUT by a second handle while the first one, which has written,
+// stays open: the data file emptied gets a new generation with its first
+// record, and an index put back from before the OUTPUT is built anew.
+TEST_F(IndexedRecoveryTest, AnOutputBesideAWriterGivesTheDataFileANewGeneration) {
+  makeBase();
+  CobolFile first, second;
+  openFile(first, F::openIO);
+  Operation op{Operation::write, {3000000, 4000000, 1}, "FIRST"};
+  perform(first, op);
+  ASSERT_EQ(outcome(), "00/0");
+  openFile(second, F::openOutput);
+  ASSERT_EQ(outcome(), "00/0");
+  State written;
+  for (int i = 0; i < 3; ++i) {
+    Operation again{Operation::write, {5000000 + i, 6000000 + i, i}, "SECOND"};
+    perform(second, again);
+    ASSERT_EQ(outcome(), "00/0");
+    apply(written, again);
+  }
+  second.close(F::closeNormal);
+  first.close(F::closeNormal);
+  std::string data = dataBytes();
+  uint32_t generation = load32(reinterpret_cast<unsigned char const*>(data.data()));
+  EXPECT_NE(generation, 0u);
+  EXPECT_EQ(load32(reinterpret_cast<unsigned char const*>(indexBytes().data()) + dataGenerationOffset), generation);
+  dir_.write("master.index", mBaseIndex);
+  expectOneOf({written}, false, 1, "the index from before the OUTPUT");
+}
+
 // A pair from before the data file's generation was kept (0 in the
 // index, no generation in the data file), or with only one of the two
 // known, opens as before, without a rebuild; its next CLOSE after a
