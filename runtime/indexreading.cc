@@ -287,7 +287,6 @@ void IndexedFile::startAtEnd(bool last) {
   mRead.nextTag = tag != 0 ? tag : mHeader.anchors[0];
   mRead.place = Reading::none;
   mRead.view = mView;
-  mRead.chainSteps = 0;
 }
 
 unsigned IndexedFile::entryInRun(unsigned record, bool samePrime) {

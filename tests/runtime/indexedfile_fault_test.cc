@@ -603,6 +603,22 @@ TEST_F(IndexedFaultTest, ReadingBackAndForthOrUpdatingBetweenReadsIsNotACircle) 
   }
   EXPECT_EQ(outcome(), "00/0");
   EXPECT_EQ(reads, 500);
+  // A READ by key and a START each begin a new run: reading on to the
+  // end after each, again and again, passes more entries than there are
+  // records, and is no circle.
+  std::string written = encodeKey(kind_, 1081);
+  for (int round = 0; round < 4; ++round) {
+    if (round % 2 == 0)
+      file.read(F::readNormal, written.data(), 10, 0, 10);
+    else
+      file.start(written.data(), 10, F::isEqual, 0, 10);
+    ASSERT_EQ(outcome(), "00/0") << "round " << round;
+    int count = 0;
+    do {
+      file.read(F::readNormal, area.data(), recordSize_);
+    } while (status() == "00" && ++count < 1000);
+    EXPECT_EQ(outcome(), "10/1") << "round " << round << " after " << count << " records";
+  }
   file.close(F::closeNormal);
 }
 
