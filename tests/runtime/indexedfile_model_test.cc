@@ -180,6 +180,10 @@ class IndexedModelTest : public IndexFixture, public ::testing::WithParamInterfa
   }
   long long pick(long long lo, long long hi) { return std::uniform_int_distribution<long long>(lo, hi)(random); }
 
+  std::string bytesOf(ModelRecord const& record) const {
+    return recordBytes(kind_, record.keys, record.payload, record.length);
+  }
+
   // Every chain of the pair holds the model's records in the model's order.
   void expectChainsMatch(IndexCheck const& check, std::string const& what) {
     for (int k = 0; k < 3; ++k) {
@@ -188,6 +192,20 @@ class IndexedModelTest : public IndexFixture, public ::testing::WithParamInterfa
       for (unsigned number : check.chains[k]) actual.push_back(primeOf(kind_, check.records.at(number)));
       ASSERT_EQ(actual, expected) << what << " chain of key " << k;
     }
+  }
+
+  // The pair is sound and holds the model's records as written, in the
+  // model's order along every key.
+  void expectPairMatches(std::string const& what) {
+    IndexCheck check = checkIndexedPair(name_, recordSize_);
+    ASSERT_TRUE(check.sound()) << what << "\n" << check.report();
+    ASSERT_EQ(check.records.size(), model.records.size()) << what;
+    for (auto const& [number, bytes] : check.records) {
+      long long prime = primeOf(kind_, bytes);
+      ASSERT_TRUE(model.records.count(prime)) << what;
+      ASSERT_EQ(bytes, bytesOf(model.records.at(prime))) << what;
+    }
+    expectChainsMatch(check, what);
   }
 
   void runRandomOperations();
@@ -240,9 +258,6 @@ void IndexedModelTest::runRandomOperations() {
     record.payload = text;
     record.length = chance(20) ? static_cast<int>(pick(3 * kind.length, recordSize_)) : recordSize_;
     return record;
-  };
-  auto bytesOf = [&](ModelRecord const& record) {
-    return recordBytes(kind, record.keys, record.payload, record.length);
   };
   auto existingPrime = [&]() -> long long {
     if (model.records.empty() || chance(15)) return pick(kind.lo, kind.hi);
@@ -416,15 +431,7 @@ void IndexedModelTest::runRandomOperations() {
       model.position = Position();
     }
 
-    IndexCheck check = checkIndexedPair(name_, recordSize_);
-    ASSERT_TRUE(check.sound()) << what << "\n" << check.report();
-    ASSERT_EQ(check.records.size(), model.records.size()) << what;
-    for (auto const& [number, bytes] : check.records) {
-      long long prime = primeOf(kind, bytes);
-      ASSERT_TRUE(model.records.count(prime)) << what;
-      ASSERT_EQ(bytes, bytesOf(model.records.at(prime))) << what;
-    }
-    expectChainsMatch(check, what);
+    expectPairMatches(what);
     if (HasFatalFailure()) return;
   }
   file.close(F::closeNormal);
@@ -445,9 +452,6 @@ TEST_P(IndexedModelTest, TwoHandlesOfOnePairSeeEachOthersChanges) {
     openFile(handle, F::openIO);
     ASSERT_EQ(outcome(), "00/0");
   }
-  auto bytesOf = [&](ModelRecord const& record) {
-    return recordBytes(kind, record.keys, record.payload, record.length);
-  };
   int steps = kind.length == 255 ? 1500 : 4000;
   for (int step = 0; step < steps; ++step) {
     std::string what = std::string(kind.name) + " step " + std::to_string(step);
@@ -487,10 +491,7 @@ TEST_P(IndexedModelTest, TwoHandlesOfOnePairSeeEachOthersChanges) {
     }
   }
   for (CobolFile& handle : handles) handle.close(F::closeNormal);
-  IndexCheck check = checkIndexedPair(name_, recordSize_);
-  ASSERT_TRUE(check.sound()) << check.report();
-  ASSERT_EQ(check.records.size(), model.records.size());
-  expectChainsMatch(check, kind.name);
+  expectPairMatches(kind.name);
 }
 
 // Two handles of one pair that open and close in turn, in every open
@@ -508,20 +509,6 @@ TEST_P(IndexedModelTest, TwoHandlesOpeningAndClosingInTurnWorkFromOneFile) {
   std::optional<long long> lastWritten[2];
   openFile(handles[0], F::openOutput);
   handles[0].close(F::closeNormal);
-  auto bytesOf = [&](ModelRecord const& record) {
-    return recordBytes(kind, record.keys, record.payload, recordSize_);
-  };
-  auto expectPairMatches = [&](std::string const& what) {
-    IndexCheck check = checkIndexedPair(name_, recordSize_);
-    ASSERT_TRUE(check.sound()) << what << "\n" << check.report();
-    ASSERT_EQ(check.records.size(), model.records.size()) << what;
-    for (auto const& [number, bytes] : check.records) {
-      long long prime = primeOf(kind, bytes);
-      ASSERT_TRUE(model.records.count(prime)) << what;
-      ASSERT_EQ(bytes, bytesOf(model.records.at(prime))) << what;
-    }
-    expectChainsMatch(check, what);
-  };
   int steps = kind.length == 255 ? 1500 : 4000;
   for (int step = 0; step < steps; ++step) {
     std::string what = std::string(kind.name) + " step " + std::to_string(step);
@@ -555,7 +542,10 @@ TEST_P(IndexedModelTest, TwoHandlesOpeningAndClosingInTurnWorkFromOneFile) {
     int mode = modes[h];
     if (mode == F::openExtend) {
       // Mostly above every record, so that most WRITEs add one.
-      if (roll <= 70) record.keys[0] = prime = std::min(primeHigh, (model.records.empty() ? kind.lo : model.records.rbegin()->first) + pick(1, 3));
+      if (roll <= 70) {
+        long long highest = model.records.empty() ? kind.lo : model.records.rbegin()->first;
+        record.keys[0] = prime = std::min(primeHigh, highest + pick(1, 3));
+      }
       bytes = bytesOf(record);
       exists = model.records.count(prime) > 0;
       file.write(F::writeNormal, bytes.data(), recordSize_);

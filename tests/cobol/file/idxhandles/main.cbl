@@ -46,6 +46,7 @@
        01 STEP-NO PIC 99.
        01 STEP PIC X(3).
        01 KEY-DIGIT PIC 9.
+       01 SHOWN PIC 9.
        01 SCENARIO-TABLE.
       *    The issue's case: A alone after B wrote and closed.
           05 FILLER PIC X(45) VALUE
@@ -157,28 +158,28 @@
                STRING " OPEN " HR-STATUS DELIMITED BY SIZE
                       INTO OUT-LINE WITH POINTER PTR
            END-IF
-           PERFORM UNTIL HR-STATUS NOT = "00"
-               READ HR-DYN NEXT
-               IF HR-STATUS = "00"
-                   STRING " " HR-DREC(4:5) DELIMITED BY SIZE
-                          INTO OUT-LINE WITH POINTER PTR
-               END-IF
-           END-PERFORM
-           STRING " " HR-STATUS " /" DELIMITED BY SIZE
-                  INTO OUT-LINE WITH POINTER PTR
+           MOVE 5 TO SHOWN
+           PERFORM READ-ALONG
+           STRING " /" DELIMITED BY SIZE INTO OUT-LINE WITH POINTER PTR
            MOVE LOW-VALUE TO G-ALT OF HR-DREC
            START HR-DYN KEY IS NOT LESS THAN G-ALT OF HR-DREC
+           MOVE 1 TO SHOWN
+           PERFORM READ-ALONG
+           CLOSE HR-DYN
+           DISPLAY OUT-LINE(1:PTR - 1).
+
+      * Reads on to the end: the last digit of each key and SHOWN - 1
+      * more bytes of the record, then the status that ended it.
+       READ-ALONG.
            PERFORM UNTIL HR-STATUS NOT = "00"
                READ HR-DYN NEXT
                IF HR-STATUS = "00"
-                   STRING " " HR-DREC(4:1) DELIMITED BY SIZE
+                   STRING " " HR-DREC(4:SHOWN) DELIMITED BY SIZE
                           INTO OUT-LINE WITH POINTER PTR
                END-IF
            END-PERFORM
            STRING " " HR-STATUS DELIMITED BY SIZE
-                  INTO OUT-LINE WITH POINTER PTR
-           CLOSE HR-DYN
-           DISPLAY OUT-LINE(1:PTR - 1).
+                  INTO OUT-LINE WITH POINTER PTR.
 
            COPY "gridops.cpy" REPLACING LEADING ==HX== BY ==HA==.
            COPY "gridops.cpy" REPLACING LEADING ==HX== BY ==HB==.
