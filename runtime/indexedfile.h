@@ -32,9 +32,11 @@
 //
 // Each operation works on cached pages and, only when it succeeds, writes
 // the data slot it changed before it returns, so a failed operation leaves
-// both files as they were. The index pages it changed are written before
-// it returns too, unless the handle is the pair's only writer, the only
-// handle of the pair in the process, and no reader has the pair open:
+// both files as they were (but for the update mark and the data file's
+// generation, which a writer's first write sets). The index pages it
+// changed are written before it returns too, unless the handle is the
+// pair's only writer, the only handle of the pair in the process, and no
+// reader has the pair open:
 // then they are held in memory, and written all at once when the cache is
 // full of them, when another handle of the pair opens in the process, when
 // the writer, which asks every few milliseconds at a statement, finds a
