@@ -21,6 +21,7 @@ struct WriterLock::HeldFile {
   int fd;       // the description that holds the lock
   int shares;
   unsigned flags;
+  unsigned long writes;
 };
 
 namespace {
@@ -71,7 +72,7 @@ WriterLock::Outcome WriterLock::take(int fd) {
     return busy;
   }
   mFile = unusedEntry();
-  *mFile = HeldFile{info.st_dev, info.st_ino, getpid(), own, 1, 0};
+  *mFile = HeldFile{info.st_dev, info.st_ino, getpid(), own, 1, 0, 0};
   return taken;
 }
 
@@ -94,6 +95,12 @@ unsigned& WriterLock::sharedFlags() {
   if (mFile) return mFile->flags;
   mNoFlags = 0;
   return mNoFlags;
+}
+
+unsigned long& WriterLock::sharedWrites() {
+  if (mFile) return mFile->writes;
+  mNoWrites = 0;
+  return mNoWrites;
 }
 
 namespace {

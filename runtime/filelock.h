@@ -43,6 +43,10 @@ class WriterLock {
   // Flags that the handles sharing the lock keep together, 0 when it is
   // taken; what they mean is the file kind's affair.
   unsigned& sharedFlags();
+  // A count that the handles sharing the lock move on at each write, 0
+  // when it is taken: a handle that kept the count of its own last write
+  // or look at the file knows whether another handle has written since.
+  unsigned long& sharedWrites();
 
   // Whether a writer, in this process or another, holds the lock of the
   // file open on fd now.
@@ -56,6 +60,7 @@ class WriterLock {
  private:
   HeldFile* mFile = nullptr;
   unsigned mNoFlags = 0;
+  unsigned long mNoWrites = 0;
 };
 
 // A reader's mark on the file open on fd, held by that open file until it

@@ -91,9 +91,9 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
       mKnownSlot(0),
       mSlotSize(std::max(select.recordSize, 0) + 4),
       mProgramKeys(),
-      mOperations(0),
       mView(0),
       mCounterSeen(0),
+      mWritesSeen(0),
       mWriterAtWork(false),
       mOtherWriter(-1),
       mReadersAskedAt(-1),
@@ -139,6 +139,8 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
     flags = O_RDONLY;
   }
 
+  // A statement lock taken on the way is never kept past the OPEN.
+  StatementScope statement(*this);
   try {
     bool firstWriter = openFiles(dataName, indexName, flags, writer);
     bool erased = bothAbsent || (mode & CobolFile::openOutput);
@@ -195,7 +197,8 @@ bool IndexedFile::close(int) {
   // the lock. A pair that a failed operation may have left half changed,
   // or whose held pages could not all be written, keeps its mark, so
   // that the next OPEN builds its index anew.
-  if (mDataLock.lastShare() && markFlags() == markIsSet && !clearUpdateMark()) CobolFile::setStatus(8, '3', '0');
+  if (mDataLock.lastShare() && (markFlags() & (markIsSet | markMustStay)) == markIsSet && !clearUpdateMark())
+    CobolFile::setStatus(8, '3', '0');
   leaveStatement();
   mDataLock.release();
   if (mDataFd >= 0) ::close(mDataFd);
@@ -217,10 +220,10 @@ bool IndexedFile::close(int) {
 template <typename Work>
 bool IndexedFile::operation(bool changesHeader, Work const& work) {
   Reading saved = mRead;
-  ++mOperations;
   mHolding = mayHoldPages();
-  // Another handle may change slots while pages are not held.
-  if (!mHolding) mKnownSlot = 0;
+  // Another handle may change slots while pages are not held, and may
+  // have changed them since this one last held pages.
+  if (!mHolding || mWritesSeen != mDataLock.sharedWrites()) mKnownSlot = 0;
   StatementScope statement(*this);
   for (int attempt = 0;; ++attempt) {
     CobolFile::resetStatus();
@@ -310,11 +313,8 @@ void IndexedFile::read(int mode, void* area, int length) {
       unsigned before = tagPrevious(mRead.nextTag);
       mRead.nextTag = before != 0 ? before : mHeader.anchors[mRead.followedKey];
     }
-    // Any other operation in between, or a turn, starts a new run: only
-    // READs in one direction with nothing between them walk one chain.
-    bool continuing = mRead.stepOperation + 1 == mOperations && mRead.stepBackward == previous;
-    if (!continuing) mRead.chainSteps = 0;
-    mRead.stepOperation = mOperations;
+    // A turn starts a new run.
+    if (mRead.stepBackward != previous) mRead.chainSteps = 0;
     mRead.stepBackward = previous;
     RunOfPlace run;
     run.begin(*this, previous);
@@ -375,6 +375,7 @@ void IndexedFile::read(int, void* area, int length, unsigned keyOffset, unsigned
     mRead.currentTag = tag;
     mRead.nextTag = tagNext(tag);
     mRead.followedKey = k;
+    mRead.chainSteps = 0;
     setPlace(Reading::afterRecord, n, tag);
     deliver(area, length);
   });
@@ -398,6 +399,7 @@ void IndexedFile::start(void* area, int length, int relation, unsigned keyOffset
     if (tag == 0) fail(CobolFile::invalidKey, '2', '3');
     mRead.nextTag = tag;
     mRead.followedKey = k;
+    mRead.chainSteps = 0;
     mRead.place = Reading::started;
     mRead.placeRecord = tagRecord(tag);
     mRead.placeTag = tag;

@@ -3,19 +3,25 @@
 // The pair is <name>.data and <name>.index; every integer in both is
 // little-endian.
 //
-// Data file: slot n (from 1) lies at n * (record size + 4); the region of
-// slot 0 is never used. A slot is a word and the record zero-filled to
-// the record size. The word of a live record is (length << 1) | 1, that
-// of a free slot (next free slot << 1), 0 ending the free list.
+// Data file: slot n (from 1) lies at n * (record size + 4). A slot is a
+// word and the record zero-filled to the record size. The word of a live
+// record is (length << 1) | 1, that of a free slot (next free slot << 1),
+// 0 ending the free list. The region of slot 0 holds no record: its first
+// word is the data file's generation, a number that each writer's
+// session changes before its first write of the data file, and zeros
+// follow it; a data file without that region (an empty one, or one whose
+// region was never written) has generation 0, not known.
 //
 // Index file: pages of 4096 bytes. Page 0 starts with the IndexHeader,
 // followed by the change counter: a word that every operation changing
 // the index adds one to (wrapping), written in the same write as the
 // header. Then the update mark, 1 while a writer has the pair open and
 // has begun to change it, 0 once it closed it; then the record size the
-// data file was written with, 0 when not known yet. The rest of page 0
-// is zeros; files from before these words hold 0 there, from which the
-// counter simply counts on.
+// data file was written with, 0 when not known yet; then the generation
+// of the data file that the index describes, written with the mark at
+// CLOSE, 0 when not known. The rest of page 0 is zeros; files from
+// before these words hold 0 there, from which the counter simply counts
+// on, and whose index the OPEN takes for the data file's, as before.
 // Every other page is a B-tree node of one key, a page of 341 record tags
 // of 12 bytes, or a free page whose first word links the next free page.
 // Each key has a B-tree of its distinct values, and a chain of tags that
@@ -26,9 +32,11 @@
 //
 // Each operation works on cached pages and, only when it succeeds, writes
 // the data slot it changed before it returns, so a failed operation leaves
-// both files as they were. The index pages it changed are written before
-// it returns too, unless the handle is the pair's only writer, the only
-// handle of the pair in the process, and no reader has the pair open:
+// both files as they were (but for the update mark and the data file's
+// generation, which a writer's first write sets). The index pages it
+// changed are written before it returns too, unless the handle is the
+// pair's only writer, the only handle of the pair in the process, and no
+// reader has the pair open:
 // then they are held in memory, and written all at once when the cache is
 // full of them, when another handle of the pair opens in the process, when
 // the writer, which asks every few milliseconds at a statement, finds a
@@ -66,12 +74,17 @@
 // the last record read when another handle has changed the index.
 //
 // One writer at a time: OPEN OUTPUT, I-O and EXTEND lock the data file
-// (filelock.h), and another writer's OPEN gives "61". The data file
-// alone holds every record whose WRITE, REWRITE or DELETE returned: a
-// writer stopped between the writes of one operation (killed, or after
-// an error of the system) leaves the update mark set, and the next OPEN
-// that finds it with no writer at work builds the index anew from the
-// data file (indexrecovery.cc).
+// (filelock.h), and another writer's OPEN gives "61". The handles of one
+// process share the lock and work from one pair: a handle that held
+// pages trusts its cached pages again only once it has checked them
+// against the file after another handle's writes (the lock counts the
+// writes of all of them). The data file alone holds every record whose
+// WRITE, REWRITE or DELETE returned: a writer stopped between the writes
+// of one operation (killed, or after an error of the system) leaves the
+// update mark set, and the next OPEN that finds it with no writer at
+// work builds the index anew from the data file (indexrecovery.cc); so
+// does one that finds an index closed with another generation of the
+// data file.
 #ifndef INDEXEDFILE_H
 #define INDEXEDFILE_H
 
@@ -132,15 +145,19 @@ static_assert(sizeof(IndexHeader) == 480, "the index header is 480 bytes");
 // operation reads to tell whether its cached pages are current.
 constexpr int changeCounterOffset = sizeof(IndexHeader);
 constexpr int headerCheckBytes = changeCounterOffset + 4;
-// The update mark and the record size after them.
+// The update mark, the record size and the data file's generation after
+// them.
 constexpr int updateMarkOffset = headerCheckBytes;
 constexpr int recordSizeOffset = updateMarkOffset + 4;
+constexpr int dataGenerationOffset = recordSizeOffset + 4;
 
 // Flags of the update mark among the writers of one process: it is set
 // in the file, and it must stay set, as an operation that failed may
-// have left the pair half changed.
+// have left the pair half changed; and the data file has its new
+// generation.
 constexpr unsigned markIsSet = 1;
 constexpr unsigned markMustStay = 2;
+constexpr unsigned generationMoved = 4;
 
 // Reads or writes count bytes at an offset, going on after an
 // interrupted or partial transfer. A read stops early at the end of the
@@ -295,10 +312,12 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
     unsigned neighbourRecord = 0;
     // A chain in one direction holds each record once: more entries in a
     // row than records handed out means a damaged chain that runs in a
-    // circle.
-    unsigned long stepOperation = 0;  // the operation of the last sequential READ
-    bool stepBackward = false;        // its direction
-    unsigned chainSteps = 0;          // entries it and the READs before it passed in a row
+    // circle, also when other statements come between the READs. A run
+    // begins at the START, READ by key or turn before it, and again at
+    // each entry added to the key followed, which may let a record that
+    // moved be read again.
+    bool stepBackward = false;  // the direction of the last sequential READ
+    unsigned chainSteps = 0;    // entries that READ and those before it in its run passed
   };
 
   // ---- Operations (indexedfile.cc).
@@ -465,7 +484,8 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   // writer's lock of the data file before anything is read or written.
   // True when no other handle of the process writes the pair.
   bool openFiles(std::string const& dataName, std::string const& indexName, int flags, bool writer);
-  // The index file starts with the magic, else "35".
+  // The index file starts with the magic, else "35"; a first page of
+  // zeros is a damaged index, "30".
   void checkMagic();
   int getKeyNumber(unsigned keyOffset, unsigned keyLength) const;
   // The header's own checks: key rows, counters, list heads and roots.
@@ -496,18 +516,28 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   // ---- The update mark and the rebuilding of the index (indexrecovery.cc).
   // Sets the mark before this handle's first write.
   void markForUpdate();
-  // Clears the mark at CLOSE; false when it cannot be written.
+  // Gives the data file its new generation before the first write of it
+  // in the writers' session.
+  void moveDataGeneration();
+  // The data file's generation, 0 when not known.
+  uint32_t dataGeneration();
+  // Clears the mark at CLOSE, and notes the data file's generation with
+  // it; false when it cannot be written.
   bool clearUpdateMark();
-  bool updateMarkSet();
-  // At OPEN, after the header is read: the index is built anew when the
-  // mark is set and no writer is at work. firstWriter: OUTPUT, I-O or
+  // Why the index must be built anew at OPEN: a writer stopped before its
+  // CLOSE (the mark is set), or the index was closed with another state
+  // of the data file (its generation differs).
+  enum class Rebuild { none, interrupted, otherData };
+  Rebuild rebuildNeeded();
+  // At OPEN, after the header is read: the index is built anew when it
+  // needs to be and no writer is at work. firstWriter: OUTPUT, I-O or
   // EXTEND that no other handle of the process writes; false for INPUT.
   // True when the index was built.
   bool recoverInterruptedUpdate(bool writer, bool firstWriter);
   unsigned& markFlags() { return mDataLock.sharedFlags(); }
   // Builds every key's tree and chain anew from the data file, under the
   // writer's lock; a damaged data file gives "30" before anything changes.
-  void rebuildIndex();
+  void rebuildIndex(Rebuild why);
   // Writes the pages of a long piece of work so far and goes on with it.
   void commitPart();
 
@@ -592,12 +622,16 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   std::vector<unsigned char> mPlaceKey;
   // The prime key of placeRecord, under a followed key with duplicates.
   std::vector<unsigned char> mPlacePrime;
-  unsigned long mOperations;  // operations begun since OPEN
   // How often this handle found the index changed by another handle and
   // forgot its cached pages.
   unsigned long mView;
   // The change counter of the index as this handle last read or wrote it.
   uint32_t mCounterSeen;
+  // The writes of the process's writers of the pair (the lock's shared
+  // count) as this handle last wrote or read the index: once it has moved
+  // on, another handle has written since, and the pages and slot this
+  // handle keeps are checked against the files before they are trusted.
+  unsigned long mWritesSeen;
   // The update mark as the operation found it: a writer is at work.
   bool mWriterAtWork;
   // Whether a writer of another process holds the pair: -1 not asked yet

@@ -594,8 +594,9 @@ void IndexedFile::freeTag(unsigned tag) {
 // The header.
 
 void IndexedFile::readHeader() {
-  // Nothing but this handle changes a pair whose pages it holds.
-  if (mHolding) {
+  // Nothing but this handle changes a pair whose pages it holds, once it
+  // has seen what the other handles of the process wrote before.
+  if (mHolding && mWritesSeen == mDataLock.sharedWrites()) {
     if (IndexPageCache::Buffer const* first = mCache.peek(0)) {
       std::memcpy(static_cast<void*>(&mHeader), first->page, sizeof mHeader);
       mIndexEnd = static_cast<uint32_t>(mHeader.nextPageOffset);
@@ -620,6 +621,7 @@ void IndexedFile::readHeader() {
   if (changed) forgetPages();
   unsigned char const* page = getPage(0, false);
   mCounterSeen = load32(page + changeCounterOffset);
+  mWritesSeen = mDataLock.sharedWrites();
   mWriterAtWork = load32((fresh ? current : page) + updateMarkOffset) != 0;
   int32_t count;
   std::memcpy(&count, page + offsetof(IndexHeader, keyCount), sizeof count);
@@ -707,6 +709,7 @@ uint32_t IndexedFile::readSlotWord(unsigned n) {
 
 void IndexedFile::writeSlot(unsigned n, bool appended) {
   markForUpdate();
+  moveDataGeneration();
   if (!appended) mOldBytesWritten = true;
   if (n == mKnownSlot) mKnownSlot = 0;
   if (writeAt(mDataFd, mRecord.data(), static_cast<size_t>(mSlotSize), slotOffset(n))) {
@@ -724,6 +727,8 @@ void IndexedFile::writeSlot(unsigned n, bool appended) {
     if (fstat(mDataFd, &info) == 0 && info.st_size > before && !truncateTo(mDataFd, before)) {
       // Nothing more can be done; the status reports the failure.
     }
+    // An empty data file has no generation: the next write gives it one.
+    if (before == 0) markFlags() &= ~generationMoved;
   }
   ioError();
 }
@@ -732,6 +737,7 @@ void IndexedFile::writeSlotWord(unsigned n, uint32_t word) {
   unsigned char bytes[4];
   store32(bytes, word);
   markForUpdate();
+  moveDataGeneration();
   mOldBytesWritten = true;
   if (n == mKnownSlot) mKnownSlot = 0;
   if (!writeAt(mDataFd, bytes, sizeof bytes, slotOffset(n))) ioError();
@@ -769,6 +775,8 @@ void IndexedFile::erase() {
   markFlags() |= markIsSet | markMustStay;
   if (!writeAt(mIndexFd, getPage(0, false), indexPageSize, 0)) ioError();
   if (!truncateTo(mDataFd, 0)) ioError();
+  // The empty data file has no generation; its first write gives it one.
+  markFlags() &= ~generationMoved;
 }
 
 void IndexedFile::resetIndex(IndexHeader const& header) {
@@ -824,10 +832,16 @@ bool IndexedFile::openFiles(std::string const& dataName, std::string const& inde
 
 void IndexedFile::checkMagic() {
   unsigned char const* page = getPage(0, false);
-  if (std::memcmp(page, IndexHeader::MAGIC, 8) != 0) {
-    noteOpenFailure(mName + ".index: not an index file");
-    openError();
+  if (std::memcmp(page, IndexHeader::MAGIC, 8) == 0) return;
+  // The runtime never leaves the header page without its magic: zeros
+  // there are an index that lost its bytes (an error of the device, a
+  // crash of the system), not a file of another kind.
+  if (std::all_of(page, page + indexPageSize, [](unsigned char c) { return c == 0; })) {
+    noteOpenFailure(mName + ".index is damaged: its first page is zeros");
+    damaged();
   }
+  noteOpenFailure(mName + ".index: not an index file");
+  openError();
 }
 
 int IndexedFile::getKeyNumber(unsigned keyOffset, unsigned keyLength) const {

@@ -10,6 +10,13 @@
 // that finds the mark set while no writer holds the lock builds every
 // tree and chain again from the live slots.
 //
+// The data file's generation tells which state of it the index
+// describes: each writers' session gives the data file a new one before
+// its first write of it, and the CLOSE that clears the mark notes it in
+// the index. An index closed with another generation (an older copy put
+// back beside the data file, or the data file put back from a copy) is
+// built anew from the data file too, which alone holds the records.
+//
 // The rebuild reads the data file and sorts each key's values before it
 // changes a byte: a data file that cannot be what a writer left (a slot
 // longer than the record, two records with one value of a key without
@@ -24,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <numeric>
 
 #include "filelock.h"
@@ -43,6 +51,16 @@ constexpr size_t rebuildPagesAtOnce = 1024;
 // Slots read at a time.
 constexpr size_t rebuildReadBytes = 1 << 20;
 
+// The first generation of a data file: one that an index closed with an
+// earlier data file of the same name is unlikely to hold.
+uint32_t freshGeneration() {
+  struct timespec now;
+  clock_gettime(CLOCK_REALTIME, &now);
+  uint32_t mixed = static_cast<uint32_t>(now.tv_sec) * 2654435761u ^ static_cast<uint32_t>(now.tv_nsec) ^
+                   static_cast<uint32_t>(getpid()) << 16;
+  return mixed != 0 ? mixed : 1;
+}
+
 // The live records of the data file and each key's values, in slot order.
 struct DataScan {
   uint32_t slots = 0;                    // slots 1 to this many lie in the file
@@ -60,8 +78,10 @@ struct DataScan {
 
 void IndexedFile::markForUpdate() {
   // Every write of a writer comes here first: readers wait while the
-  // statement writes.
+  // statement writes, and the other handles of the process learn that
+  // the pair has changed.
   keepReadersOut();
+  mWritesSeen = ++mDataLock.sharedWrites();
   // Before the first write of a writer: from here on, one that stops
   // between two writes leaves the mark for the next OPEN to find.
   if (markFlags() & markIsSet) return;
@@ -77,23 +97,63 @@ void IndexedFile::markForUpdate() {
   markFlags() |= markIsSet;
 }
 
+void IndexedFile::moveDataGeneration() {
+  if (markFlags() & generationMoved) return;
+  uint32_t old = dataGeneration();
+  std::vector<unsigned char> region(static_cast<size_t>(mSlotSize), 0);
+  store32(region.data(), old != 0 && old + 1 != 0 ? old + 1 : freshGeneration());
+  struct stat info;
+  if (fstat(mDataFd, &info) != 0) ioError();
+  if (!writeAt(mDataFd, region.data(), region.size(), 0)) {
+    // A data file that had no such region gets none.
+    if (info.st_size < mSlotSize && !truncateTo(mDataFd, info.st_size)) {
+      // The status reports the failure.
+    }
+    ioError();
+  }
+  markFlags() |= generationMoved;
+}
+
+uint32_t IndexedFile::dataGeneration() {
+  unsigned char word[4];
+  struct stat info;
+  // Only a data file that holds the whole region of slot 0 has one.
+  if (fstat(mDataFd, &info) != 0 || info.st_size < mSlotSize) return 0;
+  return readAt(mDataFd, word, sizeof word, 0) == sizeof word ? load32(word) : 0;
+}
+
 bool IndexedFile::clearUpdateMark() {
-  unsigned char word[4] = {0, 0, 0, 0};
-  if (!writeAt(mIndexFd, word, sizeof word, updateMarkOffset)) return false;
+  // One write: the mark goes with the generation that the index now
+  // describes.
+  unsigned char words[12];
+  store32(words, 0);
+  store32(words + 4, static_cast<uint32_t>(mRecordSize));
+  store32(words + 8, dataGeneration());
+  if (!writeAt(mIndexFd, words, sizeof words, updateMarkOffset)) return false;
   if (IndexPageCache::Buffer const* first = mCache.peek(0))
-    std::memcpy(first->page + updateMarkOffset, word, sizeof word);
+    std::memcpy(first->page + updateMarkOffset, words, sizeof words);
   return true;
 }
 
-bool IndexedFile::updateMarkSet() { return load32(getPage(0, false) + updateMarkOffset) != 0; }
+IndexedFile::Rebuild IndexedFile::rebuildNeeded() {
+  unsigned char const* page = getPage(0, false);
+  if (load32(page + updateMarkOffset) != 0) return Rebuild::interrupted;
+  // Either generation not known: an index or a data file from before
+  // they were kept.
+  uint32_t described = load32(page + dataGenerationOffset);
+  uint32_t actual = described != 0 ? dataGeneration() : 0;
+  return actual != 0 && actual != described ? Rebuild::otherData : Rebuild::none;
+}
 
 // ---------------------------------------------------------------------
 // Recovery at OPEN.
 
 bool IndexedFile::recoverInterruptedUpdate(bool writer, bool firstWriter) {
-  if (!updateMarkSet()) return false;
+  Rebuild why = rebuildNeeded();
+  if (why == Rebuild::none) return false;
   // A writer at work has set the mark itself: its operations leave the
-  // index whole between them, and a reader follows them.
+  // index whole between them, and a reader follows them. The data file's
+  // generation has moved on meanwhile.
   if (writer && !firstWriter) return false;
   if (!writer) {
     if (WriterLock::writerIsActive(mDataFd)) return false;
@@ -118,14 +178,17 @@ bool IndexedFile::recoverInterruptedUpdate(bool writer, bool firstWriter) {
     }
     forgetPages();
     readHeader();
-    if (!updateMarkSet()) {
+    why = rebuildNeeded();
+    if (why == Rebuild::none) {
       mDataLock.release();
       return false;
     }
   }
-  // The mark must stay set until the rebuild has ended.
-  markFlags() |= markIsSet | markMustStay;
-  rebuildIndex();
+  // The mark must stay set until the rebuild has ended; an index of
+  // another data file gets it before the rebuild's first write.
+  if (why == Rebuild::interrupted) markFlags() |= markIsSet;
+  markFlags() |= markMustStay;
+  rebuildIndex(why);
   markFlags() &= ~markMustStay;
   if (!writer) {
     if (!clearUpdateMark()) ioError();
@@ -147,8 +210,9 @@ void IndexedFile::commitPart() {
 namespace {
 
 // Reads every slot of the data file and checks what a writer cannot
-// have left; nothing is changed.
-DataScan scanData(int fd, IndexHeader const& header, int recordSize) {
+// have left; nothing is changed. interrupted: the header is the one of
+// this data file, which a writer stopped in the middle of its work.
+DataScan scanData(int fd, IndexHeader const& header, int recordSize, bool interrupted) {
   size_t slotSize = static_cast<size_t>(recordSize) + 4;
   struct stat info;
   if (fstat(fd, &info) != 0) ioError();
@@ -158,7 +222,7 @@ DataScan scanData(int fd, IndexHeader const& header, int recordSize) {
   DataScan scan;
   scan.slots = whole > 1 ? static_cast<uint32_t>(whole - 1) : 0;
   // The header is written after the slots it counts.
-  if (scan.slots < static_cast<uint32_t>(header.recordCounter)) damaged();
+  if (interrupted && scan.slots < static_cast<uint32_t>(header.recordCounter)) damaged();
   scan.values.resize(static_cast<size_t>(header.keyCount));
 
   size_t perRead = std::max<size_t>(1, rebuildReadBytes / slotSize);
@@ -211,15 +275,18 @@ std::vector<uint32_t> keyOrder(DataScan const& scan, IndexedKey const& key, int 
 
 }  // namespace
 
-void IndexedFile::rebuildIndex() {
+void IndexedFile::rebuildIndex(Rebuild why) {
   // A program whose records differ in size from the pair's would read
   // its slots out of place.
   uint32_t writtenSize = load32(getPage(0, false) + recordSizeOffset);
   if (writtenSize != 0 && writtenSize != static_cast<uint32_t>(mRecordSize)) fail(8, '3', '9');
 
-  DataScan scan = scanData(mDataFd, mHeader, mRecordSize);
+  DataScan scan = scanData(mDataFd, mHeader, mRecordSize, why == Rebuild::interrupted);
   std::vector<std::vector<uint32_t>> orders;
   for (int k = 0; k < mHeader.keyCount; ++k) orders.push_back(keyOrder(scan, mHeader.keys[k], k));
+  // From here on the pair changes: a rebuild stopped half way leaves the
+  // mark for the next OPEN.
+  markForUpdate();
 
   // The data file: a slot cut short at the end goes, the bytes after a
   // record are zeros, and the free slots are linked in ascending order.
@@ -261,7 +328,8 @@ void IndexedFile::rebuildIndex() {
   }
   commitPart();
   trimIndex();
-  std::fprintf(stderr, "Indexed file %s: the index was rebuilt from the data file (%zu records), as the last "
-               "program to update it stopped before CLOSE.\n",
-               mName.c_str(), scan.live.size());
+  std::fprintf(stderr, "Indexed file %s: the index was rebuilt from the data file (%zu records), as %s.\n",
+               mName.c_str(), scan.live.size(),
+               why == Rebuild::interrupted ? "the last program to update it stopped before CLOSE"
+                                           : "the index was written with another state of the data file");
 }

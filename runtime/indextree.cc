@@ -286,6 +286,8 @@ unsigned IndexedFile::firstTagOf(int keyNumber, bool last) {
 
 unsigned IndexedFile::addRecordKey(int keyNumber, unsigned recordNumber, unsigned char const* record) {
   IndexedKey const& key = mHeader.keys[keyNumber];
+  // Sequential reading along the key may meet the record again.
+  if (keyNumber == mRead.followedKey) mRead.chainSteps = 0;
   unsigned tag = getNewRecordTag();
   store32(tagPointer(tag, true) + tagRecordField, recordNumber);
   KeyHolder holder{keyNumber, key, tag, key.length, record + key.offset};

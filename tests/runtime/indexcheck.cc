@@ -88,9 +88,9 @@ class Checker {
     uint32_t writtenSize = word(recordSizeOffset);
     if (writtenSize != 0 && writtenSize != static_cast<uint32_t>(mRecordSize))
       problem("record size ", writtenSize, " in page 0, not ", mRecordSize);
-    for (size_t i = recordSizeOffset + 4; i < static_cast<size_t>(indexPageSize); ++i)
+    for (size_t i = dataGenerationOffset + 4; i < static_cast<size_t>(indexPageSize); ++i)
       if (mIndex[i] != 0) {
-        problem("page 0 not zero after the record size at ", i);
+        problem("page 0 not zero after the data file's generation at ", i);
         break;
       }
     if (mHeader.keyCount < 0 || mHeader.keyCount > maxNumberOfIndexedKeys) {
@@ -123,6 +123,19 @@ class Checker {
     if (mData.size() != expected) {
       problem("data length ", mData.size(), " expected ", expected);
       if (mData.size() < expected) return;
+    }
+    // The region of slot 0: the generation, then zeros. An index closed
+    // cleanly describes the data file's generation, when both know it.
+    if (mData.size() >= static_cast<size_t>(mSlotSize)) {
+      for (int i = 4; i < mSlotSize; ++i)
+        if (mData[static_cast<size_t>(i)] != 0) {
+          problem("slot 0 not zero after the generation at ", i);
+          break;
+        }
+      uint32_t generation = load32(reinterpret_cast<unsigned char const*>(mData.data()));
+      uint32_t described = word(dataGenerationOffset);
+      if (!mOut.updateMarkSet && described != 0 && generation != 0 && generation != described)
+        problem("the index describes generation ", described, " of the data file, which has ", generation);
     }
     std::set<unsigned> freeSlots;
     for (int32_t n = mHeader.freeRecordHead; n != 0;) {

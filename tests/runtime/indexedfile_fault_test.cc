@@ -249,6 +249,35 @@ TEST_F(IndexedFaultTest, ADataSlotThatCannotBeWrittenUndoesTheWrite) {
   EXPECT_EQ(check.records.size(), 11u);
 }
 
+// The first write of an empty data file gives it its generation before
+// the first slot: when either cannot be written, the data file is empty
+// again, and the next WRITE gives it a generation, which CLOSE notes in
+// the index.
+TEST_F(IndexedFaultTest, AFailedFirstWriteLeavesTheDataFileEmpty) {
+  rlim_t slot = static_cast<rlim_t>(recordSize_) + 4;
+  for (rlim_t limit : {slot - 1, slot, slot + 10}) {
+    CobolFile file;
+    openFile(file, F::openOutput);
+    ASSERT_EQ(outcome(), "00/0");
+    std::string r = record(1, 1001, 0);
+    {
+      FileSizeLimit lowered(limit);
+      file.write(F::writeNormal, r.data(), recordSize_);
+    }
+    EXPECT_EQ(outcome(), "30/8") << "limit " << limit;
+    EXPECT_EQ(dataBytes().size(), 0u) << "limit " << limit;
+    file.write(F::writeNormal, r.data(), recordSize_);
+    EXPECT_EQ(outcome(), "00/0") << "limit " << limit;
+    file.close(F::closeNormal);
+    std::string data = dataBytes();
+    ASSERT_EQ(data.size(), 2 * slot);
+    EXPECT_NE(wordAt(data, 0), 0u) << "limit " << limit;
+    EXPECT_EQ(wordAt(indexBytes(), dataGenerationOffset), wordAt(data, 0)) << "limit " << limit;
+    IndexCheck check = checkIndexedPair(name_, recordSize_);
+    EXPECT_TRUE(check.sound()) << check.report();
+  }
+}
+
 TEST_F(IndexedFaultTest, AFailedDataWriteUndoesPageSplitsAndNewTagPages) {
   keys_.count = 1;
   recordSize_ = 500;
@@ -498,6 +527,48 @@ TEST_F(IndexedFaultTest, AChainThatRunsInACircleEndsReadingWithThirty) {
   }
 }
 
+// The same within a run of equal values of a key with duplicates, where
+// the order of the values cannot show the circle, read forward with a
+// REWRITE of the record read between the READs: the statements between
+// them that add no entry to the key followed do not start a new run.
+TEST_F(IndexedFaultTest, ACircleAmongDuplicatesEndsReadingWithThirtyAlsoWithUpdatesBetween) {
+  buildPair();
+  std::string index = indexBytes();
+  std::vector<uint32_t> dupTags = chainTags(index, 2);
+  // The run of value 3: records 3, 10, 17, ...; its second entry leads
+  // back to its first.
+  std::vector<uint32_t> run;
+  for (uint32_t tag : dupTags)
+    if (wordAt(index, tag + 8) % 7 == 3 && wordAt(index, tag + 8) % 5 != 0) run.push_back(tag);
+  ASSERT_GE(run.size(), 3u);
+  setWord(index, run[1], run[0]);
+  setWord(index, run[0] + 4, run[1]);
+  dir_.write("master.index", index);
+
+  for (bool rewrites : {false, true}) {
+    CobolFile file;
+    openFile(file, F::openIO);
+    ASSERT_EQ(status(), "00");
+    std::string duplicate = record(0, 0, 3);
+    file.start(duplicate.data(), recordSize_, F::isEqual, 20, 10);
+    ASSERT_EQ(outcome(), "00/0");
+    std::string area(recordSize_, ' ');
+    int reads = 0;
+    for (;;) {
+      file.read(F::readNormal, area.data(), recordSize_);
+      if (status() != "00" || ++reads > 401) break;
+      if (rewrites) {
+        area.replace(30, 7, "CHANGED");
+        file.rewrite(F::writeNormal, area.data(), recordSize_);
+        ASSERT_EQ(outcome(), "00/0") << "REWRITE after READ " << reads;
+      }
+    }
+    EXPECT_EQ(outcome(), "30/8") << (rewrites ? "with REWRITE between" : "READ NEXT alone");
+    EXPECT_LE(reads, 400);
+    file.close(F::closeNormal);
+  }
+}
+
 // The bound on a run must not stop sound reading: turning back and forth
 // reads records again, and a record deleted and another written during a
 // run start a new one.
@@ -532,6 +603,22 @@ TEST_F(IndexedFaultTest, ReadingBackAndForthOrUpdatingBetweenReadsIsNotACircle) 
   }
   EXPECT_EQ(outcome(), "00/0");
   EXPECT_EQ(reads, 500);
+  // A READ by key and a START each begin a new run: reading on to the
+  // end after each, again and again, passes more entries than there are
+  // records, and is no circle.
+  std::string written = encodeKey(kind_, 1081);
+  for (int round = 0; round < 4; ++round) {
+    if (round % 2 == 0)
+      file.read(F::readNormal, written.data(), 10, 0, 10);
+    else
+      file.start(written.data(), 10, F::isEqual, 0, 10);
+    ASSERT_EQ(outcome(), "00/0") << "round " << round;
+    int count = 0;
+    do {
+      file.read(F::readNormal, area.data(), recordSize_);
+    } while (status() == "00" && ++count < 1000);
+    EXPECT_EQ(outcome(), "10/1") << "round " << round << " after " << count << " records";
+  }
   file.close(F::closeNormal);
 }
 

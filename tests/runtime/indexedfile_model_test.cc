@@ -180,6 +180,10 @@ class IndexedModelTest : public IndexFixture, public ::testing::WithParamInterfa
   }
   long long pick(long long lo, long long hi) { return std::uniform_int_distribution<long long>(lo, hi)(random); }
 
+  std::string bytesOf(ModelRecord const& record) const {
+    return recordBytes(kind_, record.keys, record.payload, record.length);
+  }
+
   // Every chain of the pair holds the model's records in the model's order.
   void expectChainsMatch(IndexCheck const& check, std::string const& what) {
     for (int k = 0; k < 3; ++k) {
@@ -188,6 +192,20 @@ class IndexedModelTest : public IndexFixture, public ::testing::WithParamInterfa
       for (unsigned number : check.chains[k]) actual.push_back(primeOf(kind_, check.records.at(number)));
       ASSERT_EQ(actual, expected) << what << " chain of key " << k;
     }
+  }
+
+  // The pair is sound and holds the model's records as written, in the
+  // model's order along every key.
+  void expectPairMatches(std::string const& what) {
+    IndexCheck check = checkIndexedPair(name_, recordSize_);
+    ASSERT_TRUE(check.sound()) << what << "\n" << check.report();
+    ASSERT_EQ(check.records.size(), model.records.size()) << what;
+    for (auto const& [number, bytes] : check.records) {
+      long long prime = primeOf(kind_, bytes);
+      ASSERT_TRUE(model.records.count(prime)) << what;
+      ASSERT_EQ(bytes, bytesOf(model.records.at(prime))) << what;
+    }
+    expectChainsMatch(check, what);
   }
 
   void runRandomOperations();
@@ -240,9 +258,6 @@ void IndexedModelTest::runRandomOperations() {
     record.payload = text;
     record.length = chance(20) ? static_cast<int>(pick(3 * kind.length, recordSize_)) : recordSize_;
     return record;
-  };
-  auto bytesOf = [&](ModelRecord const& record) {
-    return recordBytes(kind, record.keys, record.payload, record.length);
   };
   auto existingPrime = [&]() -> long long {
     if (model.records.empty() || chance(15)) return pick(kind.lo, kind.hi);
@@ -416,15 +431,7 @@ void IndexedModelTest::runRandomOperations() {
       model.position = Position();
     }
 
-    IndexCheck check = checkIndexedPair(name_, recordSize_);
-    ASSERT_TRUE(check.sound()) << what << "\n" << check.report();
-    ASSERT_EQ(check.records.size(), model.records.size()) << what;
-    for (auto const& [number, bytes] : check.records) {
-      long long prime = primeOf(kind, bytes);
-      ASSERT_TRUE(model.records.count(prime)) << what;
-      ASSERT_EQ(bytes, bytesOf(model.records.at(prime))) << what;
-    }
-    expectChainsMatch(check, what);
+    expectPairMatches(what);
     if (HasFatalFailure()) return;
   }
   file.close(F::closeNormal);
@@ -445,9 +452,6 @@ TEST_P(IndexedModelTest, TwoHandlesOfOnePairSeeEachOthersChanges) {
     openFile(handle, F::openIO);
     ASSERT_EQ(outcome(), "00/0");
   }
-  auto bytesOf = [&](ModelRecord const& record) {
-    return recordBytes(kind, record.keys, record.payload, record.length);
-  };
   int steps = kind.length == 255 ? 1500 : 4000;
   for (int step = 0; step < steps; ++step) {
     std::string what = std::string(kind.name) + " step " + std::to_string(step);
@@ -487,10 +491,108 @@ TEST_P(IndexedModelTest, TwoHandlesOfOnePairSeeEachOthersChanges) {
     }
   }
   for (CobolFile& handle : handles) handle.close(F::closeNormal);
+  expectPairMatches(kind.name);
+}
+
+// Two handles of one pair that open and close in turn, in every open
+// mode, one working alone after the other has written and closed: both
+// work from one file, whichever closed last, and no record whose WRITE
+// returned is lost or written over. EXTEND handles write in sequential
+// access, above the last record written, first above every record there.
+TEST_P(IndexedModelTest, TwoHandlesOpeningAndClosingInTurnWorkFromOneFile) {
+  begin(4242u);
+  KeyKind const& kind = GetParam();
+  long long primeHigh = std::min(kind.lo + 199, kind.hi);
+
+  CobolFile handles[2];
+  int modes[2] = {0, 0};  // 0 while closed
+  std::optional<long long> lastWritten[2];
+  openFile(handles[0], F::openOutput);
+  handles[0].close(F::closeNormal);
+  int steps = kind.length == 255 ? 1500 : 4000;
+  for (int step = 0; step < steps; ++step) {
+    std::string what = std::string(kind.name) + " step " + std::to_string(step);
+    int h = static_cast<int>(pick(0, 1));
+    CobolFile& file = handles[h];
+    int roll = static_cast<int>(pick(1, 100));
+    if (modes[h] == 0) {
+      int mode = roll <= 55 ? F::openIO : roll <= 80 ? F::openInput : roll <= 92 ? F::openExtend : F::openOutput;
+      openFile(file, mode, false, mode == F::openExtend ? F::accessSequential : F::accessDynamic);
+      ASSERT_EQ(outcome(), "00/0") << what << " OPEN " << mode;
+      modes[h] = mode;
+      lastWritten[h].reset();
+      if (mode == F::openOutput) model = Model(duplicates);
+      continue;
+    }
+    if (roll <= 8) {
+      file.close(F::closeNormal);
+      ASSERT_EQ(outcome(), "00/0") << what << " CLOSE";
+      modes[h] = 0;
+      if (modes[1 - h] == 0) {
+        expectPairMatches(what);
+        if (HasFatalFailure()) return;
+      }
+      continue;
+    }
+    ModelRecord record{{pick(kind.lo, primeHigh), pick(kind.lo, kind.hi), pick(kind.lo, dupHigh)},
+                       "T" + std::to_string(step), recordSize_};
+    std::string bytes = bytesOf(record);
+    long long prime = record.keys[0];
+    bool exists = model.records.count(prime) > 0;
+    int mode = modes[h];
+    if (mode == F::openExtend) {
+      // Mostly above every record, so that most WRITEs add one.
+      if (roll <= 70) {
+        long long highest = model.records.empty() ? kind.lo : model.records.rbegin()->first;
+        record.keys[0] = prime = std::min(primeHigh, highest + pick(1, 3));
+      }
+      bytes = bytesOf(record);
+      exists = model.records.count(prime) > 0;
+      file.write(F::writeNormal, bytes.data(), recordSize_);
+      std::optional<long long> bound = lastWritten[h];
+      if (!bound && !model.records.empty()) bound = model.records.rbegin()->first;
+      bool clash = exists || model.has(1, record.keys[1]);
+      std::string expected = bound && prime <= *bound ? "21/2" : clash ? "22/2" : "00/0";
+      ASSERT_EQ(outcome(), expected) << what << " WRITE in EXTEND";
+      if (expected == "00/0") {
+        model.insert(record);
+        lastWritten[h] = prime;
+      }
+    } else if (roll <= 40) {
+      file.write(F::writeNormal, bytes.data(), recordSize_);
+      bool clash = exists || model.has(1, record.keys[1]);
+      ASSERT_EQ(outcome(), mode == F::openInput ? "48/8" : clash ? "22/2" : "00/0") << what << " WRITE";
+      if (mode != F::openInput && !clash) model.insert(record);
+    } else if (roll <= 60) {
+      file.rewrite(F::writeNormal, bytes.data(), recordSize_, keyOffset(0), kind.length);
+      bool clash = exists && record.keys[1] != model.records.at(prime).keys[1] && model.has(1, record.keys[1]);
+      bool allowed = mode == F::openIO;
+      ASSERT_EQ(outcome(), !allowed ? "49/8" : !exists ? "23/2" : clash ? "22/2" : "00/0") << what << " REWRITE";
+      if (allowed && exists && !clash) model.replace(record);
+    } else if (roll <= 72) {
+      file.remove(bytes.data(), recordSize_, keyOffset(0), kind.length);
+      bool allowed = mode == F::openIO;
+      ASSERT_EQ(outcome(), !allowed ? "49/8" : exists ? "00/0" : "23/2") << what << " DELETE";
+      if (allowed && exists) model.erase(prime);
+    } else {
+      int k = static_cast<int>(pick(0, 2));
+      std::string area = bytes;
+      file.read(F::readNormal, area.data(), recordSize_, keyOffset(k), kind.length);
+      auto found = model.chains[k].find(record.keys[k]);
+      if (mode == F::openOutput) {
+        ASSERT_EQ(outcome(), "47/8") << what << " READ key " << k;
+      } else if (found == model.chains[k].end()) {
+        ASSERT_EQ(outcome(), "23/2") << what << " READ key " << k;
+      } else {
+        ASSERT_EQ(outcome(), "00/0") << what << " READ key " << k;
+        ASSERT_EQ(area, bytesOf(model.records.at(found->second))) << what << " READ key " << k;
+      }
+    }
+  }
+  for (CobolFile& handle : handles) handle.close(F::closeNormal);
+  expectPairMatches(std::string(kind.name) + " at the end");
   IndexCheck check = checkIndexedPair(name_, recordSize_);
-  ASSERT_TRUE(check.sound()) << check.report();
-  ASSERT_EQ(check.records.size(), model.records.size());
-  expectChainsMatch(check, kind.name);
+  EXPECT_FALSE(check.updateMarkSet);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKeyType, IndexedModelTest, ::testing::ValuesIn(allKeyKinds()),

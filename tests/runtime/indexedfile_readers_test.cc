@@ -426,7 +426,13 @@ TEST_F(IndexedReadersTest, TheHookBeforeInputWaitWritesTheHeldPages) {
   ASSERT_EQ(closed.size(), written.size());
   EXPECT_EQ(load32(reinterpret_cast<unsigned char const*>(written.data()) + updateMarkOffset), 1u);
   store32(reinterpret_cast<unsigned char*>(written.data()) + updateMarkOffset, 0);
-  EXPECT_TRUE(closed == written) << "CLOSE wrote more than the mark";
+  // With the mark, the generation of the data file that the index now
+  // describes.
+  std::string data = dir_.read("master.data");
+  uint32_t generation = load32(reinterpret_cast<unsigned char const*>(data.data()));
+  EXPECT_NE(generation, 0u);
+  store32(reinterpret_cast<unsigned char*>(written.data()) + dataGenerationOffset, generation);
+  EXPECT_TRUE(closed == written) << "CLOSE wrote more than the mark and the data file's generation";
   EXPECT_TRUE(checkIndexedPair(name_, recordSize_).sound());
 }
 

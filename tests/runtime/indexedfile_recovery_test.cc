@@ -355,6 +355,117 @@ TEST_F(IndexedRecoveryTest, AWriterKilledFromOutsideLosesNoAcknowledgedRecord) {
 }
 
 // ---------------------------------------------------------------------
+// An index closed with another state of the data file.
+
+// An index file put back from a copy beside its data file, with both
+// closed cleanly: an older index beside a data file that grew, or that
+// kept its length as deleted slots were given to new records, and a
+// newer index beside an older data file. OPEN I-O and OPEN INPUT build
+// the index anew from the data file, once; no record is lost, none is
+// there twice, and a WRITE then adds its record.
+TEST_F(IndexedRecoveryTest, AnIndexClosedWithAnotherStateOfTheDataFileIsBuiltAnew) {
+  makeBase();
+  std::vector<Operation> grow = workload(60, true);
+  State grown = mBase;
+  for (Operation const& op : grow) apply(grown, op);
+  // Deleted slots are given to the records written after them.
+  std::vector<Operation> reuse;
+  State reused = mBase;
+  for (auto it = mBase.begin(); reuse.size() < 10; ++it) reuse.push_back({Operation::remove, {it->first, 0, 0}, ""});
+  for (int i = 0; i < 10; ++i) reuse.push_back({Operation::write, {3000000 + i, 4000000 + i, i % 7}, "REUSED"});
+  for (Operation const& op : reuse) apply(reused, op);
+
+  struct Case {
+    char const* what;
+    std::vector<Operation> const& ops;
+    bool olderIndex;  // else the data file is put back
+    State const& expected;
+  };
+  Case cases[] = {{"older index, the data file grew", grow, true, grown},
+                  {"older index, the data file kept its length", reuse, true, reused},
+                  {"newer index, older data file", grow, false, mBase}};
+  for (Case const& c : cases) {
+    for (bool input : {false, true}) {
+      std::string what = std::string(c.what) + (input ? ", OPEN INPUT" : ", OPEN I-O");
+      restoreBase();
+      ASSERT_TRUE(run(c.ops)) << what;
+      if (c.olderIndex) {
+        if (&c.ops == &reuse) {
+          ASSERT_EQ(dataBytes().size(), mBaseData.size()) << what;
+        }
+        dir_.write("master.index", mBaseIndex);
+      } else {
+        dir_.write("master.data", mBaseData);
+      }
+      expectOneOf({c.expected}, input, 1, what);
+      if (HasFailure()) return;
+    }
+  }
+}
+
+// OPEN OUTPUT by a second handle while the first one, which has written,
+// stays open: the data file emptied gets a new generation with its first
+// record, and an index put back from before the OUTPUT is built anew.
+TEST_F(IndexedRecoveryTest, AnOutputBesideAWriterGivesTheDataFileANewGeneration) {
+  makeBase();
+  CobolFile first, second;
+  openFile(first, F::openIO);
+  Operation op{Operation::write, {3000000, 4000000, 1}, "FIRST"};
+  perform(first, op);
+  ASSERT_EQ(outcome(), "00/0");
+  openFile(second, F::openOutput);
+  ASSERT_EQ(outcome(), "00/0");
+  State written;
+  for (int i = 0; i < 3; ++i) {
+    Operation again{Operation::write, {5000000 + i, 6000000 + i, i}, "SECOND"};
+    perform(second, again);
+    ASSERT_EQ(outcome(), "00/0");
+    apply(written, again);
+  }
+  second.close(F::closeNormal);
+  first.close(F::closeNormal);
+  std::string data = dataBytes();
+  uint32_t generation = load32(reinterpret_cast<unsigned char const*>(data.data()));
+  EXPECT_NE(generation, 0u);
+  EXPECT_EQ(load32(reinterpret_cast<unsigned char const*>(indexBytes().data()) + dataGenerationOffset), generation);
+  dir_.write("master.index", mBaseIndex);
+  expectOneOf({written}, false, 1, "the index from before the OUTPUT");
+}
+
+// A pair from before the data file's generation was kept (0 in the
+// index, no generation in the data file), or with only one of the two
+// known, opens as before, without a rebuild; its next CLOSE after a
+// write notes the generation on both sides.
+TEST_F(IndexedRecoveryTest, APairWithoutTheGenerationOpensAsBefore) {
+  makeBase();
+  std::string oldIndex = mBaseIndex;
+  std::string oldData = mBaseData;
+  store32(reinterpret_cast<unsigned char*>(oldIndex.data()) + dataGenerationOffset, 0);
+  store32(reinterpret_cast<unsigned char*>(oldData.data()), 0);
+  struct Case {
+    char const* what;
+    std::string const& index;
+    std::string const& data;
+  };
+  Case cases[] = {{"neither known", oldIndex, oldData},
+                  {"the index's not known", oldIndex, mBaseData},
+                  {"the data file's not known", mBaseIndex, oldData}};
+  for (Case const& c : cases) {
+    dir_.write("master.index", c.index);
+    dir_.write("master.data", c.data);
+    expectOneOf({mBase}, true, 0, c.what);
+    dir_.write("master.index", c.index);
+    dir_.write("master.data", c.data);
+    expectOneOf({mBase}, false, 0, c.what);
+    std::string index = dir_.read("master.index"), data = dir_.read("master.data");
+    uint32_t described = load32(reinterpret_cast<unsigned char const*>(index.data()) + dataGenerationOffset);
+    EXPECT_NE(described, 0u) << c.what;
+    EXPECT_EQ(described, load32(reinterpret_cast<unsigned char const*>(data.data()))) << c.what;
+    if (HasFailure()) return;
+  }
+}
+
+// ---------------------------------------------------------------------
 // When the index is not built anew.
 
 // A pair left with its mark set, as a killed writer leaves it, whose
@@ -487,8 +598,8 @@ TEST_F(IndexedRecoveryTest, AWriterAloneWritesItsSlotPerStatementAndItsPagesAtCl
     perform(file, ops[i]);
     ASSERT_EQ(outcome(), "00/0");
   }
-  // The mark, then one slot each.
-  EXPECT_EQ(writesSoFar - before, 101);
+  // The mark, the data file's new generation, then one slot each.
+  EXPECT_EQ(writesSoFar - before, 102);
   std::string indexBefore = dir_.read("master.index");
 
   CobolFile reader;

@@ -235,7 +235,11 @@ TEST_F(IndexedFileTest, FirstRecordTakesSlotOneAndShortRecordsAreZeroFilled) {
   std::string data = dataBytes();
   int slot = recordSize_ + 4;
   ASSERT_EQ(data.size(), 2u * slot);
-  EXPECT_EQ(data.substr(0, slot), std::string(slot, '\0'));
+  // The region of slot 0: the data file's generation, which the index
+  // closed with it describes, then zeros.
+  EXPECT_NE(wordAt(data, 0), 0u);
+  EXPECT_EQ(wordAt(indexBytes(), 492), wordAt(data, 0));
+  EXPECT_EQ(data.substr(4, slot - 4), std::string(slot - 4, '\0'));
   EXPECT_EQ(wordAt(data, slot), 32u << 1 | 1);
   EXPECT_EQ(data.substr(slot + 4, 32), r.substr(0, 32));
   EXPECT_EQ(data.substr(slot + 4 + 32), std::string(recordSize_ - 32, '\0'));
@@ -362,6 +366,34 @@ TEST_F(IndexedFileTest, OpenOfAnIncompleteOrForeignPair) {
     CobolFile file;
     openFile(file, c.mode);
     EXPECT_EQ(outcome(), c.expected) << c.what;
+  }
+}
+
+// An index whose first page has become zeros (the whole file, or that
+// page alone) is the index of the pair, damaged: OPEN gives "30" in every
+// mode and changes neither file, where an index with other bytes than
+// the magic at its start is a file of another kind ("35").
+TEST_F(IndexedFileTest, AnIndexWhoseFirstPageIsZerosIsDamaged) {
+  CobolFile file;
+  filled(file, 30);
+  file.close(F::closeNormal);
+  std::string index = indexBytes(), data = dataBytes();
+  std::string firstPageZeroed = std::string(4096, '\0') + index.substr(4096);
+  struct Case {
+    char const* what;
+    std::string damaged;
+    char const* expected;
+  };
+  Case cases[] = {{"every byte zero", std::string(index.size(), '\0'), "30/8"},
+                  {"the first page zero", firstPageZeroed, "30/8"},
+                  {"the magic zero, the header there", std::string(8, '\0') + index.substr(8), "35/8"}};
+  for (Case const& c : cases) {
+    for (int mode : {F::openInput, F::openIO, F::openExtend, F::openOutput}) {
+      dir_.write("master.index", c.damaged);
+      openFile(file, mode);
+      EXPECT_EQ(outcome(), c.expected) << c.what << ", mode " << mode;
+      EXPECT_TRUE(dir_.read("master.index") == c.damaged && dir_.read("master.data") == data) << c.what;
+    }
   }
 }
 
