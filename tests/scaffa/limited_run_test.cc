@@ -32,13 +32,14 @@ TEST(LimitedRun, KillsALoopAtTheTimeLimit) {
   EXPECT_LT(run.seconds, 5);
 }
 
-// The shell's child, which a kill of the shell alone would leave running,
-// dies with it, and the run does not wait for it.
+// A process the program started, which a kill of the program alone
+// would leave running, dies with it.
 TEST(LimitedRun, KillsWhatTheProgramStartedToo) {
   TempDir dir;
-  const LimitedRun run = runLimited("sleep 30; touch " + (dir / "woke"), smallLimits());
+  const LimitedRun run = runLimited("(sleep 2; touch " + (dir / "woke") + ") & wait", smallLimits());
   EXPECT_TRUE(run.timedOut) << run.describe();
-  EXPECT_LT(run.seconds, 5);
+  EXPECT_LT(run.seconds, 2);
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
   EXPECT_FALSE(std::filesystem::exists(dir / "woke"));
 }
 
