@@ -36,6 +36,7 @@ void OutputBuffer::startAtTheEnd() {
 }
 
 void OutputBuffer::followFileEnd() {
+  mFollowPending = false;
   struct stat info;
   if (!mRegularFile || fstat(mFd, &info) != 0) return;
   mWritten = mWholeEnd = info.st_size;

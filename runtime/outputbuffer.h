@@ -3,8 +3,9 @@
 //
 // A file is written at its end as it stands at each write (the
 // descriptor appends), never at an offset this buffer remembers: another
-// handle of the file may have added to it, or emptied it, since. While
-// nothing is held, a statement starts at the file's end as it stands.
+// handle of the file may have added to it, or emptied it, since. A
+// statement that the owner says may follow such a change takes the end
+// of the file as it stands for where its bytes start.
 //
 // The bytes of one statement either all stay or all go: a statement that
 // meets a failed write takes its own bytes back (rollBack), while the
@@ -66,12 +67,14 @@ class OutputBuffer {
 
   // The bytes of one statement. begin writes what an earlier failed
   // write left held and returns where the statement's bytes start, -1
-  // when that still fails (the statement then adds nothing). end keeps
-  // the statement's bytes, or takes them back and returns false when a
-  // write failed; written through, they are written at once.
-  long long beginStatement() {
+  // when that still fails (the statement then adds nothing); after
+  // another writer may have changed the file, at its end as it stands.
+  // end keeps the statement's bytes, or takes them back and returns false
+  // when a write failed; written through, they are written at once.
+  long long beginStatement(bool fileMayHaveChanged) {
+    mFollowPending = mFollowPending || fileMayHaveChanged;
     if (mFailed && !flush()) return -1;
-    if (mHeld.empty()) followFileEnd();
+    if (mFollowPending && mHeld.empty()) followFileEnd();
     return position();
   }
   bool endStatement(long long start, bool writeThrough) {
@@ -103,6 +106,7 @@ class OutputBuffer {
   std::vector<long long> mStatementEnds;
   bool mFailed = false;
   bool mRegularFile = false;  // a file that has an end to follow and can be cut
+  bool mFollowPending = false;  // the end of the file is to be taken again once nothing is held
   // After open and attach: a regular file's end is where the first byte
   // goes.
   void startAtTheEnd();

@@ -178,7 +178,7 @@ void SequentialFile::write(int, void const* area, int length) {
   if (mPartialEnd >= 0 && !dropPartialRecord()) return systemError();
   // A record that cannot be written is taken back whole: the records
   // stay on their grid.
-  long long start = mOut.beginStatement();
+  long long start = mOut.beginStatement(fileMayHaveChanged());
   if (start < 0) return systemError();
   if (length >= mRecordSize) {
     mOut.write(static_cast<char const*>(area), mBuffer.size());
@@ -409,7 +409,7 @@ bool LineSequentialFile::close(int) {
 void LineSequentialFile::endLastLine() {
   // Lines held since a failed write go first; when they still cannot be
   // written, neither can this line feed, and CLOSE reports the failure.
-  long long start = mOut.beginStatement();
+  long long start = mOut.beginStatement(fileMayHaveChanged());
   if (start < 0) return;
   mOut.put('\n');
   mOut.endStatement(start, false);
@@ -474,7 +474,7 @@ void LineSequentialFile::write(int, void const* area, int length) {
   CobolFile::resetStatus();
   // Lines that an earlier write could not place go first; while they
   // cannot, nothing is added after them.
-  long long start = mOut.beginStatement();
+  long long start = mOut.beginStatement(fileMayHaveChanged());
   if (start < 0) {
     mAdvancingMode = 0;
     return systemError();
