@@ -1,6 +1,7 @@
 // The file handle of generated code: OPEN by organisation, CLOSE, and
 // the forwarding of every other operation to the open file, with the
 // statuses of a file that is not open.
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -19,6 +20,17 @@ char CobolFile::mLastStatus[2] = {'0', '0'};
 int CobolFile::mException = 0;
 
 namespace {
+
+// A write that meets the file size limit (ulimit -f) fails with EFBIG and
+// its statement gives "30", as for a full device, instead of the signal
+// killing the run with its records held and its line cut. The signal is
+// ignored from load on; a handler set before is left.
+struct WriteFailsAtTheSizeLimit {
+  WriteFailsAtTheSizeLimit() {
+    struct sigaction now;
+    if (sigaction(SIGXFSZ, nullptr, &now) == 0 && now.sa_handler == SIG_DFL) signal(SIGXFSZ, SIG_IGN);
+  }
+} const writeFailsAtTheSizeLimit;
 
 // An assigned name without the blanks that fill the item it came from.
 OwnedText trimmed(char const* text, int length) {

@@ -51,6 +51,7 @@ void BufferedHandle::leaveFile() {
     if (handle->mDevice == mDevice && handle->mInode == mInode) {
       alone = handle;
       ++others;
+      handle->mChangedBehind = true;
     }
     link = &handle->mNext;
   }

@@ -34,6 +34,14 @@ class BufferedHandle {
   void leaveFile();
   // Another handle of the same file is open in this process.
   bool fileShared() const { return mShared; }
+  // Whether another handle may have changed the file since this one last
+  // asked: always while another handle is open, and once after one
+  // closed. The one handle of a file knows where it ends.
+  bool fileMayHaveChanged() {
+    bool changed = mShared || mChangedBehind;
+    mChangedBehind = false;
+    return changed;
+  }
 
   // Writes what the handle holds and forgets what it read ahead, as
   // another handle of its file now reads or writes it too. False when
@@ -52,6 +60,7 @@ class BufferedHandle {
   BufferedHandle* mNext = nullptr;
   bool mListed = false;
   bool mShared = false;
+  bool mChangedBehind = false;
   dev_t mDevice = 0;
   ino_t mInode = 0;
 };

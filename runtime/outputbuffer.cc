@@ -16,23 +16,35 @@ bool OutputBuffer::open(std::string const& name, bool extending, bool create) {
   int flags = O_WRONLY | O_APPEND | O_CLOEXEC | (create ? O_CREAT : 0) | (extending ? 0 : O_TRUNC);
   mFd = ::open(name.c_str(), flags, 0666);
   if (mFd < 0) return false;
-  struct stat info;
-  if (fstat(mFd, &info) == 0 && S_ISREG(info.st_mode)) mWritten = info.st_size;
-  mWholeEnd = mWritten;
-  mHeld.reserve(blockSize);
+  startAtTheEnd();
   return true;
 }
 
 void OutputBuffer::attach(int fd) {
   mFd = fd;
-  off_t at = lseek(fd, 0, SEEK_CUR);
-  mWritten = at > 0 ? at : 0;
-  mWholeEnd = mWritten;
+  int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0 && !(flags & O_APPEND)) fcntl(fd, F_SETFL, flags | O_APPEND);
+  startAtTheEnd();
+}
+
+void OutputBuffer::startAtTheEnd() {
+  struct stat info;
+  mRegularFile = fstat(mFd, &info) == 0 && S_ISREG(info.st_mode);
+  mWritten = mWholeEnd = 0;
+  followFileEnd();
   mHeld.reserve(blockSize);
+}
+
+void OutputBuffer::followFileEnd() {
+  mFollowPending = false;
+  struct stat info;
+  if (!mRegularFile || fstat(mFd, &info) != 0) return;
+  mWritten = mWholeEnd = info.st_size;
 }
 
 void OutputBuffer::attachSink(Sink sink) {
   mSink = sink;
+  mRegularFile = false;
   mWritten = mWholeEnd = 0;
 }
 
@@ -78,12 +90,9 @@ bool OutputBuffer::flush() {
 }
 
 bool OutputBuffer::cutFileAt(long long position) {
-  // What went to a device or a pipe cannot be recalled. A descriptor that
-  // does not append goes back too, so that no gap opens before the next
-  // bytes.
-  struct stat info;
-  return fstat(mFd, &info) == 0 && S_ISREG(info.st_mode) && ftruncate(mFd, position) == 0 &&
-         lseek(mFd, position, SEEK_SET) == position;
+  // What went to a device or a pipe cannot be recalled. The descriptor
+  // appends: the next bytes follow the cut with no gap.
+  return mRegularFile && ftruncate(mFd, position) == 0;
 }
 
 void OutputBuffer::rollBack(long long position) {

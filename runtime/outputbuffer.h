@@ -1,6 +1,12 @@
 // Output written front to back in blocks, so that a record costs no
 // system call of its own, and input read ahead in blocks likewise.
 //
+// A file is written at its end as it stands at each write (the
+// descriptor appends), never at an offset this buffer remembers: another
+// handle of the file may have added to it, or emptied it, since. A
+// statement that the owner says may follow such a change takes the end
+// of the file as it stands for where its bytes start.
+//
 // The bytes of one statement either all stay or all go: a statement that
 // meets a failed write takes its own bytes back (rollBack), while the
 // bytes of earlier statements stay held and are written by the next
@@ -30,7 +36,7 @@ class OutputBuffer {
   // emptied first unless extending. False when it cannot be opened, with
   // errno telling why.
   bool open(std::string const& name, bool extending, bool create);
-  // Takes over a descriptor open for writing: bytes go where it stands.
+  // Takes over a descriptor open for writing, which from now on appends.
   void attach(int fd);
   // Hands the bytes to a stream of the process instead, those of each
   // statement at its end, so that they take their turn with what else
@@ -61,10 +67,16 @@ class OutputBuffer {
 
   // The bytes of one statement. begin writes what an earlier failed
   // write left held and returns where the statement's bytes start, -1
-  // when that still fails (the statement then adds nothing). end keeps
-  // the statement's bytes, or takes them back and returns false when a
-  // write failed; written through, they are written at once.
-  long long beginStatement() { return mFailed && !flush() ? -1 : position(); }
+  // when that still fails (the statement then adds nothing); after
+  // another writer may have changed the file, at its end as it stands.
+  // end keeps the statement's bytes, or takes them back and returns false
+  // when a write failed; written through, they are written at once.
+  long long beginStatement(bool fileMayHaveChanged) {
+    mFollowPending = mFollowPending || fileMayHaveChanged;
+    if (mFailed && !flush()) return -1;
+    if (mFollowPending && mHeld.empty()) followFileEnd();
+    return position();
+  }
   bool endStatement(long long start, bool writeThrough) {
     if (mFailed || ((writeThrough || mSink != nullptr) && !flush())) {
       rollBack(start);
@@ -93,7 +105,15 @@ class OutputBuffer {
   long long mWholeEnd = 0;
   std::vector<long long> mStatementEnds;
   bool mFailed = false;
-  // Cuts a regular file at position and writes on from there; false
+  bool mRegularFile = false;  // a file that has an end to follow and can be cut
+  bool mFollowPending = false;  // the end of the file is to be taken again once nothing is held
+  // After open and attach: a regular file's end is where the first byte
+  // goes.
+  void startAtTheEnd();
+  // Takes the end of a regular file as it stands for where the next
+  // byte goes: the file may have changed since this buffer last wrote.
+  void followFileEnd();
+  // Cuts a regular file at position, where the next byte goes; false
   // for a device or a pipe, or when the system refuses.
   bool cutFileAt(long long position);
 };

@@ -280,14 +280,17 @@ void RelativeFile::read(int, void* area, int length, unsigned number) {
 
 void RelativeFile::write(int, void const* area, int length) {
   CobolFile::resetStatus();
-  // Under OPEN EXTEND the records go on after the last record in the
-  // file, then after the last one written, over deleted slots: EXTEND
-  // takes no WRITE at a number. Otherwise after the last slot.
+  // Under OPEN EXTEND each record goes after the last record of the file
+  // as it stands, over deleted slots after it: another handle may have
+  // written, deleted or emptied since this one's last WRITE, and a record
+  // is never written over. Otherwise after the last slot.
   long long index = mCurrentRecordNumber;
-  if (!isExtend(mOpenMode))
+  if (!isExtend(mOpenMode)) {
     index = appendIndex(mFd, mSlotSize, mCurrentRecordNumber);
-  else if (isRegularFile(mFd) && !positionAt(static_cast<unsigned>(index + 1)))
-    index = -1;
+  } else if (isRegularFile(mFd)) {
+    index = lastRecordNumber();
+    if (!positionAt(static_cast<unsigned>(index + 1))) index = -1;
+  }
   if (index < 0) return permanentError();
   if (exceedsKey(index + 1)) return;
   if (writeSlot(area, length)) mCurrentRecordNumber = static_cast<int>(index + 1);

@@ -14,8 +14,9 @@
 // Both keep the base's current record number (the record last read or
 // written) and next record number (where the next READ NEXT or PREVIOUS
 // looks). Only READ and START move the latter. A WRITE without a number
-// adds its record after the last whole one in the file and reports that
-// record's number, whatever came before it.
+// adds its record after the last whole one in the file as it stands (a
+// relative file under OPEN EXTEND: after its last record, over deleted
+// slots) and reports that record's number, whatever came before it.
 #ifndef RELATIVEFILE_H
 #define RELATIVEFILE_H
 

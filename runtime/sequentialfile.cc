@@ -107,17 +107,17 @@ FileKind printFile(CobolFile::organizationPrint, makeLineSequential);
 // Sequential files.
 
 SequentialFile::SequentialFile(CobolSelect const& select, int mode, int sharing)
-    : ImplCobolFile(select, mode, sharing), mFd(-1) {
+    : ImplCobolFile(select, mode, sharing), mFd(-1), mPartialEnd(-1) {
   if (!allocateRecordBuffer(mBuffer, mRecordSize)) return;
-  // OUTPUT opens write-only and EXTEND appends; an optional file may be
-  // created.
+  // OUTPUT and EXTEND open write-only; an optional file may be created.
   mFd = openRegularFile(select.optional, false);
-  // A partial last record is never read (a READ reports it): the first
-  // record added goes over it, so that every record stays on the grid.
-  struct stat info;
-  if (mFd >= 0 && (mode & CobolFile::openExtend) && fstat(mFd, &info) == 0 && S_ISREG(info.st_mode))
-    lseek(mFd, info.st_size / mRecordSize * mRecordSize, SEEK_SET);
   if (mFd < 0) return;
+  // A partial last record is never read (a READ reports it): the first
+  // record added takes its place, so that every record stays on the grid.
+  struct stat info;
+  if ((mode & CobolFile::openExtend) && fstat(mFd, &info) == 0 && S_ISREG(info.st_mode) &&
+      info.st_size % mRecordSize != 0)
+    mPartialEnd = info.st_size;
   if (mode & writableModes)
     mOut.attach(mFd);
   else
@@ -165,11 +165,20 @@ void SequentialFile::padRecord(void const* area, int length) {
   std::fill(mBuffer.begin() + stored, mBuffer.end(), 0);
 }
 
+bool SequentialFile::dropPartialRecord() {
+  struct stat info;
+  bool untouched = fstat(mFd, &info) == 0 && info.st_size == mPartialEnd;
+  if (untouched && ftruncate(mFd, mPartialEnd - mPartialEnd % mRecordSize) != 0) return false;
+  mPartialEnd = -1;
+  return true;
+}
+
 void SequentialFile::write(int, void const* area, int length) {
   CobolFile::resetStatus();
+  if (mPartialEnd >= 0 && !dropPartialRecord()) return systemError();
   // A record that cannot be written is taken back whole: the records
   // stay on their grid.
-  long long start = mOut.beginStatement();
+  long long start = mOut.beginStatement(fileMayHaveChanged());
   if (start < 0) return systemError();
   if (length >= mRecordSize) {
     mOut.write(static_cast<char const*>(area), mBuffer.size());
@@ -400,7 +409,7 @@ bool LineSequentialFile::close(int) {
 void LineSequentialFile::endLastLine() {
   // Lines held since a failed write go first; when they still cannot be
   // written, neither can this line feed, and CLOSE reports the failure.
-  long long start = mOut.beginStatement();
+  long long start = mOut.beginStatement(fileMayHaveChanged());
   if (start < 0) return;
   mOut.put('\n');
   mOut.endStatement(start, false);
@@ -465,7 +474,7 @@ void LineSequentialFile::write(int, void const* area, int length) {
   CobolFile::resetStatus();
   // Lines that an earlier write could not place go first; while they
   // cannot, nothing is added after them.
-  long long start = mOut.beginStatement();
+  long long start = mOut.beginStatement(fileMayHaveChanged());
   if (start < 0) {
     mAdvancingMode = 0;
     return systemError();

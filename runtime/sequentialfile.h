@@ -16,7 +16,8 @@
 // Records of exactly the record size, one after the other, with no
 // header, length or separator: record n (from 1) starts at (n-1) * size.
 // Output is written in blocks and input read ahead in blocks, as in line
-// sequential files below; REWRITE writes its record at once.
+// sequential files below, each WRITE at the end of the file as it stands
+// (outputbuffer.h); REWRITE writes its record at once.
 class SequentialFile : public ImplCobolFile, private BufferedHandle {
  public:
   // Opens the file; a failed open leaves a status that does not start
@@ -38,6 +39,10 @@ class SequentialFile : public ImplCobolFile, private BufferedHandle {
   // False when held records could not be written.
   bool release();
   bool writeHeld() override;
+  // Cuts off the partial last record that OPEN EXTEND found, unless
+  // another handle has written the file since; false when the system
+  // refuses the cut.
+  bool dropPartialRecord();
   // The record padded with zero bytes into the record buffer.
   void padRecord(void const* area, int length);
   // What a WRITE and a REWRITE that placed their record count.
@@ -46,6 +51,7 @@ class SequentialFile : public ImplCobolFile, private BufferedHandle {
   void followLinage();
 
   int mFd;
+  long long mPartialEnd;  // the size of a file OPEN EXTEND found ending inside a record, else -1
   OutputBuffer mOut;  // OUTPUT and EXTEND
   InputBuffer mIn;    // INPUT and I-O
   std::vector<unsigned char> mBuffer;  // one record, padded with zero bytes

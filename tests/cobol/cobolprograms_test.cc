@@ -18,10 +18,15 @@
 //                       one folder, so that a later run can read the
 //                       files an earlier one left, and NAME.out holds
 //                       their standard outputs one after the other
+//   * FILE-SIZE-LIMIT: n  no file the runs write may grow beyond n bytes
+//                       (the shell's ulimit -f), in place of the limit
+//                       of every run (limited_run.h)
 // NAME.in, when present, is the program's standard input (of each run).
 // NAME.err, when present, is what the program writes to standard error
 // (all runs), exactly. COPY members are found in the program's own folder. A program of
 // several source files is a folder NAME/ with main.cbl (multisource.h).
+// Each run has a time limit and a file size limit: a program that loops
+// fails its case instead of holding the machine or filling its disk.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -34,6 +39,7 @@
 #include <vector>
 
 #include "cobol_programs.h"
+#include "limited_run.h"
 #include "multisource.h"
 #include "temp_dir.h"
 
@@ -72,6 +78,7 @@ struct RunSettings {
   std::vector<std::string> environment;
   int zarvocStatus = 0;
   std::vector<std::string> zarvocOptions;
+  RunLimits limits;
 };
 
 std::vector<std::string> words(const char* text) {
@@ -117,10 +124,60 @@ RunSettings readSettings(const std::string& sourcePath) {
       settings.zarvocStatus = std::atoi(value);
     } else if (const char* value = valueOf("OPTIONS")) {
       settings.zarvocOptions = words(value);
+    } else if (const char* value = valueOf("FILE-SIZE-LIMIT")) {
+      settings.limits.fileBytes = std::atoll(value);
     }
   }
   if (settings.runs.empty()) settings.runs.push_back(settings.single);
   return settings;
+}
+
+// Translates the sources of a program with zarvoc and builds the
+// translations into dir/BASE, BASE being the main source's name; a
+// failure is a failed assertion.
+void buildProgram(const std::vector<ProgramSource>& sources, const std::vector<std::string>& zarvocOptions,
+                  const RunSettings& settings, const TempDir& dir) {
+  std::string translations;
+  for (const ProgramSource& source : sources) {
+    std::string translate = std::string(ZARVOC_PATH) + (source.isMain ? " -M" : "") + " -D " +
+                            shellQuoted(dir.path);
+    for (const std::string& option : zarvocOptions) translate += " " + option;
+    for (const std::string& option : settings.zarvocOptions) translate += " " + shellQuoted(option);
+    // COPY members stand beside the program.
+    translate += " -I " + shellQuoted(std::filesystem::path(source.path).parent_path().string());
+    translate += " " + shellQuoted(source.path) + " >" + (dir / "zarvoc.out") + " 2>" + (dir / "zarvoc.err");
+    ASSERT_EQ(exitStatus(std::system(translate.c_str())), settings.zarvocStatus)
+        << "zarvoc on " << source.path << ":\n" << dir.read("zarvoc.out") << dir.read("zarvoc.err");
+    translations += " " + (dir / (source.base + ".cc"));
+  }
+
+  const std::string base = sources.front().base;
+  // Generated code builds without a warning (the program flags hold
+  // -O2, which lets g++ see the flow that its warnings of unset
+  // variables and of accesses out of bounds need). Only the casts to
+  // and from the registry's one untyped entry type, which is how a
+  // program is called by name, are let be.
+  const std::string build = std::string(ZARVO_CXX_COMPILER) + " " + ZARVO_PROGRAM_FLAGS +
+                            " -std=c++17 -Wall -Wextra -Wno-cast-function-type -Werror"
+                            " -fno-strict-aliasing -I" + ZARVO_PCH_DIR + " -I" + ZARVO_CORE_DIR +
+                            " -I" + dir.path + translations + " -o " + (dir / base) + " " +
+                            ZARVO_RUNTIME_LIB + " -Wl,-rpath," + ZARVO_RUNTIME_DIR + " -rdynamic 2>" +
+                            (dir / "build.err");
+  ASSERT_EQ(exitStatus(std::system(build.c_str())), 0)
+      << "g++ failed:\n" << dir.read("build.err") << "\n---\n" << dir.read(base + ".cc");
+}
+
+// Runs the built program once in dir, under the run's limits: its
+// standard output goes to dir/run.out, its standard error to dir/run.err.
+LimitedRun runProgram(const std::string& program, const ProgramRun& run, const RunSettings& settings,
+                      const std::string& input, const TempDir& dir) {
+  // Leaks of the built program at its exit are not what these tests are about.
+  std::string command = "cd " + shellQuoted(dir.path) + " && env ASAN_OPTIONS=detect_leaks=0";
+  for (const std::string& setting : settings.environment) command += " " + shellQuoted(setting);
+  command += " " + shellQuoted(program);
+  for (const std::string& argument : run.arguments) command += " " + shellQuoted(argument);
+  command += " <" + shellQuoted(input) + " >" + (dir / "run.out") + " 2>" + (dir / "run.err");
+  return runLimited(command, settings.limits);
 }
 
 class CobolProgramTest : public ::testing::TestWithParam<const char*> {
@@ -130,39 +187,12 @@ class CobolProgramTest : public ::testing::TestWithParam<const char*> {
   void runInLayout(const std::vector<std::string>& zarvocOptions) {
     const std::string name = GetParam();
     const std::vector<ProgramSource> sources = programSources(COBOL_PROGRAMS_DIR, name);
-    const std::string base = sources.front().base;
     const RunSettings settings = readSettings(sources.front().path);
     if (!settings.pending.empty()) GTEST_SKIP() << settings.pending;
 
     TempDir dir;
-    std::string translations;
-    for (const ProgramSource& source : sources) {
-      std::string translate = std::string(ZARVOC_PATH) + (source.isMain ? " -M" : "") + " -D " +
-                              shellQuoted(dir.path);
-      for (const std::string& option : zarvocOptions) translate += " " + option;
-      for (const std::string& option : settings.zarvocOptions) translate += " " + shellQuoted(option);
-      // COPY members stand beside the program.
-      translate += " -I " + shellQuoted(std::filesystem::path(source.path).parent_path().string());
-      translate += " " + shellQuoted(source.path) + " >" + (dir / "zarvoc.out") + " 2>" + (dir / "zarvoc.err");
-      ASSERT_EQ(exitStatus(std::system(translate.c_str())), settings.zarvocStatus)
-          << "zarvoc on " << source.path << ":\n" << dir.read("zarvoc.out") << dir.read("zarvoc.err");
-      translations += " " + (dir / (source.base + ".cc"));
-    }
-
-    const std::string program = dir / base;
-    // Generated code builds without a warning (the program flags hold
-    // -O2, which lets g++ see the flow that its warnings of unset
-    // variables and of accesses out of bounds need). Only the casts to
-    // and from the registry's one untyped entry type, which is how a
-    // program is called by name, are let be.
-    const std::string build = std::string(ZARVO_CXX_COMPILER) + " " + ZARVO_PROGRAM_FLAGS +
-                              " -std=c++17 -Wall -Wextra -Wno-cast-function-type -Werror"
-                              " -fno-strict-aliasing -I" + ZARVO_PCH_DIR + " -I" + ZARVO_CORE_DIR +
-                              " -I" + dir.path + translations + " -o " + program + " " +
-                              ZARVO_RUNTIME_LIB + " -Wl,-rpath," + ZARVO_RUNTIME_DIR + " -rdynamic 2>" +
-                              (dir / "build.err");
-    ASSERT_EQ(exitStatus(std::system(build.c_str())), 0)
-        << "g++ failed:\n" << dir.read("build.err") << "\n---\n" << dir.read(base + ".cc");
+    buildProgram(sources, zarvocOptions, settings, dir);
+    if (HasFatalFailure()) return;
 
     const std::string expectedPath = std::string(COBOL_PROGRAMS_DIR) + "/" + name + ".out";
     const std::string errorsPath = std::string(COBOL_PROGRAMS_DIR) + "/" + name + ".err";
@@ -170,17 +200,12 @@ class CobolProgramTest : public ::testing::TestWithParam<const char*> {
     const std::string input = std::filesystem::exists(inputPath) ? inputPath : "/dev/null";
     std::string output, errors;
     for (const ProgramRun& each : settings.runs) {
-      // Leaks of the built program at its exit are not what this test is about.
-      std::string run = "cd " + shellQuoted(dir.path) + " && env ASAN_OPTIONS=detect_leaks=0";
-      for (const std::string& setting : settings.environment) run += " " + shellQuoted(setting);
-      run += " " + shellQuoted(program);
-      for (const std::string& argument : each.arguments) run += " " + shellQuoted(argument);
-      run += " <" + shellQuoted(input) + " >" + (dir / "run.out") + " 2>" + (dir / "run.err");
-      const int status = exitStatus(std::system(run.c_str()));
+      const LimitedRun run = runProgram(dir / sources.front().base, each, settings, input, dir);
       output += dir.read("run.out");
       errors += dir.read("run.err");
-      EXPECT_EQ(status, each.status) << "run " << (&each - settings.runs.data() + 1) << ", standard error:\n"
-                                     << dir.read("run.err");
+      EXPECT_EQ(run.exitStatus, each.status) << "run " << (&each - settings.runs.data() + 1) << ": "
+                                             << run.describe() << ", standard error:\n"
+                                             << dir.read("run.err");
     }
     EXPECT_EQ(output, readFile(expectedPath)) << "standard error:\n" << errors;
     if (std::filesystem::exists(errorsPath)) {
@@ -212,5 +237,24 @@ std::string caseName(const ::testing::TestParamInfo<const char*>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, CobolProgramTest, ::testing::ValuesIn(programList()), caseName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CobolProgramTest);
+
+// A program that loops, writing a file and its standard output, fails
+// its run within the limits and leaves no file beyond the size limit.
+TEST(CobolProgramRunner, StopsALoopingProgramWithinItsLimits) {
+  const std::vector<ProgramSource> sources = programSources(COBOL_PROGRAMS_DIR, "runner/loopwrite");
+  RunSettings settings = readSettings(sources.front().path);
+  settings.limits.seconds = 2;
+  settings.limits.fileBytes = 1 << 20;
+  TempDir dir;
+  buildProgram(sources, {}, settings, dir);
+  if (HasFatalFailure()) return;
+  const LimitedRun run = runProgram(dir / sources.front().base, settings.single, settings, "/dev/null", dir);
+  EXPECT_TRUE(run.timedOut) << run.describe();
+  EXPECT_LT(run.seconds, 10);
+  for (const char* written : {"loopwrite.dat", "run.out"}) {
+    EXPECT_GT(std::filesystem::file_size(dir / written), 0u) << written;
+    EXPECT_LE(std::filesystem::file_size(dir / written), 1u << 20) << written;
+  }
+}
 
 }  // namespace

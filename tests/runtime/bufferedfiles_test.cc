@@ -35,7 +35,13 @@ struct Kind {
   // The bytes of records 1 to n on disk.
   std::string bytes(int n) const {
     std::string all;
-    for (int i = 1; i <= n; ++i) all += record(i) + (organization == F::organizationSequential ? "" : "\n");
+    for (int i = 1; i <= n; ++i) all += bytesOf({i});
+    return all;
+  }
+  // The bytes of the records numbered on disk.
+  std::string bytesOf(std::initializer_list<int> numbers) const {
+    std::string all;
+    for (int n : numbers) all += record(n) + (organization == F::organizationSequential ? "" : "\n");
     return all;
   }
 };
@@ -114,9 +120,35 @@ TEST_P(BufferedFileTest, OpenOutputOfAHeldFileEmptiesItAfterItsRecords) {
   write(first, 3);
   first.close(F::closeNormal);
   // The first record went before the file was emptied; the first handle
-  // goes on after the length it had written.
+  // goes on at the end of the file as it stands.
   std::string one = GetParam().bytes(1);
   EXPECT_EQ(dir_.read("f.dat"), GetParam().bytes(3).substr(one.size()));
+}
+
+// Two handles that write the file in turn add each record at the end of
+// the file as it stands, never over a record, also once a handle works
+// alone again and holds its records. After another handle's OPEN OUTPUT
+// emptied the file, a handle's next record follows those written since,
+// with no gap where its own earlier records were.
+TEST_P(BufferedFileTest, TwoWritersAddAtTheEndOfTheFileAsItStands) {
+  CobolFile first, second;
+  open(first, F::openOutput);
+  write(first, 1);
+  write(first, 2);
+  open(second, F::openExtend);
+  write(second, 3);
+  write(first, 4);
+  write(second, 5);
+  second.close(F::closeNormal);
+  EXPECT_EQ(dir_.read("f.dat"), GetParam().bytes(5));
+  write(first, 6);
+  open(second, F::openOutput);
+  write(second, 7);
+  write(first, 8);
+  second.close(F::closeNormal);
+  write(first, 9);
+  first.close(F::closeNormal);
+  EXPECT_EQ(dir_.read("f.dat"), GetParam().bytesOf({7, 8, 9}));
 }
 
 // Held records are written when the run ends without CLOSE, and when it

@@ -3,7 +3,6 @@
 // organisation, never "10" or "00", and no record whose WRITE returned
 // "00" is lost.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -77,8 +76,8 @@ class FileFailureTest : public ::testing::TestWithParam<std::tuple<Organisation,
     std::fflush(nullptr);
     pid_t child = fork();
     if (child == 0) {
+      // The runtime ignores SIGXFSZ itself, so that the write fails.
       Outcome outcome{};
-      signal(SIGXFSZ, SIG_IGN);
       CobolFile file;
       open(file, mode);
       rlimit saved;
@@ -206,6 +205,78 @@ TEST_P(FileFailureTest, ExtendCutsBackToTheLastWholeRecord) {
   for (size_t i = 0; i < records.size(); ++i) ASSERT_EQ(records[i], record(static_cast<int>(i) + 1)) << i;
   EXPECT_EQ(sizeOf(recordFile()) % recordBytes(), 0);
 }
+
+// A write refused beside another handle of the file takes back its own
+// bytes only: the records the other handle wrote since this one's last
+// write stay, and so does every record acknowledged, whether the other
+// handle is still open or has closed since.
+class FailureBesideAnotherHandle : public ::testing::TestWithParam<Organisation> {
+ protected:
+  void open(CobolFile& file, int mode) const {
+    file.open(CobolSelect(name_.c_str(), GetParam().code, F::accessSequential, recordSize, false), mode,
+              F::sharingAll, nullptr);
+  }
+  static std::string record(int n) {
+    std::string bytes = std::to_string(n);
+    bytes.resize(recordSize, 'r');
+    return bytes;
+  }
+  void note() { statuses_ += std::string(F::mLastStatus, 2) + " "; }
+  void write(CobolFile& file, int n) {
+    file.write(F::writeNormal, record(n).data(), recordSize);
+    note();
+  }
+  // Leaves room for half a record more.
+  void limitToHalfARecord() {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = static_cast<rlim_t>(sizeOf(name_)) + recordSize / 2;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  void liftLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+
+  TempDir dir_;
+  std::string name_ = dir_ / "shared";
+  std::string statuses_;
+  rlimit saved_{};
+};
+
+TEST_P(FailureBesideAnotherHandle, TakesBackItsOwnBytesOnly) {
+  std::fflush(nullptr);
+  pid_t child = fork();
+  if (child == 0) {
+    CobolFile first, second;
+    open(first, F::openOutput);
+    open(second, F::openExtend);
+    write(first, 1);
+    write(second, 2);
+    limitToHalfARecord();
+    write(first, 3);
+    liftLimit();
+    write(second, 4);
+    second.close(F::closeNormal);
+    // Alone again, the first handle holds its record until CLOSE.
+    write(first, 5);
+    limitToHalfARecord();
+    first.close(F::closeNormal);
+    note();
+    liftLimit();
+    dir_.write("statuses", statuses_);
+    _exit(0);
+  }
+  int waited = 0;
+  ASSERT_EQ(waitpid(child, &waited, 0), child);
+  ASSERT_TRUE(WIFEXITED(waited) && WEXITSTATUS(waited) == 0);
+  EXPECT_EQ(dir_.read("statuses"), "00 00 30 00 00 30 ");
+  std::string expected;
+  for (int n : {1, 2, 4}) expected += record(n) + (GetParam().slotSize == 0 ? "\n" : "");
+  EXPECT_EQ(dir_.read("shared"), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(HeldOutput, FailureBesideAnotherHandle,
+                         ::testing::Values(Organisation{"sequential", F::organizationSequential, recordSize},
+                                           Organisation{"lineSequential", F::organizationLineSequential, 0}),
+                         [](::testing::TestParamInfo<Organisation> const& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     EveryOrganisation, FileFailureTest,

@@ -102,6 +102,22 @@ TEST_F(FileTest, SequentialReadDeliversWholeRecordsOnly) {
   }
 }
 
+// OPEN EXTEND of a file that ends in a record cut short: the first
+// record added takes its place, so that every record stays on the grid;
+// without a WRITE the file stays as it is.
+TEST_F(FileTest, SequentialExtendWritesOverARecordCutShort) {
+  createFile("f.dat", "AAAAAAAAAABBBBB");
+  CobolFile file;
+  open(file, sequential, CobolFile::openExtend, 10, "00");
+  file.close(CobolFile::closeNormal);
+  EXPECT_EQ(contentOf("f.dat"), "AAAAAAAAAABBBBB");
+  open(file, sequential, CobolFile::openExtend, 10, "00");
+  write(file, "CCCCCCCCCC");
+  write(file, "DDDDDDDDDD");
+  file.close(CobolFile::closeNormal);
+  EXPECT_EQ(contentOf("f.dat"), "AAAAAAAAAACCCCCCCCCCDDDDDDDDDD");
+}
+
 TEST_F(FileTest, SequentialRewriteNeedsARecordRead) {
   createFile("f.dat", "1111222233");
   CobolFile file;

@@ -40,6 +40,7 @@
 #include <tuple>
 #include <vector>
 
+#include "limited_run.h"
 #include "temp_dir.h"
 
 namespace {
@@ -200,12 +201,13 @@ class Terminal {
     // The shell keeps the program's exit status for the test.
     const std::string command = "cd " + shellQuoted(directory) + " && env TERM=" + term +
                                 " ESCDELAY=25 ASAN_OPTIONS=detect_leaks=0 ./" + program + "; echo $? >exit.status";
-    int status = 0;
-    shell("tmux -L " + socket + " -f " + shellQuoted(directory + "/tmux.conf") +
-              " new-session -d -s t -x 80 -y 24 " + shellQuoted(command) + " 2>&1",
-          &status);
+    // The server that this first command of the socket starts, and the
+    // program in its terminal, keep the limits of every program a test
+    // runs; the end of the test ends the terminal.
+    const LimitedRun run = runLimited("tmux -L " + socket + " -f " + shellQuoted(directory + "/tmux.conf") +
+                                      " new-session -d -s t -x 80 -y 24 " + shellQuoted(command) + " >/dev/null 2>&1");
     started = true;
-    return status == 0;
+    return run.exitStatus == 0;
   }
 
   Screen screen() const { return Screen::parse(shell(tmux("capture-pane -p -e -t t"))); }

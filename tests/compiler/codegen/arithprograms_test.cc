@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "limited_run.h"
 #include "temp_dir.h"
 
 namespace {
@@ -121,7 +122,8 @@ TEST_P(ArithProgramTest, LeavesTheRecordAsTheReferenceCompilerDoes) {
                             " -rdynamic 2>" + (dir / "errors");
   ASSERT_EQ(std::system(build.c_str()), 0) << dir.read("errors").substr(0, 6000);
   const std::string run = "ASAN_OPTIONS=detect_leaks=0 " + (dir / "prog") + " >" + (dir / "run.out");
-  ASSERT_EQ(std::system(run.c_str()), 0);
+  const LimitedRun ran = runLimited(run);
+  ASSERT_EQ(ran.exitStatus, 0) << ran.describe();
   EXPECT_EQ(withoutTrailingBlanks(dir.read("run.out")), program.expected)
       << dir.read(base + ".cc").substr(0, 12000);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "descriptor_fixture.h"
+#include "limited_run.h"
 
 class ConditionTest : public DescriptorTest {
  protected:
@@ -110,8 +111,8 @@ class ConditionTest : public DescriptorTest {
       errors = dir.read("errors").substr(0, 4000) + "\n---\n" + statements;
       return -1;
     }
-    const int status = std::system((dir / "prog").c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+    const LimitedRun run = runLimited(dir / "prog");
+    return run.exitStatus >= 0 ? run.exitStatus : 255;
   }
 
   Cobol::ProgramDefinition* unit = nullptr;

@@ -5,6 +5,7 @@
 // table with OCCURS DEPENDING ON is also run, with counts out of range.
 
 #include "descriptor_fixture.h"
+#include "limited_run.h"
 
 namespace {
 
@@ -176,7 +177,8 @@ TEST_F(DescriptorCompileTest, EveryFormCompilesLinksAndBoundsTheDependingCount) 
                             runtime.substr(0, runtime.rfind('/')) + " 2>" + (dir / "errors");
   ASSERT_EQ(std::system(build.c_str()), 0) << dir.read("errors").substr(0, 4000) << "\n---\n"
                                            << checks;
-  EXPECT_EQ(std::system((dir / "prog").c_str()), 0) << groupLength << "\n" << checks;
+  const LimitedRun run = runLimited(dir / "prog");
+  EXPECT_EQ(run.exitStatus, 0) << run.describe() << "\n" << groupLength << "\n" << checks;
 }
 
 }  // namespace

@@ -90,8 +90,7 @@ class FileStatementTest : public ::testing::Test {
     }
     const std::string command = "cd " + dir.path + " && ASAN_OPTIONS=detect_leaks=0 " + exe + " </dev/null >" +
                                 (dir / "run.out") + " 2>" + (dir / "run.err");
-    const int status = std::system(command.c_str());
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.status = runLimited(command).exitStatus;
     run.out = dir.read("run.out");
     run.err = dir.read("run.err");
     return run;

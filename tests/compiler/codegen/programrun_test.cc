@@ -82,8 +82,7 @@ class ProgramRunTest : public ParseFixture {
     }
     // The built program's own leaks are not this test's subject.
     const std::string run = runEnvironment + " ASAN_OPTIONS=detect_leaks=0 " + exe + " </dev/null >" + (dir / "run.out") + " 2>" + (dir / "run.err");
-    int status = std::system(run.c_str());
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.status = runLimited(run).exitStatus;
     result.out = dir.read("run.out");
     result.err = dir.read("run.err");
     return result;
