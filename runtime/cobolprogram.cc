@@ -167,7 +167,7 @@ void* CobolProgram::getExternal(char const* name, int size, bool* created) {
     return found->second.first;
   }
   void* block = std::calloc(size > 0 ? size : 1, 1);
-  if (!block) abortWith("Unable to get memory for exteranl ", name);
+  if (!block) abortWith("Unable to get memory for external ", name);
   externals[name] = std::make_pair(block, size);
   if (created) *created = true;
   return block;

@@ -25,6 +25,12 @@ Cobol::Literal* valueLiteral(Cobol::DataLevel* item) {
   return static_cast<Cobol::SimpleValue*>(value)->getValue();
 }
 
+// The bytes a record takes: every occurrence of a table at level 01 or 77.
+long long recordBytes(Cobol::DataRecord* record) {
+  Cobol::DataInfo* info = record->getDataInfo();
+  return info != nullptr ? static_cast<long long>(info->size) * info->occursCount : 0;
+}
+
 // The record's bytes filled with spaces under -i, for a record whose
 // contents no VALUE and no other record give.
 void addSpaceFill(Clip* body, Cobol::DataRecord* record) {
@@ -32,10 +38,9 @@ void addSpaceFill(Clip* body, Cobol::DataRecord* record) {
   addLineDirective(body, record);
   // All of it, whatever a table's count holds before the run sets it.
   Descriptor whole(record, nullptr, nullptr, 0);
-  Cobol::DataInfo* info = record->getDataInfo();
   // A table at level 01 or 77 is filled from its first occurrence on.
-  Clip* length = record->getOccurs() != nullptr && info != nullptr
-                     ? number(static_cast<long long>(info->size) * info->occursCount)
+  Clip* length = record->getOccurs() != nullptr && record->getDataInfo() != nullptr
+                     ? number(recordBytes(record))
                      : whole.wholeLength();
   body->add(call("memset", {whole.address(true), character(' '), length}));
 }
@@ -51,11 +56,10 @@ void addSpaceFill(Clip* body, Cobol::DataRecord* record) {
 Clip* bindExternal(Cobol::DataRecord* record) {
   Text key(record->getExternalName() != nullptr ? record->getExternalName() : record->getName());
   makeCName(key, upperCase);
-  Cobol::DataInfo* info = record->getDataInfo();
   auto* block = new CDummyBody;
   auto* bind = new CFunctionCall("CobolProgram::getExternal");
   bind->addArgument(new CStringLiteral(key.getData()));
-  bind->addArgument(number(info != nullptr ? info->size : 0));
+  bind->addArgument(number(recordBytes(record)));
   bind->addArgument(new CName("&_created"));
   block->add(assign(new CName(recordPointerName(record->getName()).getData()), bind));
   auto* contents = new CBody;
