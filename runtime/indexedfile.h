@@ -526,7 +526,8 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   bool clearUpdateMark();
   // Why the index must be built anew at OPEN: a writer stopped before its
   // CLOSE (the mark is set), or the index was closed with another state
-  // of the data file (its generation differs).
+  // of the data file (its generation differs, or the data file is empty
+  // while the index counts records).
   enum class Rebuild { none, interrupted, otherData };
   Rebuild rebuildNeeded();
   // At OPEN, after the header is read: the index is built anew when it

@@ -138,6 +138,11 @@ bool IndexedFile::clearUpdateMark() {
 IndexedFile::Rebuild IndexedFile::rebuildNeeded() {
   unsigned char const* page = getPage(0, false);
   if (load32(page + updateMarkOffset) != 0) return Rebuild::interrupted;
+  // An empty data file has no generation, but an index that counts
+  // records describes another state of it (emptied or put back from an
+  // empty copy): its records are gone, and so must its keys be.
+  struct stat info;
+  if (mHeader.recordCounter > 0 && fstat(mDataFd, &info) == 0 && info.st_size == 0) return Rebuild::otherData;
   // Either generation not known: an index or a data file from before
   // they were kept.
   uint32_t described = load32(page + dataGenerationOffset);
