@@ -8,7 +8,8 @@
       * in a group at the end of the record. WRITE FROM moves into the
       * record first, so the count moved in sizes the line. A print
       * file (a sequential file written with ADVANCING) gets lines of
-      * the same size. Each file is shown byte by byte, a NUL byte as
+      * the same size, and so does a sequential file assigned to
+      * DISPLAY, whose lines go to standard output. Each file is shown byte by byte, a NUL byte as
       * <NUL>. Every WRITE with ADVANCING is BEFORE ADVANCING, which
       * cobc ends its line with as this system does.
       * Kept difference: cobc writes the print file as a sequential file
@@ -28,6 +29,8 @@
            SELECT PRINT-FILE ASSIGN TO "print.txt"
                ORGANIZATION IS SEQUENTIAL
                FILE STATUS IS FS.
+           SELECT SCREEN-FILE ASSIGN TO DISPLAY
+               ORGANIZATION IS SEQUENTIAL.
            SELECT BYTE-FILE ASSIGN USING BYTE-NAME
                ORGANIZATION IS SEQUENTIAL
                FILE STATUS IS BYTE-STATUS.
@@ -47,6 +50,10 @@
        01 PRINT-REC.
           05 PRINT-N PIC 9.
           05 PRINT-C PIC X OCCURS 0 TO 5 DEPENDING ON PRINT-N.
+       FD SCREEN-FILE.
+       01 SCREEN-REC.
+          05 SCREEN-N PIC 9.
+          05 SCREEN-C PIC X OCCURS 0 TO 5 DEPENDING ON SCREEN-N.
        FD BYTE-FILE.
        01 ONE-BYTE PIC X.
        WORKING-STORAGE SECTION.
@@ -97,6 +104,14 @@
            WRITE PRINT-REC FROM SOURCE-REC BEFORE ADVANCING 1 LINE
            CLOSE PRINT-FILE
            DISPLAY "PRINT CLOSE " FS
+           OPEN OUTPUT SCREEN-FILE
+           MOVE "3XYZUV" TO SCREEN-REC
+           WRITE SCREEN-REC
+           MOVE 0 TO SCREEN-N
+           WRITE SCREEN-REC
+           MOVE 5 TO SCREEN-N
+           WRITE SCREEN-REC
+           CLOSE SCREEN-FILE
            MOVE "counted.txt" TO BYTE-NAME
            PERFORM SHOW-BYTES
            MOVE "grouped.txt" TO BYTE-NAME
