@@ -3,7 +3,8 @@
       * Once a WHEN condition holds, its statements run and the SEARCH
       * ends: AT END runs only when no WHEN condition held, whatever
       * those statements leave in the index (a PERFORM VARYING of it, a
-      * SET, a nested SEARCH of the same table that finds nothing).
+      * SET, a nested SEARCH of the same table that finds nothing, a
+      * paragraph it performs).
        DATA DIVISION.
        WORKING-STORAGE SECTION.
        01 T-VALUES PIC X(15) VALUE "003007007009012".
@@ -115,7 +116,15 @@
                  DISPLAY "15 ROUND " ROUND " WHEN"
              END-SEARCH
            END-PERFORM
+           SET I TO 1
+           SEARCH E AT END DISPLAY "16 AT END: WRONG"
+             WHEN E(I) = 9 PERFORM MOVE-PAST-THE-END
+           END-SEARCH
+           SET SHOW TO I
+           DISPLAY "16 PERFORMED PARAGRAPH, INDEX " SHOW
            STOP RUN.
+       MOVE-PAST-THE-END.
+           SET I TO 6.
        FIND-WANTED.
            SET I TO 1
            SEARCH E AT END DISPLAY "14 ROUND " ROUND " AT END"
