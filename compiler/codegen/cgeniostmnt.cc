@@ -496,6 +496,13 @@ bool sendsCurrentLength(Cobol::Record* clause) {
   return clause != nullptr && (clause->isKindOf(Cobol::RecordIsVarying::classNumber) || clause->getToSize() != 0);
 }
 
+// A record that ends in a table with OCCURS DEPENDING ON has a current
+// size. A line holds the record as it stands, so a file of lines gets
+// that size; a file of fixed records gets the whole record area.
+bool sendsCurrentLength(Cobol::Record* clause, Cobol::FileDescription* fd) {
+  return sendsCurrentLength(clause) || writtenAsLines(selectOf(fd), fd);
+}
+
 }  // namespace
 
 bool holdsRecordsOfVaryingSize(Cobol::FileDescription* fd) {
@@ -515,14 +522,14 @@ bool holdsRecordsOfVaryingSize(Cobol::FileDescription* fd) {
 Clip* fileRecordSize(Cobol::DataIdentifier* record, Cobol::FileDescription* fd, Cobol::Record* clause) {
   Cobol::CobolNode* operand = recordOperand(record, fd);
   if (Cobol::DataIdentifier* depending = dependingItem(clause)) return integerOf(depending);
-  if (sendsCurrentLength(clause)) return srcLength(operand);
+  if (sendsCurrentLength(clause, fd)) return srcLength(operand);
   return wholeLength(operand);
 }
 
 int fileRecordSizeValue(Cobol::DataIdentifier* record, Cobol::FileDescription* fd, Cobol::Record* clause) {
   Cobol::CobolNode* operand = recordOperand(record, fd);
   if (dependingItem(clause) != nullptr) return -1;
-  if (sendsCurrentLength(clause)) return srcLengthValue(operand);
+  if (sendsCurrentLength(clause, fd)) return srcLengthValue(operand);
   return lengthValue(operand);
 }
 

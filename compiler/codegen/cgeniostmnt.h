@@ -123,6 +123,9 @@ bool holdsRecordsOfVaryingSize(Cobol::FileDescription* fd);
 // the program writes it with an ADVANCING phrase, or its FD has a
 // LINAGE clause, and it is never opened I-O.
 bool isPrintFile(Cobol::Select* select, Cobol::FileDescription* fd);
+// Whether the file's records are written as lines: a line sequential
+// file, a sequential file assigned to a console device, a print file.
+bool writtenAsLines(Cobol::Select* select, Cobol::FileDescription* fd);
 
 // ---- Definitions of the program class (filedefinitions.cc)
 

@@ -98,24 +98,24 @@ struct SearchParts {
     return test;
   }
 
-  // while (index <= limit) { body }
+  // for (;;) { if (index > limit) { AT END break; } body }
+  // AT END is part of the test that ends the loop, so that it runs only
+  // when the index passed the last entry before any WHEN condition held:
+  // a WHEN that held leaves the loop by its break, whatever its
+  // statements did to the index.
   CBody* loop(Clip* block) const {
-    auto* loop = new CWhile;
-    loop->setCondition(new CBinaryOperator("<=", indexValue(index), limit()));
+    auto* end = new CIf;
+    end->setCondition(new CBinaryOperator(">", indexValue(index), limit()));
+    auto* ending = new CBody;
+    if (search->getAtEnd() != nullptr) ending->add(c(search->getAtEnd()));
+    ending->add(new CBreak);
+    end->setThenBranch(ending);
+    auto* loop = new CFor;
     auto* body = new CBody;
+    body->add(end);
     loop->setStatement(body);
     block->add(loop);
     return body;
-  }
-
-  void atEnd(Clip* block) const {
-    if (search->getAtEnd() == nullptr) return;
-    auto* test = new CIf;
-    test->setCondition(new CBinaryOperator(">", indexValue(index), limit()));
-    auto* branch = new CBody;
-    branch->add(c(search->getAtEnd()));
-    test->setThenBranch(branch);
-    block->add(test);
   }
 };
 
@@ -178,7 +178,6 @@ Clip* simpleSearch(Cobol::SimpleSearch* search) {
   body->add(increment(indexValue(parts.index)));
   if (together != nullptr) body->add(increment(indexValue(together)));
   if (counted != nullptr) body->add(addOne(counted));
-  parts.atEnd(block);
   return result;
 }
 
@@ -191,7 +190,6 @@ Clip* searchAll(Cobol::SearchAll* search) {
   CBody* body = parts.loop(block);
   if (search->getWhen() != nullptr) body->add(parts.when(search->getWhen()));
   body->add(increment(indexValue(parts.index)));
-  parts.atEnd(block);
   return result;
 }
 

@@ -7,11 +7,13 @@
 // code organizationPrint. A file that the program also opens I-O stays a
 // file of raw records, which REWRITE can change in place.
 #include "cgeniostmnt.h"
+#include "fileid.h"
 #include "nestedprograms.h"
 
 namespace {
 
 constexpr int organizationSequential = 0;
+constexpr int organizationLineSequential = 3;
 constexpr int openIO = 4;
 
 // Whether a WRITE with an ADVANCING phrase writes a record of fd, in the
@@ -37,4 +39,11 @@ bool isPrintFile(Cobol::Select* select, Cobol::FileDescription* fd) {
   }
   if ((openModesOf(select, fd) & openIO) != 0) return false;
   return fd->getLinage() != nullptr || writtenWithAdvancing(select, fd);
+}
+
+bool writtenAsLines(Cobol::Select* select, Cobol::FileDescription* fd) {
+  if (select == nullptr || fd == nullptr || fd->getIsSd()) return false;
+  if (select->getOrganization() == organizationLineSequential) return true;
+  if (select->getOrganization() != organizationSequential) return false;
+  return assignedDevice(select->getAssign()) != AssignedDevice::none || isPrintFile(select, fd);
 }

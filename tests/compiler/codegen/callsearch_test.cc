@@ -125,12 +125,15 @@ TEST_F(CallSearchTest, SearchStepsTheIndexWithinTheTable) {
                                       "SEARCH E VARYING V WHEN E(I) = 3 STOP 'THREE'.",
                                       "SEARCH ALL F WHEN F(J) = 5 NEXT SENTENCE.",
                                       "STOP RUN."});
-  expectPieces(t.source, {"  while (_I_i <= 5) {\n    if (_I_i >= 1) {\n      if (",
-                          "        break;\n      }\n    }\n\n    _I_i++;\n    _J_i++;\n  }\n\n  if (_I_i > 5) {",
+  // AT END is the loop's way out past the last entry; a WHEN that holds
+  // leaves by its own break, so AT END never follows it.
+  expectPieces(t.source, {"  for (; ; ) {\n    if (_I_i > 5) {\n      display (\"END\", 3);",
+                          "      break;\n    }\n\n    if (_I_i >= 1) {\n      if (",
+                          "        break;\n      }\n    }\n\n    _I_i++;\n    _J_i++;\n  }\n\n  for",
                           "    _I_i++;\n    cblException = 0;\n"
                           "    decimalAdd (_V_v_2, 0x3000000, 1, 0);\n  }",
                           "  {\n    int _lm_s1 = occursDepending (integer (SIDI (_N_v_1, 0x2000000)), 10);\n"
-                          "    _J_i = 1;\n    while (_J_i <= _lm_s1) {"});
+                          "    _J_i = 1;\n    for (; ; ) {\n      if (_J_i > _lm_s1) {\n        break;\n      }"});
   EXPECT_EQ(compileErrors(), "");
 }
 
