@@ -351,6 +351,39 @@ TEST_F(NumberedFileTest, DeleteRemovesTheRecordJustRead) {
   EXPECT_EQ(content.substr(16), slot("c"));
 }
 
+// Another handle deletes the record read, by number or as the record it
+// read, and writes a record at its number again: REWRITE and DELETE of
+// the record read find it gone; a record deleted beside it is not it.
+TEST_F(NumberedFileTest, ARecordDeletedByAnotherHandleIsGoneForTheRecordRead) {
+  CobolFile file;
+  relativeFile(file, slot("a") + slot("b") + slot("c"), F::openIO);
+  CobolFile other;
+  open(other, F::organizationRelative, F::openIO);
+  file.read(F::readNormal, scratch, recordSize, 2u);
+  other.remove(2u);
+  file.rewrite(F::writeNormal, "B", 1);
+  EXPECT_EQ(outcome(), "23/2");
+
+  EXPECT_EQ(readNext(file), "c@3");
+  other.read(F::readNormal, scratch, recordSize, 3u);
+  other.remove();
+  other.write(F::writeNormal, "C", 1, 3u);
+  file.remove();
+  EXPECT_EQ(outcome(), "23/2");
+
+  file.read(F::readNormal, scratch, recordSize, 3u);
+  other.remove(1u);
+  file.rewrite(F::writeNormal, "D", 1);
+  EXPECT_EQ(outcome(), "00/0");
+  other.close(F::closeNormal);
+  file.close(F::closeNormal);
+  std::string content = bytes();
+  ASSERT_EQ(content.size(), 3 * slot("").size());
+  EXPECT_EQ(content.substr(0, 4), slot("a", false).substr(0, 4));
+  EXPECT_EQ(content.substr(8, 4), slot("b", false).substr(0, 4));
+  EXPECT_EQ(content.substr(16), slot("D"));
+}
+
 TEST_F(NumberedFileTest, DeleteByNumber) {
   CobolFile file;
   relativeFile(file, slot("a") + slot("bb") + slot("c"), F::openIO);

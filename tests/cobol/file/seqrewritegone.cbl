@@ -25,6 +25,8 @@
                ORGANIZATION IS SEQUENTIAL FILE STATUS IS B-STATUS.
            SELECT QD ASSIGN TO "seqgone.dat"
                ORGANIZATION IS SEQUENTIAL FILE STATUS IS D-STATUS.
+           SELECT QT ASSIGN TO "seqgone.dat"
+               ORGANIZATION IS LINE SEQUENTIAL FILE STATUS IS T-STATUS.
        DATA DIVISION.
        FILE SECTION.
        FD QA.
@@ -35,10 +37,13 @@
        01 B-REC          PIC X(4).
        FD QD.
        01 D-REC          PIC X(4).
+       FD QT.
+       01 T-REC          PIC X(7).
        WORKING-STORAGE SECTION.
        01 A-STATUS       PIC XX.
        01 B-STATUS       PIC XX.
        01 D-STATUS       PIC XX.
+       01 T-STATUS       PIC XX.
        01 VIA-CALL       PIC X.
        01 B-ACTION       PIC X(8).
        01 B-DATA         PIC X(4).
@@ -51,6 +56,7 @@
            MOVE "Y" TO VIA-CALL
            DISPLAY "QB IN A CALLED PROGRAM"
            PERFORM ALL-CASES
+           PERFORM EMPTIED-AS-TEXT
            STOP RUN.
 
        ALL-CASES.
@@ -59,6 +65,24 @@
            PERFORM WRITTEN-AGAIN
            PERFORM HALF-RECORD-CUT
            PERFORM ADDED-AND-REWRITTEN.
+
+      * A line sequential SELECT of the file, QT, empties it as well:
+      * the line it writes, with its line feed (shown as /), holds two
+      * records.
+       EMPTIED-AS-TEXT.
+           PERFORM NEW-CASE
+           PERFORM A-READ-THREE
+           OPEN OUTPUT QT
+           MOVE "T1  TWO" TO T-REC
+           WRITE T-REC
+           CLOSE QT
+           MOVE "WRITE" TO STEP
+           MOVE T-STATUS TO STEP-STATUS
+           MOVE "T:" TO STEP-HANDLE
+           PERFORM NOTE-STEP
+           MOVE "A3RW" TO A-REC PERFORM A-REWRITE
+           CLOSE QA  MOVE "CLOSE" TO STEP PERFORM A-NOTE
+           PERFORM SHOW-CASE.
 
       * QB's OPEN OUTPUT empties the file; QB's record follows it.
        EMPTIED.
@@ -190,14 +214,14 @@
        COPY "handletrace.cpy".
 
       * The statuses, then the records of the file; zero bytes show
-      * as "~".
+      * as "~", line feeds as "/".
        SHOW-CASE.
            PERFORM SHOW-TRACE
            OPEN INPUT QD
            PERFORM UNTIL D-STATUS NOT = "00"
               READ QD
               IF D-STATUS = "00"
-                 INSPECT D-REC CONVERTING LOW-VALUE TO "~"
+                 INSPECT D-REC CONVERTING X"000A" TO "~/"
                  MOVE D-REC TO STEP
                  PERFORM NOTE-STEP
               END-IF
