@@ -8,8 +8,10 @@
       * that QA, reading records of two bytes, read last. QA's REWRITE
       * then has no record to replace: it gives 43 and writes nothing,
       * not even over a record of the same bytes that QB wrote. A
-      * record that QB adds after it, or rewrites, is no record gone:
-      * QA's REWRITE gives 00. The file starts each case with ONE TWO
+      * record that QB adds after it, or rewrites, is no record gone,
+      * nor is the record before the half record: QA's REWRITE gives
+      * 00. A line sequential SELECT's OPEN OUTPUT empties the file as
+      * well. The file starts each case with ONE TWO
       * THRE FOUR. We differ from cobc on purpose: cobc's REWRITE gives
       * 00 and writes at the offset read, so the file gets records no
       * WRITE wrote, of zero bytes (shown as ~) before it, or over
@@ -44,6 +46,7 @@
        01 B-STATUS       PIC XX.
        01 D-STATUS       PIC XX.
        01 T-STATUS       PIC XX.
+       01 H-COUNT        PIC 9.
        01 VIA-CALL       PIC X.
        01 B-ACTION       PIC X(8).
        01 B-DATA         PIC X(4).
@@ -64,6 +67,7 @@
            PERFORM WRITTEN-SHORTER
            PERFORM WRITTEN-AGAIN
            PERFORM HALF-RECORD-CUT
+           PERFORM BEFORE-HALF-RECORD
            PERFORM ADDED-AND-REWRITTEN.
 
       * A line sequential SELECT of the file, QT, empties it as well:
@@ -126,8 +130,17 @@
            PERFORM SHOW-CASE.
 
       * QH reads records of two bytes up to the half record TH that the
-      * file ends in; QB's first record added takes TH's place.
+      * file ends in (H-COUNT records); QB's first record added takes
+      * TH's place. The record before TH stays.
        HALF-RECORD-CUT.
+           MOVE 5 TO H-COUNT
+           PERFORM REWRITE-BY-HALVES.
+
+       BEFORE-HALF-RECORD.
+           MOVE 4 TO H-COUNT
+           PERFORM REWRITE-BY-HALVES.
+
+       REWRITE-BY-HALVES.
            PERFORM NEW-CASE
            OPEN OUTPUT QH
            MOVE "ON" TO H-REC WRITE H-REC
@@ -137,7 +150,7 @@
            MOVE "TH" TO H-REC WRITE H-REC
            CLOSE QH
            OPEN I-O QH  MOVE "OPEN-IO" TO STEP PERFORM A-NOTE
-           PERFORM 5 TIMES
+           PERFORM H-COUNT TIMES
               READ QH
            END-PERFORM
            MOVE H-REC TO STEP PERFORM A-NOTE
