@@ -338,8 +338,8 @@ void RelativeFile::remove() {
   CobolFile::resetStatus();
   unsigned number = mCurrentRecordNumber;
   if (!positionAt(number)) return noCurrentRecord();
-  // A record another handle wrote at the number since is not the one
-  // read.
+  // Taken away since the READ, the record is gone even where the slot
+  // is in use again: a record written there since is not the one read.
   if (recordReadGone()) return notFound();
   // The word is read again from the file rather than trusted from the
   // buffer, which a WRITE or REWRITE may have filled since the READ.
