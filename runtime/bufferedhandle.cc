@@ -71,3 +71,12 @@ void BufferedHandle::writeHeldOf(char const* name) {
 void BufferedHandle::writeAllHeld() {
   for (BufferedHandle* handle = firstHandle; handle; handle = handle->mNext) handle->writeHeld();
 }
+
+void BufferedHandle::noteRecordsGone(int fd, long long from, long long to) {
+  struct stat info;
+  if (!firstHandle || fstat(fd, &info) != 0) return;
+  for (BufferedHandle* handle = firstHandle; handle; handle = handle->mNext)
+    if (handle->mDevice == info.st_dev && handle->mInode == info.st_ino && handle->mReadFrom < to &&
+        from < handle->mReadTo)
+      handle->mReadRecordGone = true;
+}

@@ -11,12 +11,19 @@
 // writes what it holds; at the normal end of the run the files are
 // closed, which writes it too.
 //
+// The list also tells a handle when another one takes away the record
+// it read last: a REWRITE or DELETE of that record then has nothing to
+// replace, and must not write where the record was. A handle alone on
+// its file pays nothing for it.
+//
 // The list is a plain chain of handles with no destructor of its own,
 // so that it outlives the file handles that static destructors close.
 #ifndef BUFFEREDHANDLE_H
 #define BUFFEREDHANDLE_H
 
 #include <sys/types.h>
+
+#include <climits>
 
 class BufferedHandle {
  public:
@@ -56,6 +63,23 @@ class BufferedHandle {
   // before it waits for input.
   static void writeAllHeld();
 
+  // The record this handle read last lies at bytes [from, to) of its
+  // file.
+  void noteRecordRead(long long from, long long to) {
+    mReadFrom = from;
+    mReadTo = to;
+    mReadRecordGone = false;
+  }
+  // Whether a handle of the process has taken that record away since:
+  // the bytes there, if any, are no longer the record read, even where
+  // they are the same bytes again.
+  bool recordReadGone() const { return mReadRecordGone; }
+  // Bytes [from, to) of the file open on fd no longer hold the records
+  // they held: an OPEN OUTPUT emptied the file, a cut shortened it, a
+  // DELETE freed a slot. Every handle of the file that read its last
+  // record there loses it.
+  static void noteRecordsGone(int fd, long long from, long long to = LLONG_MAX);
+
  private:
   BufferedHandle* mNext = nullptr;
   bool mListed = false;
@@ -63,6 +87,9 @@ class BufferedHandle {
   bool mChangedBehind = false;
   dev_t mDevice = 0;
   ino_t mInode = 0;
+  long long mReadFrom = 0;
+  long long mReadTo = 0;
+  bool mReadRecordGone = false;
 };
 
 #endif

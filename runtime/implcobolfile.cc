@@ -10,6 +10,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "bufferedhandle.h"
 #include "cobolfile.h"
 #include "filelock.h"
 #include "openfailure.h"
@@ -154,6 +155,8 @@ int ImplCobolFile::openRegularFile(bool createIfMissing, bool readWrite, WriterL
   // EXTEND starts at the end. A FIFO or a device cannot be positioned:
   // it takes the records in order anyway.
   if (extending) lseek(fd, 0, SEEK_END);
+  // The records that other handles of the file read are gone.
+  if ((flags & O_TRUNC) || truncating) BufferedHandle::noteRecordsGone(fd, 0);
   return fd;
 }
 

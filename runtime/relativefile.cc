@@ -112,11 +112,13 @@ NumberedFile::NumberedFile(CobolSelect const& select, int mode, int sharing, boo
       mStartReported(false) {
   if (allocateRecordBuffer(mBuffer, bufferSize))
     mFd = openRegularFile(select.optional, readWrite, oneWriter ? &mLock : nullptr);
+  if (mFd >= 0) joinFile(mFd);
 }
 
 NumberedFile::~NumberedFile() { NumberedFile::close(CobolFile::closeNormal); }
 
 bool NumberedFile::close(int) {
+  leaveFile();
   mLock.release();
   if (mFd >= 0) ::close(mFd);
   mFd = -1;
@@ -139,6 +141,12 @@ bool NumberedFile::firstOperation() {
 void NumberedFile::reportNoRecord(bool previous) {
   if (previous && !mStartReported) return reportStart();
   CobolFile::setStatus(8, '4', '6');
+}
+
+void NumberedFile::recordDelivered(unsigned index, int size) {
+  mStartReported = false;
+  long long from = static_cast<long long>(index) * size;
+  noteRecordRead(from, from + size);
 }
 
 void NumberedFile::reportStart() {
@@ -241,7 +249,7 @@ void RelativeFile::read(int mode, void* area, int length) {
       deliver(area, length);
       mCurrentRecordNumber = next;
       mNextRecordNumber = previous ? next - 1 : next + 1;
-      recordDelivered();
+      recordDelivered(next - 1, mSlotSize);
       return;
     }
     if (!previous) {
@@ -276,6 +284,7 @@ void RelativeFile::read(int, void* area, int length, unsigned number) {
   deliver(area, length);
   mCurrentRecordNumber = number;
   mNextRecordNumber = number + 1;
+  recordDelivered(number - 1, mSlotSize);
 }
 
 void RelativeFile::write(int, void const* area, int length) {
@@ -308,6 +317,9 @@ void RelativeFile::write(int, void const* area, int length, unsigned number) {
 
 void RelativeFile::rewrite(int, void const* area, int length) {
   CobolFile::resetStatus();
+  // Written at its number, the record would come back to life after a
+  // DELETE, or replace one that was not read.
+  if (recordReadGone()) return notFound();
   if (!positionAt(mCurrentRecordNumber)) return CobolFile::setStatus(8, '3', '4');
   writeSlot(area, length);
 }
@@ -326,6 +338,9 @@ void RelativeFile::remove() {
   CobolFile::resetStatus();
   unsigned number = mCurrentRecordNumber;
   if (!positionAt(number)) return noCurrentRecord();
+  // Taken away since the READ, the record is gone even where the slot
+  // is in use again: a record written there since is not the one read.
+  if (recordReadGone()) return notFound();
   // The word is read again from the file rather than trusted from the
   // buffer, which a WRITE or REWRITE may have filled since the READ.
   if (!readWord(number)) return;
@@ -334,16 +349,21 @@ void RelativeFile::remove() {
     return notFound();
   }
   mCurrentRecordNumber = 0;
+  deleteSlot(number);
+}
+
+void RelativeFile::deleteSlot(unsigned number) {
+  // Only the word matters in a deleted slot; it keeps the length.
   setWord(word() & ~1u);
-  if (positionAt(number)) secureWrite(mFd, mBuffer.data(), wordSize);
+  if (!positionAt(number) || secureWrite(mFd, mBuffer.data(), wordSize) != 0) return;
+  long long from = static_cast<long long>(number - 1) * mSlotSize;
+  noteRecordsGone(mFd, from, from + mSlotSize);
 }
 
 void RelativeFile::remove(unsigned number) {
   if (seek(number) == 0 && readWord(number)) {
     if (inUse()) {
-      // Only the word matters in a deleted slot; it keeps the length.
-      setWord(word() & ~1u);
-      if (positionAt(number)) secureWrite(mFd, mBuffer.data(), wordSize);
+      deleteSlot(number);
     } else {
       reposition();
       notFound();
@@ -438,7 +458,7 @@ void RandomFile::read(int mode, void* area, int length) {
   std::memcpy(area, mBuffer.data(), std::min(std::max(length, 0), mRecordSize));
   mCurrentRecordNumber = static_cast<int>(next);
   mNextRecordNumber = previous ? static_cast<int>(next) - 1 : static_cast<int>(next + 1);
-  recordDelivered();
+  recordDelivered(next, mRecordSize);
   mLastRecordSize = mRecordSize;
 }
 
@@ -467,6 +487,9 @@ void RandomFile::write(int, void const* area, int length, unsigned number) {
 
 void RandomFile::rewrite(int, void const* area, int length) {
   CobolFile::resetStatus();
+  // Written at its number, the record would extend an emptied file, or
+  // replace one that was not read.
+  if (recordReadGone()) return notFound();
   if (!positionAt(mCurrentRecordNumber)) return CobolFile::setStatus(8, '3', '4');
   writeRecord(area, length);
 }

@@ -16,7 +16,10 @@
 // looks). Only READ and START move the latter. A WRITE without a number
 // adds its record after the last whole one in the file as it stands (a
 // relative file under OPEN EXTEND: after its last record, over deleted
-// slots) and reports that record's number, whatever came before it.
+// slots) and reports that record's number, whatever came before it. A
+// REWRITE or DELETE of the record last read finds it gone ("23") when
+// another handle of the process has deleted it or emptied the file since
+// the READ, whatever has been written at its number since.
 #ifndef RELATIVEFILE_H
 #define RELATIVEFILE_H
 
@@ -24,12 +27,16 @@
 
 #include <vector>
 
+#include "bufferedhandle.h"
 #include "cobolfile.h"
 #include "filelock.h"
 
 // What both organisations share: the descriptor, a buffer of one record
-// or slot, and where sequential reading starts.
-class NumberedFile : public ImplCobolFile {
+// or slot, and where sequential reading starts. Each record is written
+// before its statement returns, so nothing is held for the other
+// handles of the file; they are listed to learn of records that another
+// handle takes away (bufferedhandle.h).
+class NumberedFile : public ImplCobolFile, protected BufferedHandle {
  public:
   ~NumberedFile() override;
   // Closes the descriptor and frees the buffer.
@@ -53,15 +60,18 @@ class NumberedFile : public ImplCobolFile {
   void reportNoRecord(bool previous);
   // READ PREVIOUS went past the lowest record: "10".
   void reportStart();
-  // A record was read; READ PREVIOUS delivers the lowest record as any
-  // other, and only the next one reports the start.
-  void recordDelivered() { mStartReported = false; }
+  // Record index (from 0) of size bytes was read; READ PREVIOUS delivers
+  // the lowest record as any other, and only the next one reports the
+  // start.
+  void recordDelivered(unsigned index, int size);
 
   int mFd;
   std::vector<unsigned char> mBuffer;
   unsigned mHighestNumber;  // of the SELECT, 0 for none
 
  private:
+  bool writeHeld() override { return true; }
+
   WriterLock mLock;  // held by writing opens of a relative file
   bool mFirstOperation;
   bool mStartReported;
@@ -112,6 +122,8 @@ class RelativeFile : public NumberedFile {
   long long recordFrom(long long number, int relation);
   // Writes the record as a slot in use at the current file position.
   bool writeSlot(void const* area, int length);
+  // Marks slot number, whose word is in the buffer, deleted.
+  void deleteSlot(unsigned number);
   // Copies the record in the buffer to the area.
   void deliver(void* area, int length);
 

@@ -168,7 +168,12 @@ void SequentialFile::padRecord(void const* area, int length) {
 bool SequentialFile::dropPartialRecord() {
   struct stat info;
   bool untouched = fstat(mFd, &info) == 0 && info.st_size == mPartialEnd;
-  if (untouched && ftruncate(mFd, mPartialEnd - mPartialEnd % mRecordSize) != 0) return false;
+  long long lastWholeEnd = mPartialEnd - mPartialEnd % mRecordSize;
+  if (untouched) {
+    if (ftruncate(mFd, lastWholeEnd) != 0) return false;
+    // A handle reading records of another size may have read the part.
+    noteRecordsGone(mFd, lastWholeEnd);
+  }
   mPartialEnd = -1;
   return true;
 }
@@ -234,9 +239,7 @@ void SequentialFile::read(int, void* area, int length) {
   size_t wanted = std::min<size_t>(std::max(length, 0), mBuffer.size());
   if (char const* whole = mIn.take(mBuffer.size())) {
     std::memcpy(area, whole, wanted);
-    ++mCurrentRecordNumber;
-    ++mNextRecordNumber;
-    mLastRecordSize = mRecordSize;
+    recordRead();
     return;
   }
   long got = mIn.read(mBuffer.data(), mBuffer.size());
@@ -249,15 +252,28 @@ void SequentialFile::read(int, void* area, int length) {
     return;
   }
   std::memcpy(area, mBuffer.data(), wanted);
+  recordRead();
+}
+
+void SequentialFile::recordRead() {
   ++mCurrentRecordNumber;
   ++mNextRecordNumber;
   mLastRecordSize = mRecordSize;
+  long long end = mIn.position();
+  noteRecordRead(end - mRecordSize, end);
 }
 
 void SequentialFile::rewrite(int, void const* area, int length) {
   CobolFile::resetStatus();
   // A record takes the place of one of its own size only.
   if (length != mLastRecordSize) return otherError('4', '4');
+  // Another handle has emptied the file or cut it below the record's
+  // end since the READ: there is no record read to replace, and bytes
+  // written at its place would be a record that no WRITE wrote, or go
+  // over one another handle wrote. The file has no key that could be
+  // missing, and it is sound: what fails is the program's current
+  // record, as when nothing was read.
+  if (recordReadGone()) return otherError('4', '3');
   // The handle passes a REWRITE on only right after a READ: the record
   // lies behind the position.
   long long at = mIn.position() - mRecordSize;
@@ -309,6 +325,7 @@ LineSequentialFile::LineSequentialFile(CobolSelect const& select, int mode, int 
     refuseOpen(errno, create, !writing);
     return;
   }
+  if (mode & CobolFile::openOutput) noteRecordsGone(mOut.descriptor(), 0);
   if (create && !present && select.optional) CobolFile::setStatus(0, '0', '5');
   if (mode & CobolFile::openExtend) continueAtTheEnd();
   joinFile(mInputFd >= 0 ? mInputFd : mOut.descriptor());

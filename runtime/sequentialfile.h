@@ -31,7 +31,9 @@ class SequentialFile : public ImplCobolFile, private BufferedHandle {
   void write(int mode, void const* area, int length) override;
   void read(int mode, void* area, int length) override;
   // REWRITE of the record last read, by a record of its size ("44"
-  // otherwise: nothing is written).
+  // otherwise: nothing is written); "43", writing nothing, when another
+  // handle of the process has emptied the file or cut the record off
+  // since the READ.
   void rewrite(int mode, void const* area, int length) override;
   bool close(int mode) override;
 
@@ -47,6 +49,8 @@ class SequentialFile : public ImplCobolFile, private BufferedHandle {
   void padRecord(void const* area, int length);
   // What a WRITE and a REWRITE that placed their record count.
   void countRecord();
+  // What a READ that delivered a record counts and notes.
+  void recordRead();
   // LINAGE-COUNTER and END-OF-PAGE after a record is stored.
   void followLinage();
 

@@ -306,6 +306,7 @@ Clip* timesLoop(Cobol::PerformStatement* statement, Clip* where) {
   } else {
     // The count is read once, before the first iteration.
     auto* own = new CBody;
+    own->newlinesBefore = 1;  // a block of its own, not after a statement
     where->add(own);
     where = own;
     const Text limitName = numbered("_lm_", statement->getSequence());

@@ -351,6 +351,39 @@ TEST_F(NumberedFileTest, DeleteRemovesTheRecordJustRead) {
   EXPECT_EQ(content.substr(16), slot("c"));
 }
 
+// Another handle deletes the record read, by number or as the record it
+// read, and writes a record at its number again: REWRITE and DELETE of
+// the record read find it gone; a record deleted beside it is not it.
+TEST_F(NumberedFileTest, ARecordDeletedByAnotherHandleIsGoneForTheRecordRead) {
+  CobolFile file;
+  relativeFile(file, slot("a") + slot("b") + slot("c"), F::openIO);
+  CobolFile other;
+  open(other, F::organizationRelative, F::openIO);
+  file.read(F::readNormal, scratch, recordSize, 2u);
+  other.remove(2u);
+  file.rewrite(F::writeNormal, "B", 1);
+  EXPECT_EQ(outcome(), "23/2");
+
+  EXPECT_EQ(readNext(file), "c@3");
+  other.read(F::readNormal, scratch, recordSize, 3u);
+  other.remove();
+  other.write(F::writeNormal, "C", 1, 3u);
+  file.remove();
+  EXPECT_EQ(outcome(), "23/2");
+
+  file.read(F::readNormal, scratch, recordSize, 3u);
+  other.remove(1u);
+  file.rewrite(F::writeNormal, "D", 1);
+  EXPECT_EQ(outcome(), "00/0");
+  other.close(F::closeNormal);
+  file.close(F::closeNormal);
+  std::string content = bytes();
+  ASSERT_EQ(content.size(), 3 * slot("").size());
+  EXPECT_EQ(content.substr(0, 4), slot("a", false).substr(0, 4));
+  EXPECT_EQ(content.substr(8, 4), slot("b", false).substr(0, 4));
+  EXPECT_EQ(content.substr(16), slot("D"));
+}
+
 TEST_F(NumberedFileTest, DeleteByNumber) {
   CobolFile file;
   relativeFile(file, slot("a") + slot("bb") + slot("c"), F::openIO);
@@ -728,6 +761,64 @@ TEST_F(NumberedFileTest, RandomRecordsAreNeverDeletedNorAddedByRewrite) {
   file.close(F::closeNormal);
   EXPECT_EQ(bytes(), std::string("aaaaBB\0\0", 8));
 }
+
+// Another handle of the file changes it between a READ and the REWRITE
+// of the record read: a record taken away, even where the same bytes
+// are written at its number again, is not replaced, and nothing is
+// written; a record changed or added beside it is no record gone.
+struct RandomChange {
+  char const* name;
+  // Opens the other handle with the select and changes the file.
+  std::function<void(CobolFile& other, CobolSelect const& select)> change;
+  char const* rewrite;
+  std::string bytes;
+};
+
+void PrintTo(RandomChange const& c, std::ostream* out) { *out << c.name; }
+
+class RandomRewriteAfterAnotherHandle : public NumberedFileTest,
+                                        public ::testing::WithParamInterface<RandomChange> {};
+
+TEST_P(RandomRewriteAfterAnotherHandle, ReplacesOnlyTheRecordRead) {
+  RandomChange const& c = GetParam();
+  setBytes("aaaabbbbcccc");
+  CobolFile file;
+  open(file, F::organizationRandom, F::openIO);
+  file.read(F::readNormal, scratch, recordSize, 1u);
+  ASSERT_EQ(outcome(), "00/0");
+  CobolFile other;
+  c.change(other, CobolSelect(name_.c_str(), F::organizationRandom, F::accessDynamic, recordSize, false));
+  file.rewrite(F::writeNormal, "BBBB", 4);
+  EXPECT_EQ(outcome(), c.rewrite);
+  other.close(F::closeNormal);
+  file.close(F::closeNormal);
+  EXPECT_EQ(bytes(), c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Random, RandomRewriteAfterAnotherHandle,
+    ::testing::Values(
+        RandomChange{"Emptied",
+                     [](CobolFile& other, CobolSelect const& select) {
+                       other.open(select, F::openOutput, F::sharingAll, nullptr);
+                     },
+                     "23/2", ""},
+        RandomChange{"WrittenAgainAndClosed",
+                     [](CobolFile& other, CobolSelect const& select) {
+                       other.open(select, F::openOutput, F::sharingAll, nullptr);
+                       other.write(F::writeNormal, "aaaa", 4);
+                       other.write(F::writeNormal, "bbbb", 4);
+                       other.close(F::closeNormal);
+                     },
+                     "23/2", "aaaabbbb"},
+        RandomChange{"RewrittenAndAddedBeside",
+                     [](CobolFile& other, CobolSelect const& select) {
+                       other.open(select, F::openIO, F::sharingAll, nullptr);
+                       other.rewrite(F::writeNormal, "1111", 4, 1u);
+                       other.write(F::writeNormal, "dddd", 4, 3u);
+                     },
+                     "00/0", "aaaaBBBBccccdddd"}),
+    [](::testing::TestParamInfo<RandomChange> const& info) { return std::string(info.param.name); });
 
 TEST_F(NumberedFileTest, RecordsBeyondFourGibibytesDoNotWrapOntoLowOnes) {
   CobolFile file;

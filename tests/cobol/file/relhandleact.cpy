@@ -1,7 +1,7 @@
       * One statement on the second handle of the file, named by
       * B-ACTION: RB by the record number in B-NUM, RX adding records
-      * (OPEN EXTEND); the record in B-DATA, the status in B-STATUS,
-      * and the number RX wrote in B-NUM.
+      * (OPEN EXTEND); the record in B-DATA (the one READ got), the
+      * status in B-STATUS, and the number RX wrote in B-NUM.
            EVALUATE B-ACTION
               WHEN "I-O"     OPEN I-O RB
               WHEN "OUTPUT"  OPEN OUTPUT RB
@@ -10,6 +10,11 @@
                              WRITE B-REC FROM B-DATA
               WHEN "DELETE"  MOVE B-NUM TO B-KEY
                              DELETE RB
+              WHEN "REWRITE" MOVE B-NUM TO B-KEY
+                             REWRITE B-REC FROM B-DATA
+              WHEN "READ"    MOVE B-NUM TO B-KEY
+                             READ RB
+                             MOVE B-REC TO B-DATA
               WHEN "EXTEND"  OPEN EXTEND RX
                              MOVE X-STATUS TO B-STATUS
               WHEN "XWRITE"  WRITE X-REC FROM B-DATA
