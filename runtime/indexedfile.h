@@ -297,12 +297,12 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
     // record. afterRecord and beforeRecord: the entry after (before) that
     // of record placeRecord, whose value of the key is mPlaceKey; a READ
     // the other way turns at that record and returns the entry before
-    // (after) it. started: the entry placeTag of record placeRecord that START found,
-    // whose value is mPlaceKey; READ NEXT and READ PREVIOUS both return
-    // it. startGone: that entry has gone since, and the place is its key
-    // value between the entries that were beside it: nextTag is the first
-    // entry after it, which READ NEXT returns, and READ PREVIOUS returns
-    // the entry before nextTag.
+    // (after) it. started: the entry placeTag of record placeRecord that
+    // START found, whose value is mPlaceKey; READ NEXT and READ PREVIOUS
+    // both return it. startGone: that entry has gone since, and the place
+    // is its key value between the entries that were beside it: nextTag
+    // is the first entry after it, which READ NEXT returns, and READ
+    // PREVIOUS returns the entry before nextTag.
     enum Place { none, afterRecord, beforeRecord, started, startGone } place = none;
     unsigned placeRecord = 0;
     // The record's entry, 0 when not known, or once it has left the
@@ -382,10 +382,10 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   // first record buffer. When sequential reading follows that key from a
   // record read, and the new entry lies between that record's place and
   // the entry to read next, the new entry is the one to read next: the
-  // position stays at the key value read. An entry of the value read lies
-  // after the record read, as the last of its run. So it does where the entry
-  // START found has gone: a new entry beside the place is read next when
-  // its value is not below the one START found.
+  // position stays at the key value read. An entry of the value read
+  // lies after the record read, as the last of its run. So it does where
+  // the entry START found has gone: a new entry beside the place is read
+  // next when its value is not below the one START found.
   void keepPlaceBefore(int keyNumber, unsigned tag);
   // The tag that START with relation over length bytes of value finds in
   // key keyNumber, 0 for none; its value of the key goes to foundValue

@@ -346,7 +346,6 @@ void IndexedFile::turnAround(bool previous) {
   IndexedKey const& key = mHeader.keys[k];
   unsigned anchor = mHeader.anchors[k];
   mRead.place = previous ? Reading::beforeRecord : Reading::afterRecord;
-  mRead.chainSteps = 0;
   // The records beside the one read trade their parts.
   std::swap(mRead.neighbourRecord, mRead.behindRecord);
   // The record read has gone from a key without duplicates, or another
