@@ -205,7 +205,10 @@ class IndexedModelTest : public IndexFixture, public ::testing::WithParamInterfa
     expectChainsMatch(check, what);
   }
 
-  void runRandomOperations();
+  // Values of every key from the kind's lowest up to valueSpan above it
+  // (all of the kind's values for 0), those of the key with duplicates
+  // up to dupHigh.
+  void runRandomOperations(long long valueSpan = 0);
 
   bool duplicates[3] = {false, false, true};
   Model model{duplicates};
@@ -232,9 +235,15 @@ TEST_P(IndexedModelTest, RandomOperationsAgreeWithTheModelThroughATinyCache) {
   runRandomOperations();
 }
 
-void IndexedModelTest::runRandomOperations() {
+// Few values: records come back under a value just deleted or rewritten,
+// and runs of duplicates are long, while reading turns back and forth.
+TEST_P(IndexedModelTest, RandomOperationsOnFewValuesAgreeWithTheModel) { runRandomOperations(40); }
+
+void IndexedModelTest::runRandomOperations(long long valueSpan) {
   begin(20261214u);
   KeyKind const& kind = GetParam();
+  long long high = valueSpan > 0 ? std::min(kind.lo + valueSpan, kind.hi) : kind.hi;
+  if (valueSpan > 0) dupHigh = std::min(kind.lo + 3, kind.hi);
   auto chance = [&](int percent) { return pick(1, 100) <= percent; };
   long long payloadCounter = 0;
 
@@ -248,7 +257,7 @@ void IndexedModelTest::runRandomOperations() {
   auto newRecord = [&](long long prime) {
     ModelRecord record;
     record.keys[0] = prime;
-    record.keys[1] = pick(kind.lo, kind.hi);
+    record.keys[1] = pick(kind.lo, high);
     record.keys[2] = pick(kind.lo, dupHigh);
     char text[16];
     std::snprintf(text, sizeof text, "P%07lld", ++payloadCounter % 10000000);
@@ -257,7 +266,7 @@ void IndexedModelTest::runRandomOperations() {
     return record;
   };
   auto existingPrime = [&]() -> long long {
-    if (model.records.empty() || chance(15)) return pick(kind.lo, kind.hi);
+    if (model.records.empty() || chance(15)) return pick(kind.lo, high);
     auto it = model.records.begin();
     std::advance(it, pick(0, static_cast<long long>(model.records.size()) - 1));
     return it->first;
@@ -283,7 +292,7 @@ void IndexedModelTest::runRandomOperations() {
     std::string area(recordSize_, '\x5a');
 
     if (roll <= writeShare) {
-      ModelRecord record = newRecord(pick(kind.lo, kind.hi));
+      ModelRecord record = newRecord(pick(kind.lo, high));
       std::string bytes = bytesOf(record);
       file.write(F::writeNormal, bytes.data(), record.length);
       model.current.reset();
@@ -334,7 +343,7 @@ void IndexedModelTest::runRandomOperations() {
       }
     } else if (roll <= writeShare + 35) {
       int k = static_cast<int>(pick(0, 2));
-      long long value = k == 0 ? existingPrime() : pick(kind.lo, k == 2 ? dupHigh : kind.hi);
+      long long value = k == 0 ? existingPrime() : pick(kind.lo, k == 2 ? dupHigh : high);
       std::string key = keyArea(k, value);
       std::memcpy(area.data(), key.data(), key.size());
       file.read(F::readNormal, area.data(), recordSize_, keyOffset(k), kind.length);
@@ -355,8 +364,8 @@ void IndexedModelTest::runRandomOperations() {
     } else if (roll <= writeShare + 47) {
       int k = static_cast<int>(pick(0, 2));
       int relation = static_cast<int>(pick(F::isEqual, F::isLast));
-      long long value = pick(kind.lo - 1, k == 2 ? dupHigh + 1 : kind.hi + 1);
-      value = std::min(std::max(value, kind.lo), kind.hi);
+      long long value = pick(kind.lo - 1, k == 2 ? dupHigh + 1 : high + 1);
+      value = std::min(std::max(value, kind.lo), high);
       std::string key = keyArea(k, value);
       file.start(key.data(), recordSize_, relation, keyOffset(k), kind.length);
       model.startOfFile = false;
@@ -393,7 +402,7 @@ void IndexedModelTest::runRandomOperations() {
       bool byKey = chance(50);
       long long prime = byKey ? existingPrime() : model.current.value_or(kind.lo);
       ModelRecord record = newRecord(prime);
-      if (!byKey && model.current && chance(5)) record.keys[0] = pick(kind.lo, kind.hi);
+      if (!byKey && model.current && chance(5)) record.keys[0] = pick(kind.lo, high);
       std::string bytes = bytesOf(record);
       if (byKey)
         file.rewrite(F::writeNormal, bytes.data(), record.length, keyOffset(0), kind.length);
