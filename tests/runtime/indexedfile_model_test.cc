@@ -285,6 +285,7 @@ void IndexedModelTest::runRandomOperations(long long valueSpan) {
 
   int steps = stepsFor(kind);
   int growth = steps / 2;
+  std::optional<ModelRecord> lastGone;
   for (int step = 0; step < steps; ++step) {
     std::string what = std::string(kind.name) + " step " + std::to_string(step);
     int roll = static_cast<int>(pick(1, 100));
@@ -293,6 +294,13 @@ void IndexedModelTest::runRandomOperations(long long valueSpan) {
 
     if (roll <= writeShare) {
       ModelRecord record = newRecord(pick(kind.lo, high));
+      // On few values, often the values of the record deleted or
+      // rewritten last come back.
+      if (valueSpan > 0 && lastGone && chance(40)) {
+        for (int k = 0; k < 3; ++k)
+          if (chance(70)) record.keys[k] = lastGone->keys[k];
+        lastGone.reset();
+      }
       std::string bytes = bytesOf(record);
       file.write(F::writeNormal, bytes.data(), record.length);
       model.current.reset();
@@ -420,7 +428,10 @@ void IndexedModelTest::runRandomOperations(long long valueSpan) {
       else
         expected = "00/0";
       ASSERT_EQ(outcome(), expected) << what << (byKey ? " REWRITE key" : " REWRITE");
-      if (expected == "00/0") model.replace(record);
+      if (expected == "00/0") {
+        lastGone = model.records.at(prime);
+        model.replace(record);
+      }
       model.current.reset();
     } else if (roll <= writeShare + 74) {
       bool byKey = chance(50);
@@ -433,7 +444,10 @@ void IndexedModelTest::runRandomOperations(long long valueSpan) {
       }
       std::string expected = !byKey && !model.current ? "43/8" : model.records.count(prime) ? "00/0" : "23/2";
       ASSERT_EQ(outcome(), expected) << what << (byKey ? " DELETE key" : " DELETE");
-      if (expected == "00/0") model.erase(prime);
+      if (expected == "00/0") {
+        lastGone = model.records.at(prime);
+        model.erase(prime);
+      }
       model.current.reset();
     } else {
       file.close(F::closeNormal);
