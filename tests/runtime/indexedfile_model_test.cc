@@ -296,7 +296,7 @@ void IndexedModelTest::runRandomOperations(long long valueSpan) {
       ModelRecord record = newRecord(pick(kind.lo, high));
       // On few values, often the values of the record deleted or
       // rewritten last come back.
-      if (valueSpan > 0 && lastGone && chance(40)) {
+      if (valueSpan > 0 && lastGone && chance(75)) {
         for (int k = 0; k < 3; ++k)
           if (chance(70)) record.keys[k] = lastGone->keys[k];
         lastGone.reset();
@@ -407,7 +407,7 @@ void IndexedModelTest::runRandomOperations(long long valueSpan) {
         model.position.placeValue = (*hit)->first;
       }
     } else if (roll <= writeShare + 62) {
-      bool byKey = chance(50);
+      bool byKey = chance(valueSpan > 0 ? 25 : 50);
       long long prime = byKey ? existingPrime() : model.current.value_or(kind.lo);
       ModelRecord record = newRecord(prime);
       if (!byKey && model.current && chance(5)) record.keys[0] = pick(kind.lo, high);
@@ -434,7 +434,7 @@ void IndexedModelTest::runRandomOperations(long long valueSpan) {
       }
       model.current.reset();
     } else if (roll <= writeShare + 74) {
-      bool byKey = chance(50);
+      bool byKey = chance(valueSpan > 0 ? 25 : 50);
       long long prime = byKey ? existingPrime() : model.current.value_or(0);
       if (byKey) {
         std::string key = keyArea(0, prime);
