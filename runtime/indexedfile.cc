@@ -307,7 +307,10 @@ void IndexedFile::read(int mode, void* area, int length) {
       outcome = unpositioned;
       return;
     }
-    if (mRead.view != mView) refindPlace();
+    if (mRead.place == (previous ? Reading::afterRecord : Reading::beforeRecord))
+      turnAround(previous);
+    else if (mRead.view != mView)
+      refindPlace();
     if (previous && mRead.place == Reading::startGone) {
       // Backward from the place of an entry START found that has gone.
       unsigned before = tagPrevious(mRead.nextTag);

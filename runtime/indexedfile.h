@@ -295,21 +295,28 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
     // changes and found again by key once another handle has changed the
     // index: the tag may since have been freed or given to another
     // record. afterRecord and beforeRecord: the entry after (before) that
-    // of record placeRecord, whose value of the key is mPlaceKey.
-    // started: the entry placeTag of record placeRecord that START found,
-    // whose value is mPlaceKey; READ NEXT and READ PREVIOUS both return
-    // it. startGone: that entry has gone since, and the place is its key
-    // value between the entries that were beside it: nextTag is the first
-    // entry after it, which READ NEXT returns, and READ PREVIOUS returns
-    // the entry before nextTag.
+    // of record placeRecord, whose value of the key is mPlaceKey; a READ
+    // the other way turns at that record and returns the entry before
+    // (after) it. started: the entry placeTag of record placeRecord that
+    // START found, whose value is mPlaceKey; READ NEXT and READ PREVIOUS
+    // both return it. startGone: that entry has gone since, and the place
+    // is its key value between the entries that were beside it: nextTag
+    // is the first entry after it, which READ NEXT returns, and READ
+    // PREVIOUS returns the entry before nextTag.
     enum Place { none, afterRecord, beforeRecord, started, startGone } place = none;
     unsigned placeRecord = 0;
-    unsigned placeTag = 0;  // the record's entry, 0 when not known
+    // The record's entry, 0 when not known, or once it has left the
+    // chain (the record deleted, or its value of the key rewritten).
+    unsigned placeTag = 0;
     // Under a key with duplicates, where the place lies among those of
     // its value once placeRecord's entry has gone: the record whose entry
     // was beside it, after a READ the one to read next, after START the
     // one before the entry found. 0 for none.
     unsigned neighbourRecord = 0;
+    // After a READ, under a key with duplicates: the record whose entry
+    // was beside the record read on the other side, behind it in the
+    // direction of reading, when the READ read it. 0 for none.
+    unsigned behindRecord = 0;
     // A chain in one direction holds each record once: more entries in a
     // row than records handed out means a damaged chain that runs in a
     // circle, also when other statements come between the READs. A run
@@ -359,6 +366,9 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   // Sequential reading goes on from the place set last, found again by
   // key in the index as it is now.
   void refindPlace();
+  // A READ against the direction of the READ before it: the next entry
+  // becomes the neighbour, in the new direction, of the record read.
+  void turnAround(bool previous);
   // The place of the record in the first record buffer, read at tag.
   void setPlace(Reading::Place place, unsigned record, unsigned tag);
   // Notes the record of nextTag as the neighbour of a place after or
@@ -372,9 +382,10 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   // first record buffer. When sequential reading follows that key from a
   // record read, and the new entry lies between that record's place and
   // the entry to read next, the new entry is the one to read next: the
-  // position stays at the key value read. So it does where the entry
-  // START found has gone: a new entry beside the place is read next when
-  // its value is not below the one START found.
+  // position stays at the key value read. An entry of the value read
+  // lies after the record read, as the last of its run. So it does where
+  // the entry START found has gone: a new entry beside the place is read
+  // next when its value is not below the one START found.
   void keepPlaceBefore(int keyNumber, unsigned tag);
   // The tag that START with relation over length bytes of value finds in
   // key keyNumber, 0 for none; its value of the key goes to foundValue

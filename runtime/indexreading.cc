@@ -30,6 +30,8 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "filelock.h"
 #include "indexedfile.h"
 
@@ -203,6 +205,8 @@ void IndexedFile::setPlace(Reading::Place place, unsigned record, unsigned tag) 
   if (key.duplicates) {
     IndexedKey const& prime = mHeader.keys[0];
     std::memcpy(mPlacePrime.data(), mRecord.data() + 4 + prime.offset, static_cast<size_t>(prime.length));
+    unsigned behind = place == Reading::afterRecord ? tagPrevious(tag) : tagNext(tag);
+    mRead.behindRecord = behind != 0 ? tagRecord(behind) : 0;
   }
   mRead.place = place;
   mRead.placeRecord = record;
@@ -273,10 +277,13 @@ void IndexedFile::keepPlaceBefore(int keyNumber, unsigned tag) {
   unsigned before = tagPrevious(tag);
   if (before == 0) before = mHeader.anchors[keyNumber];
   bool besideNext = previous ? before == mRead.nextTag : tagNext(tag) == mRead.nextTag;
-  if (besideNext && !outOfPlace(previous)) {
-    mRead.nextTag = tag;
-    noteNeighbour();
-  }
+  if (!besideNext || outOfPlace(previous)) return;
+  // An entry of the value read comes after the record read in the run of
+  // that value: reading backward has left it behind.
+  IndexedKey const& key = mHeader.keys[keyNumber];
+  if (previous && compare(key, mRecord.data() + 4 + key.offset, mPlaceKey.data()) == 0) return;
+  mRead.nextTag = tag;
+  noteNeighbour();
 }
 
 void IndexedFile::startAtEnd(bool last) {
@@ -334,6 +341,35 @@ void IndexedFile::refindStartedPlace() {
   mRead.nextTag = tag != 0 ? tag : mHeader.anchors[k];
 }
 
+void IndexedFile::turnAround(bool previous) {
+  int k = mRead.followedKey;
+  IndexedKey const& key = mHeader.keys[k];
+  unsigned anchor = mHeader.anchors[k];
+  mRead.place = previous ? Reading::beforeRecord : Reading::afterRecord;
+  // The records beside the one read trade their parts.
+  std::swap(mRead.neighbourRecord, mRead.behindRecord);
+  // The record read has gone from a key without duplicates, or another
+  // handle has changed the index: the place is found by key, as reading
+  // on finds it.
+  if (mRead.view != mView || (mRead.placeTag == 0 && !key.duplicates)) return refindPlace();
+  unsigned tag;
+  if (mRead.placeTag != 0) {
+    tag = previous ? tagPrevious(mRead.placeTag) : tagNext(mRead.placeTag);
+  } else if (previous) {
+    // The record left the run through this handle, which kept the entry
+    // to read next just beyond the place: what lies before that entry
+    // lies before the place too, entries of the value added since being
+    // after the record in the run.
+    tag = tagPrevious(mRead.nextTag);
+  } else {
+    // Reading backward the entry to read next is just before the place,
+    // or the anchor when nothing is.
+    tag = mRead.nextTag == anchor ? firstTagOf(k, false) : tagNext(mRead.nextTag);
+  }
+  mRead.nextTag = tag != 0 ? tag : anchor;
+  noteNeighbour();
+}
+
 void IndexedFile::refindPlace() {
   int k = mRead.followedKey;
   if (k >= mHeader.keyCount) damaged();
@@ -354,10 +390,17 @@ void IndexedFile::refindPlace() {
     tag = after ? tagNext(mRead.placeTag) : tagPrevious(mRead.placeTag);
   } else {
     // The record has gone, or changed its value: reading goes on at the
-    // record that was to be read next, when it is still in the run;
-    // else the run of the old value is passed whole.
-    tag = key.duplicates ? entryInRun(mRead.neighbourRecord, false) : 0;
-    if (tag == 0) tag = findTag(k, after ? CobolFile::isGreaterThan : CobolFile::isLessThan, key.length, value);
+    // record that was to be read next, when it is still in the run, else
+    // beyond the record behind the one read (entries added to the run
+    // since are its last); else the run of the old value is passed whole.
+    unsigned ahead = key.duplicates ? entryInRun(mRead.neighbourRecord, false) : 0;
+    unsigned behind = key.duplicates && ahead == 0 ? entryInRun(mRead.behindRecord, false) : 0;
+    if (ahead != 0)
+      tag = ahead;
+    else if (behind != 0)
+      tag = after ? tagNext(behind) : tagPrevious(behind);
+    else
+      tag = findTag(k, after ? CobolFile::isGreaterThan : CobolFile::isLessThan, key.length, value);
   }
   mRead.nextTag = tag != 0 ? tag : anchor;
 }

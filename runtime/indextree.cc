@@ -477,6 +477,8 @@ void IndexedFile::deleteDescend(KeyHolder& holder, unsigned root, unsigned recor
     else
       noteNeighbour();
   }
+  // A READ that turns no longer finds the record read beside its place.
+  if (mRead.placeTag == tag) mRead.placeTag = 0;
   freeTag(tag);
 
   if (holder.key.duplicates) {

@@ -570,13 +570,15 @@ TEST_F(IndexedFaultTest, ACircleAmongDuplicatesEndsReadingWithThirtyAlsoWithUpda
 }
 
 // The bound on a run must not stop sound reading: turning back and forth
-// reads records again, and a record deleted and another written during a
-// run start a new one.
+// reads records again (the second and first, turn after turn), and a
+// record deleted and another written during a run start a new one.
 TEST_F(IndexedFaultTest, ReadingBackAndForthOrUpdatingBetweenReadsIsNotACircle) {
   buildPair();
   std::string area(recordSize_, ' ');
   CobolFile file;
   openFile(file, F::openIO);
+  file.read(F::readNormal, area.data(), recordSize_);
+  ASSERT_EQ(outcome(), "00/0");
   for (int i = 0; i < 1000; ++i) {
     file.read(i % 2 ? F::readPrevious : F::readNormal, area.data(), recordSize_);
     ASSERT_EQ(outcome(), "00/0") << "READ " << i;

@@ -28,18 +28,19 @@ struct ModelRecord {
 
 using Chain = std::multimap<long long, long long>;  // key value -> prime
 
-// Where sequential reading stands: the entry it reads next.
+// Where sequential reading stands.
 struct Position {
-  enum Kind { none, end, at } kind = none;
+  // at: the entry the next READ returns, either way (set by START and by
+  // the first READ after OPEN); end: none is left there.
+  // afterRead: a READ read the entry of a record whose value of the key
+  // was placeValue, the seq-th entry linked into the chain: READ NEXT
+  // returns the entry after that place, READ PREVIOUS the one before it,
+  // whatever has changed since.
+  enum Kind { none, end, at, afterRead } kind = none;
   int key = 0;
   Chain::const_iterator entry;  // kind at
-  // Set by a READ: reading goes on after the record read (before it,
-  // backward), whose value of the key was placeValue. An entry that
-  // WRITE or REWRITE adds between that record and the entry to read
-  // next is read next.
-  bool afterRead = false;
-  bool backward = false;
   long long placeValue = 0;
+  long long placeSeq = 0;
   // Set by a START: the entry found has gone, and the place is its value
   // placeValue, just before entry (or the end). An entry added there is
   // read next when its value is not below placeValue, and READ PREVIOUS
@@ -57,6 +58,10 @@ class Model {
 
   std::map<long long, ModelRecord> records;
   Chain chains[3];
+  // The order in which each record's entry was linked into each chain:
+  // equal values of a key keep that order.
+  std::map<long long, long long> seqOf[3];
+  long long linked = 0;
   Position position;
   std::optional<long long> current;
   bool startOfFile = true;
@@ -72,73 +77,65 @@ class Model {
     return chains[k].end();
   }
 
-  // The entry after (before) one of key k, or the end.
-  Position after(int k, Chain::const_iterator it) const {
-    Position next;
-    next.key = k;
-    next.kind = ++it == chains[k].end() ? Position::end : Position::at;
-    next.entry = it;
-    return next;
-  }
-  Position before(int k, Chain::const_iterator it) const {
-    Position next;
-    next.key = k;
-    next.kind = it == chains[k].begin() ? Position::end : Position::at;
-    if (next.kind == Position::at) next.entry = --it;
-    return next;
+  // A READ of the record at entry of key k.
+  void read(int k, Chain::const_iterator entry) {
+    position = Position();
+    position.kind = Position::afterRead;
+    position.key = k;
+    position.placeValue = entry->first;
+    position.placeSeq = seqOf[k].at(entry->second);
   }
 
-  // A READ of the record at entry of key k: reading goes on beyond it.
-  void read(int k, Chain::const_iterator entry, bool backward) {
-    position = backward ? before(k, entry) : after(k, entry);
-    position.afterRead = true;
-    position.backward = backward;
-    position.placeValue = entry->first;
+  // The entry a READ NEXT (PREVIOUS) returns after a READ: the first
+  // (last) one beyond the place of the record read, by value and, among
+  // duplicates, by the order linked; end() for none.
+  Chain::const_iterator beyondPlace(bool backward) const {
+    int k = position.key;
+    Chain const& chain = chains[k];
+    auto range = chain.equal_range(position.placeValue);
+    if (!backward) {
+      if (mDuplicates[k])
+        for (auto it = range.first; it != range.second; ++it)
+          if (seqOf[k].at(it->second) > position.placeSeq) return it;
+      return range.second;
+    }
+    if (mDuplicates[k])
+      for (auto it = range.second; it != range.first;)
+        if (seqOf[k].at((--it)->second) < position.placeSeq) return it;
+    return range.first == chain.begin() ? chain.end() : std::prev(range.first);
   }
 
   bool isNext(int k, Chain::const_iterator it) const {
     return position.kind == Position::at && position.key == k && position.entry == it;
   }
 
-  // Adds an entry to key k; one between the record read and the entry
-  // to read next, in the direction of reading, is read next.
+  // Adds an entry to key k; one just before the place where the entry
+  // START found has gone is read next when its value is not below the
+  // one found.
   Chain::const_iterator link(int k, long long value, long long prime) {
     Chain::const_iterator it = chains[k].emplace(value, prime);
-    if (position.kind == Position::none || position.key != k) return it;
-    if (position.gone) {
-      auto following = std::next(it);
-      bool beside = following == chains[k].end() ? position.kind == Position::end : isNext(k, following);
-      if (beside && value >= position.placeValue) {
-        position.kind = Position::at;
-        position.entry = it;
-        // Without duplicates the value found is there again: the place.
-        if (value == position.placeValue && !mDuplicates[k]) position.gone = false;
-      }
-      return it;
-    }
-    if (!position.afterRead) return it;
-    bool beside;
-    if (!position.backward) {
-      auto following = std::next(it);
-      beside = following == chains[k].end() ? position.kind == Position::end : isNext(k, following);
-    } else {
-      beside = it == chains[k].begin() ? position.kind == Position::end : isNext(k, std::prev(it));
-    }
-    bool beyond = position.backward ? value < position.placeValue : value > position.placeValue;
-    if (beside && (beyond || (value == position.placeValue && mDuplicates[k]))) {
+    seqOf[k][prime] = ++linked;
+    bool started = position.kind == Position::at || position.kind == Position::end;
+    if (!started || position.key != k || !position.gone) return it;
+    auto following = std::next(it);
+    bool beside = following == chains[k].end() ? position.kind == Position::end : isNext(k, following);
+    if (beside && value >= position.placeValue) {
       position.kind = Position::at;
       position.entry = it;
+      // Without duplicates the value found is there again: the place.
+      if (value == position.placeValue && !mDuplicates[k]) position.gone = false;
     }
     return it;
   }
 
-  // Takes an entry out of key k, moving the position beyond it first.
+  // Takes an entry out of key k; the entry START found leaves its value
+  // as the place, just before the entry after it.
   void unlink(int k, Chain::const_iterator it) {
     if (isNext(k, it)) {
-      Position moved = position.afterRead && position.backward ? before(k, it) : after(k, it);
-      position.kind = moved.kind;
-      position.entry = moved.entry;
-      if (!position.afterRead) position.gone = true;
+      auto following = std::next(it);
+      position.kind = following == chains[k].end() ? Position::end : Position::at;
+      position.entry = following;
+      position.gone = true;
     }
     chains[k].erase(it);
   }
@@ -208,7 +205,10 @@ class IndexedModelTest : public IndexFixture, public ::testing::WithParamInterfa
     expectChainsMatch(check, what);
   }
 
-  void runRandomOperations();
+  // Values of every key from the kind's lowest up to valueSpan above it
+  // (all of the kind's values for 0), those of the key with duplicates
+  // up to dupHigh.
+  void runRandomOperations(long long valueSpan = 0);
 
   bool duplicates[3] = {false, false, true};
   Model model{duplicates};
@@ -235,9 +235,15 @@ TEST_P(IndexedModelTest, RandomOperationsAgreeWithTheModelThroughATinyCache) {
   runRandomOperations();
 }
 
-void IndexedModelTest::runRandomOperations() {
+// Few values: records come back under a value just deleted or rewritten,
+// and runs of duplicates are long, while reading turns back and forth.
+TEST_P(IndexedModelTest, RandomOperationsOnFewValuesAgreeWithTheModel) { runRandomOperations(40); }
+
+void IndexedModelTest::runRandomOperations(long long valueSpan) {
   begin(20261214u);
   KeyKind const& kind = GetParam();
+  long long high = valueSpan > 0 ? std::min(kind.lo + valueSpan, kind.hi) : kind.hi;
+  if (valueSpan > 0) dupHigh = std::min(kind.lo + 3, kind.hi);
   auto chance = [&](int percent) { return pick(1, 100) <= percent; };
   long long payloadCounter = 0;
 
@@ -251,7 +257,7 @@ void IndexedModelTest::runRandomOperations() {
   auto newRecord = [&](long long prime) {
     ModelRecord record;
     record.keys[0] = prime;
-    record.keys[1] = pick(kind.lo, kind.hi);
+    record.keys[1] = pick(kind.lo, high);
     record.keys[2] = pick(kind.lo, dupHigh);
     char text[16];
     std::snprintf(text, sizeof text, "P%07lld", ++payloadCounter % 10000000);
@@ -260,7 +266,7 @@ void IndexedModelTest::runRandomOperations() {
     return record;
   };
   auto existingPrime = [&]() -> long long {
-    if (model.records.empty() || chance(15)) return pick(kind.lo, kind.hi);
+    if (model.records.empty() || chance(15)) return pick(kind.lo, high);
     auto it = model.records.begin();
     std::advance(it, pick(0, static_cast<long long>(model.records.size()) - 1));
     return it->first;
@@ -279,6 +285,7 @@ void IndexedModelTest::runRandomOperations() {
 
   int steps = stepsFor(kind);
   int growth = steps / 2;
+  std::optional<ModelRecord> lastGone;
   for (int step = 0; step < steps; ++step) {
     std::string what = std::string(kind.name) + " step " + std::to_string(step);
     int roll = static_cast<int>(pick(1, 100));
@@ -286,7 +293,14 @@ void IndexedModelTest::runRandomOperations() {
     std::string area(recordSize_, '\x5a');
 
     if (roll <= writeShare) {
-      ModelRecord record = newRecord(pick(kind.lo, kind.hi));
+      ModelRecord record = newRecord(pick(kind.lo, high));
+      // On few values, often the values of the record deleted or
+      // rewritten last come back.
+      if (valueSpan > 0 && lastGone && chance(75)) {
+        for (int k = 0; k < 3; ++k)
+          if (chance(70)) record.keys[k] = lastGone->keys[k];
+        lastGone.reset();
+      }
       std::string bytes = bytesOf(record);
       file.write(F::writeNormal, bytes.data(), record.length);
       model.current.reset();
@@ -296,20 +310,27 @@ void IndexedModelTest::runRandomOperations() {
     } else if (roll <= writeShare + 20) {
       bool previous = chance(40);
       file.read(previous ? F::readPrevious : F::readNormal, area.data(), recordSize_);
+      Position& position = model.position;
       if (model.startOfFile) {
         model.startOfFile = false;
-        model.position = Position();
+        position = Position();
         if (model.chains[0].empty()) {
-          model.position.kind = Position::end;
+          position.kind = Position::end;
         } else {
-          model.position.kind = Position::at;
-          model.position.entry = previous ? std::prev(model.chains[0].end()) : model.chains[0].begin();
+          position.kind = Position::at;
+          position.entry = previous ? std::prev(model.chains[0].end()) : model.chains[0].begin();
         }
       }
-      Position at = model.position;
-      if (previous && at.gone && at.kind != Position::none) {
+      auto const& chain = model.chains[position.key];
+      Position at = position;
+      if (position.kind == Position::afterRead) {
+        // Either way from the record read: a READ that turns gives its
+        // neighbour.
+        auto beyond = model.beyondPlace(previous);
+        at.kind = beyond == chain.end() ? Position::end : Position::at;
+        at.entry = beyond;
+      } else if (previous && at.gone && at.kind != Position::none) {
         // Backward from the place of a START whose entry has gone.
-        auto const& chain = model.chains[at.key];
         auto place = at.kind == Position::end ? chain.end() : at.entry;
         at.kind = place == chain.begin() ? Position::end : Position::at;
         if (at.kind == Position::at) at.entry = std::prev(place);
@@ -318,18 +339,19 @@ void IndexedModelTest::runRandomOperations() {
         ASSERT_EQ(outcome(), "46/8") << what << " READ sequential";
         model.current.reset();
       } else if (at.kind == Position::end) {
+        // Past the end nothing is read, either way.
         ASSERT_EQ(outcome(), "10/1") << what << " READ sequential";
-        model.position = Position();
+        position = Position();
         model.current.reset();
       } else {
-        ASSERT_EQ(outcome(), "00/0") << what << " READ sequential";
+        ASSERT_EQ(outcome(), "00/0") << what << " READ sequential " << (previous ? "PREVIOUS" : "NEXT");
         expectRead(area, at.prime(), what);
         model.current = at.prime();
-        model.read(at.key, at.entry, previous);
+        model.read(at.key, at.entry);
       }
     } else if (roll <= writeShare + 35) {
       int k = static_cast<int>(pick(0, 2));
-      long long value = k == 0 ? existingPrime() : pick(kind.lo, k == 2 ? dupHigh : kind.hi);
+      long long value = k == 0 ? existingPrime() : pick(kind.lo, k == 2 ? dupHigh : high);
       std::string key = keyArea(k, value);
       std::memcpy(area.data(), key.data(), key.size());
       file.read(F::readNormal, area.data(), recordSize_, keyOffset(k), kind.length);
@@ -345,13 +367,13 @@ void IndexedModelTest::runRandomOperations() {
         std::string expected = bytesOf(model.records.at(prime));
         ASSERT_EQ(area.substr(0, expected.size()), expected) << what;
         model.current = prime;
-        model.read(k, found, false);
+        model.read(k, found);
       }
     } else if (roll <= writeShare + 47) {
       int k = static_cast<int>(pick(0, 2));
       int relation = static_cast<int>(pick(F::isEqual, F::isLast));
-      long long value = pick(kind.lo - 1, k == 2 ? dupHigh + 1 : kind.hi + 1);
-      value = std::min(std::max(value, kind.lo), kind.hi);
+      long long value = pick(kind.lo - 1, k == 2 ? dupHigh + 1 : high + 1);
+      value = std::min(std::max(value, kind.lo), high);
       std::string key = keyArea(k, value);
       file.start(key.data(), recordSize_, relation, keyOffset(k), kind.length);
       model.startOfFile = false;
@@ -385,10 +407,10 @@ void IndexedModelTest::runRandomOperations() {
         model.position.placeValue = (*hit)->first;
       }
     } else if (roll <= writeShare + 62) {
-      bool byKey = chance(50);
+      bool byKey = chance(valueSpan > 0 ? 25 : 50);
       long long prime = byKey ? existingPrime() : model.current.value_or(kind.lo);
       ModelRecord record = newRecord(prime);
-      if (!byKey && model.current && chance(5)) record.keys[0] = pick(kind.lo, kind.hi);
+      if (!byKey && model.current && chance(5)) record.keys[0] = pick(kind.lo, high);
       std::string bytes = bytesOf(record);
       if (byKey)
         file.rewrite(F::writeNormal, bytes.data(), record.length, keyOffset(0), kind.length);
@@ -406,10 +428,13 @@ void IndexedModelTest::runRandomOperations() {
       else
         expected = "00/0";
       ASSERT_EQ(outcome(), expected) << what << (byKey ? " REWRITE key" : " REWRITE");
-      if (expected == "00/0") model.replace(record);
+      if (expected == "00/0") {
+        lastGone = model.records.at(prime);
+        model.replace(record);
+      }
       model.current.reset();
     } else if (roll <= writeShare + 74) {
-      bool byKey = chance(50);
+      bool byKey = chance(valueSpan > 0 ? 25 : 50);
       long long prime = byKey ? existingPrime() : model.current.value_or(0);
       if (byKey) {
         std::string key = keyArea(0, prime);
@@ -419,7 +444,10 @@ void IndexedModelTest::runRandomOperations() {
       }
       std::string expected = !byKey && !model.current ? "43/8" : model.records.count(prime) ? "00/0" : "23/2";
       ASSERT_EQ(outcome(), expected) << what << (byKey ? " DELETE key" : " DELETE");
-      if (expected == "00/0") model.erase(prime);
+      if (expected == "00/0") {
+        lastGone = model.records.at(prime);
+        model.erase(prime);
+      }
       model.current.reset();
     } else {
       file.close(F::closeNormal);

@@ -470,13 +470,17 @@ TEST_F(IndexedFileTest, EndOfFileIsReportedAsAtEndInBothDirections) {
   EXPECT_EQ(outcome(), "46/8");
 }
 
-TEST_F(IndexedFileTest, PositionNamesTheRecordReadNextInEitherDirection) {
+// A READ that turns reads the neighbour of the record read in its own
+// direction.
+TEST_F(IndexedFileTest, ATurnReadsTheNeighbourOfTheRecordRead) {
   CobolFile file;
   filled(file, 5);
   EXPECT_EQ(readPrime(file, F::readNormal), 1);
   EXPECT_EQ(readPrime(file, F::readNormal), 2);
-  EXPECT_EQ(readPrime(file, F::readPrevious), 3);
+  EXPECT_EQ(readPrime(file, F::readNormal), 3);
   EXPECT_EQ(readPrime(file, F::readPrevious), 2);
+  EXPECT_EQ(readPrime(file, F::readPrevious), 1);
+  EXPECT_EQ(readPrime(file, F::readNormal), 2);
   file.close(F::closeNormal);
 
   // WRITE, REWRITE and DELETE leave the position that OPEN set: the
