@@ -765,7 +765,7 @@ void IndexedFile::erase() {
     if (!validKey(mProgramKeys.keys[k], mRecordSize)) damaged();
   // Every page of the old index is written anew.
   mIndexEnd = 0;
-  resetIndex(IndexHeader(mProgramKeys));
+  resetIndex(IndexHeader(mProgramKeys), markWriting);
   // The new page 0, with the update mark set, goes first, in one write,
   // before the data file is emptied: a writer stopped before it leaves
   // the old pair as it was, one stopped after it a pair that the next
@@ -779,7 +779,7 @@ void IndexedFile::erase() {
   markFlags() &= ~generationMoved;
 }
 
-void IndexedFile::resetIndex(IndexHeader const& header) {
+void IndexedFile::resetIndex(IndexHeader const& header, uint32_t mark) {
   // Page 0 keeps its change counter, so that a process still holding
   // pages of the old index does not take the new one for it. Nothing
   // else of the old index may survive behind the new header.
@@ -787,7 +787,7 @@ void IndexedFile::resetIndex(IndexHeader const& header) {
   uint32_t changes = load32(first + changeCounterOffset);
   std::memset(first, 0, indexPageSize);
   store32(first + changeCounterOffset, changes);
-  store32(first + updateMarkOffset, 1);
+  store32(first + updateMarkOffset, mark);
   store32(first + recordSizeOffset, static_cast<uint32_t>(mRecordSize));
   mHeader = header;
   std::memset(mHeader.roots, 0, sizeof mHeader.roots);
@@ -820,6 +820,10 @@ bool IndexedFile::openFiles(std::string const& dataName, std::string const& inde
   mIndexFd = ::open(indexName.c_str(), flags | O_CLOEXEC, 0666);
   if (mIndexFd < 0) refused(indexName, flags);
   if (!writer) return false;
+  // Readers' statements end first, and those of readers that come wait
+  // until this OPEN, with the rebuild it may do, is over: a reader that
+  // holds the statement lock and finds a writer finds one at work.
+  enterStatement(true);
   // Before anything is read: a pair that another process writes is left
   // as it is.
   WriterLock::Outcome data = mDataLock.take(mDataFd);
