@@ -232,8 +232,14 @@ bool IndexedFile::awaitReadableIndex(bool atOpen) {
     }
     // A writer at work keeps the index whole between its statements; an
     // index of another data file beside a writer at work is left to it.
-    uint32_t mark = updateMark();
-    if (mark != markRebuilding && writerHoldsPair()) return rebuilt;
+    bool writerThere = writerHoldsPair();
+    if (writerThere && updateMark() != markRebuilding) return rebuilt;
+    // A writer that has just let the pair go cleared the mark first,
+    // unless it was killed.
+    if (!writerThere) {
+      readHeader();
+      if (rebuildNeeded() == Rebuild::none) return rebuilt;
+    }
     leaveStatement();
     ReaderRebuild done = rebuildAsReader(atOpen);
     if (done == ReaderRebuild::rebuilt) rebuilt = true;

@@ -8,7 +8,9 @@
 // process stops for a while at its first write and at a later one, so
 // that the readers surely come while the rebuild is under way.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,10 +32,13 @@ constexpr long long recordCount = 30000;
 constexpr long long uniqueBase = 1000000;
 
 // The rebuilding process's writes: at the first it lets the readers go,
-// and there and at a later one it stops for a while.
+// and there and at a later one it stops for a while, or is killed at
+// that later one (killHalfWay).
 int releaseFd = -1;
 int readersToRelease = 0;
 long writesSoFar = 0;
+bool killHalfWay = false;
+constexpr long laterWrite = 60;
 
 void stallTheRebuild() {
   ++writesSoFar;
@@ -41,7 +46,8 @@ void stallTheRebuild() {
     for (int i = 0; i < readersToRelease; ++i)
       if (::write(releaseFd, "g", 1) != 1) _exit(90);
   }
-  if (writesSoFar == 1 || writesSoFar == 60) usleep(60000);
+  if (writesSoFar == laterWrite && killHalfWay) kill(getpid(), SIGKILL);
+  if (writesSoFar == 1 || writesSoFar == laterWrite) usleep(60000);
 }
 
 // Exit codes of a reader: what went wrong first.
@@ -187,11 +193,12 @@ class IndexedRebuildReadersTest : public IndexFixture {
   // and CLOSE, or OPEN INPUT, which then reads everything too. Its first
   // write lets readers go through release. Among readers that open
   // together only one rebuilds (mustRebuild false).
-  pid_t rebuilder(bool writer, int release, int readers, bool mustRebuild = true) {
-    return inChild([&, writer, release, readers, mustRebuild]() -> int {
+  pid_t rebuilder(bool writer, int release, int readers, bool mustRebuild = true, bool killed = false) {
+    return inChild([&, writer, release, readers, mustRebuild, killed]() -> int {
       releaseFd = release;
       readersToRelease = readers;
       writesSoFar = 0;
+      killHalfWay = killed;
       IndexedFile::mBeforeEachWrite = stallTheRebuild;
       CobolFile file;
       openFile(file, writer ? F::openIO : F::openInput);
@@ -282,6 +289,66 @@ TEST_F(IndexedRebuildReadersTest, AReaderOpenBeforeTheWriterWasKilledReadsEveryR
   ::close(ends[0]);
   ::close(ends[1]);
   expectSoundPair("a reader open before the kill");
+}
+
+// The process that rebuilds is killed half way, while readers wait for
+// it: none waits for good, none reads the index it left half built; one
+// of them builds it anew, and then they all read every record. So does a
+// reader that was open before.
+TEST_F(IndexedRebuildReadersTest, ARebuildKilledHalfWayKeepsNoReaderWaitingAndIsDoneAgain) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  pid_t writer = liveWriter(ends[1]);
+  char byte = 0;
+  ASSERT_EQ(::read(ends[0], &byte, 1), 1);
+  CobolFile file;
+  openFile(file, F::openInput);
+  ASSERT_EQ(outcome(), "00/0");
+  kill(writer, SIGKILL);
+  ASSERT_EQ(exitOf(writer), 100 + SIGKILL);
+  std::vector<pid_t> readers{reader(ends[0]), reader(ends[0])};
+  pid_t rebuilding = rebuilder(true, ends[1], 3, true, true);
+  ASSERT_EQ(::read(ends[0], &byte, 1), 1);
+  EXPECT_EQ(exitOf(rebuilding), 100 + SIGKILL) << "the rebuilder";
+  EXPECT_EQ(readEverything(file), readerSound);
+  file.close(F::closeNormal);
+  for (pid_t child : readers) EXPECT_EQ(exitOf(child), 0) << "a reader that came during the rebuild";
+  ::close(ends[0]);
+  ::close(ends[1]);
+  EXPECT_EQ(updateMarkInFile(), markClosed);
+  expectSoundPair("after a rebuild killed half way");
+}
+
+// An index that its mark says is half built is never read, even while
+// a process still holds the writer's lock: so it is as the process that
+// was building it dies, once the statement lock has gone with it and the
+// writer's lock not yet. The reader waits for that lock to go too, and
+// builds the index itself.
+TEST_F(IndexedRebuildReadersTest, AnIndexMarkedHalfBuiltIsNotReadWhileAWriterStillHoldsThePair) {
+  makeKilledPair();
+  std::string index = mKilledIndex;
+  store32(reinterpret_cast<unsigned char*>(index.data()) + updateMarkOffset, markRebuilding);
+  dir_.write("master.index", index);
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  pid_t holder = inChild([&]() -> int {
+    int fd = ::open((name_ + ".data").c_str(), O_RDWR);
+    if (fd < 0 || flock(fd, LOCK_EX) != 0) return 1;
+    if (::write(ends[1], "h", 1) != 1) return 2;
+    usleep(150000);
+    return 0;
+  });
+  char byte = 0;
+  ASSERT_EQ(::read(ends[0], &byte, 1), 1);
+  CobolFile file;
+  openFile(file, F::openInput);
+  ASSERT_EQ(outcome(), "00/0");
+  EXPECT_EQ(readEverything(file), readerSound);
+  file.close(F::closeNormal);
+  EXPECT_EQ(exitOf(holder), 0);
+  ::close(ends[0]);
+  ::close(ends[1]);
+  expectSoundPair("an index marked half built");
 }
 
 }  // namespace
