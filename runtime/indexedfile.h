@@ -79,20 +79,20 @@
 // One writer at a time: OPEN OUTPUT, I-O and EXTEND lock the data file
 // (filelock.h), and another writer's OPEN gives "61". A writer's OPEN
 // holds the statement lock from before it takes that lock until it ends,
-// so that a reader that holds the statement lock and finds a writer there
-// finds one whose OPEN, and the rebuild it may have done, is over. The handles of one
-// process share the lock and work from one pair: a handle that held
-// pages trusts its cached pages again only once it has checked them
-// against the file after another handle's writes (the lock counts the
-// writes of all of them). The data file alone holds every record whose
-// WRITE, REWRITE or DELETE returned: a writer stopped between the writes
-// of one operation (killed, or after an error of the system) leaves the
-// update mark set, and the next OPEN that finds it with no writer at
-// work builds the index anew from the data file (indexrecovery.cc); so
-// does one that finds an index closed with another generation of the
-// data file. A reader that comes to a statement and finds the
-// mark with no writer at work does the same before it reads; readers
-// wait while another process builds the index.
+// so that a reader that holds the statement lock and finds a writer
+// there finds one whose OPEN, and the rebuild it may have done, is over.
+// The handles of one process share the lock and work from one pair: a
+// handle that held pages trusts its cached pages again only once it has
+// checked them against the file after another handle's writes (the lock
+// counts the writes of all of them). The data file alone holds every
+// record whose WRITE, REWRITE or DELETE returned: a writer stopped
+// between the writes of one operation (killed, or after an error of the
+// system) leaves the update mark set, and the next OPEN that finds it
+// with no writer at work builds the index anew from the data file
+// (indexrecovery.cc); so does one that finds an index closed with
+// another generation of the data file. A reader that comes to a
+// statement and finds the mark with no writer at work does the same
+// before it reads; readers wait while another process builds the index.
 #ifndef INDEXEDFILE_H
 #define INDEXEDFILE_H
 
