@@ -613,16 +613,22 @@ void IndexedFile::readHeader() {
   // other pages are current.
   IndexPageCache::Buffer const* cached = mCache.peek(0);
   // The update mark comes with it, as a reader checks entries while a
-  // writer is at work.
-  unsigned char current[updateMarkOffset + 4];
+  // writer is at work, with the record size and the data file's
+  // generation after it.
+  unsigned char current[dataGenerationOffset + 4];
   bool fresh = readAt(mIndexFd, current, sizeof current, 0) == static_cast<ssize_t>(sizeof current);
   bool changed = !fresh || (cached ? std::memcmp(current, cached->page, headerCheckBytes) != 0
                                    : load32(current + changeCounterOffset) != mCounterSeen);
   if (changed) forgetPages();
-  unsigned char const* page = getPage(0, false);
+  unsigned char* page = getPage(0, false);
+  // Those words change without the counter (the mark at a writer's first
+  // write, at CLOSE, at a rebuild): the cached page takes them as they are.
+  if (fresh)
+    std::memcpy(page + updateMarkOffset, current + updateMarkOffset,
+                sizeof current - static_cast<size_t>(updateMarkOffset));
   mCounterSeen = load32(page + changeCounterOffset);
   mWritesSeen = mDataLock.sharedWrites();
-  mWriterAtWork = load32((fresh ? current : page) + updateMarkOffset) != 0;
+  mWriterAtWork = load32(page + updateMarkOffset) != 0;
   int32_t count;
   std::memcpy(&count, page + offsetof(IndexHeader, keyCount), sizeof count);
   // The duplicates flag is a bool: only 0 and 1 may be read as one.

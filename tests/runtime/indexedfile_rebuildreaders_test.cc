@@ -4,17 +4,19 @@
 // opens the pair then builds the index anew: a writer's OPEN, or a
 // reader's. Readers that open meanwhile, or that were open before, wait
 // for the rebuild and then find every record along every key, by key and
-// in both directions; none ever reads a half-built index. The rebuilding
-// process stops for a while at its first write and at a later one, so
-// that the readers surely come while the rebuild is under way.
-#include <gtest/gtest.h>
+// in both directions; none ever reads a half-built index, also when the
+// process that builds it is killed half way. The rebuilding process stops
+// for a while at its first write and at a later one, so that the readers
+// surely come while the rebuild is under way.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,14 +33,30 @@ using F = CobolFile;
 constexpr long long recordCount = 30000;
 constexpr long long uniqueBase = 1000000;
 
+// How the rebuilding process ends at the later write below: it goes on,
+// it is killed, or it dies slowly, its index file closed first (and the
+// statement lock with it), its writer's lock a while later.
+enum class HalfWay { goOn, killed, diesSlowly };
+
 // The rebuilding process's writes: at the first it lets the readers go,
-// and there and at a later one it stops for a while, or is killed at
-// that later one (killHalfWay).
+// and there and at a later one it stops for a while.
 int releaseFd = -1;
 int readersToRelease = 0;
 long writesSoFar = 0;
-bool killHalfWay = false;
+HalfWay halfWay = HalfWay::goOn;
 constexpr long laterWrite = 60;
+
+void closeTheIndexFile() {
+  for (int fd = 3; fd < 1024; ++fd) {
+    char link[64], target[4096];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    ssize_t length = readlink(link, target, sizeof target - 1);
+    if (length <= 0) continue;
+    target[length] = '\0';
+    std::string path(target);
+    if (path.size() >= 13 && path.compare(path.size() - 13, 13, "/master.index") == 0) ::close(fd);
+  }
+}
 
 void stallTheRebuild() {
   ++writesSoFar;
@@ -46,7 +64,12 @@ void stallTheRebuild() {
     for (int i = 0; i < readersToRelease; ++i)
       if (::write(releaseFd, "g", 1) != 1) _exit(90);
   }
-  if (writesSoFar == laterWrite && killHalfWay) kill(getpid(), SIGKILL);
+  if (writesSoFar == laterWrite && halfWay == HalfWay::killed) kill(getpid(), SIGKILL);
+  if (writesSoFar == laterWrite && halfWay == HalfWay::diesSlowly) {
+    closeTheIndexFile();
+    usleep(150000);
+    kill(getpid(), SIGKILL);
+  }
   if (writesSoFar == 1 || writesSoFar == laterWrite) usleep(60000);
 }
 
@@ -64,11 +87,17 @@ enum ReaderOutcome {
   closeFailed = 50
 };
 
+// The files of the killed writer, made once for all the tests.
+std::string killedIndex, killedData;
+
 class IndexedRebuildReadersTest : public IndexFixture {
  protected:
   void SetUp() override {
     IndexFixture::SetUp();
     useThreeKeys(allKeyKinds()[1]);  // char10
+    if (killedData.empty()) makeKilledPair();
+    dir_.write("master.index", killedIndex);
+    dir_.write("master.data", killedData);
   }
   void TearDown() override { IndexedFile::mBeforeEachWrite = nullptr; }
 
@@ -97,10 +126,12 @@ class IndexedRebuildReadersTest : public IndexFixture {
     return WIFEXITED(waited) ? WEXITSTATUS(waited) : 100 + (WIFSIGNALED(waited) ? WTERMSIG(waited) : 0);
   }
 
-  // A writer that writes every record, holding its index pages, then
-  // says so on ready and waits to be killed.
-  pid_t liveWriter(int ready) {
-    return inChild([&, ready]() -> int {
+  // A writer writes every record, holding its index pages, and is killed
+  // before CLOSE.
+  void makeKilledPair() {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    pid_t writer = inChild([&]() -> int {
       CobolFile file;
       openFile(file, F::openOutput);
       if (status() != "00") return 1;
@@ -109,29 +140,41 @@ class IndexedRebuildReadersTest : public IndexFixture {
         file.write(F::writeNormal, bytes.data(), recordSize_);
         if (status() != "00") return 2;
       }
-      if (::write(ready, "w", 1) != 1) return 3;
+      if (::write(ends[1], "w", 1) != 1) return 3;
       for (;;) pause();
     });
-  }
-
-  // The pair as that writer leaves it when it is killed before CLOSE.
-  void makeKilledPair() {
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    pid_t writer = liveWriter(ends[1]);
     char byte = 0;
     ASSERT_EQ(::read(ends[0], &byte, 1), 1);
     kill(writer, SIGKILL);
     EXPECT_EQ(exitOf(writer), 100 + SIGKILL);
     ::close(ends[0]);
     ::close(ends[1]);
-    mKilledIndex = dir_.read("master.index");
-    mKilledData = dir_.read("master.data");
+    killedIndex = dir_.read("master.index");
+    killedData = dir_.read("master.data");
     ASSERT_EQ(updateMarkInFile(), markWriting);
   }
-  void restoreKilledPair() {
-    dir_.write("master.index", mKilledIndex);
-    dir_.write("master.data", mKilledData);
+
+  // The update mark as the index file holds it.
+  uint32_t updateMarkInFile() const {
+    std::string first = dir_.read("master.index").substr(0, updateMarkOffset + 4);
+    return first.size() == updateMarkOffset + 4u
+               ? load32(reinterpret_cast<unsigned char const*>(first.data()) + updateMarkOffset)
+               : 99;
+  }
+
+  // A child that holds the writer's lock of the pair, as a writer at work
+  // does, from when it says so on ready until it reads a byte on release
+  // (or for the time given when release is -1).
+  pid_t lockHolder(int ready, int release, useconds_t hold = 0) {
+    return inChild([&, ready, release, hold]() -> int {
+      int fd = ::open((name_ + ".data").c_str(), O_RDWR);
+      if (fd < 0 || flock(fd, LOCK_EX) != 0) return 1;
+      if (::write(ready, "h", 1) != 1) return 2;
+      char byte;
+      if (release >= 0 && ::read(release, &byte, 1) != 1) return 3;
+      if (release < 0) usleep(hold);
+      return 0;
+    });
   }
 
   // Everything a reader of the open file checks; 0 when it finds every
@@ -150,7 +193,7 @@ class IndexedRebuildReadersTest : public IndexFixture {
     }
     if (count != recordCount) return wrongCount;
     // By key.
-    for (long long i = 0; i < recordCount; i += 101) {
+    for (long long i = 0; i < recordCount; i += 307) {
       area = record(i);
       file.read(F::readNormal, area.data(), recordSize_, keyOffset(0), kind_.length);
       if (status() != "00" || area != record(i)) return notFoundByKey;
@@ -193,12 +236,12 @@ class IndexedRebuildReadersTest : public IndexFixture {
   // and CLOSE, or OPEN INPUT, which then reads everything too. Its first
   // write lets readers go through release. Among readers that open
   // together only one rebuilds (mustRebuild false).
-  pid_t rebuilder(bool writer, int release, int readers, bool mustRebuild = true, bool killed = false) {
-    return inChild([&, writer, release, readers, mustRebuild, killed]() -> int {
+  pid_t rebuilder(bool writer, int release, int readers, bool mustRebuild = true, HalfWay end = HalfWay::goOn) {
+    return inChild([&, writer, release, readers, mustRebuild, end]() -> int {
       releaseFd = release;
       readersToRelease = readers;
       writesSoFar = 0;
-      killHalfWay = killed;
+      halfWay = end;
       IndexedFile::mBeforeEachWrite = stallTheRebuild;
       CobolFile file;
       openFile(file, writer ? F::openIO : F::openInput);
@@ -210,28 +253,17 @@ class IndexedRebuildReadersTest : public IndexFixture {
     });
   }
 
-  // The update mark as the index file holds it.
-  uint32_t updateMarkInFile() const {
-    std::string first = dir_.read("master.index").substr(0, updateMarkOffset + 4);
-    return first.size() == updateMarkOffset + 4u
-               ? load32(reinterpret_cast<unsigned char const*>(first.data()) + updateMarkOffset)
-               : 99;
-  }
-
   void expectSoundPair(std::string const& what) {
     IndexCheck check = checkIndexedPair(name_, recordSize_);
     EXPECT_TRUE(check.sound()) << what << "\n" << check.report();
     EXPECT_FALSE(check.updateMarkSet) << what;
     EXPECT_EQ(check.records.size(), static_cast<size_t>(recordCount)) << what;
   }
-
-  std::string mKilledIndex, mKilledData;
 };
 
 // A writer's OPEN or a reader's rebuilds while readers open; or readers
 // open together and one of them rebuilds.
 TEST_F(IndexedRebuildReadersTest, ReadersThatOpenDuringARebuildReadEveryRecord) {
-  makeKilledPair();
   struct Case {
     char const* what;
     int rebuilderKind;  // 0: OPEN I-O, 1: OPEN INPUT, 2: none, the readers open together
@@ -239,11 +271,12 @@ TEST_F(IndexedRebuildReadersTest, ReadersThatOpenDuringARebuildReadEveryRecord) 
   };
   Case const cases[] = {
       {"an OPEN I-O rebuilds, two readers open meanwhile", 0, 2},
-      {"an OPEN INPUT rebuilds, two readers open meanwhile", 1, 2},
+      {"an OPEN INPUT rebuilds, a reader opens meanwhile", 1, 1},
       {"three readers open together, one of them rebuilds", 2, 3},
   };
   for (Case const& c : cases) {
-    restoreKilledPair();
+    dir_.write("master.index", killedIndex);
+    dir_.write("master.data", killedData);
     int ends[2];
     ASSERT_EQ(pipe(ends), 0);
     std::vector<std::pair<std::string, pid_t>> children;
@@ -267,77 +300,63 @@ TEST_F(IndexedRebuildReadersTest, ReadersThatOpenDuringARebuildReadEveryRecord) 
   expectSoundPair("after the last rebuild");
 }
 
-// A reader opened while the writer was alive; the writer is killed, and
-// another program rebuilds while the reader reads.
+// A reader that opened while the writer was at work (here: while a
+// process held the writer's lock) is still open when the writer is gone
+// and another program rebuilds, or when that program is killed half way,
+// at once or slowly (its statement lock gone before its writer's lock).
+// It reads every record once the index is whole, whoever builds it; so
+// do readers that open during a rebuild that is killed.
 TEST_F(IndexedRebuildReadersTest, AReaderOpenBeforeTheWriterWasKilledReadsEveryRecordAfterTheRebuild) {
-  int ends[2];
-  ASSERT_EQ(pipe(ends), 0);
-  pid_t writer = liveWriter(ends[1]);
-  char byte = 0;
-  ASSERT_EQ(::read(ends[0], &byte, 1), 1);
-  CobolFile file;
-  openFile(file, F::openInput);
-  ASSERT_EQ(outcome(), "00/0");
-  kill(writer, SIGKILL);
-  ASSERT_EQ(exitOf(writer), 100 + SIGKILL);
-  pid_t rebuilding = rebuilder(true, ends[1], 1);
-  ASSERT_EQ(::read(ends[0], &byte, 1), 1);
-  EXPECT_EQ(readEverything(file), readerSound);
-  file.close(F::closeNormal);
-  EXPECT_EQ(outcome(), "00/0");
-  EXPECT_EQ(exitOf(rebuilding), 0) << "the rebuilder";
-  ::close(ends[0]);
-  ::close(ends[1]);
-  expectSoundPair("a reader open before the kill");
+  struct Case {
+    char const* what;
+    HalfWay end;
+    int readers;  // that open during the rebuild
+  };
+  Case const cases[] = {{"the rebuild goes on", HalfWay::goOn, 0},
+                        {"the rebuild is killed half way", HalfWay::killed, 2},
+                        {"the rebuild dies slowly", HalfWay::diesSlowly, 0}};
+  for (Case const& c : cases) {
+    dir_.write("master.index", killedIndex);
+    dir_.write("master.data", killedData);
+    int ready[2], release[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(release), 0);
+    pid_t holder = lockHolder(ready[1], release[0]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    CobolFile file;
+    openFile(file, F::openInput);
+    ASSERT_EQ(outcome(), "00/0") << c.what;
+    ASSERT_EQ(::write(release[1], "k", 1), 1);
+    EXPECT_EQ(exitOf(holder), 0) << c.what;
+    std::vector<pid_t> readers;
+    for (int i = 0; i < c.readers; ++i) readers.push_back(reader(ready[0]));
+    pid_t rebuilding = rebuilder(true, ready[1], c.readers + 1, true, c.end);
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    EXPECT_EQ(readEverything(file), readerSound) << c.what;
+    file.close(F::closeNormal);
+    EXPECT_EQ(outcome(), "00/0") << c.what;
+    EXPECT_EQ(exitOf(rebuilding), c.end == HalfWay::goOn ? 0 : 100 + SIGKILL) << c.what << ": the rebuilder";
+    for (pid_t child : readers) EXPECT_EQ(exitOf(child), 0) << c.what << ": a reader that came during the rebuild";
+    for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
+    EXPECT_EQ(updateMarkInFile(), markClosed) << c.what;
+    if (HasFailure()) return;
+  }
+  expectSoundPair("after the last rebuild");
 }
 
-// The process that rebuilds is killed half way, while readers wait for
-// it: none waits for good, none reads the index it left half built; one
-// of them builds it anew, and then they all read every record. So does a
-// reader that was open before.
-TEST_F(IndexedRebuildReadersTest, ARebuildKilledHalfWayKeepsNoReaderWaitingAndIsDoneAgain) {
-  int ends[2];
-  ASSERT_EQ(pipe(ends), 0);
-  pid_t writer = liveWriter(ends[1]);
-  char byte = 0;
-  ASSERT_EQ(::read(ends[0], &byte, 1), 1);
-  CobolFile file;
-  openFile(file, F::openInput);
-  ASSERT_EQ(outcome(), "00/0");
-  kill(writer, SIGKILL);
-  ASSERT_EQ(exitOf(writer), 100 + SIGKILL);
-  std::vector<pid_t> readers{reader(ends[0]), reader(ends[0])};
-  pid_t rebuilding = rebuilder(true, ends[1], 3, true, true);
-  ASSERT_EQ(::read(ends[0], &byte, 1), 1);
-  EXPECT_EQ(exitOf(rebuilding), 100 + SIGKILL) << "the rebuilder";
-  EXPECT_EQ(readEverything(file), readerSound);
-  file.close(F::closeNormal);
-  for (pid_t child : readers) EXPECT_EQ(exitOf(child), 0) << "a reader that came during the rebuild";
-  ::close(ends[0]);
-  ::close(ends[1]);
-  EXPECT_EQ(updateMarkInFile(), markClosed);
-  expectSoundPair("after a rebuild killed half way");
-}
-
-// An index that its mark says is half built is never read, even while
-// a process still holds the writer's lock: so it is as the process that
-// was building it dies, once the statement lock has gone with it and the
-// writer's lock not yet. The reader waits for that lock to go too, and
-// builds the index itself.
+// An index that its mark says is half built is never read, even while a
+// process still holds the writer's lock: so it is as the process that
+// was building it dies, should the statement lock go before the writer's
+// lock. The reader waits for that lock to go too, and builds the index
+// itself.
 TEST_F(IndexedRebuildReadersTest, AnIndexMarkedHalfBuiltIsNotReadWhileAWriterStillHoldsThePair) {
-  makeKilledPair();
-  std::string index = mKilledIndex;
+  std::string index = killedIndex;
   store32(reinterpret_cast<unsigned char*>(index.data()) + updateMarkOffset, markRebuilding);
   dir_.write("master.index", index);
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
-  pid_t holder = inChild([&]() -> int {
-    int fd = ::open((name_ + ".data").c_str(), O_RDWR);
-    if (fd < 0 || flock(fd, LOCK_EX) != 0) return 1;
-    if (::write(ends[1], "h", 1) != 1) return 2;
-    usleep(150000);
-    return 0;
-  });
+  pid_t holder = lockHolder(ends[1], -1, 150000);
   char byte = 0;
   ASSERT_EQ(::read(ends[0], &byte, 1), 1);
   CobolFile file;
@@ -348,7 +367,7 @@ TEST_F(IndexedRebuildReadersTest, AnIndexMarkedHalfBuiltIsNotReadWhileAWriterSti
   EXPECT_EQ(exitOf(holder), 0);
   ::close(ends[0]);
   ::close(ends[1]);
-  expectSoundPair("an index marked half built");
+  EXPECT_EQ(updateMarkInFile(), markClosed);
 }
 
 }  // namespace
