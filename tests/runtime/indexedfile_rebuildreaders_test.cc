@@ -73,6 +73,22 @@ void stallTheRebuild() {
   if (writesSoFar == 1 || writesSoFar == laterWrite) usleep(60000);
 }
 
+// The update mark in the index file at each write, read through a
+// descriptor of its own: whether it was seen saying half built, and how
+// often it said otherwise after that.
+int markFd = -1;
+bool sawHalfBuilt = false;
+int otherMarksAfter = 0;
+
+void watchTheMark() {
+  unsigned char word[4];
+  if (pread(markFd, word, sizeof word, updateMarkOffset) != static_cast<ssize_t>(sizeof word)) return;
+  if (load32(word) == markRebuilding)
+    sawHalfBuilt = true;
+  else if (sawHalfBuilt)
+    ++otherMarksAfter;
+}
+
 // Exit codes of a reader: what went wrong first.
 enum ReaderOutcome {
   readerSound = 0,
@@ -367,6 +383,30 @@ TEST_F(IndexedRebuildReadersTest, AnIndexMarkedHalfBuiltIsNotReadWhileAWriterSti
   EXPECT_EQ(exitOf(holder), 0);
   ::close(ends[0]);
   ::close(ends[1]);
+  EXPECT_EQ(updateMarkInFile(), markClosed);
+}
+
+// From the rebuild's first write until its last, the index file says
+// that the index is half built, whatever the rebuild writes (the header
+// page among its pages too); then that a writer is at work, until CLOSE.
+TEST_F(IndexedRebuildReadersTest, TheIndexIsMarkedHalfBuiltUntilTheRebuildHasEnded) {
+  markFd = ::open((name_ + ".index").c_str(), O_RDONLY);
+  ASSERT_GE(markFd, 0);
+  sawHalfBuilt = false;
+  otherMarksAfter = 0;
+  IndexedFile::mBeforeEachWrite = watchTheMark;
+  CobolFile file;
+  testing::internal::CaptureStderr();
+  openFile(file, F::openIO);
+  std::string said = testing::internal::GetCapturedStderr();
+  IndexedFile::mBeforeEachWrite = nullptr;
+  ::close(markFd);
+  ASSERT_EQ(outcome(), "00/0");
+  EXPECT_NE(said.find("rebuilt"), std::string::npos);
+  EXPECT_TRUE(sawHalfBuilt);
+  EXPECT_EQ(otherMarksAfter, 0) << "writes of the rebuild that found the index marked whole";
+  EXPECT_EQ(updateMarkInFile(), markWriting);
+  file.close(F::closeNormal);
   EXPECT_EQ(updateMarkInFile(), markClosed);
 }
 
