@@ -410,4 +410,46 @@ TEST_F(IndexedRebuildReadersTest, TheIndexIsMarkedHalfBuiltUntilTheRebuildHasEnd
   EXPECT_EQ(updateMarkInFile(), markClosed);
 }
 
+// A reader that builds the index itself at a statement (the writer it
+// opened beside was killed) is still a reader for the writers that come
+// after: a writer that opens then writes each statement's pages, and the
+// reader finds the record it wrote.
+TEST_F(IndexedRebuildReadersTest, AReaderThatRebuiltAtAStatementIsStillSeenByTheNextWriter) {
+  int ready[2], release[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(release), 0);
+  pid_t holder = lockHolder(ready[1], release[0]);
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  CobolFile file;
+  openFile(file, F::openInput);
+  ASSERT_EQ(outcome(), "00/0");
+  ASSERT_EQ(::write(release[1], "k", 1), 1);
+  EXPECT_EQ(exitOf(holder), 0);
+  std::string area = record(5);
+  testing::internal::CaptureStderr();
+  file.read(F::readNormal, area.data(), recordSize_, keyOffset(0), kind_.length);
+  std::string said = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(outcome(), "00/0");
+  EXPECT_NE(said.find("rebuilt"), std::string::npos) << "the reader built the index";
+  pid_t writer = inChild([&]() -> int {
+    CobolFile other;
+    openFile(other, F::openIO);
+    if (status() != "00") return 1;
+    std::string bytes = record(recordCount);
+    other.write(F::writeNormal, bytes.data(), recordSize_);
+    if (status() != "00") return 2;
+    if (::write(ready[1], "w", 1) != 1) return 3;
+    for (;;) pause();
+  });
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  area = record(recordCount);
+  file.read(F::readNormal, area.data(), recordSize_, keyOffset(0), kind_.length);
+  EXPECT_EQ(outcome(), "00/0") << "the record the writer wrote";
+  file.close(F::closeNormal);
+  kill(writer, SIGKILL);
+  exitOf(writer);
+  for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
+}
+
 }  // namespace
