@@ -415,6 +415,24 @@ TEST_F(IndexedRebuildReadersTest, TheIndexIsMarkedHalfBuiltUntilTheRebuildHasEnd
 // after: a writer that opens then writes each statement's pages, and the
 // reader finds the record it wrote.
 TEST_F(IndexedRebuildReadersTest, AReaderThatRebuiltAtAStatementIsStillSeenByTheNextWriter) {
+  int go[2], written[2];
+  ASSERT_EQ(pipe(go), 0);
+  ASSERT_EQ(pipe(written), 0);
+  // Made before the reader opens, so that its process has no other
+  // handle of the pair, and would hold its pages.
+  pid_t writer = inChild([&]() -> int {
+    char byte;
+    if (::read(go[0], &byte, 1) != 1) return 1;
+    CobolFile other;
+    openFile(other, F::openIO);
+    if (status() != "00") return 2;
+    std::string bytes = record(recordCount);
+    other.write(F::writeNormal, bytes.data(), recordSize_);
+    if (status() != "00") return 3;
+    if (::write(written[1], "w", 1) != 1) return 4;
+    for (;;) pause();
+  });
+  ::close(written[1]);
   int ready[2], release[2];
   ASSERT_EQ(pipe(ready), 0);
   ASSERT_EQ(pipe(release), 0);
@@ -432,24 +450,15 @@ TEST_F(IndexedRebuildReadersTest, AReaderThatRebuiltAtAStatementIsStillSeenByThe
   std::string said = testing::internal::GetCapturedStderr();
   ASSERT_EQ(outcome(), "00/0");
   EXPECT_NE(said.find("rebuilt"), std::string::npos) << "the reader built the index";
-  pid_t writer = inChild([&]() -> int {
-    CobolFile other;
-    openFile(other, F::openIO);
-    if (status() != "00") return 1;
-    std::string bytes = record(recordCount);
-    other.write(F::writeNormal, bytes.data(), recordSize_);
-    if (status() != "00") return 2;
-    if (::write(ready[1], "w", 1) != 1) return 3;
-    for (;;) pause();
-  });
-  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  ASSERT_EQ(::write(go[1], "g", 1), 1);
+  ASSERT_EQ(::read(written[0], &byte, 1), 1) << "the writer failed";
   area = record(recordCount);
   file.read(F::readNormal, area.data(), recordSize_, keyOffset(0), kind_.length);
   EXPECT_EQ(outcome(), "00/0") << "the record the writer wrote";
   file.close(F::closeNormal);
   kill(writer, SIGKILL);
   exitOf(writer);
-  for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
+  for (int fd : {go[0], go[1], written[0], ready[0], ready[1], release[0], release[1]}) ::close(fd);
 }
 
 }  // namespace
