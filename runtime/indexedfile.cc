@@ -99,6 +99,7 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
       mReadersAskedAt(-1),
       mReadersSeen(false),
       mInStatement(false),
+      mStatementAsWriter(false),
       mSeenByWriter(false),
       mWaitToBeSeen(50000) {
   CobolFile::resetStatus();
@@ -151,7 +152,8 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
           erase();
         } else {
           readHeader();
-          if (!recoverInterruptedUpdate(writer, firstWriter)) {
+          bool rebuilt = writer ? recoverInterruptedUpdate(firstWriter) : awaitReadableIndex(true);
+          if (!rebuilt) {
             if (!indexLengthFits()) fail(8, '3', '0');
             // The header holds no record size: slots of another size
             // would be misplaced.
@@ -173,6 +175,11 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
     }
   } catch (IndexedException const& e) {
     undoAll();
+    // The writer's lock goes before the statement lock: a reader that
+    // then finds the pair marked finds no writer, and builds the index
+    // itself rather than reading what this OPEN may have left half built.
+    mDataLock.release();
+    leaveStatement();
     CobolFile::setStatus(e.exceptionClass, e.status[0], e.status[1]);
     return;
   }
@@ -237,6 +244,9 @@ bool IndexedFile::operation(bool changesHeader, Work const& work) {
         keepWriterOut();
         if (mInStatement) readHeader();
       }
+      // An index being built, or left by a writer that stopped, is not
+      // read as it stands.
+      if (mWriterAtWork && !mDataLock.held()) awaitReadableIndex(false);
       work();
       if (changesHeader) writeHeader();
       doAll();

@@ -7,21 +7,24 @@
 // word and the record zero-filled to the record size. The word of a live
 // record is (length << 1) | 1, that of a free slot (next free slot << 1),
 // 0 ending the free list. The region of slot 0 holds no record: its first
-// word is the data file's generation, a number that each writer's
-// session changes before its first write of the data file, and zeros
-// follow it; a data file without that region (an empty one, or one whose
-// region was never written) has generation 0, not known.
+// word is the data file's generation, a number drawn afresh before a
+// writers' session first writes the data file and again at the CLOSE
+// that ends the session, and zeros follow it; a data file without that
+// region (an empty one, or one whose region was never written) has
+// generation 0, not known.
 //
 // Index file: pages of 4096 bytes. Page 0 starts with the IndexHeader,
 // followed by the change counter: a word that every operation changing
 // the index adds one to (wrapping), written in the same write as the
-// header. Then the update mark, 1 while a writer has the pair open and
-// has begun to change it, 0 once it closed it; then the record size the
-// data file was written with, 0 when not known yet; then the generation
-// of the data file that the index describes, written with the mark at
-// CLOSE, 0 when not known. The rest of page 0 is zeros; files from
-// before these words hold 0 there, from which the counter simply counts
-// on, and whose index the OPEN takes for the data file's, as before.
+// header. Then the update mark: 1 while a writer has the pair open and
+// has begun to change it, 2 while the index is being built anew (a
+// half-built index that no reader may use), 0 once closed. Then the
+// record size the data file was written with, 0 when not known yet; then
+// the generation of the data file that the index describes, written with
+// the mark at CLOSE, 0 when not known. The rest of page 0 is zeros;
+// files from before these words hold 0 there, from which the counter
+// simply counts on, and whose index the OPEN takes for the data file's,
+// as before.
 // Every other page is a B-tree node of one key, a page of 341 record tags
 // of 12 bytes, or a free page whose first word links the next free page.
 // Each key has a B-tree of its distinct values, and a chain of tags that
@@ -74,17 +77,22 @@
 // the last record read when another handle has changed the index.
 //
 // One writer at a time: OPEN OUTPUT, I-O and EXTEND lock the data file
-// (filelock.h), and another writer's OPEN gives "61". The handles of one
-// process share the lock and work from one pair: a handle that held
-// pages trusts its cached pages again only once it has checked them
-// against the file after another handle's writes (the lock counts the
-// writes of all of them). The data file alone holds every record whose
-// WRITE, REWRITE or DELETE returned: a writer stopped between the writes
-// of one operation (killed, or after an error of the system) leaves the
-// update mark set, and the next OPEN that finds it with no writer at
-// work builds the index anew from the data file (indexrecovery.cc); so
-// does one that finds an index closed with another generation of the
-// data file.
+// (filelock.h), and another writer's OPEN gives "61". A writer's OPEN
+// holds the statement lock from before it takes that lock until it ends,
+// so that a reader that holds the statement lock and finds a writer
+// there finds one whose OPEN, and the rebuild it may have done, is over.
+// The handles of one process share the lock and work from one pair: a
+// handle that held pages trusts its cached pages again only once it has
+// checked them against the file after another handle's writes (the lock
+// counts the writes of all of them). The data file alone holds every
+// record whose WRITE, REWRITE or DELETE returned: a writer stopped
+// between the writes of one operation (killed, or after an error of the
+// system) leaves the update mark set, and the next OPEN that finds it
+// with no writer at work builds the index anew from the data file
+// (indexrecovery.cc); so does one that finds an index closed with
+// another generation of the data file. A reader that comes to a
+// statement and finds the mark with no writer at work does the same
+// before it reads; readers wait while another process builds the index.
 #ifndef INDEXEDFILE_H
 #define INDEXEDFILE_H
 
@@ -150,6 +158,11 @@ constexpr int headerCheckBytes = changeCounterOffset + 4;
 constexpr int updateMarkOffset = headerCheckBytes;
 constexpr int recordSizeOffset = updateMarkOffset + 4;
 constexpr int dataGenerationOffset = recordSizeOffset + 4;
+
+// The values of the update mark.
+constexpr uint32_t markClosed = 0;
+constexpr uint32_t markWriting = 1;
+constexpr uint32_t markRebuilding = 2;
 
 // Flags of the update mark among the writers of one process: it is set
 // in the file, and it must stay set, as an operation that failed may
@@ -460,9 +473,11 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   // The statement lock (filelock.h): a writer that has seen readers takes
   // it before its first write of a statement, a reader before it reads
   // for one while a writer is at work; leaveStatement gives it back. A
-  // StatementScope gives back what was taken within it.
+  // StatementScope gives back what was taken within it. enterStatement
+  // takes it as a writer or as a reader, waiting for the other side.
   void keepReadersOut();
   void keepWriterOut();
+  void enterStatement(bool writer);
   // A reader waits, a bounded time, until a writer of another process at
   // work says that it has seen readers.
   void waitToBeSeen();
@@ -487,8 +502,8 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   // keys, the update mark set before anything else changes.
   void erase();
   // The pages of an empty index with header's keys and counters, built
-  // in the cache.
-  void resetIndex(IndexHeader const& header);
+  // in the cache, page 0 with the update mark given.
+  void resetIndex(IndexHeader const& header, uint32_t mark);
   // Cuts the index file to the pages the header counts.
   void trimIndex();
   // Opens both files; a writer (OUTPUT, I-O or EXTEND) takes the
@@ -527,25 +542,42 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   // ---- The update mark and the rebuilding of the index (indexrecovery.cc).
   // Sets the mark before this handle's first write.
   void markForUpdate();
+  // Writes the mark, with the record size.
+  void setUpdateMark(uint32_t mark);
+  // The mark in the cached page 0.
+  uint32_t updateMark();
   // Gives the data file its new generation before the first write of it
   // in the writers' session.
   void moveDataGeneration();
   // The data file's generation, 0 when not known.
   uint32_t dataGeneration();
-  // Clears the mark at CLOSE, and notes the data file's generation with
-  // it; false when it cannot be written.
+  // Clears the mark at CLOSE, after giving the data file a new generation,
+  // and notes that generation with it; false when it cannot be written.
   bool clearUpdateMark();
   // Why the index must be built anew at OPEN: a writer stopped before its
-  // CLOSE (the mark is set), or the index was closed with another state
-  // of the data file (its generation differs, or the data file is empty
-  // while the index counts records).
+  // CLOSE or a rebuild (the mark is set), or the index was closed with
+  // another state of the data file (its generation differs, or the data
+  // file is empty while the index counts records).
   enum class Rebuild { none, interrupted, otherData };
   Rebuild rebuildNeeded();
-  // At OPEN, after the header is read: the index is built anew when it
-  // needs to be and no writer is at work. firstWriter: OUTPUT, I-O or
-  // EXTEND that no other handle of the process writes; false for INPUT.
-  // True when the index was built.
-  bool recoverInterruptedUpdate(bool writer, bool firstWriter);
+  // A writer's OPEN, after the header is read: the index is built anew
+  // when it needs to be and no other handle of the process writes the
+  // pair (firstWriter). True when the index was built.
+  bool recoverInterruptedUpdate(bool firstWriter);
+  // A reader, after the header is read at OPEN, or at a statement that
+  // finds the mark set: returns once the index is one it may read, the
+  // header read again. An index that a writer at work keeps is one; a
+  // reader waits, under the statement lock, while another process builds
+  // the index anew, and builds it itself when it finds the mark with no
+  // writer at work, or an index of another state of the data file. True
+  // when this handle built it.
+  bool awaitReadableIndex(bool atOpen);
+  // Whether a writer, of this process or another, holds the pair now.
+  bool writerHoldsPair();
+  // The rebuild of a reader, under the writer's lock taken for it: false
+  // when another process holds that lock, and nothing was done.
+  enum class ReaderRebuild { rebuilt, notNeeded, busy };
+  ReaderRebuild rebuildAsReader(bool atOpen);
   unsigned& markFlags() { return mDataLock.sharedFlags(); }
   // Builds every key's tree and chain anew from the data file, under the
   // writer's lock; a damaged data file gives "30" before anything changes.
@@ -653,8 +685,9 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   // (milliseconds of the coarse monotonic clock, -1 never), and the answer.
   long long mReadersAskedAt;
   bool mReadersSeen;
-  // This handle holds the statement lock now.
+  // This handle holds the statement lock now, and whether as a writer.
   bool mInStatement;
+  bool mStatementAsWriter;
   // A reader: a writer has said that it has seen readers; how long, in
   // microseconds, this handle may still wait for that.
   bool mSeenByWriter;

@@ -613,16 +613,22 @@ void IndexedFile::readHeader() {
   // other pages are current.
   IndexPageCache::Buffer const* cached = mCache.peek(0);
   // The update mark comes with it, as a reader checks entries while a
-  // writer is at work.
-  unsigned char current[updateMarkOffset + 4];
+  // writer is at work, with the record size and the data file's
+  // generation after it.
+  unsigned char current[dataGenerationOffset + 4];
   bool fresh = readAt(mIndexFd, current, sizeof current, 0) == static_cast<ssize_t>(sizeof current);
   bool changed = !fresh || (cached ? std::memcmp(current, cached->page, headerCheckBytes) != 0
                                    : load32(current + changeCounterOffset) != mCounterSeen);
   if (changed) forgetPages();
-  unsigned char const* page = getPage(0, false);
+  unsigned char* page = getPage(0, false);
+  // Those words change without the counter (the mark at a writer's first
+  // write, at CLOSE, at a rebuild): the cached page takes them as they are.
+  if (fresh)
+    std::memcpy(page + updateMarkOffset, current + updateMarkOffset,
+                sizeof current - static_cast<size_t>(updateMarkOffset));
   mCounterSeen = load32(page + changeCounterOffset);
   mWritesSeen = mDataLock.sharedWrites();
-  mWriterAtWork = load32((fresh ? current : page) + updateMarkOffset) != 0;
+  mWriterAtWork = load32(page + updateMarkOffset) != 0;
   int32_t count;
   std::memcpy(&count, page + offsetof(IndexHeader, keyCount), sizeof count);
   // The duplicates flag is a bool: only 0 and 1 may be read as one.
@@ -765,7 +771,7 @@ void IndexedFile::erase() {
     if (!validKey(mProgramKeys.keys[k], mRecordSize)) damaged();
   // Every page of the old index is written anew.
   mIndexEnd = 0;
-  resetIndex(IndexHeader(mProgramKeys));
+  resetIndex(IndexHeader(mProgramKeys), markWriting);
   // The new page 0, with the update mark set, goes first, in one write,
   // before the data file is emptied: a writer stopped before it leaves
   // the old pair as it was, one stopped after it a pair that the next
@@ -779,7 +785,7 @@ void IndexedFile::erase() {
   markFlags() &= ~generationMoved;
 }
 
-void IndexedFile::resetIndex(IndexHeader const& header) {
+void IndexedFile::resetIndex(IndexHeader const& header, uint32_t mark) {
   // Page 0 keeps its change counter, so that a process still holding
   // pages of the old index does not take the new one for it. Nothing
   // else of the old index may survive behind the new header.
@@ -787,7 +793,7 @@ void IndexedFile::resetIndex(IndexHeader const& header) {
   uint32_t changes = load32(first + changeCounterOffset);
   std::memset(first, 0, indexPageSize);
   store32(first + changeCounterOffset, changes);
-  store32(first + updateMarkOffset, 1);
+  store32(first + updateMarkOffset, mark);
   store32(first + recordSizeOffset, static_cast<uint32_t>(mRecordSize));
   mHeader = header;
   std::memset(mHeader.roots, 0, sizeof mHeader.roots);
@@ -820,6 +826,10 @@ bool IndexedFile::openFiles(std::string const& dataName, std::string const& inde
   mIndexFd = ::open(indexName.c_str(), flags | O_CLOEXEC, 0666);
   if (mIndexFd < 0) refused(indexName, flags);
   if (!writer) return false;
+  // Readers' statements end first, and those of readers that come wait
+  // until this OPEN, with the rebuild it may do, is over: a reader that
+  // holds the statement lock and finds a writer finds one at work.
+  enterStatement(true);
   // Before anything is read: a pair that another process writes is left
   // as it is.
   WriterLock::Outcome data = mDataLock.take(mDataFd);

@@ -97,7 +97,7 @@ bool IndexedFile::otherProcessWrites() {
 void IndexedFile::keepWriterOut() {
   if (mInStatement || mDataLock.held()) return;
   waitToBeSeen();
-  mInStatement = beginStatement(mIndexFd, false);
+  enterStatement(false);
 }
 
 void IndexedFile::waitToBeSeen() {
@@ -116,12 +116,18 @@ void IndexedFile::waitToBeSeen() {
 }
 
 void IndexedFile::keepReadersOut() {
-  if (!mInStatement && mDataLock.held() && mReadersSeen) mInStatement = beginStatement(mIndexFd, true);
+  if (mDataLock.held() && mReadersSeen) enterStatement(true);
+}
+
+void IndexedFile::enterStatement(bool writer) {
+  if (mInStatement) return;
+  mInStatement = beginStatement(mIndexFd, writer);
+  mStatementAsWriter = writer;
 }
 
 void IndexedFile::leaveStatement() {
   if (!mInStatement) return;
-  endStatement(mIndexFd, mDataLock.held());
+  endStatement(mIndexFd, mStatementAsWriter);
   mInStatement = false;
 }
 

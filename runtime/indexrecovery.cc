@@ -11,11 +11,26 @@
 // tree and chain again from the live slots.
 //
 // The data file's generation tells which state of it the index
-// describes: each writers' session gives the data file a new one before
-// its first write of it, and the CLOSE that clears the mark notes it in
-// the index. An index closed with another generation (an older copy put
-// back beside the data file, or the data file put back from a copy) is
-// built anew from the data file too, which alone holds the records.
+// describes: each writers' session gives the data file a new one, drawn
+// at random, before its first write of it, and the CLOSE that clears the
+// mark gives it another one and notes that one in the index. So no two
+// states of the data file are likely to share one generation, whether
+// they are copies taken during a session or after it, or the states of
+// sessions that wrote a pair put back from a copy: an index closed with
+// another generation (an older copy put back beside the data file, or
+// the data file put back from a copy) is built anew from the data file
+// too, which alone holds the records.
+//
+// While the index is built anew the mark says so (markRebuilding), and
+// the rebuilding process holds the statement lock (filelock.h) from
+// before its first change to the end: readers, which take that lock at
+// OPEN and at each statement while the mark is set, wait, and then read
+// the whole index. A reader that holds the statement lock and finds the
+// mark with no writer at work (a writer, or a rebuild, that was killed)
+// builds the index anew itself, under the writer's lock, before it
+// reads; so does OPEN INPUT that finds an index of another state of the
+// data file. The locks die with a process that is killed: nobody waits
+// for a rebuild that will not end, and the next one starts it again.
 //
 // The rebuild reads the data file and sorts each key's values before it
 // changes a byte: a data file that cannot be what a writer left (a slot
@@ -26,6 +41,7 @@
 // were deleted and their slots reused. A writer stopped during the
 // rebuild leaves the mark set, and the next OPEN starts it again.
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,15 +67,23 @@ constexpr size_t rebuildPagesAtOnce = 1024;
 // Slots read at a time.
 constexpr size_t rebuildReadBytes = 1 << 20;
 
-// The first generation of a data file: one that an index closed with an
-// earlier data file of the same name is unlikely to hold.
-uint32_t freshGeneration() {
-  struct timespec now;
-  clock_gettime(CLOCK_REALTIME, &now);
-  uint32_t mixed = static_cast<uint32_t>(now.tv_sec) * 2654435761u ^ static_cast<uint32_t>(now.tv_nsec) ^
-                   static_cast<uint32_t>(getpid()) << 16;
-  return mixed != 0 ? mixed : 1;
+// A new generation of a data file, other than old and than 0: drawn at
+// random, so that no other session, of this pair or of a copy of it, is
+// likely to draw the same one.
+uint32_t newGeneration(uint32_t old) {
+  uint32_t drawn = 0;
+  if (getrandom(&drawn, sizeof drawn, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof drawn)) {
+    struct timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    drawn = static_cast<uint32_t>(now.tv_sec) * 2654435761u ^ static_cast<uint32_t>(now.tv_nsec) ^
+            static_cast<uint32_t>(getpid()) << 16;
+  }
+  while (drawn == 0 || drawn == old) drawn = drawn * 2654435761u + 1;
+  return drawn;
 }
+
+// A pause while a process that holds the pair ends what it does.
+void pauseForOther() { usleep(1000); }
 
 // The live records of the data file and each key's values, in slot order.
 struct DataScan {
@@ -85,10 +109,14 @@ void IndexedFile::markForUpdate() {
   // Before the first write of a writer: from here on, one that stops
   // between two writes leaves the mark for the next OPEN to find.
   if (markFlags() & markIsSet) return;
+  setUpdateMark(markWriting);
+}
+
+void IndexedFile::setUpdateMark(uint32_t mark) {
   // The record size goes with it, so that a rebuild can tell a program
   // whose records do not fit these slots.
   unsigned char words[8];
-  store32(words, 1);
+  store32(words, mark);
   store32(words + 4, static_cast<uint32_t>(mRecordSize));
   if (!writeAt(mIndexFd, words, sizeof words, updateMarkOffset)) ioError();
   // The cache holds the page as the file does.
@@ -97,11 +125,13 @@ void IndexedFile::markForUpdate() {
   markFlags() |= markIsSet;
 }
 
+uint32_t IndexedFile::updateMark() { return load32(getPage(0, false) + updateMarkOffset); }
+
 void IndexedFile::moveDataGeneration() {
   if (markFlags() & generationMoved) return;
   uint32_t old = dataGeneration();
   std::vector<unsigned char> region(static_cast<size_t>(mSlotSize), 0);
-  store32(region.data(), old != 0 && old + 1 != 0 ? old + 1 : freshGeneration());
+  store32(region.data(), newGeneration(old));
   struct stat info;
   if (fstat(mDataFd, &info) != 0) ioError();
   if (!writeAt(mDataFd, region.data(), region.size(), 0)) {
@@ -123,12 +153,24 @@ uint32_t IndexedFile::dataGeneration() {
 }
 
 bool IndexedFile::clearUpdateMark() {
+  // The state the index now describes gets a generation of its own, so
+  // that a copy of the data file taken during the session, which holds
+  // the session's, is not taken for it.
+  struct stat info;
+  if (fstat(mDataFd, &info) != 0) return false;
+  uint32_t generation = 0;
+  if (info.st_size >= mSlotSize) {
+    generation = newGeneration(dataGeneration());
+    unsigned char word[4];
+    store32(word, generation);
+    if (!writeAt(mDataFd, word, sizeof word, 0)) return false;
+  }
   // One write: the mark goes with the generation that the index now
   // describes.
   unsigned char words[12];
-  store32(words, 0);
+  store32(words, markClosed);
   store32(words + 4, static_cast<uint32_t>(mRecordSize));
-  store32(words + 8, dataGeneration());
+  store32(words + 8, generation);
   if (!writeAt(mIndexFd, words, sizeof words, updateMarkOffset)) return false;
   if (IndexPageCache::Buffer const* first = mCache.peek(0))
     std::memcpy(first->page + updateMarkOffset, words, sizeof words);
@@ -137,7 +179,7 @@ bool IndexedFile::clearUpdateMark() {
 
 IndexedFile::Rebuild IndexedFile::rebuildNeeded() {
   unsigned char const* page = getPage(0, false);
-  if (load32(page + updateMarkOffset) != 0) return Rebuild::interrupted;
+  if (load32(page + updateMarkOffset) != markClosed) return Rebuild::interrupted;
   // An empty data file has no generation, but an index that counts
   // records describes another state of it (emptied or put back from an
   // empty copy): its records are gone, and so must its keys be.
@@ -151,56 +193,112 @@ IndexedFile::Rebuild IndexedFile::rebuildNeeded() {
 }
 
 // ---------------------------------------------------------------------
-// Recovery at OPEN.
+// Recovery at OPEN, and by readers.
 
-bool IndexedFile::recoverInterruptedUpdate(bool writer, bool firstWriter) {
+bool IndexedFile::recoverInterruptedUpdate(bool firstWriter) {
+  // A writer of this process at work has set the mark itself: its
+  // operations leave the index whole between them. The data file's
+  // generation has moved on meanwhile.
+  if (!firstWriter) return false;
   Rebuild why = rebuildNeeded();
   if (why == Rebuild::none) return false;
-  // A writer at work has set the mark itself: its operations leave the
-  // index whole between them, and a reader follows them. The data file's
-  // generation has moved on meanwhile.
-  if (writer && !firstWriter) return false;
-  if (!writer) {
-    if (WriterLock::writerIsActive(mDataFd)) return false;
-    // The files are opened again for writing, and the rebuild is done
-    // under the writer's lock, which is given back afterwards: OPEN INPUT
-    // keeps no lock.
-    int dataFd = ::open((mName + ".data").c_str(), O_RDWR | O_CLOEXEC);
-    int indexFd = dataFd < 0 ? -1 : ::open((mName + ".index").c_str(), O_RDWR | O_CLOEXEC);
-    if (indexFd < 0) {
-      if (dataFd >= 0) ::close(dataFd);
-      // Only a writer may build the index, and this program may not.
-      fail(8, '3', '7');
-    }
-    ::close(mDataFd);
-    ::close(mIndexFd);
-    mDataFd = dataFd;
-    mIndexFd = indexFd;
-    // Another process began to write or to rebuild in between.
-    if (mDataLock.take(mDataFd) != WriterLock::taken) {
-      mDataLock.release();
-      return false;
-    }
-    forgetPages();
-    readHeader();
-    why = rebuildNeeded();
-    if (why == Rebuild::none) {
-      mDataLock.release();
-      return false;
-    }
-  }
   // The mark must stay set until the rebuild has ended; an index of
   // another data file gets it before the rebuild's first write.
   if (why == Rebuild::interrupted) markFlags() |= markIsSet;
   markFlags() |= markMustStay;
   rebuildIndex(why);
   markFlags() &= ~markMustStay;
-  if (!writer) {
-    if (!clearUpdateMark()) ioError();
+  return true;
+}
+
+bool IndexedFile::writerHoldsPair() {
+  // Asked anew: the writer may have gone while this handle waited.
+  mOtherWriter = -1;
+  return WriterLock::writerIsActive(mDataFd);
+}
+
+bool IndexedFile::awaitReadableIndex(bool atOpen) {
+  bool rebuilt = false;
+  for (;;) {
+    if (rebuildNeeded() == Rebuild::none) return rebuilt;
+    // A writer's OPEN or a rebuild under way ends before this handle
+    // looks at the index again; the header may have changed meanwhile.
+    if (!mInStatement) {
+      enterStatement(false);
+      if (mInStatement) {
+        readHeader();
+        continue;
+      }
+    }
+    // A writer at work keeps the index whole between its statements; an
+    // index of another data file beside a writer at work is left to it.
+    bool writerThere = writerHoldsPair();
+    if (writerThere && updateMark() != markRebuilding) return rebuilt;
+    // A writer that has just let the pair go cleared the mark first,
+    // unless it was killed.
+    if (!writerThere) {
+      readHeader();
+      if (rebuildNeeded() == Rebuild::none) return rebuilt;
+    }
+    leaveStatement();
+    ReaderRebuild done = rebuildAsReader(atOpen);
+    if (done == ReaderRebuild::rebuilt) rebuilt = true;
+    // A rebuild dying, or another reader's starting: it will end, or its
+    // process will, and the lock with it.
+    if (done == ReaderRebuild::busy) pauseForOther();
+  }
+}
+
+IndexedFile::ReaderRebuild IndexedFile::rebuildAsReader(bool atOpen) {
+  // The files are opened again for writing, and the rebuild is done
+  // under the writer's lock, which is given back afterwards: a reader
+  // keeps no lock. Its mark goes with the file closed, and comes back
+  // on the new one.
+  int dataFd = ::open((mName + ".data").c_str(), O_RDWR | O_CLOEXEC);
+  int indexFd = dataFd < 0 ? -1 : ::open((mName + ".index").c_str(), O_RDWR | O_CLOEXEC);
+  if (indexFd < 0) {
+    if (dataFd >= 0) ::close(dataFd);
+    // Only a writer may build the index, and this program may not: the
+    // OPEN is refused, a statement cannot read the pair.
+    fail(8, '3', atOpen ? '7' : '0');
+  }
+  ::close(mDataFd);
+  ::close(mIndexFd);
+  mDataFd = dataFd;
+  mIndexFd = indexFd;
+  if (!atOpen) markReader(mIndexFd);
+  // As a writer's OPEN does: the statement lock first, then the writer's.
+  enterStatement(true);
+  if (mDataLock.take(mDataFd) != WriterLock::taken) {
+    mDataLock.release();
+    leaveStatement();
+    return ReaderRebuild::busy;
+  }
+  Rebuild why = Rebuild::none;
+  try {
+    forgetPages();
+    readHeader();
+    why = rebuildNeeded();
+    if (why != Rebuild::none) {
+      if (why == Rebuild::interrupted) markFlags() |= markIsSet;
+      markFlags() |= markMustStay;
+      rebuildIndex(why);
+      markFlags() &= ~markMustStay;
+      if (!clearUpdateMark()) ioError();
+      markReadersSeen(mIndexFd, false);
+      mReadersSeen = false;
+    }
+  } catch (IndexedException const&) {
+    // A failed rebuild leaves its mark for the next one.
     markFlags() = 0;
     mDataLock.release();
+    leaveStatement();
+    throw;
   }
-  return true;
+  markFlags() = 0;
+  mDataLock.release();
+  leaveStatement();
+  return why == Rebuild::none ? ReaderRebuild::notNeeded : ReaderRebuild::rebuilt;
 }
 
 void IndexedFile::commitPart() {
@@ -289,9 +387,14 @@ void IndexedFile::rebuildIndex(Rebuild why) {
   DataScan scan = scanData(mDataFd, mHeader, mRecordSize, why == Rebuild::interrupted);
   std::vector<std::vector<uint32_t>> orders;
   for (int k = 0; k < mHeader.keyCount; ++k) orders.push_back(keyOrder(scan, mHeader.keys[k], k));
-  // From here on the pair changes: a rebuild stopped half way leaves the
-  // mark for the next OPEN.
+  // Readers waiting for the statement lock, which this process holds
+  // until the rebuild has ended, need not wait to be seen.
+  markReadersSeen(mIndexFd, true);
+  // From here on the pair changes: the mark says that the index is half
+  // built, and a rebuild stopped half way leaves it for the next OPEN.
+  markFlags() |= markIsSet;
   markForUpdate();
+  setUpdateMark(markRebuilding);
 
   // The data file: a slot cut short at the end goes, the bytes after a
   // record are zeros, and the free slots are linked in ascending order.
@@ -319,7 +422,7 @@ void IndexedFile::rebuildIndex(Rebuild why) {
   IndexHeader header = mHeader;
   header.recordCounter = static_cast<int32_t>(scan.slots);
   header.freeRecordHead = scan.freeSlots.empty() ? 0 : static_cast<int32_t>(scan.freeSlots.front());
-  resetIndex(header);
+  resetIndex(header, markRebuilding);
   std::vector<unsigned char> image(static_cast<size_t>(mRecordSize), 0);
   for (int k = 0; k < mHeader.keyCount; ++k) {
     IndexedKey const key = mHeader.keys[k];
@@ -333,6 +436,11 @@ void IndexedFile::rebuildIndex(Rebuild why) {
   }
   commitPart();
   trimIndex();
+  // Whole again: the pair is a writer's at work. A writer whose OPEN
+  // rebuilt asks at its first statement whether readers are there.
+  setUpdateMark(markWriting);
+  mReadersSeen = true;
+  mReadersAskedAt = -1;
   std::fprintf(stderr, "Indexed file %s: the index was rebuilt from the data file (%zu records), as %s.\n",
                mName.c_str(), scan.live.size(),
                why == Rebuild::interrupted ? "the last program to update it stopped before CLOSE"

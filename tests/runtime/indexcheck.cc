@@ -81,10 +81,11 @@ class Checker {
       if (bytes(160 + 20 * k + 16)[0] > 1) problem("key ", k, ": duplicates byte not 0 or 1");
     if (!mOut.problems.empty()) return false;
     std::memcpy(static_cast<void*>(&mHeader), mIndex.data(), sizeof mHeader);
-    // The change counter may hold anything. The update mark is 0 or 1,
-    // and the record size known or not yet.
-    if (word(updateMarkOffset) > 1) problem("update mark ", word(updateMarkOffset));
-    mOut.updateMarkSet = word(updateMarkOffset) == 1;
+    // The change counter may hold anything. The update mark is 0, 1 or 2
+    // (left by a rebuild that stopped), and the record size known or not
+    // yet.
+    if (word(updateMarkOffset) > markRebuilding) problem("update mark ", word(updateMarkOffset));
+    mOut.updateMarkSet = word(updateMarkOffset) != markClosed;
     uint32_t writtenSize = word(recordSizeOffset);
     if (writtenSize != 0 && writtenSize != static_cast<uint32_t>(mRecordSize))
       problem("record size ", writtenSize, " in page 0, not ", mRecordSize);

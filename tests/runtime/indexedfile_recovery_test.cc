@@ -403,6 +403,89 @@ TEST_F(IndexedRecoveryTest, AnIndexClosedWithAnotherStateOfTheDataFileIsBuiltAne
   }
 }
 
+// Pairs put back from copies whose generations a count of sessions would
+// not tell apart: a data file copied during a session, put back beside
+// the index that session closed (the session then went on with DELETEs
+// and WRITEs that reused the slots, so that the data file kept its
+// length, or with WRITEs that made it grow); and a pair put back and
+// written again by as many sessions as before, beside the index of the
+// session written before it was put back. Each index is built anew from
+// the data file: READ finds what the data file holds, and a WRITE of a
+// key it holds gives "22", never a second record of it.
+TEST_F(IndexedRecoveryTest, AnIndexIsTrustedOnlyBesideTheDataFileItWasClosedWith) {
+  makeBase();
+  // The records of the base whose slots the DELETEs free, and WRITEs of
+  // as many new records, which take those slots again.
+  std::vector<Operation> reuse;
+  for (auto it = mBase.begin(); reuse.size() < 10; ++it) reuse.push_back({Operation::remove, {it->first, 0, 0}, ""});
+  for (int i = 0; i < 10; ++i) reuse.push_back({Operation::write, {3000000 + i, 4000000 + i, i % 7}, "REUSED"});
+  std::vector<Operation> before = workload(20, true);
+  std::vector<Operation> grow = workload(30, true);
+
+  struct Case {
+    char const* what;
+    std::vector<Operation> const& after;  // what the session does once the copy is taken
+  };
+  Case const copies[] = {{"the data file copied during a session, which then kept its length", reuse},
+                         {"the data file copied during a session, which then made it grow", grow}};
+  for (Case const& c : copies) {
+    for (bool input : {false, true}) {
+      std::string what = std::string(c.what) + (input ? ", OPEN INPUT" : ", OPEN I-O");
+      restoreBase();
+      State copied = mBase;
+      std::string dataCopy;
+      {
+        CobolFile file;
+        openFile(file, F::openIO);
+        ASSERT_EQ(outcome(), "00/0") << what;
+        for (Operation const& op : before) {
+          perform(file, op);
+          ASSERT_EQ(outcome(), "00/0") << what;
+          apply(copied, op);
+        }
+        dataCopy = dir_.read("master.data");
+        for (Operation const& op : c.after) {
+          perform(file, op);
+          ASSERT_EQ(outcome(), "00/0") << what;
+        }
+        file.close(F::closeNormal);
+      }
+      if (&c.after == &reuse) {
+        ASSERT_EQ(dir_.read("master.data").size(), dataCopy.size()) << what;
+      }
+      dir_.write("master.data", dataCopy);
+      expectOneOf({copied}, input, 1, what);
+      // A WRITE of a record that only the copy holds.
+      if (!input) {
+        CobolFile file;
+        openFile(file, F::openIO);
+        Operation again = reuse.front();
+        again.kind = Operation::write;
+        again.keys[1] = 8000000;
+        perform(file, again);
+        EXPECT_EQ(outcome(), "22/2") << what;
+        file.close(F::closeNormal);
+      }
+      if (HasFailure()) return;
+    }
+  }
+
+  // A pair put back and written again by the same number of sessions.
+  for (bool input : {false, true}) {
+    std::string what = std::string("a pair put back and written again") + (input ? ", OPEN INPUT" : ", OPEN I-O");
+    restoreBase();
+    ASSERT_TRUE(run(before)) << what;
+    std::string earlierIndex = dir_.read("master.index");
+    restoreBase();
+    ASSERT_TRUE(run(reuse)) << what;
+    State written = mBase;
+    for (Operation const& op : reuse) apply(written, op);
+    dir_.write("master.index", earlierIndex);
+    expectOneOf({written}, input, 1, what);
+    if (HasFailure()) return;
+  }
+}
+
 // OPEN OUTPUT by a second handle while the first one, which has written,
 // stays open: the data file emptied gets a new generation with its first
 // record, and an index put back from before the OUTPUT is built anew.
