@@ -335,6 +335,8 @@ class CobolParser : public AllTokenParser {
   // The next token starts its line, and the token before it is no
   // period.
   bool startsLineAfterNoPeriod();
+  // The next token is the first of the source or starts its line.
+  bool startsItsLine();
   // Reports "Expected %s, found '%s'" with what and the next token's
   // text, at that token; at the end of the input "Expected %s, found the
   // end of the file", at the last token of the file.
@@ -972,13 +974,17 @@ class CobolParser : public AllTokenParser {
   enum class PhraseAhead { none, passedOver, enclosing };
   PhraseAhead passOverConditionalPhrase();
   // A conditional phrase where a statement is read, which no statement
-  // being read takes (NOT AT END after ADD, ON OVERFLOW after MOVE): one
-  // message at it; its statements are read and dropped with it, and it
-  // stands in the list as an unknown statement. Null, with nothing
-  // consumed, elsewhere.
+  // being read takes (NOT AT END after ADD, ON OVERFLOW after MOVE), or
+  // which the statement just read takes but not there: one message at
+  // it; its statements are read and dropped with it, and it stands in
+  // the list as an unknown statement. Null, with nothing consumed,
+  // elsewhere.
   Cobol::ProcedureStatement* strayConditionalPhrase();
   // The verbs of the statements being read, the innermost last.
   std::vector<const char*> openStatements;
+  // While a stray phrase is read: the number of open phrases around it,
+  // at which its own are read. -1 otherwise.
+  int strayPhraseLevel = -1;
   // The verb of the statement read last, and the token number where it
   // ended.
   const char* lastStatementVerb = nullptr;

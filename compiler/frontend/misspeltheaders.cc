@@ -1,5 +1,6 @@
 // Division, section and END PROGRAM headers with one word misspelt
-// (DATTA DIVISION, DATA DIVSION, FILES SECTION, END PROGRAMM, END-PROGRAM).
+// (DATTA DIVISION, DATA DIVSION, FILES SECTION, END PROGRAMM, END-PROGRAM),
+// each standing at the start of its line.
 // Such a header is reported once, at the misspelt word, and read as the
 // header it was meant to be: a division or section left unread would
 // drop every entry in it, and each reference to them would be reported
@@ -67,6 +68,8 @@ bool misspeltSecondWord(CobolParser& parser, const char* second) {
 }  // namespace
 
 bool CobolParser::misspeltHeaderFollows(const char* first, const char* second) {
+  // A header starts its line.
+  if (!startsItsLine()) return false;
   const ParserState start = getParserState();
   bool misspelt = misspeltFirstWord(*this, first, second);
   if (!misspelt) {
@@ -78,6 +81,7 @@ bool CobolParser::misspeltHeaderFollows(const char* first, const char* second) {
 }
 
 const char* CobolParser::misspeltHeaderWord(const char* first, const char* second) {
+  if (!startsItsLine()) return nullptr;
   const ParserState start = getParserState();
   const bool misspelt = misspeltFirstWord(*this, first, second);
   setParserState(start);
@@ -128,6 +132,7 @@ bool nameAndPeriod(CobolParser& parser) {
 }  // namespace
 
 bool CobolParser::joinedEndProgramFollows() {
+  if (!startsItsLine()) return false;
   const ParserState start = getParserState();
   const bool joined = joinedEndProgramWord(dataName()) && nameAndPeriod(*this);
   setParserState(start);

@@ -60,7 +60,7 @@ Phrase* conditionalPhrase(CobolParser& parser, const PhraseFamily& family) {
     parser.openPhrases.pop_back();
     if (list != nullptr) {
       replaceList(phrase, member, list);
-    } else {
+    } else if (static_cast<int>(parser.openPhrases.size()) != parser.strayPhraseLevel) {
       parser.expected("imperative statement");
     }
   }
@@ -244,14 +244,20 @@ bool takes(const char* statement, const PassedPhrase& phrase) {
   return false;
 }
 
-// Whether a statement being read takes phrases of this kind, after the
-// statements of another of its phrases, or the statement that ended
-// right here does (READ ... AT END ... INVALID KEY): then the phrase is
-// that statement's, to read or to report as it stands.
-bool writtenForAStatement(CobolParser& parser, const PassedPhrase& phrase) {
+// Whether a statement being read takes phrases of this kind: after the
+// statements of another of its phrases, the phrase is that statement's,
+// to read or to leave.
+bool takenByAStatementAround(const CobolParser& parser, const PassedPhrase& phrase) {
   for (const char* open : parser.openStatements) {
     if (takes(open, phrase)) return true;
   }
+  return false;
+}
+
+// Whether the statement that ended right here takes phrases of this
+// kind: it did not take this one where it stands (READ ... AT END ...
+// INVALID KEY).
+bool misplacedInTheStatementBefore(CobolParser& parser, const PassedPhrase& phrase) {
   return parser.lastStatementEnd == parser.getParserState().position && parser.lastStatementVerb != nullptr &&
          takes(parser.lastStatementVerb, phrase);
 }
@@ -260,24 +266,29 @@ bool writtenForAStatement(CobolParser& parser, const PassedPhrase& phrase) {
 
 Cobol::ProcedureStatement* CobolParser::strayConditionalPhrase() {
   const PassedPhrase* phrase = phraseAhead(*this);
-  if (phrase == nullptr || isOpen(*this, *phrase) || writtenForAStatement(*this, *phrase)) return nullptr;
+  if (phrase == nullptr || isOpen(*this, *phrase) || takenByAStatementAround(*this, *phrase)) return nullptr;
   const ParserState start = getParserState();
-  // END alone is AT END only before the phrase's statement: END PROGRAM
-  // and END DECLARATIVES, misspelt or not, are headers.
-  if (optionalReserved("END") != nullptr) {
-    const bool statement = verb() != nullptr;
+  // END alone is left as it stands: it starts END PROGRAM and END
+  // DECLARATIVES, misspelt or not, and END PERFORM written for
+  // END-PERFORM.
+  if (reservedFollows({"END"})) return nullptr;
+  if (misplacedInTheStatementBefore(*this, *phrase)) {
+    expected("a statement");
+  } else {
+    const bool negated = reserved(*this, phrase->family->notWord);
     setParserState(start);
-    if (!statement) return nullptr;
+    const std::string name = std::string(negated ? "NOT " : "") + phrase->name;
+    printError("%s outside %s statement", name.c_str(), phrase->statements);
   }
-  const bool negated = reserved(*this, phrase->family->notWord);
-  setParserState(start);
-  const std::string name = std::string(negated ? "NOT " : "") + phrase->name;
-  printError("%s outside %s statement", name.c_str(), phrase->statements);
   // Its statements are read as written, and dropped with the phrase.
   const char* word = lastToken();
   auto* stray = new Cobol::UnimplementedVerb;
   stray->setVerb(word);
+  // Without statements it is the same mistake.
+  const int enclosingStrayLevel = strayPhraseLevel;
+  strayPhraseLevel = static_cast<int>(openPhrases.size());
   TreeNode::deleteTree(phrase->parse(*this));
+  strayPhraseLevel = enclosingStrayLevel;
   // The terminator of the statement the phrase was written for, which
   // ended before it, unless a statement around waits for that word.
   const ParserState afterPhrase = getParserState();

@@ -521,12 +521,17 @@ const MessageCase remainingCascades[] = {
      {"24(24):ON OVERFLOW outside a CALL, STRING or UNSTRING statement", "25(20):Item 'TT' is not defined"}},
     {"StrayAtEndOnALineOfItsOwn", statements({"ADD 1 TO A", "AT END DISPLAY \"N\"", "DISPLAY TT", "STOP RUN."}),
      {"25(12):AT END outside a READ, RETURN or SEARCH statement", "26(20):Item 'TT' is not defined"}},
-    {"StrayEndWithoutAt", statements({"ADD 1 TO A", "END DISPLAY \"N\"", "DISPLAY TT", "STOP RUN."}),
-     {"25(12):AT END outside a READ, RETURN or SEARCH statement", "26(20):Item 'TT' is not defined"}},
     {"StrayPhraseInsideIfAndPerform",
      statements({"IF A > 1", "  PERFORM 2 TIMES", "    ADD 1 TO A ON SIZE ERROR DISPLAY \"S\"",
                  "    NOT AT END DISPLAY \"N\"", "    END-ADD", "  END-PERFORM", "END-IF", "DISPLAY TT", "STOP RUN."}),
      {"27(16):NOT AT END outside a READ, RETURN or SEARCH statement", "31(20):Item 'TT' is not defined"}},
+    {"StrayPhraseWithoutStatements", statements({"ADD A TO B.", "NOT AT END.", "DISPLAY TT", "STOP RUN."}),
+     {"25(12):NOT AT END outside a READ, RETURN or SEARCH statement", "26(20):Item 'TT' is not defined"}},
+    // A phrase of the statement just read, where that statement does not
+    // take it, is passed over with its statements and the terminator.
+    {"PhraseOfTheStatementBeforeThatItDoesNotTakeThere",
+     statements({"CALL \"X\" ON EXCEPTION DISPLAY A", "NOT ON OVERFLOW DISPLAY B END-CALL", "DISPLAY TT", "STOP RUN."}),
+     {"25(12):Expected a statement, found 'NOT'", "26(20):Item 'TT' is not defined"}},
     // The paragraphs after it are there.
     {"ParagraphsAfterAStrayPhrase",
      statements({"PERFORM SHOW", "ADD 1 TO A NOT AT END DISPLAY \"N\" END-ADD", "STOP RUN.", "SHOW.",
