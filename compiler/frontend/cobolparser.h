@@ -335,8 +335,6 @@ class CobolParser : public AllTokenParser {
   // The next token starts its line, and the token before it is no
   // period.
   bool startsLineAfterNoPeriod();
-  // The next token is the first of the source or starts its line.
-  bool startsItsLine();
   // Reports "Expected %s, found '%s'" with what and the next token's
   // text, at that token; at the end of the input "Expected %s, found the
   // end of the file", at the last token of the file.

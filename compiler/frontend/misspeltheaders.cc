@@ -1,6 +1,5 @@
 // Division, section and END PROGRAM headers with one word misspelt
-// (DATTA DIVISION, DATA DIVSION, FILES SECTION, END PROGRAMM, END-PROGRAM),
-// each standing at the start of its line.
+// (DATTA DIVISION, DATA DIVSION, FILES SECTION, END PROGRAMM, END-PROGRAM).
 // Such a header is reported once, at the misspelt word, and read as the
 // header it was meant to be: a division or section left unread would
 // drop every entry in it, and each reference to them would be reported
@@ -68,8 +67,6 @@ bool misspeltSecondWord(CobolParser& parser, const char* second) {
 }  // namespace
 
 bool CobolParser::misspeltHeaderFollows(const char* first, const char* second) {
-  // A header starts its line.
-  if (!startsItsLine()) return false;
   const ParserState start = getParserState();
   bool misspelt = misspeltFirstWord(*this, first, second);
   if (!misspelt) {
@@ -81,7 +78,6 @@ bool CobolParser::misspeltHeaderFollows(const char* first, const char* second) {
 }
 
 const char* CobolParser::misspeltHeaderWord(const char* first, const char* second) {
-  if (!startsItsLine()) return nullptr;
   const ParserState start = getParserState();
   const bool misspelt = misspeltFirstWord(*this, first, second);
   setParserState(start);
@@ -132,7 +128,6 @@ bool nameAndPeriod(CobolParser& parser) {
 }  // namespace
 
 bool CobolParser::joinedEndProgramFollows() {
-  if (!startsItsLine()) return false;
   const ParserState start = getParserState();
   const bool joined = joinedEndProgramWord(dataName()) && nameAndPeriod(*this);
   setParserState(start);

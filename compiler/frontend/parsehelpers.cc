@@ -106,13 +106,6 @@ bool CobolParser::startsLineAfterNoPeriod() {
   return previous != nullptr && static_cast<int>(previous->endLine) < getLineNumber();
 }
 
-bool CobolParser::startsItsLine() {
-  lastToken();
-  if (tokenNumber < 2) return true;
-  const TokenPipeElement* previous = heldToken(tokenNumber - 1);
-  return previous == nullptr || static_cast<int>(previous->endLine) < getLineNumber();
-}
-
 bool CobolParser::headerAfterMissingPeriod() {
   // Area A is columns 8 to 11, and a header starts its line.
   if (getColumnNumber() > 11 || !startsLineAfterNoPeriod()) return false;

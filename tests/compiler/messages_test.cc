@@ -532,6 +532,12 @@ const MessageCase remainingCascades[] = {
     {"PhraseOfTheStatementBeforeThatItDoesNotTakeThere",
      statements({"CALL \"X\" ON EXCEPTION DISPLAY A", "NOT ON OVERFLOW DISPLAY B END-CALL", "DISPLAY TT", "STOP RUN."}),
      {"25(12):Expected a statement, found 'NOT'", "26(20):Item 'TT' is not defined"}},
+    // AT END in a READ's INVALID KEY phrase is the READ's, which takes one
+    // of the two only: the READ leaves it, and it is passed over.
+    {"PhraseOfTheStatementAroundAfterAnotherOfItsPhrases",
+     statements({"OPEN INPUT IX-FILE", "READ IX-FILE KEY IS IX-KEY INVALID KEY DISPLAY \"I\"",
+                 "    AT END DISPLAY \"E\" END-READ", "DISPLAY TT", "STOP RUN."}),
+     {"26(16):Expected a statement, found 'AT'", "27(20):Item 'TT' is not defined"}},
     // The paragraphs after it are there.
     {"ParagraphsAfterAStrayPhrase",
      statements({"PERFORM SHOW", "ADD 1 TO A NOT AT END DISPLAY \"N\" END-ADD", "STOP RUN.", "SHOW.",
