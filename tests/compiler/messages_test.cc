@@ -554,6 +554,8 @@ const MessageCase remainingCascades[] = {
     // ---- END PROGRAM misspelt
     {"EndProgramMisspeltInAContainedProgram", nestedPrograms({}, {"END PROGRAMM INNER.", "END PROGRAM OUTER."}),
      {"10(12):Missing 'PROGRAM'"}},
+    {"EndProgramWithoutProgram", nestedPrograms({}, {"END INNER.", "END PROGRAM OUTER."}),
+     {"10(12):Missing 'PROGRAM'"}},
     {"EndProgramAsOneWord", nestedPrograms({}, {"END-PROGRAM INNER.", "END PROGRAM OUTER."}),
      {"10(8):Expected END PROGRAM, found 'END-PROGRAM'"}},
     {"EndProgramMisspeltAtTheTop", withStorage({"01 A PIC 9."}, {"DISPLAY A", "STOP RUN.", "END PROGRAMM PROG."}),
