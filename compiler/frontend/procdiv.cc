@@ -149,7 +149,7 @@ bool branchWordFollows(CobolParser& parser) {
 bool skipStrayToken(CobolParser& parser, bool& reported, const char* message) {
   if (parser.canContinue() || *parser.lastToken() == 0) return false;
   if (!reported) {
-    if (!parser.errorReportedHere()) parser.printError(message, parser.lastToken());
+    parser.printError(message, parser.lastToken());
     reported = true;
   }
   return parser.recover() != nullptr;
