@@ -587,6 +587,11 @@ const MessageCase remainingCascades[] = {
      {"5(11):RF is a reserved word and cannot name a data item", "7(14):RD is a reserved word and cannot name a data item",
       "8(14):CD is a reserved word and cannot name a data item", "13(20):Item 'TT' is not defined"}},
 
+    // A usage without USAGE, first in an entry without a name, is no name.
+    {"UsageFirstInAnEntryIsNoName",
+     withStorage({"01 BINARY-LONG VALUE 5.", "01 COMP-5 PIC 9(4) VALUE 7."}, {"DISPLAY TT", "STOP RUN."}),
+     {"8(20):Item 'TT' is not defined"}},
+
     // ---- Division and section headers with a word misspelt
     {"MisspeltDivisionOfTheDataHeader", smallWith("DATA DIVISION.", "DATA DIVSION."),
      {"6(13):Missing 'DIVISION'", "14(20):Item 'TT' is not defined"}},
