@@ -177,6 +177,10 @@ void Parser::report(const char* namedHeader, const char* plainHeader, const char
 
 void Parser::printError_f(const char* format, int n, ...) {
   ++numErrors;
+  const char* name = getName();
+  lastErrorFile.set(name != nullptr ? name : "");
+  lastErrorLine = getLineNumber();
+  lastErrorColumn = getColumnNumber();
   if (maxErrors <= 0 || numErrors <= maxErrors) {
     va_list args;
     va_start(args, n);
@@ -195,6 +199,12 @@ void Parser::printWarning_f(const char* format, int n, ...) {
   va_start(args, n);
   report("%s: warning at %d(%d):", "Warning at %d(%d):", format, n, args);
   va_end(args);
+}
+
+bool Parser::errorReportedHere() {
+  const char* name = getName();
+  return getLineNumber() == lastErrorLine && getColumnNumber() == lastErrorColumn &&
+         std::strcmp(lastErrorFile.getData(), name != nullptr ? name : "") == 0;
 }
 
 void Parser::printError(const char* format) { printError_f(format, 0); }

@@ -153,6 +153,8 @@ class Parser {
   void printWarning(const char* format);
   void printWarning(const char* format, const FormalParameter& p1);
   void printWarning(const char* format, const FormalParameter& p1, const FormalParameter& p2);
+  // Whether the last error was reported at the current position.
+  bool errorReportedHere();
 
   // The symbol table (comp_symboltable.h). Level 0 is the innermost.
   void enterLexLevel() { symbolTable->enterLexLevel(); }
@@ -197,6 +199,10 @@ class Parser {
   int numErrors = 0;
   int maxErrors = 0;  // 0 or less: no limit
   int numWarnings = 0;
+  // Where the last error was reported: file name, line and column.
+  Text lastErrorFile;
+  int lastErrorLine = -1;
+  int lastErrorColumn = -1;
 
  private:
   // Writes one report line: the header with the position, then the

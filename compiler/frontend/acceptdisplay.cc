@@ -39,11 +39,21 @@ const char* implementorName(const Mnemonic* mnemonic) {
   return declaration != nullptr ? static_cast<const char*>(declaration->name) : nullptr;
 }
 
+// The word AT of a position. AT END and AT END-OF-PAGE are left alone:
+// they are phrases of other statements, which stand in none here.
+bool positionAt(CobolParser& parser) {
+  const ParserState start = parser.getParserState();
+  if (parser.optionalReserved("AT") == nullptr) return false;
+  if (!parser.reservedFollows({"END", "END-OF-PAGE", "EOP"})) return true;
+  parser.setParserState(start);
+  return false;
+}
+
 // The AT LINE/COLUMN position after the operand, when one follows. True
 // when the statement is a terminal one because of it; position is then
 // set, or a report was given.
 bool positionFollows(CobolParser& parser, Cobol::AtLineColumn*& position) {
-  if (parser.optionalReserved("AT") != nullptr) {
+  if (positionAt(parser)) {
     position = parser.parseAtLineColumn();
     if (position == nullptr) parser.expected("LINE or COLUMN");
     return true;
@@ -336,7 +346,7 @@ Cobol::AcceptStatement* CobolParser::parseAcceptStatement() {
     accept = acceptScreen;
     acceptScreen->setDst(screen);
     referToTerminalItems(*this, acceptScreen);
-    const bool at = optionalReserved("AT") != nullptr;
+    const bool at = positionAt(*this);
     if (acceptScreen->setAt(parseAtLineColumn()) == nullptr && at) expected("LINE or COLUMN");
     acceptScreen->setOnException(parseOnException());
   } else if (Cobol::DataReference* item = idOrSpecialRegister()) {
@@ -356,7 +366,7 @@ Cobol::DisplayStatement* CobolParser::parseDisplayStatement() {
     Cobol::DisplayScreen* displayScreen = new Cobol::DisplayScreen;
     display = displayScreen;
     displayScreen->setSrc(screen);
-    const bool at = optionalReserved("AT") != nullptr;
+    const bool at = positionAt(*this);
     if (displayScreen->setAt(parseAtLineColumn()) == nullptr && at) expected("LINE or COLUMN");
     displayScreen->setOnException(parseOnException());
     optionalReserved("END-DISPLAY");

@@ -971,6 +971,22 @@ class CobolParser : public AllTokenParser {
   // enclosing). PhraseAhead::none, with nothing consumed, elsewhere.
   enum class PhraseAhead { none, passedOver, enclosing };
   PhraseAhead passOverConditionalPhrase();
+  // A conditional phrase where a statement is read, which no statement
+  // being read takes (NOT AT END after ADD, ON OVERFLOW after MOVE), or
+  // which the statement just read takes but not there: one message at
+  // it; its statements are read and dropped with it, and it stands in
+  // the list as an unknown statement. Null, with nothing consumed,
+  // elsewhere.
+  Cobol::ProcedureStatement* strayConditionalPhrase();
+  // The verbs of the statements being read, the innermost last.
+  std::vector<const char*> openStatements;
+  // While a stray phrase is read: the number of open phrases around it,
+  // at which its own are read. -1 otherwise.
+  int strayPhraseLevel = -1;
+  // The verb of the statement read last, and the token number where it
+  // ended.
+  const char* lastStatementVerb = nullptr;
+  int lastStatementEnd = 0;
   // Whether a conditional phrase of a kind whose statements are being
   // read starts here: it ends that list, also when it starts with ON,
   // which is a verb of no statement. Consumes nothing.
@@ -1140,6 +1156,9 @@ class CobolParser : public AllTokenParser {
   // The rest of an external name (its AS phrase) after its name, read
   // from start.
   Cobol::ExternalName* externalNameAfter(const char* name, const ParserState& start);
+  // A name where a file or data item is referred to: a data name, or a
+  // reserved word that a declaration was reported to use as its name.
+  const char* nameWord();
   // The name after PROGRAM-ID or END PROGRAM: a word, reserved or not,
   // or a non-empty alphanumeric literal; null with nothing consumed.
   const char* programNameWord();
@@ -1223,7 +1242,15 @@ class CobolParser : public AllTokenParser {
   // One clause of a SELECT entry at the current position; false when
   // none starts here.
   bool selectClause(Cobol::Select* select);
-  bool reservedWordAsFileName();
+  bool reservedWordAsFileName(Cobol::Select* node);
+  // A reserved word written as a data item's name (01 RD PIC X), followed
+  // by the entry's clauses or its period: reported, and the entry named by
+  // it (reservednames.cc). False, with nothing consumed, otherwise.
+  bool reservedWordAsItemName(Cobol::DataRecord* entry);
+  // The reserved words reported as the names of files or data items of
+  // the program being read, taken as those names from there on.
+  std::set<std::string> reservedWordsAsNames;
+  void takeReservedWordAsName(const char* word);
   // True when word, read in FILE-CONTROL, is reserved there though the
   // reserved-word table lacks it. Looks at the words after it.
   bool fileControlWord(const char* word);
@@ -1275,6 +1302,33 @@ class CobolParser : public AllTokenParser {
   // content follows is read as if the header were there: this reports
   // it once, "<header> header missing", at the content's first word.
   void missingHeader(const char* header);
+  // Headers with one word misspelt (misspeltheaders.cc). Whether a word
+  // written for another differs from it by one or two letters (one for
+  // words of up to five), wrong, missing, added or swapped.
+  static bool resembles(const char* written, const char* word);
+  // Whether the header "first second" follows with one of its two words
+  // misspelt, then its period (or USING or RETURNING, for a division).
+  // Consumes nothing.
+  bool misspeltHeaderFollows(const char* first, const char* second);
+  // The header's first word misspelt, second and its end following: it is
+  // reported and consumed, and first returned. Null, with nothing
+  // consumed, otherwise.
+  const char* misspeltHeaderWord(const char* first, const char* second);
+  // The second word of a header, after its first: the reserved word, or
+  // a misspelling of it before the header's end, reported and consumed
+  // as "Missing 'second'"; otherwise as requiredReserved.
+  const char* headerSecondWord(const char* second);
+  // The period of a header. Missing before the next line, it is reported
+  // and what follows is read as written; otherwise as requiredDot.
+  bool headerDot();
+  // END-PROGRAM or ENDPROGRAM as one word, then a name and a period.
+  // Consumes nothing.
+  bool joinedEndProgramFollows();
+  // The words END PROGRAM before the name, consumed; false, with nothing
+  // consumed, when neither END nor the joined word is next. A misspelt
+  // or missing PROGRAM before a name and a period, and the joined word,
+  // are reported once.
+  bool endProgramWords();
   // How the header of a division, section or paragraph was read: absent
   // (nothing consumed), read, missing while its content follows (reported
   // by missingHeader), or broken (its second word or its period missing,
@@ -1284,13 +1338,13 @@ class CobolParser : public AllTokenParser {
   // named name when it is missing and contentFollows() answers yes.
   template <class ContentFollows>
   Header readHeader(const char* first, const char* second, const char* name, ContentFollows contentFollows) {
-    if (optionalReserved(first) == nullptr) {
+    if (optionalReserved(first) == nullptr && (second == nullptr || misspeltHeaderWord(first, second) == nullptr)) {
       if (!contentFollows()) return Header::absent;
       missingHeader(name);
       return Header::missing;
     }
-    if (second != nullptr && requiredReserved(second) == nullptr) return Header::broken;
-    return requiredDot() != nullptr ? Header::read : Header::broken;
+    if (second != nullptr && headerSecondWord(second) == nullptr) return Header::broken;
+    return headerDot() ? Header::read : Header::broken;
   }
   // Null, with nothing consumed, unless the PROGRAM-ID says PROTOTYPE.
   Cobol::ProgramProtoType* parseProgramProtoType();

@@ -261,13 +261,14 @@ Cobol::ProgramDefinition* CobolParser::parseProgramDefinition() {
   if (programDepth == 0) {
     resetLexicalSettings();
     programsEndedEarly.clear();
+    reservedWordsAsNames.clear();
   }
   enterLexLevel();
   ++programDepth;
   openPrograms.push_back(id);
   // END stays a recovery point for the whole program, nested ones
   // included: END PROGRAM and END DECLARATIVES.
-  ReservedRecovery endGuard(this, "END");
+  ProgramEndRecovery endGuard(this);
   auto* program = new Cobol::ProgramDefinition;
   // A nested program's header may follow any division of its container,
   // the PROGRAM-ID paragraph included: every division after it is

@@ -147,7 +147,7 @@ namespace {
 template <class Section>
 Section* plainSection(CobolParser& parser, const char* word) {
   const ParserState start = parser.getParserState();
-  if (parser.optionalReserved(word) == nullptr) return nullptr;
+  if (parser.optionalReserved(word) == nullptr && parser.misspeltHeaderWord(word, "SECTION") == nullptr) return nullptr;
   auto* section = new Section;
   parser.dataSection(section);
   parser.setCoordinates(section, start);
@@ -169,7 +169,7 @@ Cobol::LinkageSection* CobolParser::parseLinkageSection() {
 }
 
 void CobolParser::dataSection(Cobol::DataSection* section) {
-  if (requiredReserved("SECTION") == nullptr || requiredDot() == nullptr) return;
+  if (headerSecondWord("SECTION") == nullptr || requiredDot() == nullptr) return;
   dataEntries(section, true);
 }
 

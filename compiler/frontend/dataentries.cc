@@ -78,8 +78,8 @@ Cobol::DataRecord* CobolParser::parseDataRecord() {
   if (const char* name = dataName()) {
     entry->setName(name);
     addSymbol(name, entry);
-  } else {
-    optionalReserved("FILLER");
+  } else if (optionalReserved("FILLER") == nullptr) {
+    reservedWordAsItemName(entry);
   }
 
   const bool complete = entryClauses(*this, [this, entry](bool& signAlone) {

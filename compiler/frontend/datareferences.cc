@@ -200,12 +200,12 @@ Cobol::DataReference* CobolParser::lookupDataReference(const TextList& names, co
 
 Cobol::DataReference* CobolParser::parseDataReference() {
   const ParserState start = getParserState();
-  const char* word = dataName();
+  const char* word = nameWord();
   if (word == nullptr) return nullptr;
   TextList names;
   names.add(word);
   while (qualifierFollows(*this)) {
-    const char* qualifier = dataName();
+    const char* qualifier = nameWord();
     if (qualifier == nullptr) {
       expected("qualifying name");
       return giveBack(*this, start);

@@ -30,14 +30,13 @@ bool names(const char* written, const Cobol::ProgramId* id) {
 void CobolParser::endProgramHeader(bool mustEnd, const ParserState& start) {
   const Cobol::ProgramId* id = openPrograms.back();
   const ParserState endAt = getParserState();
-  if (optionalReserved("END") == nullptr) {
+  if (!endProgramWords()) {
     // Without its end a program would take in every program after it.
     if (mustEnd) {
       printErrorAt(start, "END PROGRAM is missing: a program that contains or is contained in another ends with it");
     }
     return;
   }
-  requiredReserved("PROGRAM");
   const ParserState nameAt = getParserState();
   const char* name = programNameWord();
   const char* own = programName(id);

@@ -100,7 +100,7 @@ Select* CobolParser::parseSelect() {
   if (const char* name = dataName()) {
     node->setFileName(name);
     addSymbol(name, node);
-  } else if (!reservedWordAsFileName()) {
+  } else if (!reservedWordAsFileName(node)) {
     expected("file name");
   }
   bool reported = false;  // only the first unknown clause of an entry is reported
@@ -119,8 +119,9 @@ Select* CobolParser::parseSelect() {
 }
 
 // A reserved word followed by ASSIGN was meant as the file's name: it is
-// reported as such and passed over, so the clauses read on.
-bool CobolParser::reservedWordAsFileName() {
+// reported as such and names the file, so the clauses read on and the
+// statements that name the file find it.
+bool CobolParser::reservedWordAsFileName(Select* node) {
   const ParserState at = getParserState();
   const char* word = reservedWord();
   if (word == nullptr) return false;
@@ -131,6 +132,9 @@ bool CobolParser::reservedWordAsFileName() {
   if (!assign) return false;
   printError("%s is a reserved word and cannot name a file", name.getData());
   setParserState(afterWord);
+  node->setFileName(name.getData());
+  addSymbol(name.getData(), node);
+  takeReservedWordAsName(name.getData());
   return true;
 }
 

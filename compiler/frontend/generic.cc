@@ -37,6 +37,7 @@ int OpRecoverer::recover(Parser& parser) {
 
 int SectionRecoverer::recover(Parser& parser) {
   return lookAhead(parser, [this](CobolParser& p) {
+    if (word.size() != 0 && p.misspeltHeaderFollows(word.getData(), "SECTION")) return true;
     const bool header =
         word.size() == 0 ? procedureName(p) : p.optionalReserved(word.getData()) != nullptr;
     return header && p.optionalReserved("SECTION") != nullptr;
@@ -46,10 +47,16 @@ int SectionRecoverer::recover(Parser& parser) {
 int DivisionRecoverer::recover(Parser& parser) {
   return lookAhead(parser, [this](CobolParser& p) {
     const bool identification = std::strcmp(word.getData(), "IDENTIFICATION") == 0;
+    if (!identification && p.misspeltHeaderFollows(word.getData(), "DIVISION")) return true;
     const char* first =
         identification ? p.identificationWord() : p.optionalReserved(word.getData());
     return first != nullptr && p.optionalReserved("DIVISION") != nullptr;
   });
+}
+
+int ProgramEndRecoverer::recover(Parser& parser) {
+  return lookAhead(parser,
+                   [](CobolParser& p) { return p.optionalReserved("END") != nullptr || p.joinedEndProgramFollows(); });
 }
 
 int DotRecoverer::recover(Parser& parser) {

@@ -66,6 +66,13 @@ class DivisionRecoverer final : public Recoverer {
   Text word;
 };
 
+// Resumes at END, which starts END PROGRAM and END DECLARATIVES, and at
+// END PROGRAM written as one word (CobolParser::joinedEndProgramFollows).
+class ProgramEndRecoverer final : public Recoverer {
+ public:
+  int recover(Parser& parser) override;
+};
+
 // Resumes at a period.
 class DotRecoverer final : public Recoverer {
  public:
@@ -145,6 +152,11 @@ class RecoveryGuard {
 
  private:
   CobolParser* parser;
+};
+
+class ProgramEndRecovery : public RecoveryGuard<ProgramEndRecoverer> {
+ public:
+  explicit ProgramEndRecovery(CobolParser* parser) : RecoveryGuard(parser, new ProgramEndRecoverer) {}
 };
 
 class DotRecovery : public RecoveryGuard<DotRecoverer> {

@@ -64,7 +64,9 @@ const char* CobolParser::takenWhenSame(const TokenPipeElement& token, const char
 // looked for again after every skipped token.
 const char* CobolParser::requiredToken(OptionalForm optional, const char* wanted) {
   if (const char* token = (this->*optional)(wanted)) return token;
-  if (!nestingOverflow && !endOfInputReported()) printErrorAt(reportPlace(), "Missing '%s'", wanted);
+  if (!nestingOverflow && !endOfInputReported() && !errorReportedHere()) {
+    printErrorAt(reportPlace(), "Missing '%s'", wanted);
+  }
   while (recover() != nullptr) {
     if (const char* token = (this->*optional)(wanted)) return token;
   }
@@ -121,7 +123,9 @@ void CobolParser::expected(const char* what) {
   const char* found = lastToken();
   if (atEndOfInput()) {
     if (!endOfInputReported()) printErrorAt(reportPlace(), "Expected %s, found the end of the file", what);
-  } else {
+  } else if (!errorReportedHere()) {
+    // One message at a word: what a construct missed there, the
+    // constructs around it miss for the same reason.
     printError("Expected %s, found '%s'", what, found != nullptr ? found : "");
   }
 }

@@ -111,6 +111,7 @@ const char* procedureName(CobolParser& parser) {
 // program; a reserved word ends the statements of a phrase or branch
 // (ELSE, WHEN, END-IF...) and is left to whoever reads them.
 bool misspeltVerbFollows(CobolParser& parser) {
+  if (parser.joinedEndProgramFollows()) return false;
   const ParserState start = parser.getParserState();
   const bool misspelt = parser.dataName() != nullptr && parser.dot() == nullptr &&
                         parser.optionalReserved("SECTION") == nullptr &&
@@ -177,6 +178,7 @@ void repeatedParts(CobolParser& parser, Part* (CobolParser::*parse)(), Add add,
 Cobol::ProcedureStatement* CobolParser::parseProcedureStatement() {
   VerbRecovery statementGuard(this);
   if (enclosingPhraseFollows()) return nullptr;
+  if (Cobol::ProcedureStatement* stray = strayConditionalPhrase()) return stray;
   passOverBranchWordsLeft();
   const ParserState start = getParserState();
   const char* verb = this->verb();
@@ -188,7 +190,13 @@ Cobol::ProcedureStatement* CobolParser::parseProcedureStatement() {
   Cobol::ProcedureStatement* statement = nullptr;
   const auto& parsers = statementParsers();
   const auto found = misspelt ? parsers.end() : parsers.find(verb);
-  if (found != parsers.end()) statement = found->second(*this);
+  if (found != parsers.end()) {
+    openStatements.push_back(found->first.c_str());
+    statement = found->second(*this);
+    openStatements.pop_back();
+    lastStatementVerb = found->first.c_str();
+    lastStatementEnd = static_cast<int>(tokenNumber);
+  }
   if (statement == nullptr) {
     // A wrong program, not a construct to come: reported at its first
     // word, and the rest of the statement is passed over, so that the
@@ -222,7 +230,7 @@ void CobolParser::passOverUnknownStatement() {
                          (optionalReserved("END") != nullptr &&
                           (optionalReserved("PROGRAM") != nullptr || optionalReserved("DECLARATIVES") != nullptr));
     setParserState(here);
-    if (closing) return;
+    if (closing || joinedEndProgramFollows()) return;
     const PhraseAhead phrase = passOverConditionalPhrase();
     if (phrase == PhraseAhead::passedOver) continue;
     const bool nextStatement = phrase == PhraseAhead::enclosing || statementFollows(*this);
@@ -367,13 +375,13 @@ Cobol::Declaratives* CobolParser::parseDeclaratives() {
 
 Cobol::ProcedureDivision* CobolParser::parseProcedureDivision() {
   const ParserState start = getParserState();
-  if (optionalReserved("PROCEDURE") == nullptr) {
+  if (optionalReserved("PROCEDURE") == nullptr && misspeltHeaderWord("PROCEDURE", "DIVISION") == nullptr) {
     if (!divisionBodyFollows("PROCEDURE")) return nullptr;
     missingHeader("PROCEDURE DIVISION");
     return procedureBody(new Cobol::ProcedureDivision, start);
   }
   auto* division = new Cobol::ProcedureDivision;
-  if (requiredReserved("DIVISION") == nullptr) return stamped(*this, division, start);
+  if (headerSecondWord("DIVISION") == nullptr) return stamped(*this, division, start);
   if (optionalReserved("USING") != nullptr) {
     bool any = false;
     while (Cobol::FormalParameter* parameter = parseFormalParameter()) {

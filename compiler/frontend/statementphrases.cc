@@ -2,6 +2,9 @@
 // NOT forms (ON SIZE ERROR, AT END, INVALID KEY...), the parameters of
 // USING, RETRY, AT LINE / COLUMN and the exception of RAISE.
 
+#include <cstring>
+#include <string>
+
 #include "cobolmodule.h"
 #include "cobolparser.h"
 #include "operands.h"
@@ -57,7 +60,7 @@ Phrase* conditionalPhrase(CobolParser& parser, const PhraseFamily& family) {
     parser.openPhrases.pop_back();
     if (list != nullptr) {
       replaceList(phrase, member, list);
-    } else {
+    } else if (static_cast<int>(parser.openPhrases.size()) != parser.strayPhraseLevel) {
       parser.expected("imperative statement");
     }
   }
@@ -173,21 +176,32 @@ Cobol::WithData* CobolParser::parseWithData() {
 
 namespace {
 
-// The phrases a misspelt statement may carry, with the parser of each.
-// WITH DATA is left out: its words begin phrases of other statements too.
+// The phrases a misspelt statement may carry, with the parser of each,
+// the phrase's name and the statements that take it. WITH DATA is left
+// out: its words begin phrases of other statements too.
 struct PassedPhrase {
   const PhraseFamily* family;
   TreeNode* (*parse)(CobolParser& parser);
+  const char* name;
+  const char* const verbs[6];  // the first ones, the rest null
+  const char* statements;      // the verbs as a message names them
 };
 
 const PassedPhrase passedPhrases[] = {
-    {&onSizeError, [](CobolParser& p) -> TreeNode* { return p.parseOnSizeError(); }},
-    {&atEnd, [](CobolParser& p) -> TreeNode* { return p.parseAtEnd(); }},
-    {&invalidKey, [](CobolParser& p) -> TreeNode* { return p.parseInvalidKey(); }},
-    {&onOverflow, [](CobolParser& p) -> TreeNode* { return p.parseOnOverflow(); }},
-    {&onException, [](CobolParser& p) -> TreeNode* { return p.parseOnException(); }},
-    {&atEop, [](CobolParser& p) -> TreeNode* { return p.parseAtEop(); }},
-    {&onInputError, [](CobolParser& p) -> TreeNode* { return p.parseOnInputError(); }},
+    {&onSizeError, [](CobolParser& p) -> TreeNode* { return p.parseOnSizeError(); }, "ON SIZE ERROR",
+     {"ADD", "COMPUTE", "DIVIDE", "MULTIPLY", "SUBTRACT"}, "an ADD, COMPUTE, DIVIDE, MULTIPLY or SUBTRACT"},
+    // SEARCH reads its AT END itself.
+    {&atEnd, [](CobolParser& p) -> TreeNode* { return p.parseAtEnd(); }, "AT END", {"READ", "RETURN", "SEARCH"},
+     "a READ, RETURN or SEARCH"},
+    {&invalidKey, [](CobolParser& p) -> TreeNode* { return p.parseInvalidKey(); }, "INVALID KEY",
+     {"DELETE", "READ", "REWRITE", "START", "WRITE"}, "a DELETE, READ, REWRITE, START or WRITE"},
+    {&onOverflow, [](CobolParser& p) -> TreeNode* { return p.parseOnOverflow(); }, "ON OVERFLOW",
+     {"CALL", "STRING", "UNSTRING"}, "a CALL, STRING or UNSTRING"},
+    {&onException, [](CobolParser& p) -> TreeNode* { return p.parseOnException(); }, "ON EXCEPTION",
+     {"ACCEPT", "CALL", "DISPLAY"}, "an ACCEPT, CALL or DISPLAY"},
+    {&atEop, [](CobolParser& p) -> TreeNode* { return p.parseAtEop(); }, "AT END-OF-PAGE", {"WRITE"}, "a WRITE"},
+    {&onInputError, [](CobolParser& p) -> TreeNode* { return p.parseOnInputError(); }, "ON INPUT ERROR",
+     {"ACCEPT"}, "an ACCEPT"},
 };
 
 }  // namespace
@@ -219,6 +233,69 @@ bool CobolParser::enclosingPhraseFollows() {
   if (openPhrases.empty()) return false;
   const PassedPhrase* phrase = phraseAhead(*this);
   return phrase != nullptr && isOpen(*this, *phrase);
+}
+
+namespace {
+
+bool takes(const char* statement, const PassedPhrase& phrase) {
+  for (const char* verb : phrase.verbs) {
+    if (verb != nullptr && std::strcmp(verb, statement) == 0) return true;
+  }
+  return false;
+}
+
+// Whether a statement being read takes phrases of this kind: after the
+// statements of another of its phrases, the phrase is that statement's,
+// to read or to leave.
+bool takenByAStatementAround(const CobolParser& parser, const PassedPhrase& phrase) {
+  for (const char* open : parser.openStatements) {
+    if (takes(open, phrase)) return true;
+  }
+  return false;
+}
+
+// Whether the statement that ended right here takes phrases of this
+// kind: it did not take this one where it stands (READ ... AT END ...
+// INVALID KEY).
+bool misplacedInTheStatementBefore(CobolParser& parser, const PassedPhrase& phrase) {
+  return parser.lastStatementEnd == parser.getParserState().position && parser.lastStatementVerb != nullptr &&
+         takes(parser.lastStatementVerb, phrase);
+}
+
+}  // namespace
+
+Cobol::ProcedureStatement* CobolParser::strayConditionalPhrase() {
+  const PassedPhrase* phrase = phraseAhead(*this);
+  if (phrase == nullptr || isOpen(*this, *phrase) || takenByAStatementAround(*this, *phrase)) return nullptr;
+  const ParserState start = getParserState();
+  // END alone is left as it stands: it starts END PROGRAM and END
+  // DECLARATIVES, misspelt or not, and END PERFORM written for
+  // END-PERFORM.
+  if (reservedFollows({"END"})) return nullptr;
+  if (misplacedInTheStatementBefore(*this, *phrase)) {
+    expected("a statement");
+  } else {
+    const bool negated = reserved(*this, phrase->family->notWord);
+    setParserState(start);
+    const std::string name = std::string(negated ? "NOT " : "") + phrase->name;
+    printError("%s outside %s statement", name.c_str(), phrase->statements);
+  }
+  // Its statements are read as written, and dropped with the phrase.
+  const char* word = lastToken();
+  auto* stray = new Cobol::UnimplementedVerb;
+  stray->setVerb(word);
+  // Without statements it is the same mistake.
+  const int enclosingStrayLevel = strayPhraseLevel;
+  strayPhraseLevel = static_cast<int>(openPhrases.size());
+  TreeNode::deleteTree(phrase->parse(*this));
+  strayPhraseLevel = enclosingStrayLevel;
+  // The terminator of the statement the phrase was written for, which
+  // ended before it, unless a statement around waits for that word.
+  const ParserState afterPhrase = getParserState();
+  const char* terminator = reservedWord();
+  setParserState(afterPhrase);
+  if (terminator != nullptr && std::strncmp(terminator, "END-", 4) == 0 && !canContinue()) reservedWord();
+  return stamped(*this, stray, start);
 }
 
 CobolParser::PhraseAhead CobolParser::passOverConditionalPhrase() {

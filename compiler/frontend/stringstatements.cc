@@ -159,7 +159,13 @@ void inspectReplacing(CobolParser& parser, Cobol::InspectStatement* statement) {
 
 Cobol::InspectStatement* CobolParser::parseInspectStatement() {
   auto* statement = new Cobol::InspectStatement;
-  if (statement->setId(sendingIdentifier()) == nullptr) expected("identifier");
+  if (statement->setId(sendingIdentifier()) == nullptr) {
+    expected("identifier");
+    // A literal where the item should be: the phrases after it are read.
+    const ParserState at = getParserState();
+    Text skipped;
+    if (getToken(skipped) == 0 || !reservedFollows({"TALLYING", "REPLACING", "CONVERTING"})) setParserState(at);
+  }
   // A function's value can be counted in, never changed.
   const bool function = statement->getId() != nullptr &&
                         statement->getId()->isKindOf(Cobol::FunctionCall::classNumber);

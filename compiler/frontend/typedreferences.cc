@@ -64,7 +64,7 @@ Cobol::CobolNode* findTyped(CobolParser& parser, const char* word, const ParserS
 template <class Reference, class Declaration>
 Reference* typedReference(CobolParser& parser, const TypedLookup& lookup) {
   const ParserState start = parser.getParserState();
-  const char* word = parser.dataName();
+  const char* word = parser.nameWord();
   if (word == nullptr) return nullptr;
   Cobol::CobolNode* declaration = findTyped(parser, word, start, lookup);
   if (declaration == nullptr) return giveBack(parser, start);
@@ -219,7 +219,7 @@ Cobol::InterfaceIdentifier* CobolParser::parseInterfaceIdentifier() {
 
 Cobol::ForwardDataIdentifier* CobolParser::parseForwardDataIdentifier() {
   const ParserState start = getParserState();
-  const char* word = dataName();
+  const char* word = nameWord();
   if (word == nullptr) return nullptr;
   Cobol::ForwardDataIdentifier* reference = new Cobol::ForwardDataIdentifier;
   reference->setName(word);

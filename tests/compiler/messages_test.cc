@@ -456,6 +456,199 @@ TEST_P(MessageTest, StandsAtItsWordOnce) {
 INSTANTIATE_TEST_SUITE_P(Messages, MessageTest, ::testing::ValuesIn(cases),
                          [](const ::testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
 
+// ---- Cascades that a stray phrase, a misspelt header or a reserved word
+// as a name started: one message at the mistake, and the later mistake
+// (the undefined TT) reported too.
+
+// The head with one of its lines written otherwise, then the statements.
+std::string headWith(const std::string& line, const std::string& written, const Lines& lines) {
+  Lines all;
+  for (const std::string& l : head) all.push_back(l == line ? written : l);
+  for (const std::string& l : lines) all.push_back("    " + l);
+  return fixedFormat(all);
+}
+
+// A program with a configuration section and working storage (from line
+// 7), whose line is written otherwise; its statements use A and B, and
+// TT, which is not defined, on line 14.
+std::string smallWith(const std::string& line, const std::string& written, const Lines& dropped = {}) {
+  const Lines lines = {"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "CONFIGURATION SECTION.",
+                       "SOURCE-COMPUTER. X86.", "DATA DIVISION.", "WORKING-STORAGE SECTION.", "01 A PIC 9 VALUE 1.",
+                       "01 B PIC 9 VALUE 2.", "PROCEDURE DIVISION.", "MAIN-P.", "    ADD A TO B", "    DISPLAY A B",
+                       "    DISPLAY TT", "    STOP RUN."};
+  Lines all;
+  for (const std::string& l : lines) {
+    bool drop = false;
+    for (const std::string& d : dropped) drop = drop || l == d;
+    if (!drop) all.push_back(l == line ? written : l);
+  }
+  return fixedFormat(all);
+}
+
+// A file RF whose name is reserved, and the statements that use it.
+std::string reservedFileName() {
+  return fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
+                      "FILE-CONTROL.", "    SELECT RF ASSIGN TO \"rf.dat\" ORGANIZATION RELATIVE",
+                      "        ACCESS DYNAMIC RELATIVE KEY RK.", "DATA DIVISION.", "FILE SECTION.", "FD RF.",
+                      "01 R-REC PIC X(10).", "WORKING-STORAGE SECTION.", "01 RK PIC 9(4).", "PROCEDURE DIVISION.",
+                      "    OPEN I-O RF", "    READ RF INVALID KEY DISPLAY \"I\" END-READ",
+                      "    DELETE RF RECORD INVALID KEY DISPLAY \"D\" END-DELETE", "    CLOSE RF", "    DISPLAY TT",
+                      "    STOP RUN."});
+}
+
+const MessageCase remainingCascades[] = {
+    // ---- A conditional phrase that no statement around takes: one
+    // message, its statements read, and reading goes on after it
+    {"StrayNotAtEndInsideASizeErrorPhrase",
+     statements({"ADD A TO B ON SIZE ERROR DISPLAY \"S\"", "NOT AT END DISPLAY \"N\"", "END-ADD", "DISPLAY TT",
+                 "STOP RUN."}),
+     {"25(12):NOT AT END outside a READ, RETURN or SEARCH statement", "27(20):Item 'TT' is not defined"}},
+    {"StrayNotOnSizeErrorAfterARead",
+     statements({"OPEN INPUT IN-FILE", "READ IN-FILE AT END DISPLAY \"E\"", "NOT ON SIZE ERROR DISPLAY \"N\"",
+                 "END-READ", "DISPLAY TT", "STOP RUN."}),
+     {"26(12):NOT ON SIZE ERROR outside an ADD, COMPUTE, DIVIDE, MULTIPLY or SUBTRACT statement",
+      "28(20):Item 'TT' is not defined"}},
+    // END-ADD ends the ADD the phrase was written for.
+    {"StrayNotInvalidKeyAfterAdd",
+     statements({"ADD A TO B NOT INVALID KEY DISPLAY \"N\"", "END-ADD", "DISPLAY TT", "STOP RUN."}),
+     {"24(23):NOT INVALID KEY outside a DELETE, READ, REWRITE, START or WRITE statement",
+      "26(20):Item 'TT' is not defined"}},
+    // Not DISPLAY's AT LINE.
+    {"StrayAtEndOfPageWithoutWrite",
+     statements({"DISPLAY A AT END-OF-PAGE DISPLAY \"P\"", "DISPLAY TT", "STOP RUN."}),
+     {"24(22):AT END-OF-PAGE outside a WRITE statement", "25(20):Item 'TT' is not defined"}},
+    {"StrayOnOverflowAfterMove", statements({"MOVE A TO B ON OVERFLOW DISPLAY \"O\"", "DISPLAY TT", "STOP RUN."}),
+     {"24(24):ON OVERFLOW outside a CALL, STRING or UNSTRING statement", "25(20):Item 'TT' is not defined"}},
+    {"StrayAtEndOnALineOfItsOwn", statements({"ADD 1 TO A", "AT END DISPLAY \"N\"", "DISPLAY TT", "STOP RUN."}),
+     {"25(12):AT END outside a READ, RETURN or SEARCH statement", "26(20):Item 'TT' is not defined"}},
+    {"StrayPhraseInsideIfAndPerform",
+     statements({"IF A > 1", "  PERFORM 2 TIMES", "    ADD 1 TO A ON SIZE ERROR DISPLAY \"S\"",
+                 "    NOT AT END DISPLAY \"N\"", "    END-ADD", "  END-PERFORM", "END-IF", "DISPLAY TT", "STOP RUN."}),
+     {"27(16):NOT AT END outside a READ, RETURN or SEARCH statement", "31(20):Item 'TT' is not defined"}},
+    {"StrayPhraseWithoutStatements", statements({"ADD A TO B.", "NOT AT END.", "DISPLAY TT", "STOP RUN."}),
+     {"25(12):NOT AT END outside a READ, RETURN or SEARCH statement", "26(20):Item 'TT' is not defined"}},
+    // A phrase of the statement just read, where that statement does not
+    // take it, is passed over with its statements and the terminator.
+    {"PhraseOfTheStatementBeforeThatItDoesNotTakeThere",
+     statements({"CALL \"X\" ON EXCEPTION DISPLAY A", "NOT ON OVERFLOW DISPLAY B END-CALL", "DISPLAY TT", "STOP RUN."}),
+     {"25(12):Expected a statement, found 'NOT'", "26(20):Item 'TT' is not defined"}},
+    // AT END in a READ's INVALID KEY phrase is the READ's, which takes one
+    // of the two only: the READ leaves it, and it is passed over.
+    {"PhraseOfTheStatementAroundAfterAnotherOfItsPhrases",
+     statements({"OPEN INPUT IX-FILE", "READ IX-FILE KEY IS IX-KEY INVALID KEY DISPLAY \"I\"",
+                 "    AT END DISPLAY \"E\" END-READ", "DISPLAY TT", "STOP RUN."}),
+     {"26(16):Expected a statement, found 'AT'", "27(20):Item 'TT' is not defined"}},
+    // The paragraphs after it are there.
+    {"ParagraphsAfterAStrayPhrase",
+     statements({"PERFORM SHOW", "ADD 1 TO A NOT AT END DISPLAY \"N\" END-ADD", "STOP RUN.", "SHOW.",
+                 "    DISPLAY TT."}),
+     {"25(23):NOT AT END outside a READ, RETURN or SEARCH statement", "28(24):Item 'TT' is not defined"}},
+    // The phrases of a statement around, after the statements of an inner
+    // one's phrase, are its own.
+    {"PhrasesOfTheStatementAround",
+     statements({"OPEN INPUT IN-FILE", "READ IN-FILE AT END ADD 1 TO A ON SIZE ERROR DISPLAY \"S\"",
+                 "    NOT AT END DISPLAY \"N\" END-READ", "READ IX-FILE KEY IS IX-KEY INVALID KEY",
+                 "    ADD 1 TO A NOT INVALID KEY DISPLAY \"N\" END-READ", "DISPLAY TT", "STOP RUN."}),
+     {"29(20):Item 'TT' is not defined"}},
+
+    // ---- END PROGRAM misspelt
+    {"EndProgramMisspeltInAContainedProgram", nestedPrograms({}, {"END PROGRAMM INNER.", "END PROGRAM OUTER."}),
+     {"10(12):Missing 'PROGRAM'"}},
+    {"EndProgramWithoutProgram", nestedPrograms({}, {"END INNER.", "END PROGRAM OUTER."}),
+     {"10(12):Missing 'PROGRAM'"}},
+    {"EndProgramAsOneWord", nestedPrograms({}, {"END-PROGRAM INNER.", "END PROGRAM OUTER."}),
+     {"10(8):Expected END PROGRAM, found 'END-PROGRAM'"}},
+    {"EndProgramMisspeltAtTheTop", withStorage({"01 A PIC 9."}, {"DISPLAY A", "STOP RUN.", "END PROGRAMM PROG."}),
+     {"9(16):Missing 'PROGRAM'"}},
+    {"EndProgramMisspeltInBoth", nestedPrograms({}, {"END PROGRAMM INNER.", "END PROGRAMM OUTER."}),
+     {"10(12):Missing 'PROGRAM'", "11(12):Missing 'PROGRAM'"}},
+    {"EndProgramOfTheContainerMisspeltName", nestedPrograms({}, {"END PROGRAM INNER.", "END PROGRAM OUTTER."}),
+     {"11(20):END PROGRAM OUTTER does not name the program it ends, OUTER"}},
+    // The program after it is read.
+    {"EndProgramMisspeltBeforeAnotherProgram",
+     nestedPrograms({"DATA DIVISION.", "WORKING-STORAGE SECTION.", "01 X PIC 9."},
+                    {"END PROGRAMM INNER.", "END PROGRAM OUTER.", "IDENTIFICATION DIVISION.", "PROGRAM-ID. P2.",
+                     "PROCEDURE DIVISION.", "    DISPLY 1.", "END PROGRAM P2."}),
+     {"13(12):Missing 'PROGRAM'", "18(12):unknown statement 'DISPLY'"}},
+
+    // ---- A reserved word as a name: once where it is declared, then it
+    // names what it was meant to
+    {"ReservedWordAsAFileName", reservedFileName(),
+     {"6(19):RF is a reserved word and cannot name a file", "19(20):Item 'TT' is not defined"}},
+    {"ReservedWordAsARecordName",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
+                  "FILE-CONTROL.", "    SELECT F ASSIGN TO \"f.dat\".", "DATA DIVISION.", "FILE SECTION.", "FD F.",
+                  "01 RD PIC X(10).", "PROCEDURE DIVISION.", "    OPEN OUTPUT F", "    MOVE \"A\" TO RD",
+                  "    WRITE RD", "    CLOSE F", "    DISPLAY TT", "    STOP RUN."}),
+     {"10(11):RD is a reserved word and cannot name a data item", "16(20):Item 'TT' is not defined"}},
+    {"ReservedWordAsADataName",
+     withStorage({"01 RF PIC 9(4).", "01 G.", "   05 RD PIC X.", "   05 CD PIC X."},
+                 {"MOVE 1 TO RF", "ADD 1 TO RF", "DISPLAY RF RD CD OF G", "DISPLAY TT", "STOP RUN."}),
+     {"5(11):RF is a reserved word and cannot name a data item", "7(14):RD is a reserved word and cannot name a data item",
+      "8(14):CD is a reserved word and cannot name a data item", "13(20):Item 'TT' is not defined"}},
+
+    // A usage without USAGE, first in an entry without a name, is no name.
+    {"UsageFirstInAnEntryIsNoName",
+     withStorage({"01 BINARY-LONG VALUE 5.", "01 COMP-5 PIC 9(4) VALUE 7."}, {"DISPLAY TT", "STOP RUN."}),
+     {"8(20):Item 'TT' is not defined"}},
+
+    // ---- Division and section headers with a word misspelt
+    {"MisspeltDivisionOfTheDataHeader", smallWith("DATA DIVISION.", "DATA DIVSION."),
+     {"6(13):Missing 'DIVISION'", "14(20):Item 'TT' is not defined"}},
+    {"MisspeltDataOfTheDataHeader", smallWith("DATA DIVISION.", "DATTA DIVISION."),
+     {"6(8):Expected DATA, found 'DATTA'", "14(20):Item 'TT' is not defined"}},
+    {"MisspeltDataHeaderAfterAnEmptyEnvironmentDivision",
+     smallWith("DATA DIVISION.", "DATA DIVSION.", {"CONFIGURATION SECTION.", "SOURCE-COMPUTER. X86."}),
+     {"4(13):Missing 'DIVISION'", "12(20):Item 'TT' is not defined"}},
+    {"MisspeltDataHeaderAfterFileControl",
+     headWith("DATA DIVISION.", "DATTA DIVISION.", {"OPEN INPUT IN-FILE", "ADD A TO B", "DISPLAY TT", "STOP RUN."}),
+     {"9(8):Expected DATA, found 'DATTA'", "26(20):Item 'TT' is not defined"}},
+    {"MisspeltDivisionOfTheProcedureHeader", smallWith("PROCEDURE DIVISION.", "PROCEDURE DIVSION."),
+     {"10(18):Missing 'DIVISION'", "14(20):Item 'TT' is not defined"}},
+    {"MisspeltProcedureOfTheProcedureHeader", smallWith("PROCEDURE DIVISION.", "PROCEDUR DIVISION."),
+     {"10(8):Expected PROCEDURE, found 'PROCEDUR'", "14(20):Item 'TT' is not defined"}},
+    {"MisspeltDivisionOfTheEnvironmentHeader", smallWith("ENVIRONMENT DIVISION.", "ENVIRONMENT DIVSION."),
+     {"3(20):Missing 'DIVISION'", "14(20):Item 'TT' is not defined"}},
+    {"MisspeltEnvironmentOfTheEnvironmentHeader", smallWith("ENVIRONMENT DIVISION.", "ENVIROMENT DIVISION."),
+     {"3(8):Expected ENVIRONMENT, found 'ENVIROMENT'", "14(20):Item 'TT' is not defined"}},
+    {"MisspeltSectionOfTheWorkingStorageHeader", smallWith("WORKING-STORAGE SECTION.", "WORKING-STORAGE SECTON."),
+     {"7(24):Missing 'SECTION'", "14(20):Item 'TT' is not defined"}},
+    {"MisspeltWorkingStorageHeaderAfterAFileSection",
+     headWith("WORKING-STORAGE SECTION.", "WORKING-STORAG SECTION.",
+              {"OPEN INPUT IN-FILE", "ADD A TO B", "DISPLAY T IN-REC", "DISPLAY TT", "STOP RUN."}),
+     {"17(8):Expected WORKING-STORAGE, found 'WORKING-STORAG'", "27(20):Item 'TT' is not defined"}},
+    {"MisspeltSectionOfTheFileSectionHeader",
+     headWith("FILE SECTION.", "FILE SECTON.", {"OPEN INPUT IN-FILE", "DISPLAY IN-REC IX-KEY", "DISPLAY TT", "STOP RUN."}),
+     {"10(13):Missing 'SECTION'", "26(20):Item 'TT' is not defined"}},
+    {"MisspeltFileOfTheFileSectionHeader",
+     headWith("FILE SECTION.", "FILES SECTION.", {"OPEN INPUT IN-FILE", "DISPLAY IN-REC IX-KEY", "DISPLAY TT", "STOP RUN."}),
+     {"10(8):Expected FILE, found 'FILES'", "26(20):Item 'TT' is not defined"}},
+    {"MisspeltInputOutputSectionHeader",
+     headWith("INPUT-OUTPUT SECTION.", "INPUT-OUTPT SECTION.", {"OPEN INPUT IN-FILE", "DISPLAY TT", "STOP RUN."}),
+     {"4(8):Expected INPUT-OUTPUT, found 'INPUT-OUTPT'", "25(20):Item 'TT' is not defined"}},
+    // The sections after the header are read.
+    {"DataDivisionHeaderWithoutItsPeriod",
+     headWith("DATA DIVISION.", "DATA DIVISION", {"OPEN INPUT IN-FILE", "DISPLAY IN-REC", "DISPLAY TT", "STOP RUN."}),
+     {"10(8):Expected '.', found 'FILE'", "26(20):Item 'TT' is not defined"}},
+
+    // ---- A literal where an item must stand
+    {"InspectOfALiteralTallying", statements({"INSPECT \"ABCABC\" TALLYING A FOR ALL \"B\"", "DISPLAY TT", "STOP RUN."}),
+     {"24(20):Expected identifier, found 'ABCABC'", "25(20):Item 'TT' is not defined"}},
+    {"InspectOfALiteralReplacing",
+     statements({"INSPECT \"ABCABC\" REPLACING ALL \"B\" BY \"X\"", "DISPLAY TT", "STOP RUN."}),
+     {"24(20):Expected identifier, found 'ABCABC'", "25(20):Item 'TT' is not defined"}},
+    {"InspectOfAFigurativeConstant", statements({"INSPECT ZERO CONVERTING \"0\" TO \"1\"", "DISPLAY TT", "STOP RUN."}),
+     {"24(20):Expected identifier, found 'ZERO'", "25(20):Item 'TT' is not defined"}},
+    {"LiteralAsAReceivingItem", statements({"MOVE A TO \"X\"", "ADD 1 TO 5", "DISPLAY TT", "STOP RUN."}),
+     {"24(22):Expected data identifier, found 'X'", "25(21):Expected data identifier, found '5'",
+      "26(20):Item 'TT' is not defined"}},
+    {"UnstringOfALiteral", statements({"UNSTRING \"ABC\" INTO T", "DISPLAY TT", "STOP RUN."}),
+     {"24(21):Expected data identifier, found 'ABC'", "25(20):Item 'TT' is not defined"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(RemainingCascades, MessageTest, ::testing::ValuesIn(remainingCascades),
+                         [](const ::testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
+
 // An error the generator finds (the operands of INSPECT REPLACING differ
 // in size) refuses the program as the parser's do: no files, and those
 // of an earlier translation gone.

@@ -166,10 +166,11 @@ const RefusalCase cases[] = {
              "    DISPLAY \"ERROR\".", "END DECLARATIVES.", "MAIN SECTION.", "    STOP RUN."}),
      "13(12):Expected section header, found 'USE'", "", {}, {}},
     // A reserved word as a file name is named at its SELECT; the file's
-    // other uses then report their own lines.
+    // description and other uses then find the file by it.
     {"ReservedWordAsFileName",
      source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
-             "FILE-CONTROL.", "    SELECT RD ASSIGN TO \"f.dat\".", "PROCEDURE DIVISION.", "    STOP RUN."}),
+             "FILE-CONTROL.", "    SELECT RD ASSIGN TO \"f.dat\".", "DATA DIVISION.", "FILE SECTION.", "FD RD.",
+             "01 R PIC X.", "PROCEDURE DIVISION.", "    OPEN INPUT RD", "    CLOSE RD", "    STOP RUN."}),
      "6(19):RD is a reserved word and cannot name a file", "", {}, {}},
     {"NextWithoutSentence", withStorage({}, {"NEXT"}), "7(12):Expected SENTENCE, found 'STOP'", "", {}, {}},
     // A missing COPY member: every path tried, in the include folders

@@ -123,9 +123,7 @@ TEST_F(CommunicationSectionTest, SymbolicFields) {
 // named TABLE, and the rest of the clause is skipped.
 TEST_F(CommunicationSectionTest, DestinationTableIsNeverRecognised) {
   Cobol::Cd* c = cd({"CD C OUTPUT DESTINATION TABLE OCCURS 5 TIMES."});
-  EXPECT_EQ(messages(), (Messages{"Expected cd sub-clause, found 'OCCURS'",
-                                  "Expected communication description clause, found 'OCCURS'",
-                                  "Expected cd sub-clause, found 'TIMES'"}));
+  EXPECT_EQ(messages(), (Messages{"Expected cd sub-clause, found 'OCCURS'", "Expected cd sub-clause, found 'TIMES'"}));
   EXPECT_EQ(entries(c), (std::vector<std::string>{"DESTINATION TABLE"}));
   EXPECT_EQ(c->getTable(), nullptr);
 }

@@ -112,8 +112,7 @@ TEST_F(GroupTest, UnitsAndNestedPrograms) {
        {"PROGRAM-ID. OUTER.", "PROCEDURE DIVISION.", "P1.", "IDENTIFICATION DIVISION", "END PROGRAM OUTER.",
         "PROGRAM-ID. FOLLOWING."},
        "FOLLOWING",
-       "5(8):Expected '.', found 'END'\n"
-       "5(8):Expected program definition, found 'END'\n"},
+       "5(8):Expected '.', found 'END'\n"},
       {"WordBeforeAProgramIdInsideAProgram",
        {"PROGRAM-ID. OUTER.", "PROCEDURE DIVISION.", "P1.", "IDENTIFICATION PROGRAM-ID. INNER.",
         "END PROGRAM OUTER."},
@@ -144,7 +143,7 @@ TEST_F(GroupTest, UnitsAndNestedPrograms) {
         "PROGRAM-ID. DELETE.", "END PROGRAM DELETE."},
        "SEARCH(SORT RF) DELETE", ""},
       {"EndProgramBeforeAHeader", {"PROGRAM-ID. A.", "END PROGRAM", "PROGRAM-ID. B."}, "A B",
-       "3(8):Expected program name, found 'PROGRAM-ID'\n3(8):Expected '.', found 'PROGRAM-ID'\n"},
+       "3(8):Expected program name, found 'PROGRAM-ID'\n"},
       // Every division after the identification division is optional,
       // so a nested program may follow any division of its container.
       {"NestedProgramRightAfterTheProgramId",
@@ -424,9 +423,7 @@ TEST_F(GroupTest, ADroppedProgramLeavesNoSettingsBehind) {
          "01 AMOUNT PIC 9V9 VALUE 1.5.",
          "PROCEDURE DIVISION."});
   EXPECT_EQ(units(), "SECOND");
-  EXPECT_EQ(texts(messages),
-            "Expected '.', found 'END'\n"
-            "Expected program definition, found 'END'\n");
+  EXPECT_EQ(texts(messages), "Expected '.', found 'END'\n");
   EXPECT_EQ(parser->cursorItem, nullptr);
   EXPECT_EQ(parser->crtStatusItem, nullptr);
   EXPECT_EQ(parser->decimalPoint, '.');

@@ -238,9 +238,8 @@ TEST_F(ExecSqlTest, IncompleteWheneverChangesNothing) {
   statement();
   Outcome outcome = next();
   EXPECT_EQ(outcome.tree, "SqlWheneverStatement, kind=<null>\n");
-  EXPECT_EQ(outcome.messages,
-            error(2, 26, "Expected SQLERROR or NOT FOUND, found 'OTHER'") +
-                error(2, 26, "Missing 'END-EXEC'"));
+  // One message at the word: END-EXEC is looked for after it.
+  EXPECT_EQ(outcome.messages, error(2, 26, "Expected SQLERROR or NOT FOUND, found 'OTHER'"));
   outcome = next();
   EXPECT_EQ(outcome.messages.substr(0, outcome.messages.find('\n') + 1),
             error(3, 35, "Expected CONTINUE or GO TO, found 'STOP'"));

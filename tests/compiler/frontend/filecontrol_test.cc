@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClauseCase{"RelativeKeyWithoutItem",
                    {"RELATIVE KEY IS 5"},
                    standard, 0, 1, "<none>",
-                   {"E:Expected identifier, found '5'", "E:Expected file control clause, found '5'"}},
+                   {"E:Expected identifier, found '5'"}},
         ClauseCase{"ActualKeyHp3000", {"ACTUAL KEY IS REC-NO"}, hp3000, 0, 4, "REC-NO", {}},
         ClauseCase{"ActualKeyStandard",
                    {"ACTUAL KEY IS REC-NO"},
@@ -157,13 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
         ClauseCase{"OrganisationOther",
                    {"ORGANISATION IS HASHED"},
                    standard, 0, 0, "<none>",
-                   {"E:Expected organization, found 'HASHED'",
-                    "E:Expected file control clause, found 'HASHED'"}},
+                   {"E:Expected organization, found 'HASHED'"}},
         ClauseCase{"OrganizationOther",
                    {"ORGANIZATION IS HASHED"},
                    standard, 0, 0, "<none>",
-                   {"E:Expected organization, found 'HASHED'",
-                    "E:Expected file control clause, found 'HASHED'"}}));
+                   {"E:Expected organization, found 'HASHED'"}}));
 
 // ---------------------------------------------------------------------
 // Clause contents
@@ -301,8 +299,7 @@ TEST_F(InputOutputTest, LockModes) {
             (Strings{notHonoured, "E:Missing 'RECORD'", "E:Expected file control clause, found 'DATA'"}));
 
   select({"LOCK MODE IS SOMETIMES"});
-  EXPECT_EQ(printed, (Strings{notHonoured, "E:Expected lock option, found 'SOMETIMES'",
-                              "E:Expected file control clause, found 'SOMETIMES'"}));
+  EXPECT_EQ(printed, (Strings{notHonoured, "E:Expected lock option, found 'SOMETIMES'"}));
 }
 
 TEST_F(InputOutputTest, TheFileNameIsDeclared) {

@@ -496,8 +496,7 @@ TEST_F(FileStatementsTest, Sort) {
        "  FileIdentifier, name=SRT\n"
        "  FileIdentifier, name=SEQ\n"
        "  FileIdentifier, name=SEQ\n",
-       "20:Expected ASCENDING or DESCENDING, found 'USING'\n"
-       "20:Expected key, found 'USING'\n"},
+       "20:Expected ASCENDING or DESCENDING, found 'USING'\n"},
       {"WithoutDuplicates", "SORT SRT ASCENDING SK1 WITH USING SEQ GIVING SEQ",
        "SortFile, duplicatesInOrder=\\x00\n"
        "  FileIdentifier, name=SRT\n"
@@ -511,8 +510,7 @@ TEST_F(FileStatementsTest, Sort) {
        "  FileIdentifier, name=SRT\n"
        "  SortKey, descending=\\x00\n"
        "    DataIdentifier, name=SK1\n",
-       "31:Expected INPUT PROCEDURE or USING, found '.'\n"
-       "31:Expected OUTPUT PROCEDURE or GIVING, found '.'\n"},
+       "31:Expected INPUT PROCEDURE or USING, found '.'\n"},
       {"InputWithoutProcedure", "SORT SRT ASCENDING SK1 INPUT P1",
        "SortFile, duplicatesInOrder=\\x00\n"
        "  FileIdentifier, name=SRT\n"

@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "PROGRAM-ID. PAYROLL IS RECURSIVE.",
                       {"PAYROLL"},
                       "",
-                      {"E:Expected COMMON, INITIAL, RECURSIVE or PROTOTYPE, found 'RECURSIVE'",
-                       "E:Expected '.', found 'RECURSIVE'"},
+                      // One message at the word: the period it stands for is missing too.
+                      {"E:Expected COMMON, INITIAL, RECURSIVE or PROTOTYPE, found 'RECURSIVE'"},
                       "AUTHOR"},
         // The name only names the program: a reserved word serves, and
         // so does a literal; the words after it are attributes again.
@@ -114,13 +114,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "PROGRAM-ID. DATA DIVISION.",
                       {},
                       "",
-                      {"E:Expected program name, found 'DATA'", "E:Expected '.', found 'DATA'"},
+                      {"E:Expected program name, found 'DATA'"},
                       "AUTHOR"},
         ProgramIdCase{"EmptyLiteralForTheName",
                       "PROGRAM-ID. \"\".",
                       {},
                       "",
-                      {"E:Expected program name, found ''", "E:Expected '.', found ''"},
+                      {"E:Expected program name, found ''"},
                       "AUTHOR"}));
 
 TEST_F(DivisionFixture, ProgramIdKeepsTheAsLiteral) {

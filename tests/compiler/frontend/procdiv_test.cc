@@ -220,9 +220,9 @@ TEST_F(DivisionHeaderTest, HeaderErrorsAndWarnings) {
       {"ByWithoutReferenceOrValue", {"PROCEDURE DIVISION USING BY A.", "P1."}, "-{ P1: }",
        "1(36):Expected REFERENCE or VALUE, found 'A'\n"},
       {"ValueWithoutItem", {"PROCEDURE DIVISION USING VALUE.", "P1."}, "-{ P1: }",
-       // The failed parameter gives VALUE back.
-       "1(38):Expected data identifier, found '.'\n1(33):Expected formal parameter, found 'VALUE'\n"
-       "1(33):Expected '.', found 'VALUE'\n"},
+       // The failed parameter gives VALUE back; the missing period there
+       // is the same mistake.
+       "1(38):Expected data identifier, found '.'\n1(33):Expected formal parameter, found 'VALUE'\n"},
       {"ReturningWithoutItem", {"PROCEDURE DIVISION RETURNING.", "P1."}, "-{ P1: }",
        "1(36):Expected data identifier, found '.'\n"},
       {"GivingIsTheOlderReturning", {"PROCEDURE DIVISION GIVING B.", "P1."}, "-{ P1: }", ""},

@@ -104,10 +104,8 @@ TEST_F(ReportSectionTest, LevelNumbersOutsideOneToFortyNineAreNoGroups) {
   for (const char* level : {"50", "001"}) {
     Cobol::ReportDescription* rd = report({"RD R.", std::string(level) + " X PIC X."});
     const std::string found = std::string("found '") + level + "'";
-    EXPECT_EQ(messages(), (Messages{"Expected level number between 01 and 49, " + found,
-                                    "Expected report group entry, " + found,
-                                    "Expected level number between 01 and 49, " + found}))
-        << level;
+    // Once at the word, though the entry loop passes over it too.
+    EXPECT_EQ(messages(), (Messages{"Expected level number between 01 and 49, " + found})) << level;
     EXPECT_EQ(rd->getRecordsCount(), 0) << level;
   }
 }
@@ -124,8 +122,7 @@ TEST_F(ReportSectionTest, OnlyDisplayAndNationalUsagesFitAReportGroup) {
 
 TEST_F(ReportSectionTest, TypeWithoutATypeWordKeepsAnEmptyKind) {
   Cobol::ReportGroup* g = group({"01 A TYPE IS ON X."});
-  EXPECT_EQ(messages(), (Messages{"Expected report type, found 'ON'",
-                                  "Expected data record clause, found 'ON'"}));
+  EXPECT_EQ(messages(), (Messages{"Expected report type, found 'ON'"}));
   ASSERT_NE(g->getType(), nullptr);
   EXPECT_EQ(g->getType()->getKind(), nullptr);
   EXPECT_EQ(g->getType()->getId(), nullptr);
@@ -180,8 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"ReportAlone", "TYPE REPORT", "", false, "", false,
                  {"Expected HEADING or FOOTING, found '.'"}},
         TypeCase{"ControlAlone", "TYPE CONTROL FINAL", "", false, "", false,
-                 {"Expected HEADING or FOOTING, found 'FINAL'",
-                  "Expected data record clause, found 'FINAL'"}}),
+                 {"Expected HEADING or FOOTING, found 'FINAL'"}}),
     [](const ::testing::TestParamInfo<TypeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ReportSectionTest, ControlFinalAndControlItems) {
@@ -271,8 +267,7 @@ TEST_F(ReportSectionTest, LinePlusAndLineWithTheOperatorAreTheSame) {
 TEST_F(ReportSectionTest, LineEntries) {
   Cobol::ReportGroup* g = group({"01 G TYPE DE LINE NUMBERS 5."});
   // NUMBERS is no reserved word: it ends the clause.
-  EXPECT_EQ(messages(), (Messages{"Expected line clause, found 'NUMBERS'",
-                                  "Expected data record clause, found 'NUMBERS'"}));
+  EXPECT_EQ(messages(), (Messages{"Expected line clause, found 'NUMBERS'"}));
   g = group({"01 G TYPE DE LINE NUMBER IS 5 ON NEXT PAGE 7 9", "NEXT PAGE ON NEXT PAGE."});
   EXPECT_EQ(output, "");
   ASSERT_EQ(g->getLinesCount(), 4);
@@ -308,8 +303,7 @@ TEST_F(ReportSectionTest, ColumnEntries) {
   EXPECT_EQ(c->getColumns(2)->getPlus(), 1);
 
   group({"01 G COL IS X."});
-  EXPECT_EQ(messages(), (Messages{"Expected column clause, found 'X'",
-                                  "Expected data record clause, found 'X'"}));
+  EXPECT_EQ(messages(), (Messages{"Expected column clause, found 'X'"}));
 }
 
 TEST_F(ReportSectionTest, NextGroup) {
@@ -328,8 +322,7 @@ TEST_F(ReportSectionTest, NextGroup) {
 
   // RESET is no reserved word of the standard dialect.
   g = group({"01 G TYPE DE NEXT GROUP NEXT PAGE WITH RESET."});
-  EXPECT_EQ(messages(), (Messages{"Expected RESET, found 'RESET'",
-                                  "Expected data record clause, found 'RESET'"}));
+  EXPECT_EQ(messages(), (Messages{"Expected RESET, found 'RESET'"}));
   EXPECT_EQ(g->getNextGroup()->getReset(), 0);
 
   group({"01 G NEXT GROUP."});

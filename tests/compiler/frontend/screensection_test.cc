@@ -227,9 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "    ScreenAttributes\n"
                    "    SimpleValue\n"
                    "      AlphanumericLiteral, name=X\n",
-                   {"Expected level number between 01 and 49, found '66'",
-                    "Expected screen definition, found '66'",
-                    "Expected level number between 01 and 49, found '66'"}}),
+                   {"Expected level number between 01 and 49, found '66'"}}),
     [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenSectionTest, EntriesNestByLevel) {

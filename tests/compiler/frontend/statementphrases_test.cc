@@ -34,6 +34,8 @@ struct PhraseCase {
   std::string messages;  // without the file name
   std::string next;      // the token after the phrase
   int dialect = dialectStandard;
+  // The verb of a statement being read around the phrase, or null.
+  const char* around = nullptr;
 };
 
 class PhraseTest : public OperandFixture {
@@ -44,7 +46,9 @@ class PhraseTest : public OperandFixture {
     ReservedRecovery notGuard(parser.get(), "NOT");
     ReservedRecovery noGuard(parser.get(), "NO");
     ReservedRecovery withGuard(parser.get(), "WITH");
+    if (c.around != nullptr) parser->openStatements.push_back(c.around);
     const Outcome outcome = run([&] { return c.routine(*parser); });
+    if (c.around != nullptr) parser->openStatements.pop_back();
     EXPECT_EQ(outcome.tree, c.tree) << c.name;
     std::string messages = outcome.messages;
     for (std::string::size_type at; (at = messages.find(path + ": ")) != std::string::npos;) {
@@ -86,10 +90,16 @@ TEST_F(PhraseTest, ConditionalPhrases) {
        "<none>", "", "ON"},
       // NOT ON of another family is given back after a phrase: it may be
       // a phrase of a statement around (NOT AT END after an ADD's ON SIZE
-      // ERROR in a READ's AT END).
+      // ERROR in a READ's AT END), here a CALL.
       {"NotOnOfAnotherFamilyIsGivenBackAfterAPhrase", &call<&CobolParser::parseOnException>,
        "EXCEPTION CONTINUE NOT ON OVERFLOW CONTINUE.",
-       "OnException\n  ImperativeStatement\n    ContinueStatement\n", "", "NOT"},
+       "OnException\n  ImperativeStatement\n    ContinueStatement\n", "", "NOT", dialectStandard, "CALL"},
+      // With no statement around that takes it, it stands in the list as
+      // a stray phrase, read with its statements.
+      {"NotOnOfAnotherFamilyWithoutItsStatementIsStray", &call<&CobolParser::parseOnException>,
+       "EXCEPTION CONTINUE NOT ON OVERFLOW CONTINUE.",
+       "OnException\n  ImperativeStatement\n    ContinueStatement\n    UnimplementedVerb, verb=NOT\n",
+       "Error at 1(27):NOT ON OVERFLOW outside a CALL, STRING or UNSTRING statement\n", "."},
       // An unknown statement takes the phrases of another family with it:
       // it may have been written with them.
       {"AnUnknownStatementTakesThePhraseOfAnotherFamily", &call<&CobolParser::parseOnException>,

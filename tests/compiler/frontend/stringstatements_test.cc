@@ -130,8 +130,7 @@ TEST_F(StringStatementsTest, InspectReplacingAndConverting) {
       {"KindWithoutItem", "INSPECT A REPLACING ALL BY 'Q'",
        "InspectStatement\n"
        "  DataIdentifier, name=A\n",
-       "32:Expected replacement option, found 'BY'\n"
-       "32:Expected replacing option, found 'BY'\n",
+       "32:Expected replacement option, found 'BY'\n",
        "BY"},
       {"NoPhrase", "INSPECT A REPLACING",
        "InspectStatement\n"
@@ -348,8 +347,7 @@ TEST_F(StringStatementsTest, Unstring) {
        "  DataIdentifier, name=A\n"
        "  UnstringStatementDelimiter, all=\\x00\n"
        "    AlphanumericLiteral, name=,\n",
-       "36:Missing 'INTO'\n"
-       "36:Expected identifier, found '.'\n"},
+       "36:Missing 'INTO'\n"},
       {"DelimiterWithoutOperand", "UNSTRING A DELIMITED BY INTO B",
        "UnstringStatement\n"
        "  DataIdentifier, name=A\n"
