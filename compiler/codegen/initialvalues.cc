@@ -1,6 +1,7 @@
 // The initial state of working storage: EXTERNAL records bound to their
 // shared blocks, records filled with spaces under -i, and every VALUE
 // clause stored, over every occurrence of a table.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,32 @@ long long recordBytes(Cobol::DataRecord* record) {
   return info != nullptr ? static_cast<long long>(info->size) * info->occursCount : 0;
 }
 
+// The bytes of a record that redefines another beyond those of every
+// earlier record of its redefinition group: the records before it have
+// filled or given a value to the rest.
+void addRedefiningTailFill(Clip* body, Cobol::DataRecord* record) {
+  Cobol::DataRecord* head = record->getRedefinedRecord();
+  if (head->getExternal()) return;
+  long long covered = recordBytes(head);
+  for (Cobol::DataRecord* earlier : head->getRedefiningRecords()) {
+    if (earlier == record) break;
+    covered = std::max(covered, recordBytes(earlier));
+  }
+  const long long bytes = recordBytes(record);
+  if (bytes <= covered) return;
+  addLineDirective(body, record);
+  auto* tail = new CBinaryOperator("+", Descriptor(record, nullptr, nullptr, 0).address(true), number(covered));
+  body->add(call("memset", {tail, character(' '), number(bytes - covered)}));
+}
+
 // The record's bytes filled with spaces under -i, for a record whose
 // contents no VALUE and no other record give.
 void addSpaceFill(Clip* body, Cobol::DataRecord* record) {
-  if (!wantInitializeWs || record->getValue() != nullptr || record->getRedefinedRecord() != nullptr) return;
+  if (!wantInitializeWs || record->getValue() != nullptr) return;
+  if (record->getRedefinedRecord() != nullptr) {
+    addRedefiningTailFill(body, record);
+    return;
+  }
   addLineDirective(body, record);
   // All of it, whatever a table's count holds before the run sets it.
   Descriptor whole(record, nullptr, nullptr, 0);
