@@ -262,7 +262,16 @@ Cobol::Occurs* CobolParser::parseOccurs() {
   const ParserState start = getParserState();
   auto* occurs = new Cobol::Occurs;
   occurs->setCount(occursNumber(*this, "occurs count"));
-  if (optionalReserved("TO") != nullptr) occurs->setToCount(occursNumber(*this, "occurs to count"));
+  if (optionalReserved("TO") != nullptr) {
+    const ParserState toAt = getParserState();
+    const std::uint32_t toCount = occursNumber(*this, "occurs to count");
+    occurs->setToCount(toCount);
+    // A missing count has been reported.
+    if (toCount != 0 && toCount <= occurs->getCount()) {
+      printErrorAt(toAt, "The OCCURS TO count %u must be greater than the count %u before it", toCount,
+                   occurs->getCount());
+    }
+  }
   optionalReserved("TIMES");
   occursDepending(occurs);
 
