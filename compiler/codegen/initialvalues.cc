@@ -1,7 +1,6 @@
 // The initial state of working storage: EXTERNAL records bound to their
 // shared blocks, records filled with spaces under -i, and every VALUE
 // clause stored, over every occurrence of a table.
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,17 +31,13 @@ long long recordBytes(Cobol::DataRecord* record) {
   return info != nullptr ? static_cast<long long>(info->size) * info->occursCount : 0;
 }
 
-// The bytes of a record that redefines another beyond those of every
-// earlier record of its redefinition group: the records before it have
-// filled or given a value to the rest.
+// The bytes of a record that redefines another beyond those of the
+// record it redefines, which has been filled or given its values. Those
+// of an EXTERNAL record are another program's block.
 void addRedefiningTailFill(Clip* body, Cobol::DataRecord* record) {
   Cobol::DataRecord* head = record->getRedefinedRecord();
   if (head->getExternal()) return;
-  long long covered = recordBytes(head);
-  for (Cobol::DataRecord* earlier : head->getRedefiningRecords()) {
-    if (earlier == record) break;
-    covered = std::max(covered, recordBytes(earlier));
-  }
+  const long long covered = recordBytes(head);
   const long long bytes = recordBytes(record);
   if (bytes <= covered) return;
   addLineDirective(body, record);

@@ -1,12 +1,12 @@
       * OPTIONS: -i
       * Under -i a record without VALUE that redefines a shorter one is
-      * filled with spaces beyond the bytes of the records before it,
+      * filled with spaces beyond the bytes of the record it redefines,
       * at level 01 and 77, a table's occurrences included, and again
       * on each call of an INITIAL program; the bytes it shares with
-      * them keep what they were given (G's VALUE). cobc leaves NUL
-      * bytes beyond the redefined record, and the contents of the last
-      * call in the INITIAL program's: the expected output is what a
-      * record of the longer size without REDEFINES gets.
+      * that record keep what they were given (G's VALUE). cobc leaves
+      * NUL bytes beyond the redefined record, and the contents of the
+      * last call in the INITIAL program's: the expected output is what
+      * a record of the longer size without REDEFINES gets.
        IDENTIFICATION DIVISION.
        PROGRAM-ID. INIT-REDEFINES-LONGER.
        DATA DIVISION.
