@@ -294,6 +294,14 @@ int CobolParser::literalChar(int quote) {
 // blanks. When the continuation line doubles its delimiter instead, the
 // delimiter that ended the line is the first of that pair.
 bool CobolParser::delimiterDoubled(int quote) {
+  // Most literals are seen to be complete in their own line.
+  int ahead = 0;
+  if (const char* line = programTextAhead(ahead)) {
+    int blanks = 0;
+    while (blanks < ahead && line[blanks] == ' ') ++blanks;
+    if (blanks < ahead && line[blanks] != '\n' && (blanks > 0 || line[0] != quote)) return false;
+    if (blanks < ahead && line[blanks] == '\n' && !continuationMayFollow()) return false;
+  }
   LiteralContinuation& continuation = literalContinuation;
   continuation.joined = false;
   int c = getChar();
