@@ -31,10 +31,28 @@ long long recordBytes(Cobol::DataRecord* record) {
   return info != nullptr ? static_cast<long long>(info->size) * info->occursCount : 0;
 }
 
+// The bytes of a record that redefines another beyond those of the
+// record it redefines, which has been filled or given its values. Those
+// of an EXTERNAL record are another program's block.
+void addRedefiningTailFill(Clip* body, Cobol::DataRecord* record) {
+  Cobol::DataRecord* head = record->getRedefinedRecord();
+  if (head->getExternal()) return;
+  const long long covered = recordBytes(head);
+  const long long bytes = recordBytes(record);
+  if (bytes <= covered) return;
+  addLineDirective(body, record);
+  auto* tail = new CBinaryOperator("+", Descriptor(record, nullptr, nullptr, 0).address(true), number(covered));
+  body->add(call("memset", {tail, character(' '), number(bytes - covered)}));
+}
+
 // The record's bytes filled with spaces under -i, for a record whose
 // contents no VALUE and no other record give.
 void addSpaceFill(Clip* body, Cobol::DataRecord* record) {
-  if (!wantInitializeWs || record->getValue() != nullptr || record->getRedefinedRecord() != nullptr) return;
+  if (!wantInitializeWs || record->getValue() != nullptr) return;
+  if (record->getRedefinedRecord() != nullptr) {
+    addRedefiningTailFill(body, record);
+    return;
+  }
   addLineDirective(body, record);
   // All of it, whatever a table's count holds before the run sets it.
   Descriptor whole(record, nullptr, nullptr, 0);

@@ -682,11 +682,11 @@ class CobolParser : public AllTokenParser {
   // it; reports a continuation line that does not reopen the literal
   // with that delimiter.
   int literalChar(int quote);
-  // After a closing delimiter of a literal and the character read after
-  // it: whether a continuation line joined between them reopened the
-  // literal with that delimiter, which then doubles it; the reader goes
-  // back to the place after the reopening delimiter.
-  bool delimiterReopensAtOnce(int quote);
+  // After a delimiter inside a literal: whether a second delimiter
+  // follows, in the line or opening a continuation line, so that the two
+  // stand for one delimiter character and the literal goes on; the reader
+  // is then after that second delimiter.
+  bool delimiterDoubled(int quote);
 
   // The lexer's common steps.
   // The replay rule: the next token from the pipe when it holds it (and

@@ -17,6 +17,7 @@
 
 #include "cobolmodule.h"
 #include "cobolparser.h"
+#include "entryrules.h"
 #include "generic.h"
 #include "operands.h"
 
@@ -350,10 +351,13 @@ void CobolParser::resolveReferences(Cobol::ProgramDefinition* program) {
     }
     if (cobol->isKindOf(Cobol::ForwardDataIdentifier::classNumber)) {
       resolveReference(static_cast<Cobol::ForwardDataIdentifier*>(cobol));
-      const SyntaxNode* owner = node->getParent();
-      if (owner != nullptr && static_cast<const Cobol::CobolNode*>(owner)->isKindOf(Cobol::Select::classNumber) &&
+      const auto* owner = static_cast<const Cobol::CobolNode*>(node->getParent());
+      if (owner != nullptr && owner->isKindOf(Cobol::Select::classNumber) &&
           static_cast<const Cobol::Select*>(owner)->relativeKey == cobol) {
         checkRelativeKey(static_cast<const Cobol::Select*>(owner));
+      } else if (owner != nullptr && owner->isKindOf(Cobol::Occurs::classNumber) &&
+                 static_cast<const Cobol::Occurs*>(owner)->depending == cobol) {
+        checkDependingObject(*this, static_cast<const Cobol::Occurs*>(owner));
       }
     } else if (cobol->isKindOf(Cobol::Select::classNumber)) {
       auto* select = static_cast<Cobol::Select*>(cobol);

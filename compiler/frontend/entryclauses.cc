@@ -3,6 +3,7 @@
 // SIGN, PICTURE, OCCURS with its index names.
 
 #include <cstring>
+#include <optional>
 
 #include "cobolmodule.h"
 #include "cobolparser.h"
@@ -244,8 +245,8 @@ Cobol::Picture* CobolParser::parsePicture() {
 namespace {
 
 // An OCCURS count: an unsigned integer that fits in 32 bits. A larger
-// one is reported as missing, at its place, and passed over.
-std::uint32_t occursNumber(CobolParser& parser, const char* what) {
+// one is reported as missing, at its place, and passed over: none.
+std::optional<std::uint32_t> occursNumber(CobolParser& parser, const char* what) {
   const ParserState start = parser.getParserState();
   std::uint32_t value = 0;
   const char* digits = parser.unsignedIntegerLiteral();
@@ -253,7 +254,7 @@ std::uint32_t occursNumber(CobolParser& parser, const char* what) {
   parser.setParserState(start);
   parser.expected(what);
   if (digits != nullptr) parser.unsignedIntegerLiteral();
-  return 0;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -261,8 +262,16 @@ std::uint32_t occursNumber(CobolParser& parser, const char* what) {
 Cobol::Occurs* CobolParser::parseOccurs() {
   const ParserState start = getParserState();
   auto* occurs = new Cobol::Occurs;
-  occurs->setCount(occursNumber(*this, "occurs count"));
-  if (optionalReserved("TO") != nullptr) occurs->setToCount(occursNumber(*this, "occurs to count"));
+  occurs->setCount(occursNumber(*this, "occurs count").value_or(0));
+  if (optionalReserved("TO") != nullptr) {
+    const ParserState toAt = getParserState();
+    const std::optional<std::uint32_t> toCount = occursNumber(*this, "occurs to count");
+    occurs->setToCount(toCount.value_or(0));
+    if (toCount.has_value() && *toCount <= occurs->getCount()) {
+      printErrorAt(toAt, "The OCCURS TO count %u must be greater than the count %u before it", *toCount,
+                   occurs->getCount());
+    }
+  }
   optionalReserved("TIMES");
   occursDepending(occurs);
 

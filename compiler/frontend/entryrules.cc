@@ -1,7 +1,7 @@
 // The rules of COBOL 85 that only a complete data description entry
 // shows: the literals a numeric item and its condition names take, where
-// a SIGN clause may stand, which entries need a PICTURE, and where a
-// table, and one with OCCURS DEPENDING ON, may stand.
+// a SIGN clause may stand, which entries need a PICTURE, where a table,
+// and one with OCCURS DEPENDING ON, may stand, and what counts it.
 
 #include "entryrules.h"
 
@@ -126,5 +126,43 @@ void checkDependingTableEndsRecord(CobolParser& parser, const Cobol::DataRecord*
                           nameOf(record), nameOf(static_cast<const Cobol::DataRecord*>(next)));
       return;
     }
+  }
+}
+
+namespace {
+
+// What keeps the object of OCCURS DEPENDING ON from holding a number of
+// occurrences, or null: it is an integer item. INDEX and the other items
+// of no category that hold integers natively are taken.
+const char* dependingObjectFault(const Cobol::DataLevel* object) {
+  const Cobol::DataInfo* info = object->getDataInfo();
+  if (object->getSubRecordsCount() > 0) return "it is a group item";
+  if (info == nullptr) return nullptr;
+  if (info->isReal != 0) return "it is a floating-point item";
+  if (info->category == categoryNumeric) return info->decimals > 0 ? "it has decimal places" : nullptr;
+  if (info->category == categoryNone) return nullptr;
+  return "it is not numeric";
+}
+
+}  // namespace
+
+void checkDependingObject(CobolParser& parser, const Cobol::Occurs* occurs) {
+  const Cobol::DataIdentifier* object = occurs->getDepending();
+  const SyntaxNode* table = occurs->getParent();
+  // An unresolved object has been reported.
+  if (object == nullptr || object->ref == nullptr || !object->ref->isKindOf(Cobol::DataLevel::classNumber) ||
+      table == nullptr || !table->isKindOf(Cobol::DataDescription::classNumber)) {
+    return;
+  }
+  const auto* item = static_cast<const Cobol::DataLevel*>(object->ref);
+  const ParserState at = parser.stateAt(object);
+  for (const SyntaxNode* up = item; up != nullptr; up = up->getParent()) {
+    if (up != table) continue;
+    parser.printErrorAt(at, "The OCCURS DEPENDING object %s stands in the table %s that it counts", nameOf(item),
+                        nameOf(static_cast<const Cobol::DataDescription*>(table)));
+    return;
+  }
+  if (const char* fault = dependingObjectFault(item)) {
+    parser.printErrorAt(at, "The OCCURS DEPENDING object %s must be an integer item: %s", nameOf(item), fault);
   }
 }

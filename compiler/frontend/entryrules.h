@@ -32,4 +32,9 @@ void warnOfTableRecord(CobolParser& parser, const Cobol::DataRecord* record);
 // the count changes.
 void checkDependingTableEndsRecord(CobolParser& parser, const Cobol::DataRecord* record);
 
+// The object of OCCURS DEPENDING ON, once bound, is an integer item that
+// the table neither is nor holds: the count must stand still while the
+// table's size follows it.
+void checkDependingObject(CobolParser& parser, const Cobol::Occurs* occurs);
+
 #endif

@@ -288,15 +288,27 @@ int CobolParser::literalChar(int quote) {
   return c;
 }
 
-// A delimiter that ends its line, the continuation line reopening the
-// literal at once: the two delimiters stand side by side, so they are one
-// delimiter character of the text, and the literal goes on after the
-// second. When the continuation line doubles its delimiter instead, the
+// A continuation line runs on from the last nonblank character of the
+// line before it, so the second delimiter of a pair may open the
+// continuation line when the first ends its line, in column 72 or before
+// blanks. When the continuation line doubles its delimiter instead, the
 // delimiter that ended the line is the first of that pair.
-bool CobolParser::delimiterReopensAtOnce(int quote) {
-  const LiteralContinuation& continuation = literalContinuation;
+bool CobolParser::delimiterDoubled(int quote) {
+  // Most literals are seen to be complete in their own line.
+  int ahead = 0;
+  if (const char* line = programTextAhead(ahead)) {
+    int blanks = 0;
+    while (blanks < ahead && line[blanks] == ' ') ++blanks;
+    if (blanks < ahead && line[blanks] != '\n' && (blanks > 0 || line[0] != quote)) return false;
+    if (blanks < ahead && line[blanks] == '\n' && !continuationMayFollow()) return false;
+  }
+  LiteralContinuation& continuation = literalContinuation;
+  continuation.joined = false;
+  int c = getChar();
+  if (c == quote && !continuation.joined) return true;
+  while (c == ' ' && !continuation.joined) c = getChar();
   if (!continuation.joined || continuation.first != quote) return false;
-  setInputState(continuation.afterFirst);
+  if (c != quote) setInputState(continuation.afterFirst);
   return true;
 }
 
@@ -322,8 +334,7 @@ bool CobolParser::alphanumericLiteral0(Text& text, bool keepForm) {
     if (c == quote) {
       // A doubled delimiter stands for one delimiter character.
       const inputState afterQuote = getInputState();
-      literalContinuation.joined = false;
-      if (getChar() == quote || delimiterReopensAtOnce(quote)) {
+      if (delimiterDoubled(quote)) {
         text.add(byte(quote));
         if (keepForm) text.add(byte(quote));
         continue;

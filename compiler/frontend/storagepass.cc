@@ -299,13 +299,15 @@ void CobolParser::patchRecord(Cobol::DataLevel* entry) {
     info->occursCount = variable ? occurs->getToCount() : occurs->getCount();
     if (variable) info->isVariableSize = 1;
     // DEPENDING ON without TO is a table of fixed size, but no more
-    // allowed inside another table than the variable one.
+    // allowed inside another table than the variable one: reported once,
+    // at the table nearest it.
+    bool reported = false;
     for (Cobol::DataLevel* up = parentLevel(entry); up != nullptr; up = parentLevel(up)) {
       if (variable && up->getDataInfo() != nullptr) up->getDataInfo()->isVariableSize = 1;
-      if ((variable || occurs->getDepending() != nullptr) && up->getOccurs() != nullptr) {
-        printErrorAt(stateAt(entry), "Record %s with OCCURS DEPENDING can not be ... ", name);
-        printErrorAt(stateAt(entry), " ... subordinate to record %s with OCCURS",
+      if ((variable || occurs->getDepending() != nullptr) && up->getOccurs() != nullptr && !reported) {
+        printErrorAt(stateAt(entry), "The OCCURS DEPENDING table %s can not be subordinate to the table %s", name,
                      up->getName() != nullptr ? up->getName() : "?");
+        reported = true;
       }
     }
   } else {

@@ -421,7 +421,7 @@ const MessageCase cases[] = {
     {"OccursDependingWithoutToInsideATable",
      withStorage({"01 N PIC 9 VALUE 1.", "01 M.", "   05 ROW OCCURS 1.", "      10 CELL PIC X OCCURS 1 DEPENDING ON N."},
                  {"DISPLAY M", "STOP RUN."}),
-     {"8(14):Record CELL with OCCURS DEPENDING can not be ... ", "8(14): ... subordinate to record ROW with OCCURS"}},
+     {"8(14):The OCCURS DEPENDING table CELL can not be subordinate to the table ROW"}},
 };
 
 class MessageTest : public FileStatementTest, public ::testing::WithParamInterface<MessageCase> {};
@@ -682,5 +682,23 @@ TEST_F(FileStatementTest, NotOnSizeErrorBeforeOnSizeErrorRuns) {
     EXPECT_EQ(run.out, "TOO BIG\nFITS\n6 7\n");
   }
 }
+
+// A table with OCCURS DEPENDING ON inside other tables is one mistake,
+// reported once at the table, at the table nearest it.
+const MessageCase dependingTableCases[] = {
+    {"OccursDependingTwoTablesDeep",
+     withStorage({"01 N PIC 9 VALUE 1.", "01 M.", "   05 PLANE OCCURS 2.", "      10 ROW OCCURS 2.",
+                  "         15 CELL PIC X OCCURS 1 TO 3 DEPENDING ON N."},
+                 {"DISPLAY M", "STOP RUN."}),
+     {"9(17):The OCCURS DEPENDING table CELL can not be subordinate to the table ROW"}},
+    {"OccursDependingGroupInsideATable",
+     withStorage({"01 N PIC 9 VALUE 1.", "01 M.", "   05 ROW OCCURS 3.", "      10 CELL OCCURS 1 TO 5 DEPENDING ON N.",
+                  "         15 CELL-A PIC X.", "         15 CELL-B PIC 9."},
+                 {"DISPLAY M", "STOP RUN."}),
+     {"8(14):The OCCURS DEPENDING table CELL can not be subordinate to the table ROW"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(DependingTableMessages, MessageTest, ::testing::ValuesIn(dependingTableCases),
+                         [](const ::testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

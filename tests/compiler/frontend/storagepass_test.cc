@@ -183,8 +183,7 @@ TEST_F(DataFixture, OccursCountsAndVariableTables) {
   workingStorage({"01 T.", "05 ROW OCCURS 3.", "10 CELL PIC X OCCURS 1 TO 5.",
                   "01 F.", "05 G PIC X OCCURS 7 TIMES."});
   EXPECT_EQ(messages(), (std::vector<std::string>{
-                            "Record CELL with OCCURS DEPENDING can not be ... ",
-                            " ... subordinate to record ROW with OCCURS"}));
+                            "The OCCURS DEPENDING table CELL can not be subordinate to the table ROW"}));
   EXPECT_EQ(entry("CELL")->getDataInfo()->occursCount, 5u);
   EXPECT_EQ(entry("CELL")->getDataInfo()->isVariableSize, 1);
   EXPECT_EQ(entry("ROW")->getDataInfo()->isVariableSize, 1);
