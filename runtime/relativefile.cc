@@ -109,7 +109,9 @@ NumberedFile::NumberedFile(CobolSelect const& select, int mode, int sharing, boo
       mFd(-1),
       mHighestNumber(select.highestRecordNumber),
       mFirstOperation(true),
-      mStartReported(false) {
+      mStartReported(false),
+      mReading(Reading::none),
+      mRecordRead(0) {
   if (allocateRecordBuffer(mBuffer, bufferSize))
     mFd = openRegularFile(select.optional, readWrite, oneWriter ? &mLock : nullptr);
   if (mFd >= 0) joinFile(mFd);
@@ -152,6 +154,23 @@ void NumberedFile::recordDelivered(unsigned index, int size) {
 void NumberedFile::reportStart() {
   mStartReported = true;
   CobolFile::setStatus(CobolFile::atEnd, '1', '0');
+}
+
+void NumberedFile::readOnFrom(int number, bool previous) {
+  mReading = previous ? Reading::backward : Reading::forward;
+  mRecordRead = number;
+  mNextRecordNumber = previous ? number - 1 : number + 1;
+}
+
+void NumberedFile::turnIfAgainst(bool previous) {
+  if (mReading == Reading::none || (mReading == Reading::backward) == previous) return;
+  // A record deleted since is passed over as any empty slot.
+  readOnFrom(mRecordRead, previous);
+}
+
+void NumberedFile::readFrom(int number) {
+  mReading = Reading::none;
+  mNextRecordNumber = number;
 }
 
 // ---------------------------------------------------------------------
@@ -231,6 +250,7 @@ void RelativeFile::read(int mode, void* area, int length) {
     unsigned slots = slotCount();
     mNextRecordNumber = previous && slots != 0 ? slots : 1;
   }
+  turnIfAgainst(previous);
   if (mNextRecordNumber == 0) {
     reportNoRecord(previous);
     mCurrentRecordNumber = 0;
@@ -248,7 +268,7 @@ void RelativeFile::read(int mode, void* area, int length) {
     if (inUse()) {
       deliver(area, length);
       mCurrentRecordNumber = next;
-      mNextRecordNumber = previous ? next - 1 : next + 1;
+      readOnFrom(static_cast<int>(next), previous);
       recordDelivered(next - 1, mSlotSize);
       return;
     }
@@ -283,7 +303,7 @@ void RelativeFile::read(int, void* area, int length, unsigned number) {
   }
   deliver(area, length);
   mCurrentRecordNumber = number;
-  mNextRecordNumber = number + 1;
+  readOnFrom(static_cast<int>(number), false);
   recordDelivered(number - 1, mSlotSize);
 }
 
@@ -401,7 +421,7 @@ void RelativeFile::start(int relation, unsigned number) {
   // number asked and that record comes before the position, not after.
   positionAt(static_cast<unsigned>(found));
   mCurrentRecordNumber = 0;
-  mNextRecordNumber = static_cast<int>(found);
+  readFrom(static_cast<int>(found));
 }
 
 // ---------------------------------------------------------------------
@@ -448,6 +468,7 @@ void RandomFile::read(int mode, void* area, int length) {
     else if (records != 0)
       mNextRecordNumber = static_cast<int>(records - 1);
   }
+  turnIfAgainst(previous);
   // Record 0 has been read backwards.
   if (mNextRecordNumber == -1) return reportNoRecord(previous);
 
@@ -457,7 +478,7 @@ void RandomFile::read(int mode, void* area, int length) {
   if (secureRead(mFd, mBuffer.data(), mRecordSize) != 0) return;
   std::memcpy(area, mBuffer.data(), std::min(std::max(length, 0), mRecordSize));
   mCurrentRecordNumber = static_cast<int>(next);
-  mNextRecordNumber = previous ? static_cast<int>(next) - 1 : static_cast<int>(next + 1);
+  readOnFrom(static_cast<int>(next), previous);
   recordDelivered(next, mRecordSize);
   mLastRecordSize = mRecordSize;
 }
@@ -469,7 +490,8 @@ void RandomFile::read(int mode, void* area, int length, unsigned number) {
     reposition();
     return notFound();
   }
-  mCurrentRecordNumber = mNextRecordNumber = static_cast<int>(number);
+  mCurrentRecordNumber = static_cast<int>(number);
+  readFrom(mCurrentRecordNumber);
   read(mode, area, length);
 }
 
@@ -517,5 +539,5 @@ void RandomFile::start(int relation, unsigned number) {
   }
   positionAt(static_cast<unsigned>(target));
   mCurrentRecordNumber = 0;
-  mNextRecordNumber = static_cast<int>(target);
+  readFrom(static_cast<int>(target));
 }

@@ -13,13 +13,17 @@
 //
 // Both keep the base's current record number (the record last read or
 // written) and next record number (where the next READ NEXT or PREVIOUS
-// looks). Only READ and START move the latter. A WRITE without a number
-// adds its record after the last whole one in the file as it stands (a
-// relative file under OPEN EXTEND: after its last record, over deleted
-// slots) and reports that record's number, whatever came before it. A
-// REWRITE or DELETE of the record last read finds it gone ("23") when
-// another handle of the process has deleted it or emptied the file since
-// the READ, whatever has been written at its number since.
+// looks). Only READ and START move the latter. After START both
+// directions look first at the record it found; after a READ, a READ in
+// its direction goes on beyond the record it read, and one against it
+// turns at that record and reads its neighbour in the new direction. A
+// WRITE without a number adds its record after the last whole one in
+// the file as it stands (a relative file under OPEN EXTEND: after its
+// last record, over deleted slots) and reports that record's number,
+// whatever came before it. A REWRITE or DELETE of the record last read
+// finds it gone ("23") when another handle of the process has deleted
+// it or emptied the file since the READ, whatever has been written at
+// its number since.
 #ifndef RELATIVEFILE_H
 #define RELATIVEFILE_H
 
@@ -64,6 +68,16 @@ class NumberedFile : public ImplCobolFile, protected BufferedHandle {
   // the lowest record as any other, and only the next one reports the
   // start.
   void recordDelivered(unsigned index, int size);
+  // A READ read record number going forward, or backward for READ
+  // PREVIOUS: the next READ that way looks beyond it.
+  void readOnFrom(int number, bool previous);
+  // Before a READ NEXT or PREVIOUS: against the direction of the READ
+  // before it, reading turns at the record that READ read, whether or
+  // not it is still there.
+  void turnIfAgainst(bool previous);
+  // START, or a random file's READ by number before it reads: READ NEXT
+  // and READ PREVIOUS both look at number first.
+  void readFrom(int number);
 
   int mFd;
   std::vector<unsigned char> mBuffer;
@@ -75,6 +89,10 @@ class NumberedFile : public ImplCobolFile, protected BufferedHandle {
   WriterLock mLock;  // held by writing opens of a relative file
   bool mFirstOperation;
   bool mStartReported;
+  // The direction of the READ that set the next record number, and the
+  // record it read; none after OPEN and START.
+  enum class Reading { none, forward, backward } mReading;
+  int mRecordRead;
 };
 
 class RelativeFile : public NumberedFile {

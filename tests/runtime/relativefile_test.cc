@@ -745,6 +745,106 @@ TEST_F(NumberedFileTest, RandomByNumberStartAndReadPrevious) {
   EXPECT_EQ(readNext(fresh, F::readPrevious), std::string("cccc@2"));
 }
 
+// One step of a walk through a file and what it gives: "N" READ NEXT,
+// "P" READ PREVIOUS ("record@n" or "status/class"), "K3" READ by number
+// 3 (the same), "S>3" START (its status) with = > < G (NOT LESS) or L
+// (NOT GREATER).
+std::string walkStep(CobolFile& file, std::string const& step) {
+  if (step == "N") return readNext(file);
+  if (step == "P") return readNext(file, F::readPrevious);
+  if (step[0] == 'K') {
+    unsigned number = static_cast<unsigned>(std::stoul(step.substr(1)));
+    char area[recordSize] = {'.', '.', '.', '.'};
+    file.read(F::readNormal, area, recordSize, number);
+    if (CobolFile::getException() != 0) return outcome();
+    return std::string(area, recordSize) + "@" + std::to_string(file.getCurrentRecordNumber());
+  }
+  int relation = F::isEqual;
+  if (step[1] == '>') relation = F::isGreaterThan;
+  if (step[1] == '<') relation = F::isLessThan;
+  if (step[1] == 'G') relation = F::isGreaterEqual;
+  if (step[1] == 'L') relation = F::isLessEqual;
+  file.start(relation, static_cast<unsigned>(std::stoul(step.substr(2))));
+  return status();
+}
+
+// A READ against the direction of the READ before it turns at the
+// record read and gives its neighbour in its own direction; after START
+// READ NEXT and READ PREVIOUS both give the record found.
+TEST_F(NumberedFileTest, RandomReadThatTurnsGivesTheNeighbourOfTheRecordRead) {
+  struct Step {
+    char const* step;
+    char const* expected;
+  };
+  struct Walk {
+    char const* name;
+    std::vector<Step> steps;
+  };
+  for (Walk const& walk : {
+           Walk{"along the file",
+                {{"N", "aaaa@0"},
+                 {"N", "bbbb@1"},
+                 {"N", "cccc@2"},
+                 {"P", "bbbb@1"},
+                 {"P", "aaaa@0"},
+                 {"N", "bbbb@1"},
+                 {"N", "cccc@2"},
+                 {"P", "bbbb@1"}}},
+           Walk{"backward from OPEN",
+                {{"P", "eeee@4"}, {"P", "dddd@3"}, {"N", "eeee@4"}, {"N", "10/1"}, {"P", "46/8"}}},
+           Walk{"at record 0",
+                {{"P", "eeee@4"},
+                 {"K1", "bbbb@1"},
+                 {"P", "aaaa@0"},
+                 {"N", "bbbb@1"},
+                 {"K0", "aaaa@0"},
+                 {"N", "bbbb@1"},
+                 {"K0", "aaaa@0"},
+                 {"P", "10/1"},
+                 {"N", "46/8"}}},
+           Walk{"after READ by number",
+                {{"K3", "dddd@3"},
+                 {"P", "cccc@2"},
+                 {"N", "dddd@3"},
+                 {"K4", "eeee@4"},
+                 {"P", "dddd@3"},
+                 {"K4", "eeee@4"},
+                 {"N", "10/1"},
+                 {"K2", "cccc@2"},
+                 {"N", "dddd@3"},
+                 {"P", "cccc@2"}}},
+           Walk{"after START",
+                {{"S=2", "00"},
+                 {"P", "cccc@2"},
+                 {"N", "dddd@3"},
+                 {"S=2", "00"},
+                 {"N", "cccc@2"},
+                 {"P", "bbbb@1"},
+                 {"S>2", "00"},
+                 {"P", "dddd@3"},
+                 {"P", "cccc@2"},
+                 {"N", "dddd@3"},
+                 {"S<2", "00"},
+                 {"N", "bbbb@1"},
+                 {"P", "aaaa@0"},
+                 {"SG0", "00"},
+                 {"P", "aaaa@0"},
+                 {"N", "bbbb@1"},
+                 {"SL9", "00"},
+                 {"P", "eeee@4"},
+                 {"N", "10/1"}}},
+           Walk{"after a READ or START that failed",
+                {{"N", "aaaa@0"}, {"K5", "23/2"}, {"P", "46/8"}, {"S>4", "23"}, {"N", "46/8"}}},
+       }) {
+    SCOPED_TRACE(walk.name);
+    setBytes("aaaabbbbccccddddeeee");
+    CobolFile file;
+    open(file, F::organizationRandom, F::openInput);
+    for (Step const& s : walk.steps) EXPECT_EQ(walkStep(file, s.step), s.expected) << "at " << s.step;
+    file.close(F::closeNormal);
+  }
+}
+
 TEST_F(NumberedFileTest, RandomRecordsAreNeverDeletedNorAddedByRewrite) {
   CobolFile file;
   setBytes("aaaabbbb");
