@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mman.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "childprocess.h"
 #include "cobolfile.h"
 #include "console.h"
 #include "indexcheck.h"
@@ -101,19 +101,6 @@ class IndexedReadersTest : public IndexFixture {
            sealOf(keyOf(area, 0), keyOf(area, 1), keyOf(area, 2));
   }
 
-  // Runs body in a child process, whose exit status is body's result; no
-  // test assertions there. A child whose test failed before it waited
-  // for it ends with the test program.
-  pid_t inChild(std::function<int()> const& body) {
-    std::fflush(nullptr);
-    pid_t child = fork();
-    if (child == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
-      _exit(body());
-    }
-    EXPECT_GT(child, 0);
-    return child;
-  }
   void expectExitsWith0(pid_t child, std::string const& what) {
     int waited = 0;
     ASSERT_EQ(waitpid(child, &waited, 0), child);

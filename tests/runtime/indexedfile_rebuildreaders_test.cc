@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "childprocess.h"
 #include "cobolfile.h"
 #include "indexcheck.h"
 #include "indexedfile.h"
@@ -125,17 +125,6 @@ class IndexedRebuildReadersTest : public IndexFixture {
     return decodeKey(kind_, reinterpret_cast<unsigned char const*>(area.data()) + keyOffset(k));
   }
 
-  // In a child: no test assertions there, the exit status tells.
-  pid_t inChild(std::function<int()> const& body) {
-    std::fflush(nullptr);
-    pid_t child = fork();
-    if (child == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
-      _exit(body());
-    }
-    EXPECT_GT(child, 0);
-    return child;
-  }
   int exitOf(pid_t child) {
     int waited = 0;
     if (waitpid(child, &waited, 0) != child) return -1;

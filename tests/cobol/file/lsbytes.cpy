@@ -1,5 +1,6 @@
       * Shows the bytes of the file named BYTE-NAME on one line, line
-      * feeds as <LF>, form feeds as <FF> and carriage returns as <CR>.
+      * feeds as <LF>, form feeds as <FF>, carriage returns as <CR> and
+      * NUL bytes as <NUL>.
        SHOW-BYTES.
            MOVE "[" TO SHOWN
            MOVE 2 TO SHOWN-AT
@@ -16,6 +17,9 @@
                                INTO SHOWN POINTER SHOWN-AT
                        WHEN X"0D"
                            STRING "<CR>" DELIMITED BY SIZE
+                               INTO SHOWN POINTER SHOWN-AT
+                       WHEN X"00"
+                           STRING "<NUL>" DELIMITED BY SIZE
                                INTO SHOWN POINTER SHOWN-AT
                        WHEN OTHER
                            STRING ONE-BYTE DELIMITED BY SIZE

@@ -54,14 +54,7 @@
        01 SCREEN-REC.
           05 SCREEN-N PIC 9.
           05 SCREEN-C PIC X OCCURS 0 TO 5 DEPENDING ON SCREEN-N.
-       FD BYTE-FILE.
-       01 ONE-BYTE PIC X.
-       WORKING-STORAGE SECTION.
-       01 FS PIC XX.
-       01 BYTE-STATUS PIC XX.
-       01 BYTE-NAME PIC X(12).
-       01 SHOWN PIC X(150).
-       01 SHOWN-AT PIC 999.
+       COPY "bytefile.cpy".
        01 GROUPED-N PIC 9.
        01 SOURCE-REC PIC X(6) VALUE "3XYZUV".
        PROCEDURE DIVISION.
@@ -119,26 +112,4 @@
            MOVE "print.txt" TO BYTE-NAME
            PERFORM SHOW-BYTES
            STOP RUN.
-       SHOW-BYTES.
-           MOVE "[" TO SHOWN
-           MOVE 2 TO SHOWN-AT
-           OPEN INPUT BYTE-FILE
-           PERFORM UNTIL BYTE-STATUS NOT = "00"
-               READ BYTE-FILE
-                   NOT AT END
-                       EVALUATE ONE-BYTE
-                       WHEN X"0A"
-                           STRING "<LF>" DELIMITED BY SIZE
-                               INTO SHOWN POINTER SHOWN-AT
-                       WHEN X"00"
-                           STRING "<NUL>" DELIMITED BY SIZE
-                               INTO SHOWN POINTER SHOWN-AT
-                       WHEN OTHER
-                           STRING ONE-BYTE DELIMITED BY SIZE
-                               INTO SHOWN POINTER SHOWN-AT
-                       END-EVALUATE
-               END-READ
-           END-PERFORM
-           CLOSE BYTE-FILE
-           STRING "]" DELIMITED BY SIZE INTO SHOWN POINTER SHOWN-AT
-           DISPLAY BYTE-NAME SHOWN(1:SHOWN-AT - 1).
+       COPY "lsbytes.cpy".
