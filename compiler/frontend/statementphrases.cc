@@ -107,7 +107,8 @@ const PhraseFamily atEnd = {
     "NOT",
     [](CobolParser& p, bool) {
       if (reserved(p, "AT") && reserved(p, "END")) return true;
-      return reserved(p, "END");
+      // END READ, END IF: an END- word written apart, no phrase.
+      return !p.endWordApartFollows() && reserved(p, "END");
     },
     "Duplicated AT END clause", "Duplicated NOT AT END clause"};
 
