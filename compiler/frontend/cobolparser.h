@@ -987,6 +987,10 @@ class CobolParser : public AllTokenParser {
   const char* requiredEndWord(const char* endWord);
   // Whether an END- word written apart follows. Consumes nothing.
   bool endWordApartFollows();
+  // Whether END, where a statement's AT END phrase may start, is an END-
+  // word written apart instead; afterPhrase: the statement has read one
+  // of its AT END phrases. Consumes nothing.
+  bool endWordApartInsteadOfAtEnd(bool afterPhrase);
   // Whether one follows whose statement is not being read, so that no
   // statement will take it. Consumes nothing.
   bool endWordApartOfNoStatementRead();

@@ -115,6 +115,24 @@ bool isBeingRead(const CobolParser& parser, const Terminator& terminator) {
 
 bool CobolParser::endWordApartFollows() { return terminatorApart(*this) != nullptr; }
 
+// Where the statement's first AT END phrase may stand, END and a verb
+// are the phrase and its first statement in a right program (READ F
+// END PERFORM, its statements on the lines below): they are read as
+// written unless they are END and the statement's own verb, or a
+// misspelling of it, with no file named after it (READ F END READ).
+// After a phrase, another plain AT END could only be a mistake.
+bool CobolParser::endWordApartInsteadOfAtEnd(bool afterPhrase) {
+  const Terminator* terminator = terminatorApart(*this);
+  if (terminator == nullptr) return false;
+  if (afterPhrase) return true;
+  if (openStatements.empty() || std::strcmp(terminator->verb, openStatements.back()) != 0) return false;
+  const ParserState start = getParserState();
+  passOverEndWordApart();
+  const bool noPhrase = dataName() == nullptr;
+  setParserState(start);
+  return noPhrase;
+}
+
 void CobolParser::passOverEndWordApart() {
   reservedWord();
   id();

@@ -592,6 +592,10 @@ const MessageCase remainingCascades[] = {
      statements({"OPEN INPUT IN-FILE", "READ IN-FILE NOT AT END DISPLAY \"N\"", "END READ", "DISPLAY TT",
                  "STOP RUN."}),
      {"26(12):Expected END-READ, found 'END'", "27(20):Item 'TT' is not defined"}},
+    // No phrase yet: END and READ with no file after them close the READ.
+    {"EndReadApartWithoutPhrase",
+     statements({"OPEN INPUT IN-FILE", "READ IN-FILE END READ", "DISPLAY TT", "STOP RUN."}),
+     {"25(25):Expected END-READ, found 'END'", "26(20):Item 'TT' is not defined"}},
     // END IF closes the IF around the READ, whose AT END list ends there.
     {"EndIfApartAfterTheAtEndOfAnInnerRead",
      statements({"OPEN INPUT IN-FILE", "IF A > 1", "  READ IN-FILE AT END DISPLAY \"E\"", "END IF", "DISPLAY TT",

@@ -4,7 +4,9 @@
       * have END- words: END and the verb are the phrase and its first
       * statement, not the verb's END- word written in two words, when
       * the verb has its operands on its line or stands on the line
-      * after END.
+      * after END, and when an inline PERFORM or a PERFORM of a
+      * paragraph starts on END's line, its statements on the lines
+      * below.
        ENVIRONMENT DIVISION.
        INPUT-OUTPUT SECTION.
        FILE-CONTROL.
@@ -43,8 +45,22 @@
            PERFORM OPEN-AND-READ
            READ LINE-FILE END ADD 1 TO ENDS END-READ
            CLOSE LINE-FILE
+           PERFORM OPEN-AND-READ
+           READ LINE-FILE END PERFORM
+                   ADD 1 TO ENDS
+                   DISPLAY "END FOUR"
+               END-PERFORM
+           END-READ
+           CLOSE LINE-FILE
+           PERFORM OPEN-AND-READ
+           READ LINE-FILE END PERFORM
+               SHOW-END
+           END-READ
+           CLOSE LINE-FILE
            DISPLAY "ENDS " ENDS
            STOP RUN.
+       SHOW-END.
+           DISPLAY "END FIVE".
        OPEN-AND-READ.
            OPEN INPUT LINE-FILE
            READ LINE-FILE END DISPLAY "NO RECORD" END-READ
