@@ -355,7 +355,7 @@ Cobol::AcceptStatement* CobolParser::parseAcceptStatement() {
     expected("data reference");
     return new Cobol::AcceptStatement;
   }
-  optionalReserved("END-ACCEPT");
+  optionalEndWord("END-ACCEPT");
   return accept;
 }
 
@@ -369,7 +369,7 @@ Cobol::DisplayStatement* CobolParser::parseDisplayStatement() {
     const bool at = positionAt(*this);
     if (displayScreen->setAt(parseAtLineColumn()) == nullptr && at) expected("LINE or COLUMN");
     displayScreen->setOnException(parseOnException());
-    optionalReserved("END-DISPLAY");
+    optionalEndWord("END-DISPLAY");
     return display;
   }
   std::vector<Cobol::IdOrLiteral*> src;
@@ -399,6 +399,6 @@ Cobol::DisplayStatement* CobolParser::parseDisplayStatement() {
     display = displayOperands(*this, src);
   }
   checkDisplayedIndexes(*this, display);
-  optionalReserved("END-DISPLAY");
+  optionalEndWord("END-DISPLAY");
   return display;
 }

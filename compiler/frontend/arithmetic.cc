@@ -117,7 +117,7 @@ Base* addOrSubtract(CobolParser& parser, const AddOrSubtractWords& words) {
     }
   }
   statement->setOnSizeError(parser.parseOnSizeError());
-  parser.optionalReserved(words.terminator);
+  parser.optionalEndWord(words.terminator);
   return statement;
 }
 
@@ -188,7 +188,7 @@ Cobol::MultiplyStatement* CobolParser::parseMultiplyStatement() {
     receivingItems(*this, simple, &Cobol::SimpleMultiply::addResult, "identifier");
   }
   statement->setOnSizeError(parseOnSizeError());
-  optionalReserved("END-MULTIPLY");
+  optionalEndWord("END-MULTIPLY");
   return statement;
 }
 
@@ -220,7 +220,7 @@ Cobol::DivideStatement* CobolParser::parseDivideStatement() {
     receivingItems(*this, simple, &Cobol::SimpleDivide::addResult, "identifier");
   }
   statement->setOnSizeError(parseOnSizeError());
-  optionalReserved("END-DIVIDE");
+  optionalEndWord("END-DIVIDE");
   return statement;
 }
 
@@ -231,6 +231,6 @@ Cobol::ComputeStatement* CobolParser::parseComputeStatement() {
   if (requiredOp("=") == nullptr) return compute;
   if (compute->setExpression(arithmeticExpression()) == nullptr) expected("expression");
   compute->setOnSizeError(parseOnSizeError());
-  optionalReserved("END-COMPUTE");
+  optionalEndWord("END-COMPUTE");
   return compute;
 }

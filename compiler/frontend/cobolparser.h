@@ -978,6 +978,31 @@ class CobolParser : public AllTokenParser {
   // the list as an unknown statement. Null, with nothing consumed,
   // elsewhere.
   Cobol::ProcedureStatement* strayConditionalPhrase();
+  // END- words written as two words, END IF for END-IF (splitendwords.cc).
+  // The END- word given, or END and its statement's verb (or a
+  // misspelling of it) written apart: reported once at END, consumed and
+  // returned as the one word. Null, with nothing consumed, otherwise.
+  const char* optionalEndWord(const char* endWord);
+  // The same, but the END- word is required (requiredReserved).
+  const char* requiredEndWord(const char* endWord);
+  // Whether an END- word written apart follows. Consumes nothing.
+  bool endWordApartFollows();
+  // Whether END, where a statement's AT END phrase may start, is an END-
+  // word written apart instead; afterPhrase: the statement has read one
+  // of its AT END phrases. Consumes nothing.
+  bool endWordApartInsteadOfAtEnd(bool afterPhrase);
+  // Whether one follows whose statement is not being read, so that no
+  // statement will take it. Consumes nothing.
+  bool endWordApartOfNoStatementRead();
+  // Where a statement is read: such an END- word, which no statement
+  // takes, reported once and passed over; it stands in the list as an
+  // unknown statement. Null, with nothing consumed, elsewhere.
+  Cobol::ProcedureStatement* strayEndWordApart();
+  // Consumes the two words.
+  void passOverEndWordApart();
+  // Whether a word written after END names an open program, for END
+  // PROGRAM written without PROGRAM (endprogram.cc).
+  bool namesAnOpenProgram(const char* word);
   // The verbs of the statements being read, the innermost last.
   std::vector<const char*> openStatements;
   // While a stray phrase is read: the number of open phrases around it,

@@ -129,7 +129,7 @@ Cobol::CallStatement* CobolParser::parseCallStatement() {
   }
   checkCallResultItem(*this, call->returning);
   if (call->setOnException(parseOnException()) == nullptr) call->setOnOverflow(parseOnOverflow());
-  optionalReserved("END-CALL");
+  optionalEndWord("END-CALL");
   return call;
 }
 
@@ -245,7 +245,7 @@ Cobol::EvaluateStatement* CobolParser::parseEvaluateStatement() {
   } else if (evaluate->whens.empty()) {
     expected("WHEN");
   }
-  optionalReserved("END-EVALUATE");
+  optionalEndWord("END-EVALUATE");
   return evaluate;
 }
 
@@ -307,7 +307,7 @@ Cobol::IfStatement* CobolParser::parseIfStatement() {
   if (reserved(*this, "ELSE")) {
     statement->setElseStatement(statementList(*this, "statement or NEXT SENTENCE"));
   }
-  if (optionalReserved("END-IF") != nullptr) warnOfNextSentence(statement, "END-IF");
+  if (optionalEndWord("END-IF") != nullptr) warnOfNextSentence(statement, "END-IF");
   return statement;
 }
 
@@ -401,7 +401,7 @@ Cobol::PerformStatement* CobolParser::parsePerformStatement() {
   if (perform->procedure != nullptr) return perform;
   ReservedRecovery terminatorGuard(this, "END-PERFORM");
   perform->setInlineStatement(statementList(*this, "Statement to be performed"));
-  requiredReserved("END-PERFORM");
+  requiredEndWord("END-PERFORM");
   return perform;
 }
 

@@ -425,6 +425,6 @@ Cobol::SearchStatement* CobolParser::parseSearchStatement() {
     while (Cobol::SearchWhen* when = parseSearchWhen()) simple->addWhens(when);
     if (simple->whens.empty()) expected("WHEN");
   }
-  if (optionalReserved("END-SEARCH") != nullptr) warnOfNextSentence(search, "END-SEARCH");
+  if (optionalEndWord("END-SEARCH") != nullptr) warnOfNextSentence(search, "END-SEARCH");
   return search;
 }

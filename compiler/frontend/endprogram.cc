@@ -61,6 +61,13 @@ void CobolParser::endProgramHeader(bool mustEnd, const ParserState& start) {
   requiredDot();
 }
 
+bool CobolParser::namesAnOpenProgram(const char* word) {
+  for (const Cobol::ProgramId* id : openPrograms) {
+    if (names(word, id)) return true;
+  }
+  return false;
+}
+
 bool CobolParser::skipLateEndProgram() {
   if (programsEndedEarly.empty()) return false;
   const ParserState start = getParserState();

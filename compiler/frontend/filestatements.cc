@@ -374,7 +374,7 @@ Cobol::ReadStatement* CobolParser::parseReadStatement() {
   // INVALID KEY or AT END, never both.
   if (statement->setInvalidKey(parseInvalidKey()) == nullptr) statement->setAtEnd(parseAtEnd());
   readNextByAtEnd(*this, statement, verbAt);
-  optionalReserved("END-READ");
+  optionalEndWord("END-READ");
   return statement;
 }
 
@@ -386,7 +386,7 @@ Cobol::WriteStatement* CobolParser::parseWriteStatement() {
   statement->setRetry(parseRetry());
   if (!lockPhrase(*this, statement)) return statement;
   if (statement->setInvalidKey(parseInvalidKey()) == nullptr) statement->setAtEop(parseAtEop());
-  optionalReserved("END-WRITE");
+  optionalEndWord("END-WRITE");
   return statement;
 }
 
@@ -419,7 +419,7 @@ Cobol::RewriteStatement* CobolParser::parseRewriteStatement() {
   statement->setRetry(parseRetry());
   if (!lockPhrase(*this, statement)) return statement;
   statement->setInvalidKey(parseInvalidKey());
-  optionalReserved("END-REWRITE");
+  optionalEndWord("END-REWRITE");
   return statement;
 }
 
@@ -435,7 +435,7 @@ Cobol::DeleteStatement* CobolParser::parseDeleteStatement() {
   optionalReserved("RECORD");
   statement->setRetry(parseRetry());
   statement->setInvalidKey(parseInvalidKey());
-  optionalReserved("END-DELETE");
+  optionalEndWord("END-DELETE");
   return statement;
 }
 
@@ -477,7 +477,7 @@ Cobol::StartStatement* CobolParser::parseStartStatement() {
     }
   }
   statement->setInvalidKey(parseInvalidKey());
-  optionalReserved("END-START");
+  optionalEndWord("END-START");
   return statement;
 }
 
@@ -588,6 +588,6 @@ Cobol::ReturnStatement* CobolParser::parseReturnStatement() {
   // The AT END phrase is required; NOT AT END alone does not do.
   Cobol::AtEnd* atEnd = statement->setAtEnd(parseAtEnd());
   if (atEnd == nullptr || atEnd->on == nullptr) expected("AT END");
-  optionalReserved("END-RETURN");
+  optionalEndWord("END-RETURN");
   return statement;
 }

@@ -179,6 +179,7 @@ Cobol::ProcedureStatement* CobolParser::parseProcedureStatement() {
   VerbRecovery statementGuard(this);
   if (enclosingPhraseFollows()) return nullptr;
   if (Cobol::ProcedureStatement* stray = strayConditionalPhrase()) return stray;
+  if (Cobol::ProcedureStatement* stray = strayEndWordApart()) return stray;
   passOverBranchWordsLeft();
   const ParserState start = getParserState();
   const char* verb = this->verb();
@@ -231,6 +232,12 @@ void CobolParser::passOverUnknownStatement() {
                           (optionalReserved("PROGRAM") != nullptr || optionalReserved("DECLARATIVES") != nullptr));
     setParserState(here);
     if (closing || joinedEndProgramFollows()) return;
+    if (endWordApartFollows()) {
+      // Written apart, the terminator of a statement around, or this
+      // one's own, like the one word below.
+      if (endWordApartOfNoStatementRead()) passOverEndWordApart();
+      return;
+    }
     const PhraseAhead phrase = passOverConditionalPhrase();
     if (phrase == PhraseAhead::passedOver) continue;
     const bool nextStatement = phrase == PhraseAhead::enclosing || statementFollows(*this);

@@ -105,7 +105,7 @@ Cobol::ReceiveStatement* CobolParser::parseReceiveStatement() {
   // The message keeps the spelling users of the compiler know.
   if (statement->setInto(parseDataIdentifier()) == nullptr) expected("identifer");
   statement->setWithData(parseWithData());
-  optionalReserved("END-RECEIVE");
+  optionalEndWord("END-RECEIVE");
   return statement;
 }
 

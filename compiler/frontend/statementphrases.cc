@@ -16,10 +16,12 @@ namespace {
 
 // The words of one conditional phrase family. keywords reads the
 // phrase's words after the optional NOT word; what it consumed before
-// failing is not given back.
+// failing is not given back. afterPhrase: a phrase of the family has
+// been read for the statement already, or one is open around, so a
+// phrase that starts like an END- word written apart can not be meant.
 struct PhraseFamily {
   const char* notWord;
-  bool (*keywords)(CobolParser& parser, bool negated);
+  bool (*keywords)(CobolParser& parser, bool negated, bool afterPhrase);
   const char* duplicate;
   const char* notDuplicate;
 };
@@ -47,7 +49,7 @@ Phrase* conditionalPhrase(CobolParser& parser, const PhraseFamily& family) {
   for (;;) {
     const ParserState phraseAt = parser.getParserState();
     const bool negated = reserved(parser, family.notWord);
-    if (!family.keywords(parser, negated)) {
+    if (!family.keywords(parser, negated, phrase != nullptr)) {
       // NOT AT END after ON SIZE ERROR belongs to a statement around.
       parser.setParserState(phraseAt);
       break;
@@ -75,20 +77,20 @@ bool onPhrase(CobolParser& parser, const char* word, const char* second = nullpt
 }
 
 const PhraseFamily onException = {
-    "NOT", [](CobolParser& p, bool) { return onPhrase(p, "EXCEPTION"); },
+    "NOT", [](CobolParser& p, bool, bool) { return onPhrase(p, "EXCEPTION"); },
     "Duplicated ON EXCEPTION clause", "Duplicated NOT ON EXCEPTION clause"};
 
 const PhraseFamily onOverflow = {
-    "NOT", [](CobolParser& p, bool) { return onPhrase(p, "OVERFLOW"); },
+    "NOT", [](CobolParser& p, bool, bool) { return onPhrase(p, "OVERFLOW"); },
     "Duplicated ON OVERFLOW clause", "Duplicated NOT ON OVERFLOW clause"};
 
 const PhraseFamily onSizeError = {
-    "NOT", [](CobolParser& p, bool) { return onPhrase(p, "SIZE", "ERROR"); },
+    "NOT", [](CobolParser& p, bool, bool) { return onPhrase(p, "SIZE", "ERROR"); },
     "Duplicated ON SIZE ERROR clause", "Duplicated NOT ON SIZE ERROR clause"};
 
 const PhraseFamily invalidKey = {
     "NOT",
-    [](CobolParser& p, bool) {
+    [](CobolParser& p, bool, bool) {
       if (!reserved(p, "INVALID")) return false;
       reserved(p, "KEY");
       return true;
@@ -97,7 +99,7 @@ const PhraseFamily invalidKey = {
 
 const PhraseFamily onInputError = {
     "NOT",
-    [](CobolParser& p, bool) {
+    [](CobolParser& p, bool, bool) {
       if (reserved(p, "ON") && reserved(p, "INPUT") && reserved(p, "ERROR")) return true;
       return reserved(p, "INPUT") && reserved(p, "ERROR");
     },
@@ -105,15 +107,19 @@ const PhraseFamily onInputError = {
 
 const PhraseFamily atEnd = {
     "NOT",
-    [](CobolParser& p, bool) {
+    [](CobolParser& p, bool negated, bool afterPhrase) {
       if (reserved(p, "AT") && reserved(p, "END")) return true;
+      // END READ, END IF: an END- word written apart, no phrase; where
+      // END and the verb may start a phrase as written (READ F END
+      // PERFORM ...), they do.
+      if (!negated && p.endWordApartInsteadOfAtEnd(afterPhrase)) return false;
       return reserved(p, "END");
     },
     "Duplicated AT END clause", "Duplicated NOT AT END clause"};
 
 const PhraseFamily atEop = {
     "NOT",
-    [](CobolParser& p, bool) {
+    [](CobolParser& p, bool, bool) {
       if (reserved(p, "AT") && reserved(p, "EOP")) return true;
       if (reserved(p, "AT") && reserved(p, "END-OF-PAGE")) return true;
       return reserved(p, "EOP") || reserved(p, "END-OF-PAGE");
@@ -123,7 +129,7 @@ const PhraseFamily atEop = {
 // NO DATA, or [WITH] DATA.
 const PhraseFamily withData = {
     "NO",
-    [](CobolParser& p, bool no) {
+    [](CobolParser& p, bool no, bool) {
       if (!no) reserved(p, "WITH");
       return reserved(p, "DATA");
     },
@@ -213,7 +219,9 @@ namespace {
 const PassedPhrase* phraseAhead(CobolParser& parser) {
   for (const PassedPhrase& phrase : passedPhrases) {
     const ParserState start = parser.getParserState();
-    const bool starts = phrase.family->keywords(parser, reserved(parser, phrase.family->notWord));
+    // The phrase found is open around or stray: END and a verb that
+    // closes a statement are no phrase of a right program there.
+    const bool starts = phrase.family->keywords(parser, reserved(parser, phrase.family->notWord), true);
     parser.setParserState(start);
     if (starts) return &phrase;
   }

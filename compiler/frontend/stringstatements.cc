@@ -300,7 +300,7 @@ Cobol::StringStatement* CobolParser::parseStringStatement() {
     expected("POINTER");
   }
   statement->setOnOverflow(parseOnOverflow());
-  optionalReserved("END-STRING");
+  optionalEndWord("END-STRING");
   return statement;
 }
 
@@ -352,7 +352,7 @@ Cobol::UnstringStatement* CobolParser::parseUnstringStatement() {
     if (statement->setTallying(parseDataIdentifier()) == nullptr) expected("identifier");
   }
   statement->setOnOverflow(parseOnOverflow());
-  optionalReserved("END-UNSTRING");
+  optionalEndWord("END-UNSTRING");
   return statement;
 }
 

@@ -571,6 +571,64 @@ const MessageCase remainingCascades[] = {
                      "PROCEDURE DIVISION.", "    DISPLY 1.", "END PROGRAM P2."}),
      {"13(12):Missing 'PROGRAM'", "18(12):unknown statement 'DISPLY'"}},
 
+    // ---- An END- word written as two words: once at END, and the two
+    // words close the statement as the one word would
+    {"EndPerformApartClosesAnInlinePerform",
+     statements({"PERFORM 2 TIMES", "  ADD 1 TO A", "END PERFORM", "DISPLAY TT", "STOP RUN."}),
+     {"26(12):Expected END-PERFORM, found 'END'", "27(20):Item 'TT' is not defined"}},
+    {"EndPerformApartWithTheVerbMisspelt",
+     statements({"PERFORM 2 TIMES", "  ADD 1 TO A", "END PERFROM", "DISPLAY TT", "STOP RUN."}),
+     {"26(12):Expected END-PERFORM, found 'END'", "27(20):Item 'TT' is not defined"}},
+    // The sentence goes on after it, and the paragraph after it is there.
+    {"EndIfApartInAParagraph",
+     statements({"PERFORM SHOW", "STOP RUN.", "SHOW.", "    IF A > 1", "      DISPLAY \"X\"", "    END IF",
+                 "    ADD 1 TO B", "    DISPLAY TT.", "LAST-P.", "    EXIT."}),
+     {"29(16):Expected END-IF, found 'END'", "31(24):Item 'TT' is not defined"}},
+    // Not a second AT END phrase with a READ statement in it.
+    {"EndReadApartAfterAtEnd",
+     statements({"OPEN INPUT IN-FILE", "READ IN-FILE AT END DISPLAY \"E\"", "END READ", "DISPLAY TT", "STOP RUN."}),
+     {"26(12):Expected END-READ, found 'END'", "27(20):Item 'TT' is not defined"}},
+    {"EndReadApartAfterNotAtEnd",
+     statements({"OPEN INPUT IN-FILE", "READ IN-FILE NOT AT END DISPLAY \"N\"", "END READ", "DISPLAY TT",
+                 "STOP RUN."}),
+     {"26(12):Expected END-READ, found 'END'", "27(20):Item 'TT' is not defined"}},
+    // No phrase yet: END and READ with no file after them close the READ.
+    {"EndReadApartWithoutPhrase",
+     statements({"OPEN INPUT IN-FILE", "READ IN-FILE END READ", "DISPLAY TT", "STOP RUN."}),
+     {"25(25):Expected END-READ, found 'END'", "26(20):Item 'TT' is not defined"}},
+    // END IF closes the IF around the READ, whose AT END list ends there.
+    {"EndIfApartAfterTheAtEndOfAnInnerRead",
+     statements({"OPEN INPUT IN-FILE", "IF A > 1", "  READ IN-FILE AT END DISPLAY \"E\"", "END IF", "DISPLAY TT",
+                 "STOP RUN."}),
+     {"27(12):Expected END-IF, found 'END'", "28(20):Item 'TT' is not defined"}},
+    {"EndWordsApartOfNestedStatements",
+     statements({"IF A > 1", "  PERFORM 2 TIMES", "    ADD 1 TO A", "  END PERFORM", "ELSE", "  DISPLAY \"N\"",
+                 "END IF", "DISPLAY TT", "STOP RUN."}),
+     {"27(14):Expected END-PERFORM, found 'END'", "30(12):Expected END-IF, found 'END'",
+      "31(20):Item 'TT' is not defined"}},
+    // DISPLAY with nothing to display after it on its line.
+    {"EndDisplayApart", statements({"DISPLAY A", "END DISPLAY", "DISPLAY TT", "STOP RUN."}),
+     {"25(12):Expected END-DISPLAY, found 'END'", "26(20):Item 'TT' is not defined"}},
+    // No statement takes it: passed over as the one word would be.
+    {"EndDisplayApartWithoutADisplay", statements({"MOVE A TO B", "END DISPLAY", "DISPLAY TT", "STOP RUN."}),
+     {"25(12):Expected a statement, found 'END'", "26(20):Item 'TT' is not defined"}},
+    {"EndIfApartAfterAPeriod", statements({"MOVE A TO B.", "END IF.", "DISPLAY TT", "STOP RUN."}),
+     {"25(12):Expected a statement, found 'END'", "26(20):Item 'TT' is not defined"}},
+    {"EndPerformApartAfterAnUnknownStatement",
+     statements({"PERFORM 2 TIMES", "  DISPLY A", "END PERFORM", "DISPLAY TT", "STOP RUN."}),
+     {"25(14):unknown statement 'DISPLY'", "26(12):Expected END-PERFORM, found 'END'",
+      "27(20):Item 'TT' is not defined"}},
+    // The END- word of the misspelt statement, passed over with it.
+    {"EndWordApartOfAnUnknownStatement", statements({"DISPLY A", "END DISPLAY", "DISPLAY TT", "STOP RUN."}),
+     {"24(12):unknown statement 'DISPLY'", "26(20):Item 'TT' is not defined"}},
+    // A program named like a verb: END and its name end it, PROGRAM left
+    // out, as for any other name.
+    {"EndProgramWithoutProgramNamedLikeAVerb",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. OUTER.", "PROCEDURE DIVISION.", "    CALL \"WRITES\"",
+                  "    STOP RUN.", "IDENTIFICATION DIVISION.", "PROGRAM-ID. WRITES.", "PROCEDURE DIVISION.",
+                  "    EXIT PROGRAM.", "END WRITES.", "END PROGRAM OUTER."}),
+     {"10(12):Missing 'PROGRAM'"}},
+
     // ---- A reserved word as a name: once where it is declared, then it
     // names what it was meant to
     {"ReservedWordAsAFileName", reservedFileName(),

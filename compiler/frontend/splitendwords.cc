@@ -1,0 +1,168 @@
+// END- words written as two words: END IF for END-IF, END PERFORM for
+// END-PERFORM, END PERFROM with the verb misspelt as well. END also
+// starts END PROGRAM and END DECLARATIVES, so the recovery of every open
+// construct stops at it, and read as a broken END PROGRAM header it would
+// take the rest of the program with it. Instead the two words are
+// reported once, at END, and read as the programmer meant: where a
+// statement reads its END- word they close it as the one word would;
+// where no statement being read has that verb they are passed over.
+//
+// The word after END, on END's line, decides. It is the verb of a
+// statement that has an END- word, with nothing of a statement after it
+// on its line (END DISPLAY "X" is END and a DISPLAY statement), or a word
+// that is not reserved and resembles such a verb. A word that names an
+// open program leaves END to END PROGRAM (END INNER.), as do PROGRAM and
+// DECLARATIVES and their misspellings, which resemble no verb.
+
+#include <cstring>
+
+#include "cobolmodule.h"
+#include "cobolparser.h"
+#include "operands.h"
+
+using namespace operands;
+
+namespace {
+
+// The statements that read an END- word, by their verb.
+struct Terminator {
+  const char* verb;
+  const char* endWord;
+};
+
+const Terminator terminators[] = {
+    {"ACCEPT", "END-ACCEPT"},     {"ADD", "END-ADD"},           {"CALL", "END-CALL"},
+    {"COMPUTE", "END-COMPUTE"},   {"DELETE", "END-DELETE"},     {"DISPLAY", "END-DISPLAY"},
+    {"DIVIDE", "END-DIVIDE"},     {"EVALUATE", "END-EVALUATE"}, {"IF", "END-IF"},
+    {"MULTIPLY", "END-MULTIPLY"}, {"PERFORM", "END-PERFORM"},   {"READ", "END-READ"},
+    {"RECEIVE", "END-RECEIVE"},   {"RETURN", "END-RETURN"},     {"REWRITE", "END-REWRITE"},
+    {"SEARCH", "END-SEARCH"},     {"START", "END-START"},       {"STRING", "END-STRING"},
+    {"SUBTRACT", "END-SUBTRACT"}, {"UNSTRING", "END-UNSTRING"}, {"WRITE", "END-WRITE"},
+};
+
+// The next token's place, the token read ahead so that its line is known.
+ParserState nextTokenPlace(CobolParser& parser) {
+  parser.lastToken();
+  return parser.getParserState();
+}
+
+bool sameLine(const ParserState& a, const ParserState& b) {
+  return a.sourceFile == b.sourceFile && a.line == b.line;
+}
+
+// After a verb: whether nothing of its statement follows on the verb's
+// line: the line ends, or a period, a word that ends statements (END,
+// an END- word, ELSE, WHEN) or the next statement's verb comes. Consumes
+// nothing.
+bool nothingOfTheStatementFollows(CobolParser& parser, const ParserState& verbAt) {
+  const ParserState next = nextTokenPlace(parser);
+  if (parser.atEndOfInput() || !sameLine(next, verbAt)) return true;
+  bool ends = parser.dot() != nullptr;
+  parser.setParserState(next);
+  if (!ends) {
+    const char* word = parser.reservedWord();
+    ends = word != nullptr && (std::strcmp(word, "END") == 0 || std::strncmp(word, "END-", 4) == 0 ||
+                               std::strcmp(word, "ELSE") == 0 || std::strcmp(word, "WHEN") == 0);
+    parser.setParserState(next);
+  }
+  if (!ends) ends = parser.verb() != nullptr;
+  parser.setParserState(next);
+  return ends;
+}
+
+// The statement whose END- word the word at the parser's place stands
+// for, after END; null when it stands for none. Consumes the tokens
+// looked at.
+const Terminator* terminatorOfWordAfterEnd(CobolParser& parser) {
+  const ParserState wordAt = parser.getParserState();
+  if (const char* verb = parser.reservedWord()) {
+    for (const Terminator& terminator : terminators) {
+      if (std::strcmp(verb, terminator.verb) == 0) {
+        return nothingOfTheStatementFollows(parser, wordAt) ? &terminator : nullptr;
+      }
+    }
+    return nullptr;
+  }
+  parser.setParserState(wordAt);
+  const char* word = parser.dataName();
+  if (word == nullptr || parser.namesAnOpenProgram(word)) return nullptr;
+  for (const Terminator& terminator : terminators) {
+    if (CobolParser::resembles(word, terminator.verb)) return &terminator;
+  }
+  return nullptr;
+}
+
+// The statement whose END- word is written apart at the parser's place,
+// or null. Consumes nothing.
+const Terminator* terminatorApart(CobolParser& parser) {
+  const ParserState endAt = nextTokenPlace(parser);
+  const Terminator* terminator = nullptr;
+  if (parser.optionalReserved("END") != nullptr && sameLine(nextTokenPlace(parser), endAt)) {
+    terminator = terminatorOfWordAfterEnd(parser);
+  }
+  parser.setParserState(endAt);
+  return terminator;
+}
+
+bool isBeingRead(const CobolParser& parser, const Terminator& terminator) {
+  for (const char* open : parser.openStatements) {
+    if (std::strcmp(open, terminator.verb) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CobolParser::endWordApartFollows() { return terminatorApart(*this) != nullptr; }
+
+// Where the statement's first AT END phrase may stand, END and a verb
+// are the phrase and its first statement in a right program (READ F
+// END PERFORM, its statements on the lines below): they are read as
+// written unless they are END and the statement's own verb, or a
+// misspelling of it, with no file named after it (READ F END READ).
+// After a phrase, another plain AT END could only be a mistake.
+bool CobolParser::endWordApartInsteadOfAtEnd(bool afterPhrase) {
+  const Terminator* terminator = terminatorApart(*this);
+  if (terminator == nullptr) return false;
+  if (afterPhrase) return true;
+  if (openStatements.empty() || std::strcmp(terminator->verb, openStatements.back()) != 0) return false;
+  const ParserState start = getParserState();
+  passOverEndWordApart();
+  const bool noPhrase = dataName() == nullptr;
+  setParserState(start);
+  return noPhrase;
+}
+
+void CobolParser::passOverEndWordApart() {
+  reservedWord();
+  id();
+}
+
+const char* CobolParser::optionalEndWord(const char* endWord) {
+  if (const char* word = optionalReserved(endWord)) return word;
+  const Terminator* terminator = terminatorApart(*this);
+  if (terminator == nullptr || std::strcmp(terminator->endWord, endWord) != 0) return nullptr;
+  expected(endWord);
+  passOverEndWordApart();
+  return endWord;
+}
+
+const char* CobolParser::requiredEndWord(const char* endWord) {
+  if (const char* word = optionalEndWord(endWord)) return word;
+  return requiredReserved(endWord);
+}
+
+bool CobolParser::endWordApartOfNoStatementRead() {
+  const Terminator* terminator = terminatorApart(*this);
+  return terminator != nullptr && !isBeingRead(*this, *terminator);
+}
+
+Cobol::ProcedureStatement* CobolParser::strayEndWordApart() {
+  if (!endWordApartOfNoStatementRead()) return nullptr;
+  const ParserState start = getParserState();
+  expected("a statement");
+  passOverEndWordApart();
+  auto* stray = new Cobol::UnimplementedVerb;
+  stray->setVerb("END");
+  return stamped(*this, stray, start);
+}
