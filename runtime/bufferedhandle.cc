@@ -75,8 +75,18 @@ void BufferedHandle::writeAllHeld() {
 void BufferedHandle::noteRecordsGone(int fd, long long from, long long to) {
   struct stat info;
   if (!firstHandle || fstat(fd, &info) != 0) return;
+  loseRecordsRead(info.st_dev, info.st_ino, from, to);
+}
+
+void BufferedHandle::noteRecordsGone(long long from, long long to) {
+  if (!mShared) {
+    loseRecordRead(from, to);
+    return;
+  }
+  loseRecordsRead(mDevice, mInode, from, to);
+}
+
+void BufferedHandle::loseRecordsRead(dev_t device, ino_t inode, long long from, long long to) {
   for (BufferedHandle* handle = firstHandle; handle; handle = handle->mNext)
-    if (handle->mDevice == info.st_dev && handle->mInode == info.st_ino && handle->mReadFrom < to &&
-        from < handle->mReadTo)
-      handle->mReadRecordGone = true;
+    if (handle->mDevice == device && handle->mInode == inode) handle->loseRecordRead(from, to);
 }

@@ -79,6 +79,9 @@ class BufferedHandle {
   // DELETE freed a slot. Every handle of the file that read its last
   // record there loses it.
   static void noteRecordsGone(int fd, long long from, long long to = LLONG_MAX);
+  // The same for this handle's own file, known without asking the
+  // system: a handle alone on it has only its own record to lose.
+  void noteRecordsGone(long long from, long long to = LLONG_MAX);
 
  private:
   BufferedHandle* mNext = nullptr;
@@ -90,6 +93,11 @@ class BufferedHandle {
   long long mReadFrom = 0;
   long long mReadTo = 0;
   bool mReadRecordGone = false;
+
+  void loseRecordRead(long long from, long long to) {
+    if (mReadFrom < to && from < mReadTo) mReadRecordGone = true;
+  }
+  static void loseRecordsRead(dev_t device, ino_t inode, long long from, long long to);
 };
 
 #endif

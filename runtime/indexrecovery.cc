@@ -202,12 +202,7 @@ bool IndexedFile::recoverInterruptedUpdate(bool firstWriter) {
   if (!firstWriter) return false;
   Rebuild why = rebuildNeeded();
   if (why == Rebuild::none) return false;
-  // The mark must stay set until the rebuild has ended; an index of
-  // another data file gets it before the rebuild's first write.
-  if (why == Rebuild::interrupted) markFlags() |= markIsSet;
-  markFlags() |= markMustStay;
   rebuildIndex(why);
-  markFlags() &= ~markMustStay;
   return true;
 }
 
@@ -280,10 +275,7 @@ IndexedFile::ReaderRebuild IndexedFile::rebuildAsReader(bool atOpen) {
     readHeader();
     why = rebuildNeeded();
     if (why != Rebuild::none) {
-      if (why == Rebuild::interrupted) markFlags() |= markIsSet;
-      markFlags() |= markMustStay;
       rebuildIndex(why);
-      markFlags() &= ~markMustStay;
       if (!clearUpdateMark()) ioError();
       markReadersSeen(mIndexFd, false);
       mReadersSeen = false;
@@ -379,6 +371,11 @@ std::vector<uint32_t> keyOrder(DataScan const& scan, IndexedKey const& key, int 
 }  // namespace
 
 void IndexedFile::rebuildIndex(Rebuild why) {
+  // The mark must stay set until the rebuild has ended, also when it
+  // fails; an index of another data file gets it before the rebuild's
+  // first write.
+  if (why == Rebuild::interrupted) markFlags() |= markIsSet;
+  markFlags() |= markMustStay;
   // A program whose records differ in size from the pair's would read
   // its slots out of place.
   uint32_t writtenSize = load32(getPage(0, false) + recordSizeOffset);
@@ -392,6 +389,8 @@ void IndexedFile::rebuildIndex(Rebuild why) {
   markReadersSeen(mIndexFd, true);
   // From here on the pair changes: the mark says that the index is half
   // built, and a rebuild stopped half way leaves it for the next OPEN.
+  // The write is counted as any writer's, with the rebuild's mark in
+  // place of the writer's.
   markFlags() |= markIsSet;
   markForUpdate();
   setUpdateMark(markRebuilding);
@@ -445,4 +444,5 @@ void IndexedFile::rebuildIndex(Rebuild why) {
                mName.c_str(), scan.live.size(),
                why == Rebuild::interrupted ? "the last program to update it stopped before CLOSE"
                                            : "the index was written with another state of the data file");
+  markFlags() &= ~markMustStay;
 }

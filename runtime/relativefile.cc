@@ -377,7 +377,7 @@ void RelativeFile::deleteSlot(unsigned number) {
   setWord(word() & ~1u);
   if (!positionAt(number) || secureWrite(mFd, mBuffer.data(), wordSize) != 0) return;
   long long from = static_cast<long long>(number - 1) * mSlotSize;
-  noteRecordsGone(mFd, from, from + mSlotSize);
+  noteRecordsGone(from, from + mSlotSize);
 }
 
 void RelativeFile::remove(unsigned number) {

@@ -172,7 +172,7 @@ bool SequentialFile::dropPartialRecord() {
   if (untouched) {
     if (ftruncate(mFd, lastWholeEnd) != 0) return false;
     // A handle reading records of another size may have read the part.
-    noteRecordsGone(mFd, lastWholeEnd);
+    noteRecordsGone(lastWholeEnd);
   }
   mPartialEnd = -1;
   return true;
