@@ -834,9 +834,10 @@ bool IndexedFile::openFiles(std::string const& dataName, std::string const& inde
   };
   // A writer at work is found without waiting for the statements of its
   // readers: asked under a reader's statement lock, which waits only for
-  // a writer's statement or OPEN under way, or a rebuild. The writer's
-  // lock held then is no rebuilding reader's, which keeps the statement
-  // lock to itself while it holds it: that one is waited for below.
+  // a writer's statement or OPEN under way, or a rebuild. A reader that
+  // builds the index holds the writer's lock too, but only with the
+  // statement lock to itself, so it is never found here: it is waited
+  // for below.
   if (beginStatement(mIndexFd, false)) {
     bool anotherThere = WriterLock::otherProcessWrites(mDataFd);
     endStatement(mIndexFd, false);
