@@ -1,18 +1,49 @@
-// Writer locks as flock() locks, which belong to an open file description
-// and so die with the process that holds them. The process keeps one
-// description per locked file, a duplicate of the first writer's
-// descriptor, in a table by device and inode: closing any handle's own
-// descriptor releases nothing, and the last share releases the lock
-// explicitly.
+// Writer locks as write locks of an open file description on the whole
+// file, which die with the process that holds them. Whether one is held
+// can be asked without taking anything, so that a reader's question never
+// stands in a writer's way. The process keeps one description per locked
+// file, a duplicate of the first writer's descriptor, in a table by
+// device and inode: closing any handle's own descriptor releases nothing,
+// and the last share releases the lock explicitly.
 #include "filelock.h"
 
 #include <errno.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <list>
+
+namespace {
+
+// From byte for length bytes; a length of 0 runs to the end of the file,
+// however long it grows.
+struct flock byteRange(short type, off_t byte, off_t length = 1) {
+  struct flock range {};
+  range.l_type = type;
+  range.l_whence = SEEK_SET;
+  range.l_start = byte;
+  range.l_len = length;
+  return range;
+}
+
+bool setLock(int fd, int command, short type, off_t byte, off_t length = 1) {
+  struct flock range = byteRange(type, byte, length);
+  int result;
+  while ((result = fcntl(fd, command, &range)) != 0 && errno == EINTR) {
+  }
+  return result == 0;
+}
+
+// Whether another open file description holds a lock on the bytes that
+// one of the type given would be refused by.
+bool lockedAgainst(int fd, short type, off_t byte, off_t length = 1) {
+  struct flock range = byteRange(type, byte, length);
+  if (fcntl(fd, F_OFD_GETLK, &range) != 0) return false;
+  return range.l_type != F_UNLCK;
+}
+
+}  // namespace
 
 struct WriterLock::HeldFile {
   dev_t device;
@@ -44,15 +75,17 @@ WriterLock::HeldFile* unusedEntry() {
   return &heldFiles.back();
 }
 
-// Without waiting, repeated when a signal interrupts it; false only when
-// another holder stands in the way.
-bool lockFile(int fd, int operation) {
-  for (;;) {
-    if (flock(fd, operation | LOCK_NB) == 0) return true;
-    if (errno == EINTR) continue;
-    return errno != EWOULDBLOCK;
-  }
+// The writer's lock, without waiting; false only when another holder
+// stands in the way: a file system without such locks lets every writer
+// in.
+bool lockFile(int fd) {
+  if (setLock(fd, F_OFD_SETLK, F_WRLCK, 0, 0)) return true;
+  return errno != EAGAIN && errno != EACCES;
 }
+
+// Whether a writer holds the file open on fd: asked without taking any
+// lock.
+bool exclusivelyLocked(int fd) { return lockedAgainst(fd, F_RDLCK, 0, 0); }
 
 }  // namespace
 
@@ -67,7 +100,7 @@ WriterLock::Outcome WriterLock::take(int fd) {
   }
   int own = fcntl(fd, F_DUPFD_CLOEXEC, 0);
   if (own < 0) return busy;
-  if (!lockFile(own, LOCK_EX)) {
+  if (!lockFile(own)) {
     ::close(own);
     return busy;
   }
@@ -83,7 +116,7 @@ bool WriterLock::release() {
   // The parent's lock, seen from a child made by fork alone, is not the
   // child's to give back.
   if (file->owner != getpid() || --file->shares > 0) return false;
-  flock(file->fd, LOCK_UN);
+  setLock(file->fd, F_OFD_SETLK, F_UNLCK, 0, 0);
   ::close(file->fd);
   return true;
 }
@@ -103,19 +136,6 @@ unsigned long& WriterLock::sharedWrites() {
   return mNoWrites;
 }
 
-namespace {
-
-// A shared lock is refused only while someone holds the exclusive one;
-// it is given back at once, so it keeps no writer out for longer than
-// the two calls.
-bool exclusivelyLocked(int fd) {
-  if (!lockFile(fd, LOCK_SH)) return true;
-  flock(fd, LOCK_UN);
-  return false;
-}
-
-}  // namespace
-
 bool WriterLock::writerIsActive(int fd) {
   struct stat info;
   if (fstat(fd, &info) != 0) return false;
@@ -125,7 +145,7 @@ bool WriterLock::writerIsActive(int fd) {
 bool WriterLock::otherProcessWrites(int fd) {
   struct stat info;
   if (fstat(fd, &info) != 0) return false;
-  // The lock of this process would refuse the shared one too.
+  // The question sees this process's own lock too.
   return !find(info.st_dev, info.st_ino) && exclusivelyLocked(fd);
 }
 
@@ -140,23 +160,6 @@ constexpr off_t readersByte = 0;
 constexpr off_t statementByte = 1;
 constexpr off_t seenByte = 2;
 
-struct flock byteRange(short type, off_t byte) {
-  struct flock range {};
-  range.l_type = type;
-  range.l_whence = SEEK_SET;
-  range.l_start = byte;
-  range.l_len = 1;
-  return range;
-}
-
-bool setLock(int fd, int command, short type, off_t byte) {
-  struct flock range = byteRange(type, byte);
-  int result;
-  while ((result = fcntl(fd, command, &range)) != 0 && errno == EINTR) {
-  }
-  return result == 0;
-}
-
 // Statement locks that readers of this process hold now: a writer of the
 // same process never waits for them, as they cannot end before it does.
 int readersInStatement = 0;
@@ -165,23 +168,13 @@ int readersInStatement = 0;
 
 void markReader(int fd) { setLock(fd, F_OFD_SETLK, F_RDLCK, readersByte); }
 
-namespace {
-
 // Whether someone holds a lock on the byte: a writer's lock on it would
 // be refused.
-bool byteLocked(int fd, off_t byte) {
-  struct flock range = byteRange(F_WRLCK, byte);
-  if (fcntl(fd, F_OFD_GETLK, &range) != 0) return false;
-  return range.l_type != F_UNLCK;
-}
-
-}  // namespace
-
-bool readersMarked(int fd) { return byteLocked(fd, readersByte); }
+bool readersMarked(int fd) { return lockedAgainst(fd, F_WRLCK, readersByte); }
 
 void markReadersSeen(int fd, bool seen) { setLock(fd, F_OFD_SETLK, seen ? F_RDLCK : F_UNLCK, seenByte); }
 
-bool readersSeen(int fd) { return byteLocked(fd, seenByte); }
+bool readersSeen(int fd) { return lockedAgainst(fd, F_WRLCK, seenByte); }
 
 bool beginStatement(int fd, bool writer) {
   if (writer && readersInStatement > 0) return false;

@@ -6,7 +6,9 @@
 // lock. The handles of one process share the lock: they take turns, and
 // see each other's changes. The lock lasts until the last of them gives
 // its share back, or the process ends, however it ends. Files opened by
-// other programs that take no such lock are not kept out.
+// other programs that take no such lock are not kept out. Whether a
+// writer holds the lock is asked without taking any lock, so that no
+// question ever makes a writer's OPEN fail.
 //
 // Readers of an indexed pair say that they are there: OPEN INPUT takes a
 // shared lock on the first byte of the index file, which the writer's

@@ -826,17 +826,29 @@ bool IndexedFile::openFiles(std::string const& dataName, std::string const& inde
   mIndexFd = ::open(indexName.c_str(), flags | O_CLOEXEC, 0666);
   if (mIndexFd < 0) refused(indexName, flags);
   if (!writer) return false;
+  // Before anything is read: a pair that another process writes is left
+  // as it is.
+  auto anotherWrites = [this] {
+    noteOpenFailure(anotherWriter);
+    fail(8, '6', '1');
+  };
+  // A writer at work is found without waiting for the statements of its
+  // readers: asked under a reader's statement lock, which waits only for
+  // a writer's statement or OPEN under way, or a rebuild. A reader that
+  // builds the index holds the writer's lock too, but only with the
+  // statement lock to itself, so it is never found here: it is waited
+  // for below.
+  if (beginStatement(mIndexFd, false)) {
+    bool anotherThere = WriterLock::otherProcessWrites(mDataFd);
+    endStatement(mIndexFd, false);
+    if (anotherThere) anotherWrites();
+  }
   // Readers' statements end first, and those of readers that come wait
   // until this OPEN, with the rebuild it may do, is over: a reader that
   // holds the statement lock and finds a writer finds one at work.
   enterStatement(true);
-  // Before anything is read: a pair that another process writes is left
-  // as it is.
   WriterLock::Outcome data = mDataLock.take(mDataFd);
-  if (data == WriterLock::busy) {
-    noteOpenFailure(anotherWriter);
-    fail(8, '6', '1');
-  }
+  if (data == WriterLock::busy) anotherWrites();
   return data == WriterLock::taken;
 }
 

@@ -168,6 +168,10 @@ void NumberedFile::turnIfAgainst(bool previous) {
   readOnFrom(mRecordRead, previous);
 }
 
+void NumberedFile::notBeyond(long long last) {
+  if (mNextRecordNumber > last) mNextRecordNumber = static_cast<int>(last);
+}
+
 void NumberedFile::readFrom(int number) {
   mReading = Reading::none;
   mNextRecordNumber = number;
@@ -251,6 +255,7 @@ void RelativeFile::read(int mode, void* area, int length) {
     mNextRecordNumber = previous && slots != 0 ? slots : 1;
   }
   turnIfAgainst(previous);
+  if (previous) notBeyond(slotCount());
   if (mNextRecordNumber == 0) {
     reportNoRecord(previous);
     mCurrentRecordNumber = 0;
@@ -469,6 +474,7 @@ void RandomFile::read(int mode, void* area, int length) {
       mNextRecordNumber = static_cast<int>(records - 1);
   }
   turnIfAgainst(previous);
+  if (previous) notBeyond(static_cast<long long>(recordCount()) - 1);
   // Record 0 has been read backwards.
   if (mNextRecordNumber == -1) return reportNoRecord(previous);
 

@@ -75,6 +75,11 @@ class NumberedFile : public ImplCobolFile, protected BufferedHandle {
   // before it, reading turns at the record that READ read, whether or
   // not it is still there.
   void turnIfAgainst(bool previous);
+  // Before a READ PREVIOUS: another handle, of this process or another
+  // one, may have made the file shorter since the READ before it, and
+  // numbers beyond the last one it can hold now hold no record: reading
+  // goes on from last.
+  void notBeyond(long long last);
   // START, or a random file's READ by number before it reads: READ NEXT
   // and READ PREVIOUS both look at number first.
   void readFrom(int number);

@@ -2,16 +2,23 @@
 // open OUTPUT, I-O or EXTEND cannot be opened so by another ("61", the
 // file untouched); OPEN INPUT takes no lock; the handles of one process
 // share the lock.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "childprocess.h"
 #include "cobolfile.h"
+#include "filelock.h"
 #include "temp_dir.h"
 
 namespace {
@@ -243,6 +250,113 @@ TEST_P(FileLockTest, ARefusedOpenWithoutFileStatusEndsTheRun) {
   EXPECT_NE(said.find("Unable to open the file"), std::string::npos) << said;
   EXPECT_NE(said.find("Program terminated!"), std::string::npos) << said;
   file.close(F::closeNormal);
+}
+
+// Readers ask whether a writer holds the file (a reader of an indexed
+// pair does so at its statements); asking never stands in a writer's
+// way. Beside readers that ask all the time, and readers that open, read
+// and close in a loop, a writer's OPEN is never refused; a second writer
+// of another process still is, at once, every time.
+TEST_P(FileLockTest, ReadersThatAskForTheWriterNeverKeepOneOut) {
+  // Records above those that the second writer below writes.
+  CobolFile file;
+  open(file, F::openOutput);
+  for (int n = 10; n <= 12; ++n) write(file, n);
+  ASSERT_EQ(outcome(), "00/0");
+  file.close(F::closeNormal);
+
+  auto* stop = static_cast<std::atomic<int>*>(
+      mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(stop, MAP_FAILED);
+  new (stop) std::atomic<int>(0);
+  // A failed assertion returns early: the readers stop all the same.
+  std::vector<pid_t> readers;
+  struct StopsReaders {
+    std::atomic<int>* stop;
+    std::vector<pid_t>& readers;
+    ~StopsReaders() {
+      stop->store(1);
+      for (pid_t reader : readers) waitpid(reader, nullptr, 0);
+      munmap(stop, sizeof(std::atomic<int>));
+    }
+  } stopsReaders{stop, readers};
+  // Readers that ask again and again, on a descriptor of their own of
+  // the file that the lock is on.
+  std::string locked = GetParam().organization == F::organizationIndexed ? name_ + ".data" : name_;
+  for (int i = 0; i < 4; ++i)
+    readers.push_back(inChild([&] {
+      int fd = ::open(locked.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0) return 1;
+      while (stop->load() == 0) {
+        WriterLock::otherProcessWrites(fd);
+        WriterLock::writerIsActive(fd);
+      }
+      ::close(fd);
+      return 0;
+    }));
+  // Readers that open, read and close, whose exit status is 0 when each
+  // statement succeeded.
+  for (int i = 0; i < 3; ++i)
+    readers.push_back(inChild([&] {
+      std::string area(recordSize, ' ');
+      while (stop->load() == 0) {
+        CobolFile reader;
+        open(reader, F::openInput);
+        if (status() != "00") return 1;
+        reader.read(F::readNormal, area.data(), recordSize);
+        if (status() != "00") return 2;
+        reader.close(F::closeNormal);
+      }
+      return 0;
+    }));
+
+  using Clock = std::chrono::steady_clock;
+  int refused = 0, opens = 0;
+  for (auto end = Clock::now() + std::chrono::milliseconds(1500); Clock::now() < end; ++opens) {
+    CobolFile writer;
+    open(writer, F::openIO);
+    refused += status() != "00";
+    writer.close(F::closeNormal);
+  }
+  EXPECT_EQ(refused, 0) << "of " << opens << " OPEN I-O";
+
+  // A second writer is refused at once, whatever the readers do.
+  int ready[2], go[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(go), 0);
+  pid_t holder = startWriter(F::openIO, ready, go);
+  ASSERT_GT(holder, 0);
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  ASSERT_EQ(byte, 'y');
+  auto longest = Clock::duration::zero();
+  int admitted = 0;
+  for (int i = 0; i < 200; ++i) {
+    for (int mode : {F::openIO, F::openExtend, F::openOutput}) {
+      CobolFile second;
+      auto start = Clock::now();
+      open(second, mode);
+      longest = std::max(longest, Clock::now() - start);
+      admitted += outcome() != "61/8";
+      second.close(F::closeNormal);
+    }
+  }
+  EXPECT_EQ(admitted, 0) << "of 600 OPENs beside the first writer";
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(longest).count(), 500)
+      << "milliseconds for the longest refused OPEN";
+  ASSERT_EQ(::write(go[1], "g", 1), 1);
+  int waited = 0;
+  ASSERT_EQ(waitpid(holder, &waited, 0), holder);
+  EXPECT_TRUE(WIFEXITED(waited) && WEXITSTATUS(waited) == 0);
+  for (int end : {ready[0], ready[1], go[0], go[1]}) ::close(end);
+
+  stop->store(1);
+  for (pid_t reader : readers) {
+    int status = 0;
+    EXPECT_EQ(waitpid(reader, &status, 0), reader);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "reader " << reader;
+  }
+  readers.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, FileLockTest,

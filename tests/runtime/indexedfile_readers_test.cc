@@ -6,7 +6,9 @@
 // have gone. It writes them too before it waits for input. Meanwhile a
 // reader may find an index older than the data file: it never reports
 // "30" for it, nor hands out a record that is not the one asked for.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -25,6 +27,7 @@
 #include "childprocess.h"
 #include "cobolfile.h"
 #include "console.h"
+#include "filelock.h"
 #include "indexcheck.h"
 #include "indexedfile.h"
 #include "indexfixture.h"
@@ -329,6 +332,48 @@ TEST_F(IndexedReadersTest, AWriterBesideAReaderWritesEachStatementAndAloneHoldsI
   IndexCheck check = checkIndexedPair(name_, recordSize_);
   EXPECT_TRUE(check.sound()) << check.report();
   EXPECT_EQ(check.records.size(), 22u);
+}
+
+// A second writer is refused at once: it does not wait for a statement
+// of a reader of the first writer, however long that lasts (readers in a
+// row can hold the statement lock between them for long).
+TEST_F(IndexedReadersTest, ASecondWriterIsRefusedWithoutWaitingForAReadersStatement) {
+  makePair({{1, Record{1, 101, 0, "ONE"}}});
+  Signal writerOpen, readerInStatement, readerEnds, done;
+  pid_t writer = inChild([&]() -> int {
+    CobolFile file;
+    openFile(file, F::openIO);
+    if (status() != "00") return 1;
+    writerOpen.send();
+    if (done.wait() == 0) return 2;
+    file.close(F::closeNormal);
+    return status() == "00" ? 0 : 3;
+  });
+  ASSERT_EQ(writerOpen.wait(), 's');
+  // A reader's statement that lasts until the test is done, two seconds
+  // at most.
+  pid_t reader = inChild([&]() -> int {
+    int index = ::open((name_ + ".index").c_str(), O_RDONLY | O_CLOEXEC);
+    if (index < 0 || !beginStatement(index, false)) return 1;
+    readerInStatement.send();
+    pollfd ends{readerEnds.readEnd(), POLLIN, 0};
+    poll(&ends, 1, 2000);
+    endStatement(index, false);
+    return 0;
+  });
+  ASSERT_EQ(readerInStatement.wait(), 's');
+  auto start = std::chrono::steady_clock::now();
+  for (int mode : {F::openIO, F::openExtend, F::openOutput}) {
+    CobolFile second;
+    openFile(second, mode);
+    EXPECT_EQ(outcome(), "61/8") << "mode " << mode;
+  }
+  auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  EXPECT_LT(waited.count(), 1000) << "milliseconds for three refused OPENs";
+  readerEnds.send();
+  done.send();
+  expectExitsWith0(writer, "the writer");
+  expectExitsWith0(reader, "the reader");
 }
 
 // The writer waits at ACCEPT for a line that does not come: before it

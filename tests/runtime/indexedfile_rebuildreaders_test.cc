@@ -11,7 +11,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +21,7 @@
 
 #include "childprocess.h"
 #include "cobolfile.h"
+#include "filelock.h"
 #include "indexcheck.h"
 #include "indexedfile.h"
 #include "indexfixture.h"
@@ -173,7 +173,8 @@ class IndexedRebuildReadersTest : public IndexFixture {
   pid_t lockHolder(int ready, int release, useconds_t hold = 0) {
     return inChild([&, ready, release, hold]() -> int {
       int fd = ::open((name_ + ".data").c_str(), O_RDWR);
-      if (fd < 0 || flock(fd, LOCK_EX) != 0) return 1;
+      WriterLock lock;
+      if (fd < 0 || lock.take(fd) != WriterLock::taken) return 1;
       if (::write(ready, "h", 1) != 1) return 2;
       char byte;
       if (release >= 0 && ::read(release, &byte, 1) != 1) return 3;
@@ -303,6 +304,31 @@ TEST_F(IndexedRebuildReadersTest, ReadersThatOpenDuringARebuildReadEveryRecord) 
     if (HasFailure()) return;
   }
   expectSoundPair("after the last rebuild");
+}
+
+// A reader that builds the index holds the writer's lock meanwhile, but
+// is no writer: a writer that opens then waits for the rebuild, and
+// opens ("00"), rather than being refused ("61").
+TEST_F(IndexedRebuildReadersTest, AWriterThatOpensDuringAReadersRebuildWaitsForIt) {
+  dir_.write("master.index", killedIndex);
+  dir_.write("master.data", killedData);
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  pid_t writer = inChild([&]() -> int {
+    char byte;
+    if (::read(ends[0], &byte, 1) != 1) return 1;
+    CobolFile file;
+    openFile(file, F::openIO);
+    if (status() != "00") return status() == "61" ? 61 : 2;
+    file.close(F::closeNormal);
+    return status() == "00" ? 0 : 3;
+  });
+  pid_t reader = rebuilder(false, ends[1], 1);
+  EXPECT_EQ(exitOf(writer), 0) << "the writer";
+  EXPECT_EQ(exitOf(reader), 0) << "the reader that rebuilt";
+  ::close(ends[0]);
+  ::close(ends[1]);
+  expectSoundPair("after the rebuild and the writer");
 }
 
 // A reader that opened while the writer was at work (here: while a

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -22,6 +23,7 @@
 #include "indexcheck.h"
 #include "indexedfile.h"
 #include "indexfixture.h"
+#include "ordinaryuser.h"
 
 namespace {
 
@@ -654,11 +656,26 @@ TEST_F(MarkedPairTest, AWriterAtWorkKeepsItsMarkAndReadersComeIn) {
   EXPECT_FALSE(checkIndexedPair(name_, recordSize_).updateMarkSet);
 }
 
+// Only a program that may write the files builds the index anew.
 TEST_F(MarkedPairTest, OpenInputThatMayNotWriteTheFilesGivesThirtySeven) {
-  if (geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
   chmod((name_ + ".index").c_str(), 0444);
   chmod((name_ + ".data").c_str(), 0444);
-  expectRefused("37/8", "read-only files");
+  chmod(dir_.path.c_str(), 0755);
+  std::string index = indexBytes(), data = dataBytes();
+  std::optional<std::string> seen = asOrdinaryUser([&] {
+    std::string outcomes;
+    for (int mode : {F::openInput, F::openIO, F::openExtend}) {
+      CobolFile file;
+      testing::internal::CaptureStderr();
+      openFile(file, mode);
+      std::string said = testing::internal::GetCapturedStderr();
+      outcomes += outcome() + (said.find("rebuilt") != std::string::npos ? " rebuilt" : "") + "\n";
+    }
+    return outcomes;
+  });
+  ASSERT_TRUE(seen) << "the child without the superuser's rights did not report";
+  EXPECT_EQ(*seen, "37/8\n37/8\n37/8\n") << "OPEN INPUT, I-O and EXTEND";
+  EXPECT_TRUE(indexBytes() == index && dataBytes() == data);
 }
 
 // ---------------------------------------------------------------------

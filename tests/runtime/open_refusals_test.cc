@@ -10,10 +10,12 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cobolfile.h"
+#include "ordinaryuser.h"
 #include "temp_dir.h"
 
 namespace {
@@ -173,39 +175,18 @@ TEST_F(OpenRefusals, PermissionRefusedGivesThirtySeven) {
             {"35 37 35 35", "35 37 35 37", "35 37 35 35", "35 37 35 35", "35 37 35 35"},
             {{"37", "Permission denied"}, {"35", noFile}}},
   };
-  if (geteuid() != 0) {
-    for (Cause const& cause : causes) expectOutcomes(cause);
-    return;
-  }
-  int report[2];
-  ASSERT_EQ(pipe(report), 0);
-  std::fflush(nullptr);
-  pid_t child = fork();
-  if (child == 0) {
-    close(report[0]);
-    std::string text;
-    if (setgid(65534) != 0 || setuid(65534) != 0) {
-      text = "skip";
-    } else {
-      for (Cause const& cause : causes)
-        for (Organisation const& organisation : organisations) text += outcomes(organisation, cause) + "\n";
-    }
-    ssize_t written = write(report[1], text.data(), text.size());
-    _exit(written == static_cast<ssize_t>(text.size()) ? 0 : 1);
-  }
-  close(report[1]);
-  std::string text;
-  char buffer[512];
-  for (ssize_t got; (got = read(report[0], buffer, sizeof buffer)) > 0;) text.append(buffer, got);
-  close(report[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  if (text == "skip") GTEST_SKIP() << "the superuser cannot give up its rights here";
+  std::optional<std::string> text = asOrdinaryUser([&] {
+    std::string outcomesSeen;
+    for (Cause const& cause : causes)
+      for (Organisation const& organisation : organisations)
+        outcomesSeen += outcomes(organisation, cause) + "\n";
+    return outcomesSeen;
+  });
+  ASSERT_TRUE(text) << "the child without the superuser's rights did not report";
   std::string expected;
   for (Cause const& cause : causes)
     for (char const* statuses : cause.statuses) expected += std::string(statuses) + "\n";
-  EXPECT_EQ(text, expected);
+  EXPECT_EQ(*text, expected);
 }
 
 }  // namespace

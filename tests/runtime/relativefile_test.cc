@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,8 +13,10 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "childprocess.h"
 #include "cobolfile.h"
 #include "fresh_process.h"
 #include "temp_dir.h"
@@ -919,6 +922,102 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "00/0", "aaaaBBBBccccdddd"}),
     [](::testing::TestParamInfo<RandomChange> const& info) { return std::string(info.param.name); });
+
+// Another handle, of this process or of another one, empties the file
+// (OPEN OUTPUT) and writes other records between two READs of a reader:
+// READ NEXT and READ PREVIOUS give the nearest record that way from the
+// number of the record read, in the file as it now stands, also when the
+// file has become shorter or longer than that number.
+struct WrittenAgain {
+  char const* name;
+  int organization;
+  std::vector<std::string> before;  // the reader's steps (walkStep)
+  std::vector<unsigned> written;    // the numbers that the other handle writes
+  std::vector<std::string> after;   // the reader's steps and what they give
+};
+
+void PrintTo(WrittenAgain const& c, std::ostream* out) { *out << c.name; }
+
+// The other handle in this process, or in another one.
+class WrittenAgainByAnotherHandle : public NumberedFileTest,
+                                    public ::testing::WithParamInterface<std::tuple<WrittenAgain, bool>> {
+ protected:
+  // "new" and the number, by number after OPEN OUTPUT; 0 when every
+  // statement succeeded.
+  int writeAgain(WrittenAgain const& c) {
+    CobolFile other;
+    open(other, c.organization, F::openOutput);
+    int failures = status() != "00";
+    for (unsigned number : c.written) {
+      std::string record = "new" + std::to_string(number);
+      other.write(F::writeNormal, record.data(), recordSize, number);
+      failures += status() != "00";
+    }
+    other.close(F::closeNormal);
+    return failures;
+  }
+};
+
+TEST_P(WrittenAgainByAnotherHandle, ReadsTheNearestRecordThatWay) {
+  WrittenAgain const& c = std::get<0>(GetParam());
+  bool otherProcess = std::get<1>(GetParam());
+  // Records old1 to old6: relative numbers 1 to 6, random 0 to 5.
+  std::string content;
+  for (int i = 1; i <= 6; ++i) {
+    std::string record = "old" + std::to_string(c.organization == F::organizationRelative ? i : i - 1);
+    content += c.organization == F::organizationRelative ? slot(record) : record;
+  }
+  setBytes(content);
+  CobolFile file;
+  open(file, c.organization, F::openInput);
+  ASSERT_EQ(outcome(), "00/0");
+  for (std::string const& step : c.before) ASSERT_EQ(walkStep(file, step).substr(0, 3), "old") << step;
+  if (otherProcess) {
+    pid_t child = inChild([&] { return writeAgain(c); });
+    int waited = 0;
+    ASSERT_EQ(waitpid(child, &waited, 0), child);
+    ASSERT_TRUE(WIFEXITED(waited) && WEXITSTATUS(waited) == 0);
+  } else {
+    ASSERT_EQ(writeAgain(c), 0);
+  }
+  for (size_t i = 0; i + 1 < c.after.size(); i += 2)
+    EXPECT_EQ(walkStep(file, c.after[i]), c.after[i + 1]) << "step " << i / 2 + 1 << ", " << c.after[i];
+  file.close(F::closeNormal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothOrganisations, WrittenAgainByAnotherHandle,
+    ::testing::Combine(
+        ::testing::Values(
+            WrittenAgain{"RelativePreviousAfterNextTheFileShorter", F::organizationRelative,
+                         {"N", "N", "N", "N", "N"}, {1, 2},
+                         {"P", "new2@2", "P", "new1@1", "P", "10/1", "N", "46/8"}},
+            WrittenAgain{"RelativePreviousAfterPrevious", F::organizationRelative, {"P", "P"}, {1, 2},
+                         {"P", "new2@2", "N", "10/1"}},
+            WrittenAgain{"RelativePreviousFromTheLastRecord", F::organizationRelative, {"P"}, {1, 2},
+                         {"P", "new2@2"}},
+            WrittenAgain{"RelativePreviousAfterReadByNumberOverAGap", F::organizationRelative, {"K5"}, {1, 3},
+                         {"P", "new3@3", "P", "new1@1"}},
+            WrittenAgain{"RelativeNextTheFileShorter", F::organizationRelative, {"K2"}, {1}, {"N", "10/1"}},
+            WrittenAgain{"RelativeTheFileLonger", F::organizationRelative, {"N", "N", "N", "N", "N"}, {1, 2, 7, 8},
+                         {"N", "new7@7", "P", "new2@2", "N", "new7@7", "N", "new8@8", "N", "10/1"}},
+            WrittenAgain{"RelativeNoRecordBelow", F::organizationRelative, {"N", "N", "N", "N", "N"}, {7},
+                         {"P", "10/1", "N", "46/8"}},
+            WrittenAgain{"RelativeEmptied", F::organizationRelative, {"P", "P"}, {}, {"P", "10/1"}},
+            WrittenAgain{"RandomPreviousAfterNextTheFileShorter", F::organizationRandom, {"N", "N", "N", "N", "N"},
+                         {0, 1}, {"P", "new1@1", "P", "new0@0", "P", "10/1"}},
+            WrittenAgain{"RandomPreviousAfterPrevious", F::organizationRandom, {"P", "P"}, {0, 1},
+                         {"P", "new1@1", "N", "10/1"}},
+            WrittenAgain{"RandomPreviousAfterReadByNumber", F::organizationRandom, {"K4"}, {0},
+                         {"P", "new0@0", "P", "10/1"}},
+            WrittenAgain{"RandomNextTheFileShorter", F::organizationRandom, {"K1"}, {0}, {"N", "10/1"}},
+            WrittenAgain{"RandomTheFileLonger", F::organizationRandom, {"N", "N", "N", "N", "N"},
+                         {0, 1, 2, 3, 4, 5, 6}, {"N", "new5@5", "N", "new6@6", "P", "new5@5"}},
+            WrittenAgain{"RandomEmptied", F::organizationRandom, {"P", "P"}, {}, {"P", "10/1"}}),
+        ::testing::Bool()),
+    [](::testing::TestParamInfo<std::tuple<WrittenAgain, bool>> const& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "ByAnotherProcess" : "");
+    });
 
 TEST_F(NumberedFileTest, RecordsBeyondFourGibibytesDoNotWrapOntoLowOnes) {
   CobolFile file;

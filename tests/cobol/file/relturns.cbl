@@ -7,9 +7,13 @@
       * slots never written. After START, READ NEXT and READ PREVIOUS
       * both give the record found. When the record read has been
       * deleted since, by this handle or another one, the turn gives
-      * the record beside its number in the new direction. Most cases
-      * start from records 1 to 5; the gaps file holds records 1 2 4 6
-      * 8, slots 3 and 5 deleted and slot 7 never written.
+      * the record beside its number in the new direction, also after
+      * the other handle's OPEN OUTPUT has emptied the file and written
+      * it again, shorter or longer. Most cases start from records 1 to
+      * 5; the gaps file holds records 1 2 4 6 8, slots 3 and 5 deleted
+      * and slot 7 never written; the file written again starts from
+      * records 1 to 6 read through a handle open INPUT, and the other
+      * handle writes "S" and the number.
       * Where cobc differs: cobc's READ PREVIOUS of a relative file
       * goes wrong in many of these cases. Its first READ PREVIOUS
       * after OPEN reads record 1, and after a READ PREVIOUS, or across
@@ -24,7 +28,9 @@
       * - after a READ by number or START that failed cobc reads on
       *   from where it was; here "46";
       * - after the other handle deleted records 3 and 2, cobc reads
-      *   deleted slot 2 as a record of zeros.
+      *   deleted slot 2 as a record of zeros;
+      * - after the file was written again shorter than the number of
+      *   the record read, cobc's READ PREVIOUS gives "10".
        ENVIRONMENT DIVISION.
        INPUT-OUTPUT SECTION.
        FILE-CONTROL.
@@ -49,6 +55,11 @@
        01 O-NUM PIC 99.
        01 N PIC 99.
        01 BY-TWIN PIC 9 VALUE 0.
+      * The numbers that the other handle writes again, in order.
+       01 WRITTEN PIC X(10).
+       01 WRITTEN-NUMBERS REDEFINES WRITTEN.
+          05 W-NUM PIC 99 OCCURS 5 TIMES.
+       01 W PIC 9.
        PROCEDURE DIVISION.
        MAIN-PARA.
            PERFORM SEQUENTIAL-TURNS.
@@ -62,6 +73,7 @@
            DISPLAY "DELETES BY ANOTHER HANDLE".
            MOVE 1 TO BY-TWIN.
            PERFORM DELETES.
+           PERFORM WRITTEN-AGAIN.
            STOP RUN.
 
        SEQUENTIAL-TURNS.
@@ -228,6 +240,66 @@
            PERFORM RN.
            PERFORM CLOSE-BOTH.
 
+       WRITTEN-AGAIN.
+           DISPLAY "THE FILE WRITTEN AGAIN BY ANOTHER HANDLE".
+           DISPLAY "  PREVIOUS AFTER NEXT, THE FILE SHORTER".
+           PERFORM INPUT-FILE.
+           PERFORM RN 5 TIMES.
+           MOVE "0102" TO WRITTEN.
+           PERFORM WRITE-AGAIN.
+           PERFORM RP 3 TIMES.
+           PERFORM RN.
+           CLOSE TURN.
+           DISPLAY "  PREVIOUS AFTER PREVIOUS".
+           PERFORM INPUT-FILE.
+           PERFORM RP 2 TIMES.
+           MOVE "0102" TO WRITTEN.
+           PERFORM WRITE-AGAIN.
+           PERFORM RP.
+           PERFORM RN.
+           CLOSE TURN.
+           DISPLAY "  PREVIOUS AFTER READ BY NUMBER, OVER A GAP".
+           PERFORM INPUT-FILE.
+           MOVE 5 TO N.
+           PERFORM RK.
+           MOVE "0103" TO WRITTEN.
+           PERFORM WRITE-AGAIN.
+           PERFORM RP 2 TIMES.
+           PERFORM RN.
+           CLOSE TURN.
+           DISPLAY "  NEXT, THE FILE SHORTER".
+           PERFORM INPUT-FILE.
+           MOVE 2 TO N.
+           PERFORM RK.
+           MOVE "01" TO WRITTEN.
+           PERFORM WRITE-AGAIN.
+           PERFORM RN.
+           CLOSE TURN.
+           DISPLAY "  THE FILE LONGER".
+           PERFORM INPUT-FILE.
+           PERFORM RN 5 TIMES.
+           MOVE "01020708" TO WRITTEN.
+           PERFORM WRITE-AGAIN.
+           PERFORM RN.
+           PERFORM RP.
+           PERFORM RN 3 TIMES.
+           CLOSE TURN.
+           DISPLAY "  NO RECORD BELOW".
+           PERFORM INPUT-FILE.
+           PERFORM RN 5 TIMES.
+           MOVE "07" TO WRITTEN.
+           PERFORM WRITE-AGAIN.
+           PERFORM RP.
+           PERFORM RN.
+           CLOSE TURN.
+           DISPLAY "  THE FILE EMPTIED".
+           PERFORM INPUT-FILE.
+           PERFORM RP 2 TIMES.
+           MOVE SPACES TO WRITTEN.
+           PERFORM WRITE-AGAIN.
+           PERFORM RP.
+           CLOSE TURN.
+
       * Records 1 to 5, each "R" and its number.
        FRESH-FILE.
            OPEN OUTPUT TURN.
@@ -261,6 +333,30 @@
            IF FS NOT = "00"
                DISPLAY "  WRITE " T-NUM " " FS
            END-IF.
+      * Records 1 to 6, and TURN alone open, INPUT.
+       INPUT-FILE.
+           OPEN OUTPUT TURN.
+           PERFORM VARYING N FROM 1 BY 1 UNTIL N > 6
+               MOVE N TO T-NUM
+               PERFORM WRITE-ONE
+           END-PERFORM.
+           CLOSE TURN.
+           OPEN INPUT TURN.
+      * The other handle empties the file and writes the records of
+      * WRITTEN again, each "S" and its number.
+       WRITE-AGAIN.
+           OPEN OUTPUT TWIN.
+           DISPLAY "  OTHER HANDLE OPEN OUTPUT " OS.
+           PERFORM VARYING W FROM 1 BY 1
+                   UNTIL W > 5 OR W-NUM (W) NOT NUMERIC
+                         OR W-NUM (W) = 0
+               MOVE W-NUM (W) TO O-NUM
+               MOVE "S" TO O-REC
+               MOVE O-NUM (2:1) TO O-REC (2:1)
+               WRITE O-REC
+               DISPLAY "  OTHER HANDLE WRITE " O-NUM " " OS
+           END-PERFORM.
+           CLOSE TWIN.
        OPEN-BOTH.
            OPEN I-O TURN.
            OPEN I-O TWIN.
