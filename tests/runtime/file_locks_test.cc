@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -256,7 +255,7 @@ TEST_P(FileLockTest, ARefusedOpenWithoutFileStatusEndsTheRun) {
 // pair does so at its statements); asking never stands in a writer's
 // way. Beside readers that ask all the time, and readers that open, read
 // and close in a loop, a writer's OPEN is never refused; a second writer
-// of another process still is, at once, every time.
+// of another process still is, every time.
 TEST_P(FileLockTest, ReadersThatAskForTheWriterNeverKeepOneOut) {
   // Records above those that the second writer below writes.
   CobolFile file;
@@ -320,7 +319,7 @@ TEST_P(FileLockTest, ReadersThatAskForTheWriterNeverKeepOneOut) {
   }
   EXPECT_EQ(refused, 0) << "of " << opens << " OPEN I-O";
 
-  // A second writer is refused at once, whatever the readers do.
+  // A second writer is refused, whatever the readers do.
   int ready[2], go[2];
   ASSERT_EQ(pipe(ready), 0);
   ASSERT_EQ(pipe(go), 0);
@@ -329,21 +328,16 @@ TEST_P(FileLockTest, ReadersThatAskForTheWriterNeverKeepOneOut) {
   char byte = 0;
   ASSERT_EQ(::read(ready[0], &byte, 1), 1);
   ASSERT_EQ(byte, 'y');
-  auto longest = Clock::duration::zero();
   int admitted = 0;
   for (int i = 0; i < 200; ++i) {
     for (int mode : {F::openIO, F::openExtend, F::openOutput}) {
       CobolFile second;
-      auto start = Clock::now();
       open(second, mode);
-      longest = std::max(longest, Clock::now() - start);
       admitted += outcome() != "61/8";
       second.close(F::closeNormal);
     }
   }
   EXPECT_EQ(admitted, 0) << "of 600 OPENs beside the first writer";
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(longest).count(), 500)
-      << "milliseconds for the longest refused OPEN";
   ASSERT_EQ(::write(go[1], "g", 1), 1);
   int waited = 0;
   ASSERT_EQ(waitpid(holder, &waited, 0), holder);

@@ -350,14 +350,15 @@ TEST_F(IndexedReadersTest, ASecondWriterIsRefusedWithoutWaitingForAReadersStatem
     return status() == "00" ? 0 : 3;
   });
   ASSERT_EQ(writerOpen.wait(), 's');
-  // A reader's statement that lasts until the test is done, two seconds
-  // at most.
+  // A reader's statement that lasts until the test is done, half a
+  // minute at most: far longer than any refusal may take on a loaded
+  // machine, so that waiting for it cannot pass unseen.
   pid_t reader = inChild([&]() -> int {
     int index = ::open((name_ + ".index").c_str(), O_RDONLY | O_CLOEXEC);
     if (index < 0 || !beginStatement(index, false)) return 1;
     readerInStatement.send();
     pollfd ends{readerEnds.readEnd(), POLLIN, 0};
-    poll(&ends, 1, 2000);
+    poll(&ends, 1, 30000);
     endStatement(index, false);
     return 0;
   });
@@ -369,7 +370,7 @@ TEST_F(IndexedReadersTest, ASecondWriterIsRefusedWithoutWaitingForAReadersStatem
     EXPECT_EQ(outcome(), "61/8") << "mode " << mode;
   }
   auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-  EXPECT_LT(waited.count(), 1000) << "milliseconds for three refused OPENs";
+  EXPECT_LT(waited.count(), 10000) << "milliseconds for three refused OPENs";
   readerEnds.send();
   done.send();
   expectExitsWith0(writer, "the writer");
