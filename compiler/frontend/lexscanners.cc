@@ -291,8 +291,9 @@ int CobolParser::literalChar(int quote) {
 // A continuation line runs on from the last nonblank character of the
 // line before it, so the second delimiter of a pair may open the
 // continuation line when the first ends its line, in column 72 or before
-// blanks. When the continuation line doubles its delimiter instead, the
-// delimiter that ended the line is the first of that pair.
+// blanks. The literal then goes on right after that second delimiter,
+// whatever follows it: `"ABC"` and a continuation line `""` read
+// `"ABC"""`, the literal ABC".
 bool CobolParser::delimiterDoubled(int quote) {
   // Most literals are seen to be complete in their own line.
   int ahead = 0;
@@ -308,7 +309,7 @@ bool CobolParser::delimiterDoubled(int quote) {
   if (c == quote && !continuation.joined) return true;
   while (c == ' ' && !continuation.joined) c = getChar();
   if (!continuation.joined || continuation.first != quote) return false;
-  if (c != quote) setInputState(continuation.afterFirst);
+  setInputState(continuation.afterFirst);
   return true;
 }
 

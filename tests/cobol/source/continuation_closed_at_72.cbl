@@ -26,9 +26,11 @@
       * Closed in column 72, the continuation line goes on after it.
            DISPLAY                                                 "ABC"
       -    , "Z"
-      * The continuation line doubles the delimiter: one mark too.
+      * The continuation line begins with the delimiter twice: the
+      * first pairs with the one in column 72, the second closes the
+      * literal again.
            DISPLAY                                                 "ABC"
-      -    ""DEF"
+      -    "" "|"
       * Not closed in column 72: the continuation reopens the literal.
            DISPLAY                                                  "ABC
       -    "DEF"
