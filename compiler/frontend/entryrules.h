@@ -6,8 +6,15 @@
 // picture: each broken rule is an error at the clause or entry that
 // breaks it.
 
+#include <cstdint>
+
 #include "cobolmodule.h"
 #include "cobolparser.h"
+
+// The bytes of one occurrence of an entry: its subordinates one after
+// the other, a redefining one over the entry it redefines, as the code
+// generator lays them out (but for the slack SYNC may add).
+std::uint64_t entryBytes(const Cobol::DataLevel* entry);
 
 // The VALUE literal of a numeric item and the values of the condition
 // names under one: a numeric literal or ZERO, and a signed literal only
@@ -36,5 +43,15 @@ void checkDependingTableEndsRecord(CobolParser& parser, const Cobol::DataRecord*
 // the table neither is nor holds: the count must stand still while the
 // table's size follows it.
 void checkDependingObject(CobolParser& parser, const Cobol::Occurs* occurs);
+
+// A record that redefines an EXTERNAL record shares its storage, which
+// the run unit allocates at the size of the EXTERNAL record: it must not
+// be longer.
+void checkExternalRedefinition(CobolParser& parser, const Cobol::DataRecord* record);
+
+// The item of a FILE STATUS clause, once bound, receives the two status
+// characters: a two-character alphanumeric or numeric integer item of
+// USAGE DISPLAY, outside tables, in working storage or linkage.
+void checkFileStatusItem(CobolParser& parser, const Cobol::Select* select);
 
 #endif
