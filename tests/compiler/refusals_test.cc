@@ -362,6 +362,9 @@ const RefusalCase cases[] = {
      "6(22):a USAGE INDEX item can not have a VALUE", "", {}, {}},
     {"IndexGroupWithValue", withStorage({"01 G USAGE INDEX VALUE ZERO.", "   05 A.", "   05 B."}, {}),
      "5(31):a USAGE INDEX item can not have a VALUE", "", {}, {}},
+    {"GroupWithValueUnderAnIndexGroup",
+     withStorage({"01 G USAGE INDEX.", "   05 H VALUE ZERO.", "      10 A.", "      10 B."}, {}),
+     "6(22):a USAGE INDEX item can not have a VALUE", "", {}, {}},
     // The run unit allocates an EXTERNAL record at its own size: what
     // redefines it must not reach past it, at its largest size.
     {"ExternalRecordRedefinedByALongerGroup",

@@ -26,11 +26,9 @@
       * Closed in column 72, the continuation line goes on after it.
            DISPLAY                                                 "ABC"
       -    , "Z"
-      * The continuation line begins with the delimiter twice: the
-      * first pairs with the one in column 72, the second closes the
-      * literal again.
+      * The continuation line doubles the delimiter: one mark too.
            DISPLAY                                                 "ABC"
-      -    "" "|"
+      -    ""DEF"
       * Not closed in column 72: the continuation reopens the literal.
            DISPLAY                                                  "ABC
       -    "DEF"

@@ -3,6 +3,5 @@
       -    "".
        01 M-MID PIC X(6) VALUE "ABC"
       -    """D".
-       01 M-72 PIC X(8) VALUE                                      "ABC"
-      -    """"
-      -    """D".
+       01 M-72 PIC X(5) VALUE                                      "ABC"
+      -    ""D".

@@ -493,21 +493,22 @@ INSTANTIATE_TEST_SUITE_P(
                              abc + "DEF", 5, 12, noQuote},
         ContinuedLiteralCase{"HexadecimalLiteral", line("X\"" + hexDigits) + card('-', "    42\"."),
                              hexDigits + "42", 2, 12, noQuote},
-        // The quote in column 72 closes the literal; the continuation
-        // line runs on from it, so its first quote makes a doubled pair
-        // and the literal goes on after it.
+        // The quote in column 72 is the first of a doubled pair.
         ContinuedLiteralCase{"DoubledDelimiterSplitAtColumn72",
-                             line("DISPLAY \"" + std::string(55, 'A') + "\"") + card('-', "    \"DEF\"."),
-                             std::string(55, 'A') + "\"DEF", 0, 0, ""},
-        ContinuedLiteralCase{"ClosedAtColumn72ContinuedByThreeDelimiters",
-                             line("DISPLAY \"" + std::string(55, 'A') + "\"") + card('-', "    \"\"\"DEF\"."),
-                             std::string(55, 'A') + "\"\"DEF", 0, 0, ""},
-        // Two delimiters: the pair, then the literal's end; what follows
-        // is no longer in it, and the last quote opens a literal that
-        // nothing ends.
-        ContinuedLiteralCase{"ClosedAtColumn72ContinuedByTwoDelimiters",
                              line("DISPLAY \"" + std::string(55, 'A') + "\"") + card('-', "    \"\"DEF\"."),
-                             std::string(55, 'A') + "\"", 2, 73, "Unterminated Text"},
+                             std::string(55, 'A') + "\"DEF", 0, 0, ""},
+        // A quote before blanks closes the literal; the continuation
+        // line runs on from it, its first quote doubling that one, and
+        // the literal goes on after it.
+        ContinuedLiteralCase{"ClosedBeforeBlanksContinuedByTwoDelimiters",
+                             line("DISPLAY \"ABC\"") + card('-', "    \"\"."), "ABC\"", 0, 0, ""},
+        ContinuedLiteralCase{"ClosedBeforeBlanksContinuedByThreeDelimiters",
+                             line("DISPLAY \"ABC\"") + card('-', "    \"\"\"DEF\"."), "ABC\"\"DEF", 0, 0, ""},
+        // Two quotes and more: the pair, then the literal's end; the last
+        // quote opens a literal that nothing ends.
+        ContinuedLiteralCase{"ClosedBeforeBlanksContinuedByTwoDelimitersAndText",
+                             line("DISPLAY \"ABC\"") + card('-', "    \"\"DEF\"."), "ABC\"", 2, 73,
+                             "Unterminated Text"},
         // Nothing continues the literal: one message, where it ends.
         ContinuedLiteralCase{"EmptyContinuationLine", line("DISPLAY \"ABC") + card('-', ""), abc, 1, 73,
                              "Unterminated Text"}),
