@@ -8,6 +8,7 @@
 #include "entryrules.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -186,8 +187,9 @@ bool redefinesAnother(const Cobol::DataLevel* entry) {
          static_cast<const Cobol::DataRecord*>(entry)->getRedefinedRecord() != nullptr;
 }
 
-}  // namespace
-
+// The bytes of one occurrence of an entry: its subordinates one after
+// the other, a redefining one over the entry it redefines, as the code
+// generator lays them out (but for the slack SYNC may add).
 std::uint64_t entryBytes(const Cobol::DataLevel* entry) {
   if (entry->getSubRecordsCount() == 0) {
     const Cobol::DataInfo* info = entry->getDataInfo();
@@ -202,9 +204,13 @@ std::uint64_t entryBytes(const Cobol::DataLevel* entry) {
   return end;
 }
 
+}  // namespace
+
 void checkExternalRedefinition(CobolParser& parser, const Cobol::DataRecord* record) {
+  // Only a record (level 01) is storage of its own that the run unit
+  // shares.
   const Cobol::DataRecord* shared = record->getRedefinedRecord();
-  if (shared == nullptr || !shared->getExternal()) return;
+  if (shared == nullptr || !shared->getExternal() || shared->getLevel() != 1) return;
   if (entryBytes(record) * occurrences(record) <= entryBytes(shared) * occurrences(shared)) return;
   parser.printErrorAt(parser.stateAt(record), "%s must not be longer than the EXTERNAL record %s that it redefines",
                       nameOf(record), nameOf(shared));

@@ -6,15 +6,8 @@
 // picture: each broken rule is an error at the clause or entry that
 // breaks it.
 
-#include <cstdint>
-
 #include "cobolmodule.h"
 #include "cobolparser.h"
-
-// The bytes of one occurrence of an entry: its subordinates one after
-// the other, a redefining one over the entry it redefines, as the code
-// generator lays them out (but for the slack SYNC may add).
-std::uint64_t entryBytes(const Cobol::DataLevel* entry);
 
 // The VALUE literal of a numeric item and the values of the condition
 // names under one: a numeric literal or ZERO, and a signed literal only
