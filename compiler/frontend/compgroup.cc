@@ -355,6 +355,9 @@ void CobolParser::resolveReferences(Cobol::ProgramDefinition* program) {
       if (owner != nullptr && owner->isKindOf(Cobol::Select::classNumber) &&
           static_cast<const Cobol::Select*>(owner)->relativeKey == cobol) {
         checkRelativeKey(static_cast<const Cobol::Select*>(owner));
+      } else if (owner != nullptr && owner->isKindOf(Cobol::Select::classNumber) &&
+                 static_cast<const Cobol::Select*>(owner)->status == cobol) {
+        checkFileStatusItem(*this, static_cast<const Cobol::Select*>(owner));
       } else if (owner != nullptr && owner->isKindOf(Cobol::Occurs::classNumber) &&
                  static_cast<const Cobol::Occurs*>(owner)->depending == cobol) {
         checkDependingObject(*this, static_cast<const Cobol::Occurs*>(owner));

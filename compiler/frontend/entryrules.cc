@@ -1,11 +1,16 @@
 // The rules of COBOL 85 that only a complete data description entry
 // shows: the literals a numeric item and its condition names take, where
 // a SIGN clause may stand, which entries need a PICTURE, where a table,
-// and one with OCCURS DEPENDING ON, may stand, and what counts it.
+// and one with OCCURS DEPENDING ON, may stand, and what counts it, how
+// long a redefinition of an EXTERNAL record may be, and which items hold
+// a FILE STATUS.
 
 #include "entryrules.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "datacategory.h"
 #include "picture.h"
@@ -165,4 +170,138 @@ void checkDependingObject(CobolParser& parser, const Cobol::Occurs* occurs) {
   if (const char* fault = dependingObjectFault(item)) {
     parser.printErrorAt(at, "The OCCURS DEPENDING object %s must be an integer item: %s", nameOf(item), fault);
   }
+}
+
+// ---------------------------------------------------------------------
+// Sizes: EXTERNAL records and FILE STATUS items
+
+namespace {
+
+std::uint64_t occurrences(const Cobol::DataLevel* entry) {
+  const Cobol::DataInfo* info = entry->getDataInfo();
+  return info != nullptr && info->occursCount > 0 ? info->occursCount : 1;
+}
+
+bool redefinesAnother(const Cobol::DataLevel* entry) {
+  return entry->isKindOf(Cobol::DataRecord::classNumber) &&
+         static_cast<const Cobol::DataRecord*>(entry)->getRedefinedRecord() != nullptr;
+}
+
+// The bytes of one occurrence of an entry: its subordinates one after
+// the other, a redefining one over the entry it redefines, as the code
+// generator lays them out (but for the slack SYNC may add).
+std::uint64_t entryBytes(const Cobol::DataLevel* entry) {
+  if (entry->getSubRecordsCount() == 0) {
+    const Cobol::DataInfo* info = entry->getDataInfo();
+    return info != nullptr ? info->size : 0;
+  }
+  std::uint64_t end = 0;
+  std::uint64_t start = 0;  // of the last subordinate that redefines nothing
+  for (const Cobol::DataLevel* sub : entry->getSubRecords()) {
+    if (!redefinesAnother(sub)) start = end;
+    end = std::max(end, start + entryBytes(sub) * occurrences(sub));
+  }
+  return end;
+}
+
+}  // namespace
+
+void checkExternalRedefinition(CobolParser& parser, const Cobol::DataRecord* record) {
+  // Only a record (level 01) is storage of its own that the run unit
+  // shares.
+  const Cobol::DataRecord* shared = record->getRedefinedRecord();
+  if (shared == nullptr || !shared->getExternal() || shared->getLevel() != 1) return;
+  if (entryBytes(record) * occurrences(record) <= entryBytes(shared) * occurrences(shared)) return;
+  parser.printErrorAt(parser.stateAt(record), "%s must not be longer than the EXTERNAL record %s that it redefines",
+                      nameOf(record), nameOf(shared));
+}
+
+namespace {
+
+// The storage codes of DataInfo::usage for USAGE DISPLAY, as the storage
+// pass gives them: a nonnumeric item or group, and a numeric item.
+const unsigned short usageDisplay = 12;
+const unsigned short usageNumericDisplay = 13;
+
+// The section, outside working storage and linkage, that holds the item,
+// or null.
+const char* foreignSection(const Cobol::DataDescription* item) {
+  for (const SyntaxNode* node = item->getParent(); node != nullptr; node = node->getParent()) {
+    if (node->isKindOf(Cobol::FileDescription::classNumber)) return "the file section";
+    if (node->isKindOf(Cobol::Cd::classNumber)) return "the communication section";
+    if (node->isKindOf(Cobol::ReportDescription::classNumber)) return "the report section";
+    if (node->isKindOf(Cobol::ScreenSection::classNumber)) return "the screen section";
+  }
+  return nullptr;
+}
+
+// What keeps an elementary item from holding two status characters for
+// the kind of data it holds, or null.
+const char* statusDataFault(const Cobol::DataInfo& info) {
+  if (info.category == categoryNational || info.category == categoryNationalEdited) return "it is national";
+  if (info.usage != usageDisplay && info.usage != usageNumericDisplay) return "it is not of USAGE DISPLAY";
+  switch (info.category) {
+    case categoryAlphabetic:
+      return "it is alphabetic";
+    case categoryAlphanumericEdited:
+    case categoryNumericEdited:
+      return "it is edited";
+    case categoryBoolean:
+      return "it is boolean";
+    case categoryNumeric:
+      if ((info.pictureMask & picMaskP) != 0) return "its picture has P";
+      return info.decimals > 0 ? "it has decimal places" : nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+// What keeps the item a FILE STATUS clause names from holding the two
+// status characters, or empty.
+std::string statusItemFault(const Cobol::CobolNode* item) {
+  if (item->isKindOf(Cobol::ConditionName::classNumber)) return "it is a condition name";
+  if (item->isKindOf(Cobol::RenamesRecord::classNumber)) {
+    // A range is not judged; a single item renamed is that item.
+    const auto* renames = static_cast<const Cobol::RenamesRecord*>(item);
+    const Cobol::DataIdentifier* renamed = renames->getFrom();
+    if (renames->getThru() != nullptr || renamed == nullptr || renamed->ref == nullptr) return "";
+    return statusItemFault(renamed->ref);
+  }
+  if (!item->isKindOf(Cobol::DataLevel::classNumber)) return "";
+  const auto* entry = static_cast<const Cobol::DataLevel*>(item);
+  for (const SyntaxNode* up = entry; up != nullptr && up->isKindOf(Cobol::DataLevel::classNumber);
+       up = up->getParent()) {
+    if (static_cast<const Cobol::DataLevel*>(up)->getOccurs() != nullptr) {
+      return up == entry ? "it is a table" : "it is in a table";
+    }
+  }
+  const Cobol::DataInfo* info = entry->getDataInfo();
+  if (info == nullptr) return "";
+  if (entry->getSubRecordsCount() == 0) {
+    if (const char* fault = statusDataFault(*info)) return fault;
+  }
+  const std::uint64_t length = entryBytes(entry);
+  if (length == 2) return "";
+  return "it is " + std::to_string(length) + (length == 1 ? " character" : " characters") + " long";
+}
+
+}  // namespace
+
+void checkFileStatusItem(CobolParser& parser, const Cobol::Select* select) {
+  const Cobol::DataIdentifier* status = select->getStatus();
+  // An unresolved item has been reported.
+  if (status == nullptr || status->ref == nullptr || !status->ref->isKindOf(Cobol::DataDescription::classNumber)) {
+    return;
+  }
+  const auto* item = static_cast<const Cobol::DataDescription*>(status->ref);
+  const ParserState at = parser.stateAt(status);
+  if (const char* section = foreignSection(item)) {
+    parser.printErrorAt(at, "The FILE STATUS item %s must be in working storage or linkage: it is in %s",
+                        nameOf(item), section);
+    return;
+  }
+  const std::string fault = statusItemFault(item);
+  if (fault.empty()) return;
+  parser.printErrorAt(at, "The FILE STATUS item %s must be two alphanumeric or numeric characters: %s", nameOf(item),
+                      fault.c_str());
 }

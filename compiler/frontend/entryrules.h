@@ -37,4 +37,14 @@ void checkDependingTableEndsRecord(CobolParser& parser, const Cobol::DataRecord*
 // table's size follows it.
 void checkDependingObject(CobolParser& parser, const Cobol::Occurs* occurs);
 
+// A record that redefines an EXTERNAL record shares its storage, which
+// the run unit allocates at the size of the EXTERNAL record: it must not
+// be longer.
+void checkExternalRedefinition(CobolParser& parser, const Cobol::DataRecord* record);
+
+// The item of a FILE STATUS clause, once bound, receives the two status
+// characters: a two-character alphanumeric or numeric integer item of
+// USAGE DISPLAY, outside tables, in working storage or linkage.
+void checkFileStatusItem(CobolParser& parser, const Cobol::Select* select);
+
 #endif

@@ -290,17 +290,24 @@ int CobolParser::literalChar(int quote) {
 
 // A continuation line runs on from the last nonblank character of the
 // line before it, so the second delimiter of a pair may open the
-// continuation line when the first ends its line, in column 72 or before
-// blanks. When the continuation line doubles its delimiter instead, the
-// delimiter that ended the line is the first of that pair.
+// continuation line when the first ends its line. Before blanks that
+// first delimiter closed the literal, and the literal goes on right after
+// the second, whatever follows it: `"ABC"` and a continuation line `""`
+// read `"ABC"""`, the literal ABC". In column 72 it may also be the first
+// of a pair that the continuation line completes after reopening the
+// literal: `""D"` there goes on with D, as programs written to COBOL 85
+// split a literal at its doubled mark.
 bool CobolParser::delimiterDoubled(int quote) {
   // Most literals are seen to be complete in their own line.
   int ahead = 0;
+  bool inColumn72 = false;
   if (const char* line = programTextAhead(ahead)) {
     int blanks = 0;
     while (blanks < ahead && line[blanks] == ' ') ++blanks;
     if (blanks < ahead && line[blanks] != '\n' && (blanks > 0 || line[0] != quote)) return false;
     if (blanks < ahead && line[blanks] == '\n' && !continuationMayFollow()) return false;
+    // Source lines are padded to column 72.
+    inColumn72 = ahead > 0 && line[0] == '\n';
   }
   LiteralContinuation& continuation = literalContinuation;
   continuation.joined = false;
@@ -308,7 +315,7 @@ bool CobolParser::delimiterDoubled(int quote) {
   if (c == quote && !continuation.joined) return true;
   while (c == ' ' && !continuation.joined) c = getChar();
   if (!continuation.joined || continuation.first != quote) return false;
-  if (c != quote) setInputState(continuation.afterFirst);
+  if (!inColumn72 || c != quote) setInputState(continuation.afterFirst);
   return true;
 }
 

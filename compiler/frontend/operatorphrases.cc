@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cobolparser.h"
+#include "operands.h"
 
 namespace {
 
@@ -19,6 +20,39 @@ const char* relationalSymbol(const char* text) {
 }
 
 bool is(const char* word, const char* wanted) { return std::strcmp(word, wanted) == 0; }
+
+// Whether word names a data item, a condition or an index of the program.
+bool namesData(const CobolParser& parser, const char* word) {
+  const Text name(word);
+  for (Symbol* entry = parser.findSymbol(name); entry != nullptr; entry = parser.findSymbol(name, entry)) {
+    const Cobol::CobolNode* node = operands::declarationOf(parser, entry);
+    if (node != nullptr &&
+        (node->isKindOf(Cobol::DataDescription::classNumber) || node->isKindOf(Cobol::Index::classNumber))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// EQUAL, or EQUALS as programs written for other compilers spell it in
+// relations (EQUALS, EQUALS TO, NOT EQUALS, GREATER OR EQUALS). EQUALS
+// is no reserved word: where the program names an item EQUALS, the word
+// stays that item's name, as it was.
+const char* equalWord(CobolParser& parser) {
+  if (const char* word = parser.optionalReserved("EQUAL")) return word;
+  const ParserState at = parser.getParserState();
+  const char* word = parser.optionalId("EQUALS");
+  if (word == nullptr) return nullptr;
+  if (!namesData(parser, word)) return "EQUAL";
+  parser.setParserState(at);
+  return nullptr;
+}
+
+// The next word of a relational phrase, EQUALS read as EQUAL.
+const char* relationWord(CobolParser& parser) {
+  if (const char* equal = equalWord(parser)) return equal;
+  return parser.reservedWord();
+}
 
 }  // namespace
 
@@ -50,9 +84,9 @@ const char* CobolParser::binaryRelationalOperator() {
   if (const char* symbol = op()) {
     return relationalSymbol(symbol) != nullptr ? relationalSymbol(symbol) : none();
   }
-  const char* word = reservedWord();
+  const char* word = relationWord(*this);
   if (word != nullptr && (is(word, "IS") || is(word, "ARE"))) {
-    word = reservedWord();
+    word = relationWord(*this);
     if (word == nullptr) {
       const char* symbol = relationalSymbol(op());
       return symbol != nullptr ? symbol : none();
@@ -69,7 +103,7 @@ const char* CobolParser::binaryRelationalOperator() {
       optionalReserved("THAN");
       return ">=";
     }
-    if (optionalReserved("EQUAL")) {
+    if (equalWord(*this)) {
       optionalReserved("TO");
       return "<>";
     }
@@ -84,7 +118,7 @@ const char* CobolParser::binaryRelationalOperator() {
   if (greater || is(word, "LESS")) {
     optionalReserved("THAN");
     const ParserState beforeOr = getParserState();
-    if (optionalReserved("OR") && optionalReserved("EQUAL")) {
+    if (optionalReserved("OR") && equalWord(*this)) {
       optionalReserved("TO");
       return greater ? ">=" : "<=";
     }

@@ -98,6 +98,16 @@ Cobol::DataLevel* parentLevel(const SyntaxNode* node) {
              : nullptr;
 }
 
+// An index data item, or a group whose USAGE INDEX its elementary items
+// take: its own USAGE or an enclosing entry's says INDEX.
+bool ofUsageIndex(const Cobol::DataLevel* entry) {
+  for (const Cobol::DataLevel* up = entry; up != nullptr; up = parentLevel(up)) {
+    const Cobol::Usage* usage = up->getUsage();
+    if (usage != nullptr && usage->getName() != nullptr) return is(usage->getName(), "INDEX");
+  }
+  return false;
+}
+
 // The bytes a literal takes as a source operand: its characters, the
 // bytes of a hexadecimal literal, one for a figurative constant.
 unsigned literalLength(const Cobol::Literal* literal) {
@@ -159,6 +169,8 @@ void CobolParser::postPatch(Cobol::DataRecord* record) {
   for (Cobol::DataLevel* sub : record->getSubRecords()) {
     postPatch(static_cast<Cobol::DataRecord*>(sub));
   }
+  // Once its subordinates have their sizes.
+  checkExternalRedefinition(*this, record);
   // After the whole record, so that every item they rename has its
   // attributes.
   for (Cobol::RenamesRecord* renames : record->getRenames()) patchRecord(renames);
@@ -207,6 +219,8 @@ void CobolParser::checkValue(const Cobol::DataRecord* record, const Cobol::Value
       break;
     }
   }
+  // An index holds an occurrence number that only SET gives it.
+  if (ofUsageIndex(record)) printErrorAt(stateAt(value), "a USAGE INDEX item can not have a VALUE");
   const Cobol::DataInfo* info = record->getDataInfo();
   const Cobol::Literal* literal =
       value->isKindOf(Cobol::SimpleValue::classNumber) ? static_cast<const Cobol::SimpleValue*>(value)->getValue()
@@ -373,6 +387,9 @@ void CobolParser::patchRecord(Cobol::DataLevel* entry) {
         info->size = 4;
       }
     } else if (is(usage, "INDEX")) {
+      if (entry->getPicture() != nullptr) {
+        printErrorAt(stateAt(entry->getPicture()), "a USAGE INDEX item can not have a PICTURE");
+      }
       info->usage = usageIndex;
       info->isBinary = 1;
       info->size = 4;

@@ -49,6 +49,26 @@ std::string relativeFile(const std::string& keyEntry, const Lines& statements) {
                         statements);
 }
 
+// A program whose file F, which cannot be opened, names status in its
+// FILE STATUS clause (line 7, column 31); the lines record follow the
+// file's record R in the file section (from line 12) and storage the
+// WORKING-STORAGE header.
+std::string statusFile(const std::string& status, const Lines& record, const Lines& storage) {
+  Lines lines = {"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
+                 "FILE-CONTROL.", "    SELECT F ASSIGN TO \"absent.dat\"", "        FILE STATUS IS " + status + ".",
+                 "DATA DIVISION.", "FILE SECTION.", "FD F.", "01 R PIC X(4)."};
+  lines.insert(lines.end(), record.begin(), record.end());
+  lines.push_back("WORKING-STORAGE SECTION.");
+  lines.insert(lines.end(), storage.begin(), storage.end());
+  return withStatements(lines, {"OPEN INPUT F"});
+}
+
+// A FILE STATUS item that cannot hold the two status characters:
+// "7(31):" and the message that names item and fault.
+std::string statusFault(const std::string& item, const std::string& fault) {
+  return "7(31):The FILE STATUS item " + item + " must be two alphanumeric or numeric characters: " + fault;
+}
+
 // A program whose PROCEDURE DIVISION header (line 10) returns item, one
 // of W in working storage, and G, its subordinate E, and X in linkage.
 std::string returningItem(const std::string& item) {
@@ -294,6 +314,94 @@ const RefusalCase cases[] = {
      relativeFile("01 K PIC 9(4) COMP.", {"OPEN OUTPUT F", "MOVE 2 TO K", "WRITE R FROM \"ABCD\"", "CLOSE F",
                                          "OPEN INPUT F", "READ F", "DISPLAY R \"|\" K", "CLOSE F"}),
      "", "ABCD|2\n", {}, {}},
+    // A FILE STATUS item receives two characters: it is a two-character
+    // item of USAGE DISPLAY, alphanumeric or a numeric integer, outside
+    // tables and outside the file section, reported where SELECT names
+    // it.
+    {"StatusItemOfThreeDigits", statusFile("FS", {}, {"01 FS PIC 9(3)."}), statusFault("FS", "it is 3 characters long"),
+     "", {}, {}},
+    {"StatusItemOfOneCharacter", statusFile("FS", {}, {"01 FS PIC X."}), statusFault("FS", "it is 1 character long"),
+     "", {}, {}},
+    {"StatusGroupOfThreeCharacters", statusFile("FS", {}, {"01 FS.", "   05 FS-1 PIC X.", "   05 FS-2 PIC XX."}),
+     statusFault("FS", "it is 3 characters long"), "", {}, {}},
+    {"StatusGroupWidenedByARedefinition",
+     statusFile("FS", {}, {"01 FS.", "   05 FS-1 PIC X.", "   05 FS-2 PIC X.", "   05 FS-2X REDEFINES FS-2 PIC XX."}),
+     statusFault("FS", "it is 3 characters long"), "", {}, {}},
+    {"StatusItemWithSeparateSign", statusFile("FS", {}, {"01 FS PIC S99 SIGN LEADING SEPARATE."}),
+     statusFault("FS", "it is 3 characters long"), "", {}, {}},
+    {"StatusItemInTheFileSection", statusFile("FS", {"01 FS PIC XX."}, {}),
+     "7(31):The FILE STATUS item FS must be in working storage or linkage: it is in the file section",
+     "", {}, {}},
+    {"StatusItemInTheFilesOwnRecord", statusFile("R-FS", {"01 R2.", "   05 R-FS PIC XX.", "   05 FILLER PIC XX."}, {}),
+     "7(31):The FILE STATUS item R-FS must be in working storage or linkage: it is in the file section",
+     "", {}, {}},
+    {"StatusItemOnTheScreen",
+     statusFile("S-FS", {}, {"01 W PIC XX.", "SCREEN SECTION.", "01 S-MAIN.", "   05 S-FS PIC XX FROM W LINE 1 COL 1."}),
+     "7(31):The FILE STATUS item S-FS must be in working storage or linkage: it is in the screen section", "", {}, {}},
+    {"BinaryStatusItem", statusFile("FS", {}, {"01 FS PIC 9(4) COMP."}), statusFault("FS", "it is not of USAGE DISPLAY"),
+     "", {}, {}},
+    {"IndexStatusItem", statusFile("FS", {}, {"01 FS USAGE INDEX."}), statusFault("FS", "it is not of USAGE DISPLAY"),
+     "", {}, {}},
+    {"StatusItemWithDecimalPlaces", statusFile("FS", {}, {"01 FS PIC 9V9."}), statusFault("FS", "it has decimal places"),
+     "", {}, {}},
+    {"ScaledStatusItem", statusFile("FS", {}, {"01 FS PIC 99P."}), statusFault("FS", "its picture has P"), "", {}, {}},
+    {"EditedStatusItem", statusFile("FS", {}, {"01 FS PIC Z9."}), statusFault("FS", "it is edited"), "", {}, {}},
+    {"AlphabeticStatusItem", statusFile("FS", {}, {"01 FS PIC AA."}), statusFault("FS", "it is alphabetic"), "", {}, {}},
+    {"NationalStatusItem", statusFile("FS", {}, {"01 FS PIC N."}), statusFault("FS", "it is national"), "", {}, {}},
+    {"StatusTable", statusFile("FS", {}, {"01 FS PIC XX OCCURS 2."}), statusFault("FS", "it is a table"), "", {}, {}},
+    {"StatusItemInATable", statusFile("FS", {}, {"01 T.", "   05 T-ROW OCCURS 2.", "      10 FS PIC XX."}),
+     statusFault("FS", "it is in a table"), "", {}, {}},
+    {"ConditionNameAsStatus", statusFile("FS-OK", {}, {"01 FS PIC XX.", "   88 FS-OK VALUE \"00\"."}),
+     statusFault("FS-OK", "it is a condition name"), "", {}, {}},
+    // An index data item holds what SET gives it: no PICTURE, no VALUE,
+    // also where it takes USAGE INDEX from its group.
+    {"IndexItemWithPicture", withStorage({"01 I USAGE INDEX PIC 9(4)."}, {}),
+     "5(29):a USAGE INDEX item can not have a PICTURE", "", {}, {}},
+    {"IndexItemOfAGroupWithPicture", withStorage({"01 G USAGE INDEX.", "   05 A PIC 9(4)."}, {}),
+     "6(20):a USAGE INDEX item can not have a PICTURE", "", {}, {}},
+    {"IndexItemWithValue", withStorage({"01 I INDEX VALUE 3."}, {}), "5(25):a USAGE INDEX item can not have a VALUE",
+     "", {}, {}},
+    {"IndexItemOfAGroupWithValue", withStorage({"01 G USAGE INDEX.", "   05 A VALUE 1."}, {}),
+     "6(22):a USAGE INDEX item can not have a VALUE", "", {}, {}},
+    {"IndexGroupWithValue", withStorage({"01 G USAGE INDEX VALUE ZERO.", "   05 A.", "   05 B."}, {}),
+     "5(31):a USAGE INDEX item can not have a VALUE", "", {}, {}},
+    {"GroupWithValueUnderAnIndexGroup",
+     withStorage({"01 G USAGE INDEX.", "   05 H VALUE ZERO.", "      10 A.", "      10 B."}, {}),
+     "6(22):a USAGE INDEX item can not have a VALUE", "", {}, {}},
+    // The run unit allocates an EXTERNAL record at its own size: what
+    // redefines it must not reach past it, at its largest size.
+    {"ExternalRecordRedefinedByALongerGroup",
+     withStorage({"01 SHARED EXTERNAL.", "   05 S-A PIC X(4).", "01 LONGER REDEFINES SHARED.", "   05 L-A PIC X(4).",
+                  "   05 L-B PIC X(6)."},
+                 {}),
+     "7(8):LONGER must not be longer than the EXTERNAL record SHARED that it redefines", "", {}, {}},
+    {"ExternalRecordRedefinedLongerTheSecondTime",
+     withStorage({"01 SHARED PIC X(4) EXTERNAL.", "01 R1 REDEFINES SHARED PIC X(2).", "01 R2 REDEFINES SHARED PIC X(5)."},
+                 {}),
+     "7(8):R2 must not be longer than the EXTERNAL record SHARED that it redefines", "", {}, {}},
+    {"ExternalRecordRedefinedByATable",
+     withStorage({"01 SHARED PIC X(4) EXTERNAL.", "01 R1 REDEFINES SHARED.", "   05 E PIC X OCCURS 5."}, {}),
+     "6(8):R1 must not be longer than the EXTERNAL record SHARED that it redefines", "", {}, {}},
+    {"ExternalRecordRedefinedByAVariableTable",
+     withStorage({"01 SHARED PIC X(4) EXTERNAL.", "01 R1 REDEFINES SHARED.", "   05 N PIC 9.",
+                  "   05 E PIC X OCCURS 1 TO 4 DEPENDING ON N."},
+                 {}),
+     "6(8):R1 must not be longer than the EXTERNAL record SHARED that it redefines", "", {}, {}},
+    {"ExternalRecordRedefinitionsThatFit",
+     withStorage({"01 SHARED EXTERNAL.", "   05 S-A PIC X(2).", "   05 S-B REDEFINES S-A PIC X(4).",
+                  "01 SAME-SIZE REDEFINES SHARED PIC X(4).", "01 SHORTER REDEFINES SHARED PIC X(3).",
+                  "01 VARIABLE REDEFINES SHARED.", "   05 N PIC 9.", "   05 E PIC X OCCURS 1 TO 3 DEPENDING ON N."},
+                 {"MOVE \"2BCD\" TO SAME-SIZE", "DISPLAY SHORTER \"|\" S-B \"|\" E (2)"}),
+     "", "2BC|2BCD|C\n", {}, {}},
+    // EQUALS, read as EQUAL in a relation, is no reserved word: where
+    // the program names an item EQUALS, the word is that item, in every
+    // place a relation could take it (cobc reserves the word).
+    {"EqualsNamingAnItem",
+     withStorage({"01 EQUALS PIC 9 VALUE 3.", "01 A PIC 9 VALUE 3."},
+                 {"IF EQUALS = A AND A = EQUALS DISPLAY \"1\" END-IF", "IF A = 1 OR EQUALS DISPLAY \"2\" END-IF",
+                  "IF A = 1 OR EQUALS = 3 DISPLAY \"3\" END-IF",
+                  "EVALUATE A WHEN EQUALS DISPLAY \"4\" END-EVALUATE"}),
+     "", "1\n2\n3\n4\n", {}, {}},
     // A READ takes INVALID KEY or AT END, never both, also where AT END
     // makes a READ without NEXT read the next record.
     {"ReadWithAtEndThenInvalidKey",

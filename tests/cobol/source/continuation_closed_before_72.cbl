@@ -27,9 +27,11 @@
       * A COMMENT
 
       -    "D" "|"
-      * The continuation line doubles the delimiter: one mark too.
+      * The continuation line begins with the delimiter twice: the
+      * first pairs with the one that closed the literal, the second
+      * closes it again.
            DISPLAY "ABC"
-      -    ""DEF"
+      -    "" "|"
       * The other delimiter: the literal was complete, a new one
       * begins.
            DISPLAY "ABC"

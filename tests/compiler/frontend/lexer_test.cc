@@ -497,6 +497,18 @@ INSTANTIATE_TEST_SUITE_P(
         ContinuedLiteralCase{"DoubledDelimiterSplitAtColumn72",
                              line("DISPLAY \"" + std::string(55, 'A') + "\"") + card('-', "    \"\"DEF\"."),
                              std::string(55, 'A') + "\"DEF", 0, 0, ""},
+        // A quote before blanks closes the literal; the continuation
+        // line runs on from it, its first quote doubling that one, and
+        // the literal goes on after it.
+        ContinuedLiteralCase{"ClosedBeforeBlanksContinuedByTwoDelimiters",
+                             line("DISPLAY \"ABC\"") + card('-', "    \"\"."), "ABC\"", 0, 0, ""},
+        ContinuedLiteralCase{"ClosedBeforeBlanksContinuedByThreeDelimiters",
+                             line("DISPLAY \"ABC\"") + card('-', "    \"\"\"DEF\"."), "ABC\"\"DEF", 0, 0, ""},
+        // Two quotes and more: the pair, then the literal's end; the last
+        // quote opens a literal that nothing ends.
+        ContinuedLiteralCase{"ClosedBeforeBlanksContinuedByTwoDelimitersAndText",
+                             line("DISPLAY \"ABC\"") + card('-', "    \"\"DEF\"."), "ABC\"", 2, 73,
+                             "Unterminated Text"},
         // Nothing continues the literal: one message, where it ends.
         ContinuedLiteralCase{"EmptyContinuationLine", line("DISPLAY \"ABC") + card('-', ""), abc, 1, 73,
                              "Unterminated Text"}),
