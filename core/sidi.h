@@ -203,8 +203,7 @@ int integer(SIDI const& value);
 // it, as many as a run can ever make.
 long long timesCount(SIDI const& value);
 inline long long timesCount(unsigned long long value) {
-  const unsigned long long largest = ~0ULL >> 1;
-  return static_cast<long long>(value < largest ? value : largest);
+  return static_cast<long long>(value < (~0ULL >> 1) ? value : ~0ULL >> 1);
 }
 // The nearest double.
 double real(SIDI const& value);

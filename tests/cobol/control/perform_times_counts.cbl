@@ -7,9 +7,10 @@
       * loop keeps its number of iterations. Each count is performed
       * inline, left by EXIT PERFORM, and out of line, left by a GO TO
       * from the performed paragraph, in turn with the next case.
-      * Kept differences: cobc never runs the count 10^19 (D20) nor a
-      * BINARY-DOUBLE UNSIGNED count above 2^63 (BD), which it takes
-      * for 64-bit signed numbers; both are large counts and run here.
+      * Kept differences: cobc runs the count 2^64 + 1 (D20) once and
+      * a BINARY-DOUBLE UNSIGNED count above 2^63 (BD) never, cutting
+      * them to 64-bit signed numbers; both are large counts and run
+      * here.
        DATA DIVISION.
        WORKING-STORAGE SECTION.
        01 K PIC 9(3) VALUE 0.
@@ -17,7 +18,7 @@
        01 D10 PIC 9(10) VALUE 4294967297.
        01 DS10 PIC S9(10) VALUE -4294967295.
        01 D18 PIC 9(18) VALUE 100000000000000000.
-       01 D20 PIC 9(20) VALUE 10000000000000000000.
+       01 D20 PIC 9(20) VALUE 18446744073709551617.
        01 P12 PIC S9(12) COMP-3 VALUE 100000000001.
        01 PNEG PIC S9(11) COMP-3 VALUE -10000000000.
        01 B18 PIC S9(18) COMP VALUE 4294967297.
