@@ -929,21 +929,21 @@ const WarningCase warningCases[] = {
      {"5(8):The OCCURS clause of T at level 01 is not COBOL 85",
       "7(8):The OCCURS clause of U at level 77 is not COBOL 85"},
      "aauuuugg\n"},
-    // A literal passed BY REFERENCE, also a figurative constant, is
-    // warned of at the literal; BY CONTENT is COBOL 85's way. The
-    // called program gets a copy it may change: the literal passes its
-    // value again.
+    // A literal passed BY REFERENCE, written or carried over, also a
+    // figurative constant, is warned of at the literal; one BY CONTENT
+    // is not. The called program gets a copy it may change: the
+    // literal passes its value again.
     {"LiteralPassedByReference",
      source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "DATA DIVISION.", "WORKING-STORAGE SECTION.",
              "01 W PIC 9 VALUE 5.", "PROCEDURE DIVISION.", "    PERFORM 2 TIMES",
              "        CALL \"SUB\" USING 3 BY CONTENT \"AB\"", "    END-PERFORM",
-             "    CALL \"SUB\" USING BY REFERENCE W SPACE", "    DISPLAY W", "    STOP RUN.",
+             "    CALL \"SUB\" USING BY CONTENT W BY REFERENCE SPACE", "    DISPLAY W", "    STOP RUN.",
              "END PROGRAM PROG.", "IDENTIFICATION DIVISION.", "PROGRAM-ID. SUB.", "DATA DIVISION.", "LINKAGE SECTION.", "01 L-N PIC 9.",
              "01 L-X PIC X.", "PROCEDURE DIVISION USING L-N L-X.", "    DISPLAY L-N L-X", "    ADD 1 TO L-N",
              "    MOVE \"Q\" TO L-X", "    GOBACK."}),
      {"8(33):A literal passed BY REFERENCE is not COBOL 85: the called program gets a copy of it",
-      "10(44):A literal passed BY REFERENCE is not COBOL 85: the called program gets a copy of it"},
-     "3A\n3A\n5 \n6\n"},
+      "10(55):A literal passed BY REFERENCE is not COBOL 85: the called program gets a copy of it"},
+     "3A\n3A\n5 \n5\n"},
     // A READ without NEXT of a file in dynamic access, with AT END or
     // NOT AT END, reads the next record; without them it reads by key.
     {"ReadWithoutNextWithAtEnd",
