@@ -1,8 +1,8 @@
 // The categories of the operands of arithmetic, of the items that count
 // characters, of the count of PERFORM ... TIMES and of comparisons of
-// numbers with characters: checked once
-// the procedure division is read, each statement and condition whole, so
-// that operands read ahead and read again are looked at once. What the arithmetic reads must be
+// numbers with characters: checked once the procedure division is read,
+// each statement and condition whole, so that operands read ahead and
+// read again are looked at once. What the arithmetic reads must be
 // numeric; a numeric-edited item may only receive a result, after
 // GIVING or before the "=" of COMPUTE.
 
