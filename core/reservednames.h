@@ -184,7 +184,7 @@ static const char* const reservedCNames[] = {
     "switch_14", "switch_15", "switch_2", "switch_3", "switch_4", "switch_5", "switch_6",
     "switch_7", "switch_8", "switch_9", "systemClock", "table", "takes", "tallies", "tally",
     "tallyClauseCount", "tallyClauses", "tallyCount", "target", "targetLength", "targetWord",
-    "template", "testClass", "text", "textLength", "this", "thread_local", "throw", "timesSix",
+    "template", "testClass", "text", "textLength", "this", "thread_local", "throw", "timesCount", "timesSix",
     "to", "toInt", "toLength", "toSidi", "toString", "top", "topDigit", "tos", "true", "truncate",
     "try", "type", "type_traits", "typedef", "typeid", "typename", "u128", "uint32_t", "uint64_t",
     "uintptr_t", "underline", "undoPartialWrite", "unhandledSelect", "unimplemented", "union", "unique_ptr", "units",

@@ -293,6 +293,15 @@ int integer(SIDI const& value) {
   return value.sign < 0 ? -result : result;
 }
 
+long long timesCount(SIDI const& value) {
+  // 19 digits fit an unsigned long long; more are past the largest count.
+  if (value.sign <= 0) return 0;
+  if (value.exponent >= 19) return timesCount(~0ULL);
+  unsigned long long count = 0;
+  for (int i = 0; i <= value.exponent; ++i) count = count * 10 + value.mantissa.getDigit(i);
+  return timesCount(count);
+}
+
 // Through the digits as text, so the C library rounds to the nearest
 // double. The text has no decimal point, so no locale can misread it.
 double real(SIDI const& value) {

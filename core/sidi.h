@@ -197,6 +197,14 @@ inline bool operator!=(SIDI const& a, SIDI const& b) { return !(a == b); }
 
 // The integer part; 10 or more integer digits set bit 0x8 and give 0.
 int integer(SIDI const& value);
+
+// How many times PERFORM ... TIMES runs for a count: its integer part,
+// none for a negative one, and the largest long long for a count above
+// it, as many as a run can ever make.
+long long timesCount(SIDI const& value);
+inline long long timesCount(unsigned long long value) {
+  return static_cast<long long>(value < (~0ULL >> 1) ? value : ~0ULL >> 1);
+}
 // The nearest double.
 double real(SIDI const& value);
 

@@ -29,6 +29,17 @@ bool isBinaryInteger(const Descriptor& operand) {
   return operand.isBinary();
 }
 
+// A binary item stored as an unsigned long long, whose value may lie
+// beyond the largest long long.
+bool isWideUnsigned(const Descriptor& operand) {
+  Cobol::DataInfo* info = operand.getDataInfo();
+  if (info == nullptr) return false;
+  CName* type = cReturnDataType(info);
+  const bool wide = type->text == "unsigned long long";
+  TreeNode::deleteTree(type);
+  return wide;
+}
+
 bool isAndOperator(Clip* clip) {
   return clip->getClassNumber() == ClipNumber::CBinaryOperator &&
          std::strcmp(static_cast<CBinaryOperator*>(clip)->operatorText, "&&") == 0;
@@ -124,4 +135,15 @@ Clip* integerExpression(const Descriptor& operand) {
   auto* call = new CFunctionCall("integer");
   call->addArgument(expression(operand));
   return call;
+}
+
+Clip* timesCountExpression(const Descriptor& operand) {
+  if (isNativeInteger(operand)) return operand.content();
+  long long value = 0;
+  if (getIntValue(operand.node, value, 0)) return new CNumericLiteral(value);
+  const bool binary = isBinaryInteger(operand);
+  if (binary && !isWideUnsigned(operand)) return operand.content();
+  auto* count = new CFunctionCall("timesCount");
+  count->addArgument(binary ? operand.content() : expression(operand));
+  return count;
 }

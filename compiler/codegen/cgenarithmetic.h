@@ -26,6 +26,12 @@ bool isNativeInteger(const Descriptor& operand);
 // integer, a literal for a compile-time integer, else the SIDI value cut
 // to an int by the runtime's integer.
 Clip* integerExpression(const Descriptor& operand);
+// How many times PERFORM ... TIMES runs, as a long long node: a native
+// or binary integer item's value and a literal's as they are, negative
+// for a negative count (the loop then never runs); any other operand's
+// integer part through the runtime's timesCount, which also keeps a
+// count beyond a long long at the largest one.
+Clip* timesCountExpression(const Descriptor& operand);
 
 // ---------------------------------------------------------------------
 // The arithmetic framework. Every target carries its ROUNDED flag; keep

@@ -13,7 +13,6 @@
 #include "cgencall.h"
 
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include "cgenprocedure.h"
@@ -398,41 +397,79 @@ Clip* valueArgument(Cobol::ActualParameter* parameter, bool untyped) {
   return castTo(valueType(info).getData(), value);
 }
 
+// A literal of the program's text: its address is a C string constant,
+// which ends in a NUL byte.
+bool isTextConstant(Cobol::CobolNode* operand) {
+  return operand->isKindOf(Cobol::Literal::classNumber) && !operand->isKindOf(Cobol::SpecialRegister::classNumber);
+}
+
+// Storage the called program must not write: a literal of any kind
+// (figurative constants, ALL literals and special registers included)
+// and a function's value, which may be the caller's argument itself.
+bool isConstantStorage(Cobol::CobolNode* operand) {
+  return operand->isKindOf(Cobol::Literal::classNumber) || operand->isKindOf(Cobol::FunctionCall::classNumber);
+}
+
+// The copy of an operand that the called program gets in its place:
+// "char name[length]; memcpy (name, operand, length);". A literal's
+// copy keeps the NUL byte after it, as a C function may read it.
+void declareCopy(Clip* code, const Text& copy, Cobol::CobolNode* operand) {
+  const int textLength = isTextConstant(operand) ? Descriptor(operand, nullptr, nullptr, 0).lengthValue() : -1;
+  Clip* size = textLength >= 0 ? new CNumericLiteral(textLength + 1LL) : wholeLength(operand);
+  Clip* copied = textLength >= 0 ? new CNumericLiteral(textLength + 1LL) : wholeLength(operand);
+  auto* declaration = new CStatement;
+  declaration->add("char ");
+  declaration->add(copy);
+  declaration->add("[");
+  declaration->add(size);
+  declaration->add("]");
+  code->add(declaration);
+  auto* fill = new CCallStatement("memcpy");
+  fill->addArgument(name(copy.getData()));
+  fill->addArgument(address(operand, true));
+  fill->addArgument(copied);
+  code->add(fill);
+}
+
 Clip* callCode(Cobol::CallStatement* call) {
   auto* result = new CDummyBody;
+  bool location = false;
+  if (isLengthOrLocation(call, location)) {
+    result->add(lengthOrLocation(call, location));
+    return result;
+  }
   Clip* code = result;
   const std::vector<PassingMode> modes = passingModes(call);
 
-  // BY CONTENT passes a copy that the callee may change freely.
+  // The C type of each parameter that the prototype names; empty where
+  // there is none.
+  const bool prototyped = call->getProtoType() != nullptr && isAlphanumericLiteral(call->getCallee());
+  std::vector<std::string> types(modes.size());
+  bool passesCount = false;
+  if (prototyped) {
+    PrototypeReader prototype(call->getProtoType());
+    passesCount = prototype.takesParameterCount();
+    for (std::string& type : types) type = prototype.nextType();
+  }
+
+  // The parameters passed by address whose storage the called program
+  // gets a copy of: BY CONTENT, and constant storage passed BY
+  // REFERENCE, which the called program may change as its own item. A
+  // fresh copy each time, so every CALL passes the constant's value.
   std::vector<int> copies(modes.size(), 0);
   int copyCount = 0;
   for (size_t i = 0; i < modes.size(); ++i) {
-    Cobol::CobolNode* operand = call->getUsingParms(static_cast<int>(i))->getValue();
-    if (modes[i] != byContent || operand == nullptr) continue;
+    Cobol::ActualParameter* parameter = call->getUsingParms(static_cast<int>(i));
+    Cobol::CobolNode* operand = parameter->getValue();
+    if (operand == nullptr || passesInteger(parameter, modes[i])) continue;
+    if (prototyped && types[i].find('*') == std::string::npos) continue;
+    if (modes[i] != byContent && !isConstantStorage(operand)) continue;
     if (copyCount == 0) {
       code = result->add(new CBody);
       code->newlinesBefore = 1;
     }
     copies[i] = ++copyCount;
-    const Text copy = numbered("_content_", copyCount);
-    auto* declaration = new CStatement;
-    declaration->add("char ");
-    declaration->add(copy);
-    declaration->add("[");
-    declaration->add(wholeLength(operand));
-    declaration->add("]");
-    code->add(declaration);
-    auto* fill = new CCallStatement("memcpy");
-    fill->addArgument(name(copy.getData()));
-    fill->addArgument(address(operand, true));
-    fill->addArgument(wholeLength(operand));
-    code->add(fill);
-  }
-
-  bool location = false;
-  if (isLengthOrLocation(call, location)) {
-    code->add(lengthOrLocation(call, location));
-    return result;
+    declareCopy(code, numbered("_content_", copyCount), operand);
   }
 
   Cobol::ExceptionHandler* phrases = exceptionPhrases(call);
@@ -458,33 +495,22 @@ Clip* callCode(Cobol::CallStatement* call) {
     target.function = name(found.getData());
   }
   auto* invocation = new CFunctionCall(callable(call, target.function, target.untyped));
-  std::unique_ptr<PrototypeReader> prototype;
-  if (call->getProtoType() != nullptr && isAlphanumericLiteral(call->getCallee())) {
-    prototype = std::make_unique<PrototypeReader>(call->getProtoType());
-    if (prototype->takesParameterCount()) {
-      invocation->addArgument(new CNumericLiteral(static_cast<long long>(modes.size())));
-    }
-  }
+  if (passesCount) invocation->addArgument(new CNumericLiteral(static_cast<long long>(modes.size())));
   for (size_t i = 0; i < modes.size(); ++i) {
     Cobol::ActualParameter* parameter = call->getUsingParms(static_cast<int>(i));
     Cobol::CobolNode* operand = parameter->getValue();
-    std::string type;
-    if (prototype != nullptr) type = prototype->nextType();
-    const bool pointerType = type.find('*') != std::string::npos;
-    if (prototype != nullptr && !pointerType) {
+    const std::string& type = types[i];
+    if (prototyped && type.find('*') == std::string::npos) {
       invocation->addArgument(operand != nullptr ? integerOf(operand) : new CNumericLiteral(0LL));
     } else if (passesInteger(parameter, modes[i])) {
       invocation->addArgument(valueArgument(parameter, target.untyped));
     } else if (operand == nullptr) {
       invocation->addArgument(unimplemented(parameter, callWhere));
-    } else if (modes[i] == byContent) {
-      invocation->addArgument(name(numbered("_content_", copies[i]).getData()));
+    } else if (copies[i] != 0) {
+      Clip* copy = name(numbered("_content_", copies[i]).getData());
+      invocation->addArgument(type.empty() ? copy : castTo(type.c_str(), copy));
     } else if (!type.empty()) {
       invocation->addArgument(castTo(type.c_str(), address(operand, true)));
-    } else if (operand->isKindOf(Cobol::Literal::classNumber) ||
-               operand->isKindOf(Cobol::FunctionCall::classNumber)) {
-      // A constant's address, or a function's value, is read-only.
-      invocation->addArgument(castTo("void *", address(operand, true)));
     } else {
       invocation->addArgument(address(operand, true));
     }

@@ -301,16 +301,18 @@ Clip* timesLoop(Cobol::PerformStatement* statement, Clip* where) {
   Cobol::CobolNode* times = statement->getTimes();
   const Text counter = numbered("_lc_", statement->getSequence());
   Clip* limit;
-  if (times->isKindOf(Cobol::NumericLiteral::classNumber)) {
-    limit = numericConstant(static_cast<Cobol::Literal*>(times)->getName());
+  long long constantCount = 0;
+  if (constantTimesCount(statement, constantCount)) {
+    limit = new CNumericLiteral(constantCount);
   } else {
-    // The count is read once, before the first iteration.
+    // The count is read once, before the first iteration, whole: the
+    // counter and the limit are long long.
     auto* own = new CBody;
     own->newlinesBefore = 1;  // a block of its own, not after a statement
     where->add(own);
     where = own;
     const Text limitName = numbered("_lm_", statement->getSequence());
-    where->add(new CAssignStatement("=", new CName(limitName.getData()), integerExpression(operandOf(times))));
+    where->add(new CAssignStatement("=", new CName(limitName.getData()), timesCountExpression(operandOf(times))));
     limit = new CName(limitName.getData());
   }
   auto* loop = new CFor;

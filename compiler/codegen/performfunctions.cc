@@ -135,6 +135,11 @@ ProgramPerformLayout::~ProgramPerformLayout() {
 
 void startLoopNumbers() { loopNumber = 0; }
 
+bool constantTimesCount(Cobol::PerformStatement* perform, long long& count) {
+  Cobol::CobolNode* times = perform->getTimes();
+  return times != nullptr && times->isKindOf(Cobol::NumericLiteral::classNumber) && getIntValue(times, count, 0);
+}
+
 Clip* openLoopVariables() {
   loopDeclarations = new CDummyBody;
   return loopDeclarations;
@@ -153,8 +158,9 @@ void declareLoopVariables(Cobol::ProcedureSentence* sentence) {
       Cobol::CobolNode* times = perform->getTimes();
       if (times == nullptr) continue;
       perform->setSequence(++loopNumber);
-      if (!times->isKindOf(Cobol::NumericLiteral::classNumber)) declare("int _lm_");
-      declare("int _lc_");
+      long long count = 0;
+      if (!constantTimesCount(perform, count)) declare("long long _lm_");
+      declare("long long _lc_");
     }
   }
 }

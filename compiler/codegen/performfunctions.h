@@ -38,6 +38,11 @@ void startLoopNumbers();
 // at 0 and no path reads it unset.
 Clip* openLoopVariables();
 
+// Whether the count of PERFORM ... TIMES is a numeric literal whose
+// value a long long holds, and that value: such a count is the loop's
+// limit itself, any other is read into a limit variable.
+bool constantTimesCount(Cobol::PerformStatement* perform, long long& count);
+
 // Declares, in the place opened last, the loop variables of the
 // sentence's PERFORM ... TIMES statements, nested ones included. Each
 // statement gets its number. (A SEARCH declares its limit in a block of

@@ -68,6 +68,24 @@ void checkCallResultItem(CobolParser& parser, const Cobol::DataReference* item) 
                       identifier->getName() != nullptr ? identifier->getName() : "");
 }
 
+// A literal passed BY REFERENCE, as programs written for other compilers
+// pass one, is warned of at the literal: COBOL 85 passes items only. The
+// called program gets a copy of it. HP-3000 intrinsics take literals as
+// their dialect passes them.
+void warnOfLiteralsByReference(CobolParser& parser, const Cobol::CallStatement* call) {
+  if (!wantWarnings || call->getIntrinsic3000()) return;
+  int kind = 1;  // BY REFERENCE until a BY phrase says otherwise
+  for (const Cobol::ActualParameter* parameter : call->getUsingParms()) {
+    if (parameter->getKind() != 0) kind = parameter->getKind();
+    const Cobol::CobolNode* value = parameter->getValue();
+    if (kind != 1 || parameter->getBy3000Value() || value == nullptr || !value->isKindOf(Cobol::Literal::classNumber)) {
+      continue;
+    }
+    parser.printWarningAt(parser.stateAt(value),
+                          "A literal passed BY REFERENCE is not COBOL 85: the called program gets a copy of it");
+  }
+}
+
 }  // namespace
 
 Cobol::AlterProcedure* CobolParser::parseAlterProcedure() {
@@ -111,6 +129,7 @@ Cobol::CallStatement* CobolParser::parseCallStatement() {
       call->addUsingParms(parameter);
     }
     if (call->usingParms.empty()) expected("call parameter");
+    warnOfLiteralsByReference(*this, call);
   }
   // Both may be written; the later one is the one kept.
   if (reserved(*this, "RETURNING")) {

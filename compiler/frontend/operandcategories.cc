@@ -1,7 +1,8 @@
 // The categories of the operands of arithmetic, of the items that count
-// characters and of comparisons of numbers with characters: checked once
-// the procedure division is read, each statement and condition whole, so
-// that operands read ahead and read again are looked at once. What the arithmetic reads must be
+// characters, of the count of PERFORM ... TIMES and of comparisons of
+// numbers with characters: checked once the procedure division is read,
+// each statement and condition whole, so that operands read ahead and
+// read again are looked at once. What the arithmetic reads must be
 // numeric; a numeric-edited item may only receive a result, after
 // GIVING or before the "=" of COMPUTE.
 
@@ -264,6 +265,16 @@ void checkComparison(CobolParser& parser, const Cobol::CobolNode* one, const Cob
                       fractional);
 }
 
+// The count of PERFORM ... TIMES is an integer: an item or a literal
+// with decimal places is refused at the count.
+void checkTimesCount(CobolParser& parser, const Cobol::PerformStatement* perform) {
+  const Cobol::CobolNode* count = perform->getTimes();
+  const char* fractional = fractionalNumber(count);
+  if (fractional == nullptr) return;
+  parser.printErrorAt(parser.stateAt(count), "The count of PERFORM ... TIMES must be an integer: %s has decimal places",
+                      fractional);
+}
+
 // Reported at the number, unless it is the left operand that an
 // abbreviated relation (A = B OR = C) shares with the one before: then at
 // its own right operand.
@@ -304,6 +315,9 @@ void CobolParser::checkOperandCategories(Cobol::ProcedureDivision* division) {
        node = node->getNextDeepLimited(division)) {
     const auto* cobol = static_cast<const Cobol::CobolNode*>(node);
     checkCounters(*this, cobol);
+    if (cobol->getClassNumber() == Cobol::PerformStatement::classNumber) {
+      checkTimesCount(*this, static_cast<const Cobol::PerformStatement*>(cobol));
+    }
     if (cobol->isKindOf(Cobol::BinaryRelationalOperation::classNumber)) {
       checkRelation(*this, static_cast<const Cobol::BinaryRelationalOperation*>(cobol));
     } else if (cobol->isKindOf(Cobol::EvaluateStatement::classNumber)) {

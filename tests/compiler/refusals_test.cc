@@ -608,6 +608,26 @@ const RefusalCase cases[] = {
     {"StringPointerScaledByP",
      withStorage({"01 A PIC X(5).", "01 P PIC 9P."}, {"STRING \"AB\" DELIMITED SIZE INTO A WITH POINTER P"}),
      "8(59):The POINTER item of STRING must be a numeric integer item: P is scaled by P", "", {}, {}},
+    // The count of PERFORM ... TIMES is an integer, inline and out of
+    // line: an item or a literal with decimal places is refused at the
+    // count; an item scaled by P, a packed and a binary item count.
+    {"TimesCountWithDecimalPlaces",
+     withStorage({"01 N PIC 9V9 VALUE 1.5."}, {"PERFORM N TIMES", "    DISPLAY \"X\"", "END-PERFORM"}),
+     "7(20):The count of PERFORM ... TIMES must be an integer: N has decimal places", "", {}, {}},
+    {"OutOfLineTimesCountWithDecimalPlaces",
+     source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "DATA DIVISION.", "WORKING-STORAGE SECTION.",
+             "01 N PIC S9(3)V9 COMP-3 VALUE 1.5.", "PROCEDURE DIVISION.", "MAIN-P.", "    PERFORM SHOW N TIMES",
+             "    STOP RUN.", "SHOW.", "    DISPLAY \"X\"."}),
+     "8(25):The count of PERFORM ... TIMES must be an integer: N has decimal places", "", {}, {}},
+    {"TimesCountLiteralWithDecimalPlaces",
+     withStorage({"01 N PIC 9."}, {"PERFORM 2.5 TIMES", "    DISPLAY \"X\"", "END-PERFORM"}),
+     "7(20):The count of PERFORM ... TIMES must be an integer: 2.5 has decimal places", "", {}, {}},
+    {"IntegerTimesCounts",
+     withStorage({"01 H PIC 9P VALUE 20.", "01 C PIC S9(3) COMP-3 VALUE 2.", "01 B PIC 9(4) COMP VALUE 1.",
+                  "01 K PIC 99 VALUE 0."},
+                 {"PERFORM H TIMES ADD 1 TO K END-PERFORM", "PERFORM C TIMES ADD 1 TO K END-PERFORM",
+                  "PERFORM B TIMES ADD 1 TO K END-PERFORM", "DISPLAY K"}),
+     "", "23\n", {}, {}},
     // Sizes known only at run time and figurative constants after BY
     // are not judged; integer counters of every kind count.
     {"InspectAndUnstringOperandsThatAreAllowed",
@@ -1017,6 +1037,21 @@ const WarningCase warningCases[] = {
      {"5(8):The OCCURS clause of T at level 01 is not COBOL 85",
       "7(8):The OCCURS clause of U at level 77 is not COBOL 85"},
      "aauuuugg\n"},
+    // A literal passed BY REFERENCE, written or carried over, also a
+    // figurative constant, is warned of at the literal; one BY CONTENT
+    // is not. The called program gets a copy it may change: the
+    // literal passes its value again.
+    {"LiteralPassedByReference",
+     source({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "DATA DIVISION.", "WORKING-STORAGE SECTION.",
+             "01 W PIC 9 VALUE 5.", "PROCEDURE DIVISION.", "    PERFORM 2 TIMES",
+             "        CALL \"SUB\" USING 3 BY CONTENT \"AB\"", "    END-PERFORM",
+             "    CALL \"SUB\" USING BY CONTENT W BY REFERENCE SPACE", "    DISPLAY W", "    STOP RUN.",
+             "END PROGRAM PROG.", "IDENTIFICATION DIVISION.", "PROGRAM-ID. SUB.", "DATA DIVISION.", "LINKAGE SECTION.", "01 L-N PIC 9.",
+             "01 L-X PIC X.", "PROCEDURE DIVISION USING L-N L-X.", "    DISPLAY L-N L-X", "    ADD 1 TO L-N",
+             "    MOVE \"Q\" TO L-X", "    GOBACK."}),
+     {"8(33):A literal passed BY REFERENCE is not COBOL 85: the called program gets a copy of it",
+      "10(55):A literal passed BY REFERENCE is not COBOL 85: the called program gets a copy of it"},
+     "3A\n3A\n5 \n5\n"},
     // A READ without NEXT of a file in dynamic access, with AT END or
     // NOT AT END, reads the next record; without them it reads by key.
     {"ReadWithoutNextWithAtEnd",

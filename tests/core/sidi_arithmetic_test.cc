@@ -365,6 +365,32 @@ TEST_F(SidiTest, IntegerTakesTheIntegerPart) {
   EXPECT_EQ(cblException, 0x8);
 }
 
+// A PERFORM ... TIMES count: the integer part of any value, none for a
+// negative one, the largest long long for one past it; no exception.
+TEST_F(SidiTest, TimesCountTakesTheWholeIntegerPart) {
+  const long long largest = 9223372036854775807LL;
+  const struct {
+    const char* value;
+    long long count;
+  } cases[] = {
+      {"0", 0},
+      {"2.9", 2},
+      {"0.5", 0},
+      {"-1", 0},
+      {"-4294967295", 0},
+      {"4294967297", 4294967297LL},
+      {"1000000000000000000", 1000000000000000000LL},
+      {"9223372036854775807", largest},
+      {"9223372036854775808", largest},
+      {"18446744073709551617", largest},
+      {"1E31", largest},
+  };
+  for (auto const& c : cases) EXPECT_EQ(timesCount(dec(c.value)), c.count) << c.value;
+  EXPECT_EQ(timesCount(18446744073709551615ULL), largest);
+  EXPECT_EQ(timesCount(9223372036854775806ULL), largest - 1);
+  EXPECT_EQ(cblException, 0);
+}
+
 TEST_F(SidiTest, RealGivesTheNearestDouble) {
   EXPECT_EQ(real(dec("0")), 0.0);
   EXPECT_EQ(real(dec("2.5")), 2.5);

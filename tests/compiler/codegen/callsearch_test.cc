@@ -1,6 +1,7 @@
-// CALL, CANCEL, SEARCH and intrinsic function values through zarvoc: a
-// small program is translated, its generated source must hold the
-// expected pieces, and g++ must accept it without a warning.
+// CALL, CANCEL, SEARCH, PERFORM ... TIMES and intrinsic function values
+// through zarvoc: a small program is translated, its generated source
+// must hold the expected pieces, and g++ must accept it without a
+// warning.
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,10 @@ TEST_F(CallSearchTest, CallPassesEachParameterByItsMode) {
                           "  {\n    char _content_1[5];\n    memcpy (_content_1, _B_v_2, 5);\n"
                           "    char _content_2[4];\n    memcpy (_content_2, _A_v_1, 4);\n"
                           "    cobprog_sub (_A_v_1, _content_1, _content_2, _N_v_3, _M_v_4, 5);\n  }",
-                          "cobprog_lit ((void *)\"TEXT\");"});
+                          // A literal BY REFERENCE: a fresh copy, its NUL byte
+                          // included, that the called program may change.
+                          "  {\n    char _content_1[5];\n    memcpy (_content_1, \"TEXT\", 5);\n"
+                          "    cobprog_lit (_content_1);\n  }"});
   // The declaration follows the same carried-over modes.
   expectPieces(t.header, {"extern \"C\" void cobprog_sub(void *, void *, void *, int, int, int);"});
   EXPECT_EQ(compileErrors(), "");
@@ -111,6 +115,24 @@ TEST_F(CallSearchTest, PrototypeNamesTheFunctionAndTheParameterTypes) {
   expectPieces(t.source, {"c_func (2, (char *)_A_v_1, integer (SIDI (_B_v_2, 5)));",
                           "_N_v_3 = 5;",
                           "move0 (&_L_v_9, 0x12000002, (long long)(intptr_t)_B_v_2);"});
+  EXPECT_EQ(compileErrors(), "");
+}
+
+// The loop variables of PERFORM ... TIMES are long long: a count beyond
+// 32 bits runs whole. A decimal count and an unsigned 64-bit binary one
+// are read through timesCount, any other binary count as it is; a
+// literal count is the limit itself.
+TEST_F(CallSearchTest, PerformTimesCountsInLongLong) {
+  Translation t = translate({"01 D PIC 9(12).", "01 U BINARY-DOUBLE UNSIGNED.", "01 B PIC S9(18) COMP."},
+                            {"PERFORM D TIMES CONTINUE END-PERFORM", "PERFORM U TIMES CONTINUE END-PERFORM",
+                             "PERFORM B TIMES CONTINUE END-PERFORM", "PERFORM 4294967297 TIMES CONTINUE END-PERFORM",
+                             "STOP RUN."});
+  EXPECT_EQ(t.status, 0) << t.err;
+  expectPieces(t.source, {"long long _lm_1 = 0;\n  long long _lc_1 = 0;",
+                          "_lm_1 = timesCount (SIDI (_D_v_1, 0xc000000));\n    for (_lc_1 = 1; _lc_1 <= _lm_1; _lc_1++)",
+                          "_lm_2 = timesCount (_U_v_2);", "_lm_3 = _B_v_3;",
+                          "long long _lc_4 = 0;", "for (_lc_4 = 1; _lc_4 <= 4294967297LL; _lc_4++)"});
+  EXPECT_EQ(t.source.find("_lm_4"), std::string::npos) << t.source;
   EXPECT_EQ(compileErrors(), "");
 }
 
@@ -173,9 +195,13 @@ TEST_F(CallSearchTest, FunctionValuesAsCallArguments) {
                 "auto _fn_5 = NUMVAL_C ((const char *)_X_v_4, 5, (const char *)_Y_v_5, 5);\n"
                 "    _tmp_2 = 0;\n    _len_2 = 0;\n    _tmp_2 = (const char *)_X_v_4;\n    _len_2 = 5;\n"
                 "    if (compare (_Y_v_5, 5, 0, _tmp_2, _len_2, 0) > 0) {",
-                "cobprog_f (integer (_fn_1), integer (_fn_2), 30 - (10 - occursDepending (integer (SIDI (_N_v_1, "
-                "0x2000000)), 10)) * 3, integer (_fn_4), integer (_fn_5), (void *)_tmp_2);",
-                "if (compare (_Y_v_5, 5, 0, _tmp_3, _len_3, 0) < 0) {", "  goto _L_1;\n  const char *_tmp_3;"});
+                // MAX and MIN give one of their arguments: BY REFERENCE
+                // passes a copy, which the called program may change.
+                "char _content_1[_len_2];\n      memcpy (_content_1, _tmp_2, _len_2);\n"
+                "      cobprog_f (integer (_fn_1), integer (_fn_2), 30 - (10 - occursDepending (integer (SIDI (_N_v_1, "
+                "0x2000000)), 10)) * 3, integer (_fn_4), integer (_fn_5), _content_1);",
+                "if (compare (_Y_v_5, 5, 0, _tmp_3, _len_3, 0) < 0) {", "  goto _L_1;\n  const char *_tmp_3;",
+                "memcpy (_content_1, _tmp_3, _len_3);\n      cobprog_g (_content_1);"});
   // No initialised declaration stands in the way of the jump.
   EXPECT_EQ(compileErrors(), "");
 }

@@ -748,7 +748,7 @@ TEST_F(ProgramRunTest, SqlCursorIsReported) {
 // HP-3000: CALL INTRINSIC through the intrinsic table (COBINTR in the
 // directory zarvoc runs in): the source includes the intrinsics header
 // and calls each intrinsic by its prototype, linked with the HP-3000
-// library.
+// library. A literal passed by address arrives as a copy of its text.
 TEST_F(ProgramRunTest, IntrinsicCallsThroughTheTable) {
   const std::string program =
       "       IDENTIFICATION DIVISION.\n"
@@ -763,13 +763,15 @@ TEST_F(ProgramRunTest, IntrinsicCallsThroughTheTable) {
       "               GIVING TEXT-LEN.\n"
       "           DISPLAY NUM-TEXT.\n"
       "           CALL INTRINSIC \"PRINT\" USING NUM-TEXT, TEXT-LEN, 0.\n"
+      "           CALL INTRINSIC \"PRINT\" USING \"HELLO\", 5, 0.\n"
       "           STOP RUN.\n";
   std::ifstream table(std::string(ZARVO_PLUGIN_HEADERS) + "/COBINTR");
   dir.write("COBINTR", std::string(std::istreambuf_iterator<char>(table), std::istreambuf_iterator<char>()));
   const std::string plugins = std::string(ZARVO_PLUGIN_DIR) + "/";
   translatedWith("hptest", program, {"-3", "-p", plugins},
-                 {"#include \"intrinsics.h\"\n", "ASCII (1234, 10, (char *)_NUM_TEXT_v_1)"});
-  expectCleanRun(build("hptest", "", plugins + "libzarvo3000.a"), "1234      \n1234\n");
+                 {"#include \"intrinsics.h\"\n", "ASCII (1234, 10, (char *)_NUM_TEXT_v_1)",
+                  "memcpy (_content_1, \"HELLO\", 6);\n    PRINT ((char *)_content_1, 5, 0);"});
+  expectCleanRun(build("hptest", "", plugins + "libzarvo3000.a"), "1234      \n1234\nHELLO\n");
 }
 
 // HP-3000: CONDITION-CODE reads the condition code without any CALL
