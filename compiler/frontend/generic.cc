@@ -117,10 +117,10 @@ bool inSortedWords(const char* word, const char* const (&words)[n]) {
 
 }  // namespace
 
+bool dataClauseWord(const char* word) { return inSortedWords(word, dataRecordClauseWords); }
+
 int DataRecordRecoverer::recover(Parser& parser) {
-  return lookAhead(parser, [](CobolParser& p) {
-    return inSortedWords(p.reservedWord(), dataRecordClauseWords);
-  });
+  return lookAhead(parser, [](CobolParser& p) { return dataClauseWord(p.reservedWord()); });
 }
 
 int ReportGroupRecoverer::recover(Parser& parser) {
