@@ -1585,6 +1585,10 @@ class CobolParser : public AllTokenParser {
   bool screenAttributeClause(Cobol::ScreenDescription* entry, bool& signAlone);
   bool screenDataClause(Cobol::ScreenDescription* entry);  // FROM, TO, USING
   Cobol::IdOrLiteral* screenSource();                       // after FROM
+  // A reserved word written as a screen entry's name (05 NEXT PIC X FROM
+  // A): reported, and the entry named by it, as for a data item
+  // (reservednames.cc). False, with nothing consumed, otherwise.
+  bool reservedWordAsScreenName(Cobol::ScreenDescription* entry);
   // A table named after FROM without subscripts needs as many OCCURS
   // levels around the entry, now that its superiors are known.
   void checkScreenSource(Cobol::ScreenDescription* entry);

@@ -146,8 +146,9 @@ const char* const screenClauseWords[] = {
 
 }  // namespace
 
+bool screenClauseWord(const char* word) { return inSortedWords(word, screenClauseWords); }
+
 int ScreenDescriptionRecoverer::recover(Parser& parser) {
   // Most screen words are not reserved: any word counts.
-  return lookAhead(parser,
-                   [](CobolParser& p) { return inSortedWords(p.id(), screenClauseWords); });
+  return lookAhead(parser, [](CobolParser& p) { return screenClauseWord(p.id()); });
 }

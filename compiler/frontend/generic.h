@@ -127,6 +127,10 @@ class ReportGroupRecoverer final : public Recoverer {
   int recover(Parser& parser) override;
 };
 
+// Whether word, which may be null, is one of the words that start a
+// clause of a screen entry, reserved or not.
+bool screenClauseWord(const char* word);
+
 // Resumes at a word that starts a clause of a screen entry (LINE, PIC,
 // FROM, HIGHLIGHT, ...). Most screen words are not reserved, so any word
 // counts, reserved or not.

@@ -91,8 +91,9 @@ bool completeInItsWord(CobolParser& parser) {
 
 // Whether the clause that word began goes on with the clause word next:
 // IS after most of them (VALUE IS), a usage after USAGE, LEADING after
-// SIGN and so on. Consumes nothing.
-bool clauseGoesOn(CobolParser& parser, const char* word) {
+// SIGN and so on; in a screen entry SCREEN or LINE after BLANK. Consumes
+// nothing.
+bool clauseGoesOn(CobolParser& parser, const char* word, bool screen = false) {
   const ParserState start = parser.getParserState();
   auto next = [&parser](std::initializer_list<const char*> words) {
     for (const char* each : words) {
@@ -113,6 +114,8 @@ bool clauseGoesOn(CobolParser& parser, const char* word) {
     goesOn = next({"NUMERIC", "ALPHABETIC", "ALPHABETIC-LOWER", "ALPHABETIC-UPPER", "BOOLEAN"});
   } else if (is(word, "WITH")) {
     goesOn = next({"POINTER"});
+  } else if (is(word, "BLANK") && screen) {
+    goesOn = next({"SCREEN", "LINE"});
   }
   parser.setParserState(start);
   return goesOn;
@@ -120,12 +123,19 @@ bool clauseGoesOn(CobolParser& parser, const char* word) {
 
 // After PIC or PICTURE: whether a clause word stands where its
 // character-string should, read as characters so that a picture string
-// is not made a word.
-bool clauseWordForPicture(CobolParser& parser) {
+// is not made a word. Screen clause words need not be reserved.
+bool clauseWordForPicture(CobolParser& parser, bool screen = false) {
   Text word;
   parser.wordAhead(word);
-  return word.size() > 0 && !is(word.getData(), "IS") && parser.checkReservedWord(word.getData()) != nullptr &&
-         dataClauseWord(word.getData());
+  if (word.size() == 0 || is(word.getData(), "IS")) return false;
+  if (screen) return screenClauseWord(word.getData());
+  return parser.checkReservedWord(word.getData()) != nullptr && dataClauseWord(word.getData());
+}
+
+// Whether a clause of a screen entry starts here. Consumes nothing.
+bool screenClauseFollows(CobolParser& parser) {
+  ScreenDescriptionRecoverer clauseWord;
+  return clauseWord.recover(parser) != 0 || usageFollows(parser);
 }
 
 // Whether a picture holds nothing but digit positions, a sign, an assumed
@@ -264,4 +274,34 @@ Cobol::Index* CobolParser::reservedWordAsIndexName(bool first) {
   takeReservedWordAsName(name.getData(), "an index", index, start);
   setCoordinates(index, start);
   return index;
+}
+
+bool CobolParser::reservedWordAsScreenName(Cobol::ScreenDescription* entry) {
+  const ParserState start = getParserState();
+  const bool clauseWord = screenClauseFollows(*this);
+  // A clause whole in its word begins an entry without a name.
+  if (clauseWord && completeInItsWord(*this)) return false;
+  const char* word = reservedWord();
+  if (word == nullptr || is(word, "FILLER")) {
+    setParserState(start);
+    return false;
+  }
+  const Text name(word);
+  const ParserState afterWord = getParserState();
+  bool named = false;
+  if (is(word, "PIC") || is(word, "PICTURE")) {
+    named = clauseWordForPicture(*this, true);
+  } else {
+    const bool period = dot() != nullptr;
+    setParserState(afterWord);
+    named = (period || screenClauseFollows(*this)) && !(clauseWord && clauseGoesOn(*this, word, true));
+  }
+  if (!named) {
+    setParserState(start);
+    return false;
+  }
+  setParserState(afterWord);
+  entry->setName(name.getData());
+  takeReservedWordAsName(name.getData(), "a screen item", entry, start);
+  return true;
 }

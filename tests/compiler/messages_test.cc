@@ -800,6 +800,14 @@ const MessageCase reservedNameCases[] = {
                   "    MOVE SELECT TO ROUNDED", "    DISPLAY TT", "    EXIT PROGRAM."}),
      {"5(11):SELECT is a reserved word and cannot name a data item",
       "6(11):ROUNDED is a reserved word and cannot name a data item", "9(20):Item 'TT' is not defined"}},
+    {"ReservedWordsAsScreenNames",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "DATA DIVISION.", "WORKING-STORAGE SECTION.",
+                  "01 A PIC X(4).", "SCREEN SECTION.", "01 NEXT.", "   05 VALUE PIC X(4) FROM A LINE 2 COL 1.",
+                  "   05 PIC PIC X TO A.", "   05 LINE 3 COL 1 VALUE \"OK\".", "PROCEDURE DIVISION.",
+                  "    DISPLAY NEXT", "    ACCEPT NEXT", "    DISPLAY TT", "    STOP RUN."}),
+     {"7(11):NEXT is a reserved word and cannot name a screen item",
+      "8(14):VALUE is a reserved word and cannot name a screen item",
+      "9(14):PIC is a reserved word and cannot name a screen item", "14(20):Item 'TT' is not defined"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(ReservedNames, MessageTest, ::testing::ValuesIn(reservedNameCases),
