@@ -1286,6 +1286,11 @@ class CobolParser : public AllTokenParser {
   // by the entry's clauses or its period: reported, and the entry named by
   // it (reservednames.cc). False, with nothing consumed, otherwise.
   bool reservedWordAsItemName(Cobol::DataRecord* entry);
+  // The reserved word next, consumed, when it names the data entry (or,
+  // with screen, the screen entry) it begins: the entry's period or
+  // next clause follows it, and a clause it would begin itself could
+  // not go on there. Null, with nothing consumed, otherwise.
+  const char* reservedWordNamingEntry(bool screen);
   // After the clauses of an entry without a name, which begin at at: a
   // clause word there that is the whole of its clause (INDEX, GLOBAL,
   // LEADING) and that the rest of the entry contradicts (a PICTURE, no

@@ -66,12 +66,23 @@ bool clauseFollows(CobolParser& parser) {
   return clauseWord.recover(parser) != 0 || usageFollows(parser);
 }
 
+// Whether a clause of a screen entry starts here. Consumes nothing.
+bool screenClauseFollows(CobolParser& parser) {
+  ScreenDescriptionRecoverer clauseWord;
+  return clauseWord.recover(parser) != 0 || usageFollows(parser);
+}
+
+// The same for a data entry or, with screen, a screen entry.
+bool entryClauseFollows(CobolParser& parser, bool screen) {
+  return screen ? screenClauseFollows(parser) : clauseFollows(parser);
+}
+
 // Whether the entry goes on after a name here: its period or a clause.
-bool entryGoesOn(CobolParser& parser) {
+bool entryGoesOn(CobolParser& parser, bool screen = false) {
   const ParserState start = parser.getParserState();
   const bool period = parser.dot() != nullptr;
   parser.setParserState(start);
-  return period || clauseFollows(parser);
+  return period || entryClauseFollows(parser, screen);
 }
 
 // Whether the clause word next is the whole of its clause: a usage,
@@ -132,12 +143,6 @@ bool clauseWordForPicture(CobolParser& parser, bool screen = false) {
   return parser.checkReservedWord(word.getData()) != nullptr && dataClauseWord(word.getData());
 }
 
-// Whether a clause of a screen entry starts here. Consumes nothing.
-bool screenClauseFollows(CobolParser& parser) {
-  ScreenDescriptionRecoverer clauseWord;
-  return clauseWord.recover(parser) != 0 || usageFollows(parser);
-}
-
 // Whether a picture holds nothing but digit positions, a sign, an assumed
 // decimal point and scaling positions.
 bool numericPicture(const Cobol::Picture* picture, bool decimalPointIsComma, char currencySymbol) {
@@ -156,37 +161,38 @@ bool signedPicture(const Cobol::Picture* picture, bool decimalPointIsComma, char
 
 }  // namespace
 
-bool CobolParser::reservedWordAsItemName(Cobol::DataRecord* entry) {
+const char* CobolParser::reservedWordNamingEntry(bool screen) {
   const ParserState start = getParserState();
-  const bool clauseWord = clauseFollows(*this);
+  const bool clauseWord = entryClauseFollows(*this, screen);
   // Such a clause is judged with the rest of the entry.
-  if (clauseWord && completeInItsWord(*this)) return false;
+  if (clauseWord && completeInItsWord(*this)) return nullptr;
   const char* word = reservedWord();
   if (word == nullptr || is(word, "FILLER")) {
     setParserState(start);
-    return false;
+    return nullptr;
   }
-  const Text name(word);
   const ParserState afterWord = getParserState();
   bool named = false;
   if (!clauseWord) {
-    named = entryGoesOn(*this);
+    named = entryGoesOn(*this, screen);
   } else if (is(word, "PIC") || is(word, "PICTURE")) {
-    named = clauseWordForPicture(*this);
-  } else if (is(word, "POINTER") || is(word, "PROGRAM-POINTER")) {
+    named = clauseWordForPicture(*this, screen);
+  } else if (!screen && (is(word, "POINTER") || is(word, "PROGRAM-POINTER"))) {
     // Usages this compiler does not take, whole in their word: the period
     // after them says nothing of a name.
     named = clauseFollows(*this) && !clauseGoesOn(*this, word);
   } else {
-    named = entryGoesOn(*this) && !clauseGoesOn(*this, word);
+    named = entryGoesOn(*this, screen) && !clauseGoesOn(*this, word, screen);
   }
-  if (!named) {
-    setParserState(start);
-    return false;
-  }
-  setParserState(afterWord);
-  nameEntryByReservedWord(entry, name.getData(), start);
-  return true;
+  setParserState(named ? afterWord : start);
+  return named ? word : nullptr;
+}
+
+bool CobolParser::reservedWordAsItemName(Cobol::DataRecord* entry) {
+  const ParserState start = getParserState();
+  const char* word = reservedWordNamingEntry(false);
+  if (word != nullptr) nameEntryByReservedWord(entry, word, start);
+  return word != nullptr;
 }
 
 void CobolParser::clauseWordAsItemName(Cobol::DataRecord* entry, const ParserState& at) {
@@ -278,30 +284,9 @@ Cobol::Index* CobolParser::reservedWordAsIndexName(bool first) {
 
 bool CobolParser::reservedWordAsScreenName(Cobol::ScreenDescription* entry) {
   const ParserState start = getParserState();
-  const bool clauseWord = screenClauseFollows(*this);
-  // A clause whole in its word begins an entry without a name.
-  if (clauseWord && completeInItsWord(*this)) return false;
-  const char* word = reservedWord();
-  if (word == nullptr || is(word, "FILLER")) {
-    setParserState(start);
-    return false;
-  }
-  const Text name(word);
-  const ParserState afterWord = getParserState();
-  bool named = false;
-  if (is(word, "PIC") || is(word, "PICTURE")) {
-    named = clauseWordForPicture(*this, true);
-  } else {
-    const bool period = dot() != nullptr;
-    setParserState(afterWord);
-    named = (period || screenClauseFollows(*this)) && !(clauseWord && clauseGoesOn(*this, word, true));
-  }
-  if (!named) {
-    setParserState(start);
-    return false;
-  }
-  setParserState(afterWord);
-  entry->setName(name.getData());
-  takeReservedWordAsName(name.getData(), "a screen item", entry, start);
+  const char* word = reservedWordNamingEntry(true);
+  if (word == nullptr) return false;
+  entry->setName(word);
+  takeReservedWordAsName(word, "a screen item", entry, start);
   return true;
 }
