@@ -178,9 +178,9 @@ const char* CobolParser::reservedWordNamingEntry(bool screen) {
   } else if (is(word, "PIC") || is(word, "PICTURE")) {
     named = clauseWordForPicture(*this, screen);
   } else if (!screen && (is(word, "POINTER") || is(word, "PROGRAM-POINTER"))) {
-    // Usages this compiler does not take, whole in their word: the period
-    // after them says nothing of a name.
-    named = clauseFollows(*this) && !clauseGoesOn(*this, word);
+    // Usages this compiler does not take, whole in their word: only a
+    // picture, which they never have, says they were meant as a name.
+    named = optionalReserved("PIC") != nullptr || optionalReserved("PICTURE") != nullptr;
   } else {
     named = entryGoesOn(*this, screen) && !clauseGoesOn(*this, word, screen);
   }
