@@ -175,11 +175,12 @@ bool CobolParser::id0(Text& text) {
   auto takes = [&](int c) {
     const bool joiner = c == '-' || c == '_';
     // A byte outside the character set is taken as the letter it was
-    // meant to be; the word is reported where it is read (id).
+    // meant to be, in a word that has a letter of its own; the word is
+    // reported where it is read (id). Bytes alone are no word.
     const bool foreign = c >= 0x80;
     // A word never begins with a joiner.
     if ((!isWordCharacter(c) && !foreign) || (last < 0 && joiner)) return false;
-    hasLetter = hasLetter || isA(byte(c)) || foreign;
+    hasLetter = hasLetter || isA(byte(c));
     hasJoiner = hasJoiner || joiner;
     text.add(joiner || foreign ? byte(c) : ans(byte(c)));
     last = c;
