@@ -1315,8 +1315,9 @@ class CobolParser : public AllTokenParser {
   // An index name of INDEXED BY, the first or a later one: a data name
   // or such a reserved word.
   Cobol::Index* indexName(bool first);
-  // The reserved words reported as the names of files or data items of
-  // the program being read, taken as those names from there on.
+  // The reserved words reported as the names of files, data items,
+  // conditions, indexes or screen items of the program being read, taken
+  // as those names from there on.
   std::set<std::string> reservedWordsAsNames;
   // Reports word, read at at, as a reserved word that cannot name what
   // ("a file", "a data item"), and takes it as the name of node from
