@@ -242,7 +242,9 @@ void CobolParser::nameEntryByReservedWord(Cobol::DataRecord* entry, const char* 
 bool CobolParser::reservedWordNamesEntry(Cobol::DataDescription* entry, std::initializer_list<const char*> clauses,
                                          const char* what) {
   const ParserState start = getParserState();
-  bool named = reservedWord() != nullptr;
+  // FILLER says there is no name: it keeps the message of a missing one.
+  const char* word = reservedWord();
+  bool named = word != nullptr && !is(word, "FILLER");
   if (named) {
     named = false;
     for (const char* clause : clauses) named = named || optionalReserved(clause) != nullptr;
