@@ -244,6 +244,11 @@ class CobolParser : public AllTokenParser {
   const char* commentEntry();
   // The character-string after PIC or PICTURE, an optional IS skipped.
   const char* pictureString();
+  // The next token's text when it is held; otherwise the word characters
+  // that stand next, appended to text without making a token of them,
+  // so that the scanner that reads them later takes them as its own (a
+  // picture string after PIC). Consumes nothing.
+  void wordAhead(Text& text);
 
   // Scanners: read one token's characters and append its text to text.
   // On no match they restore the input position and leave text as it
@@ -454,6 +459,10 @@ class CobolParser : public AllTokenParser {
   // The items that a reference found together with another one, each
   // reported once, at its first such reference.
   std::set<const Cobol::CobolNode*> ambiguousReported;
+  // The tokens of the references whose subscripts were reported wrong in
+  // number: a reference read ahead and read again (the operands of ADD
+  // before GIVING) has its message once.
+  std::set<std::uint32_t> subscriptsReported;
   Cobol::DataReference* parseDataReference();
   Cobol::DataIdentifier* parseDataIdentifier();
   // An operand of MOVE, ADD or SUBTRACT CORRESPONDING: a data identifier
@@ -706,6 +715,11 @@ class CobolParser : public AllTokenParser {
   bool prefixedLiteralFollows(bool national);
   // The next character of the reference-format reader, not consumed.
   int peekFormatted();
+  // A word read from start on that holds a byte outside the character
+  // set (a Latin-1 or UTF-8 letter): reported at its first such
+  // character, named, once for each word however often it is written.
+  void foreignCharacterInWord(const inputState& start, const Text& word);
+  std::set<std::string> wordsWithForeignCharacters;
   // Reports a lexical error at the place where, showing the character c
   // (none when c is -1).
   void lexicalError(const inputState& where, const char* format, int c = -1);
@@ -1272,10 +1286,58 @@ class CobolParser : public AllTokenParser {
   // by the entry's clauses or its period: reported, and the entry named by
   // it (reservednames.cc). False, with nothing consumed, otherwise.
   bool reservedWordAsItemName(Cobol::DataRecord* entry);
-  // The reserved words reported as the names of files or data items of
-  // the program being read, taken as those names from there on.
+  // The reserved word next, consumed, when it names the data entry (or,
+  // with screen, the screen entry) it begins: the entry's period or
+  // next clause follows it, and a clause it would begin itself could
+  // not go on there. Null, with nothing consumed, otherwise.
+  const char* reservedWordNamingEntry(bool screen);
+  // After the clauses of an entry without a name, which begin at at: a
+  // clause word there that is the whole of its clause (INDEX, GLOBAL,
+  // LEADING) and that the rest of the entry contradicts (a PICTURE, no
+  // name) was meant as the entry's name. It is reported, its clause
+  // dropped, and the entry named by it.
+  void clauseWordAsItemName(Cobol::DataRecord* entry, const ParserState& at);
+  // Reports a reserved word at at as the entry's name and names the
+  // entry by it.
+  void nameEntryByReservedWord(Cobol::DataRecord* entry, const char* word, const ParserState& at);
+  // A reserved word followed by one of the words of the clause that
+  // follows a name in a level-88 or level-66 entry (88 ON VALUE 1, 66
+  // NEXT RENAMES A): reported as the name of what, and the entry named by
+  // it. False, with nothing consumed, otherwise.
+  bool reservedWordNamesEntry(Cobol::DataDescription* entry, std::initializer_list<const char*> clauses,
+                              const char* what);
+  // A reserved word where an index name of INDEXED BY stands, followed
+  // by the entry's period or next clause or by another name: reported,
+  // and an index named by it. A clause word is such a name only in the
+  // first place, before the period or a clause. Null, with nothing
+  // consumed, otherwise.
+  Cobol::Index* reservedWordAsIndexName(bool first);
+  // An index name of INDEXED BY, the first or a later one: a data name
+  // or such a reserved word.
+  Cobol::Index* indexName(bool first);
+  // The reserved words reported as the names of files, data items,
+  // conditions, indexes or screen items of the program being read, taken
+  // as those names from there on.
   std::set<std::string> reservedWordsAsNames;
-  void takeReservedWordAsName(const char* word);
+  // Reports word, read at at, as a reserved word that cannot name what
+  // ("a file", "a data item"), and takes it as the name of node from
+  // there on.
+  void takeReservedWordAsName(const char* word, const char* what, TreeNode* node, const ParserState& at);
+  bool takenAsName(const char* word) const { return reservedWordsAsNames.count(word) != 0; }
+  // The names of declarations refused where they stand in the program
+  // being read, with the class of the declaration (a level-88 entry with
+  // no item before it, a file description without its SELECT entry): a
+  // reference that finds nothing by one of them is read as it would be
+  // with the declaration and draws no message of its own, the mistake
+  // having been reported once.
+  std::map<std::string, int> refusedNames;
+  bool refusedAs(const char* name, int declarationClass) const {
+    const auto found = refusedNames.find(name);
+    return found != refusedNames.end() && found->second == declarationClass;
+  }
+  // A word that names a file whose description was refused, consumed;
+  // false, with nothing consumed, when none is next.
+  bool refusedFileName();
   // True when word, read in FILE-CONTROL, is reserved there though the
   // reserved-word table lacks it. Looks at the words after it.
   bool fileControlWord(const char* word);
@@ -1529,6 +1591,10 @@ class CobolParser : public AllTokenParser {
   bool screenAttributeClause(Cobol::ScreenDescription* entry, bool& signAlone);
   bool screenDataClause(Cobol::ScreenDescription* entry);  // FROM, TO, USING
   Cobol::IdOrLiteral* screenSource();                       // after FROM
+  // A reserved word written as a screen entry's name (05 NEXT PIC X FROM
+  // A): reported, and the entry named by it, as for a data item
+  // (reservednames.cc). False, with nothing consumed, otherwise.
+  bool reservedWordAsScreenName(Cobol::ScreenDescription* entry);
   // A table named after FROM without subscripts needs as many OCCURS
   // levels around the entry, now that its superiors are known.
   void checkScreenSource(Cobol::ScreenDescription* entry);

@@ -263,6 +263,7 @@ Cobol::ProgramDefinition* CobolParser::parseProgramDefinition() {
     resetLexicalSettings();
     programsEndedEarly.clear();
     reservedWordsAsNames.clear();
+    refusedNames.clear();
   }
   enterLexLevel();
   ++programDepth;

@@ -198,6 +198,14 @@ void CobolParser::dataEntries(Cobol::CobolNode* owner, bool withExec) {
       }
       return true;
     }
+    // A condition name with no item before it, reported as a level
+    // number out of place: passed over whole, so that none of its values
+    // is taken for the level number of an entry.
+    if (Cobol::ConditionName* stray = parseConditionName()) {
+      if (stray->getName() != nullptr) refusedNames[stray->getName()] = Cobol::ConditionName::classNumber;
+      discardEntry(*this, stray);
+      return true;
+    }
     return false;
   });
 

@@ -75,11 +75,13 @@ Cobol::DataRecord* CobolParser::parseDataRecord() {
 
   auto* entry = new Cobol::DataRecord;
   entry->setLevel(static_cast<unsigned char>(level));
+  const ParserState nameAt = getParserState();
+  bool unnamed = false;
   if (const char* name = dataName()) {
     entry->setName(name);
     addSymbol(name, entry);
   } else if (optionalReserved("FILLER") == nullptr) {
-    reservedWordAsItemName(entry);
+    unnamed = !reservedWordAsItemName(entry);
   }
 
   const bool complete = entryClauses(*this, [this, entry](bool& signAlone) {
@@ -93,6 +95,7 @@ Cobol::DataRecord* CobolParser::parseDataRecord() {
     }
     return dataRecordClause(entry, signAlone);
   });
+  if (unnamed) clauseWordAsItemName(entry, nameAt);
   // An entry cut short by a resumption point is returned as far as it
   // got.
   if (!complete) return entry;

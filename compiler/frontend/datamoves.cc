@@ -339,7 +339,13 @@ Cobol::InitializeStatement* CobolParser::parseInitializeStatement() {
 }
 
 Cobol::SetStatement* CobolParser::parseSetStatement() {
-  if (optionalReserved("LAST") != nullptr) {
+  // LAST declared as a name (reported there) names it unless EXCEPTION
+  // follows.
+  const ParserState start = getParserState();
+  const bool lastAsName =
+      takenAsName("LAST") && !(optionalReserved("LAST") != nullptr && optionalReserved("EXCEPTION") != nullptr);
+  setParserState(start);
+  if (!lastAsName && optionalReserved("LAST") != nullptr) {
     Cobol::SetSavedException* set = new Cobol::SetSavedException;
     if (requiredReserved("EXCEPTION") != nullptr && requiredReserved("TO") != nullptr) {
       requiredReserved("OFF");

@@ -188,7 +188,13 @@ Cobol::DataReference* CobolParser::lookupDataReference(const TextList& names, co
   // So is TALLY, shared with the programs the outermost one contains.
   if (candidate == nullptr && namesTally(names)) candidate = tallyRegister();
   if (candidate == nullptr) {
-    report("Item '%s' is not defined");
+    // A condition name whose entry was refused is read as one.
+    if (refusedAs(name.getData(), Cobol::ConditionName::classNumber)) {
+      Cobol::ConditionNameIdentifier* condition = new Cobol::ConditionNameIdentifier;
+      condition->setName(name.getData());
+      return condition;
+    }
+    if (refusedNames.count(name.getData()) == 0) report("Item '%s' is not defined");
     Cobol::DataIdentifier* undefined = new Cobol::DataIdentifier;
     undefined->setName(name.getData());
     return undefined;
@@ -229,12 +235,15 @@ Cobol::DataIdentifier* CobolParser::parseDataIdentifier() {
   const int required = identifier->ref != nullptr ? occursLevels(identifier->ref) : 0;
   if (required > 0) {
     Cobol::Subscripts* subscripts = identifier->setSubscripts(parseSubscripts());
-    if (subscripts == nullptr) {
-      printErrorAt(start, "Missing subscript");
-    } else if (subscripts->getSubscriptsCount() < required) {
-      printErrorAt(start, "Not enough sibscripts");
-    } else if (subscripts->getSubscriptsCount() > required) {
-      printErrorAt(start, "Too many sub-scripts");
+    const int count = subscripts != nullptr ? subscripts->getSubscriptsCount() : 0;
+    if (count != required && subscriptsReported.insert(static_cast<std::uint32_t>(start.position)).second) {
+      if (subscripts == nullptr) {
+        printErrorAt(start, "Missing subscript");
+      } else if (count < required) {
+        printErrorAt(start, "Not enough sibscripts");
+      } else {
+        printErrorAt(start, "Too many sub-scripts");
+      }
     }
   }
   identifier->setSubstring(parseSubString());
@@ -361,7 +370,9 @@ Cobol::DataReference* CobolParser::idOrSpecialRegister() {
 Cobol::FunctionCall* CobolParser::parseFunctionCall() {
   const ParserState start = getParserState();
   if (optionalReserved("LENGTH") != nullptr) {
-    optionalReserved("OF");
+    // LENGTH declared as a data item's name names that item, unless OF
+    // makes it the register.
+    if (optionalReserved("OF") == nullptr && takenAsName("LENGTH")) return giveBack(*this, start);
     Cobol::FunctionCall* length = new Cobol::FunctionCall;
     length->setName("LENGTH");
     if (length->addParameters(parseDataIdentifier()) == nullptr) expected("identifier");
@@ -370,6 +381,8 @@ Cobol::FunctionCall* CobolParser::parseFunctionCall() {
   const char* name = nullptr;
   if (optionalReserved("FUNCTION") != nullptr) {
     name = functionName();
+    // So does FUNCTION without a function's name after it.
+    if (name == nullptr && takenAsName("FUNCTION")) return giveBack(*this, start);
     if (name == nullptr) {
       expected("function name");
       return new Cobol::FunctionCall;

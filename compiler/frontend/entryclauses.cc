@@ -281,9 +281,9 @@ Cobol::Occurs* CobolParser::parseOccurs() {
   for (;;) {
     if (optionalReserved("INDEXED") != nullptr) {
       optionalReserved("BY");
-      Cobol::Index* index = parseIndex();
+      Cobol::Index* index = indexName(true);
       if (index == nullptr) expected("index name");
-      for (; index != nullptr; index = parseIndex()) occurs->addIndexes(index);
+      for (; index != nullptr; index = indexName(false)) occurs->addIndexes(index);
       errorMark = false;
       continue;
     }
@@ -303,6 +303,11 @@ Cobol::Occurs* CobolParser::parseOccurs() {
   }
   setCoordinates(occurs, start);
   return occurs;
+}
+
+Cobol::Index* CobolParser::indexName(bool first) {
+  if (Cobol::Index* index = parseIndex()) return index;
+  return reservedWordAsIndexName(first);
 }
 
 Cobol::Index* CobolParser::parseIndex() {

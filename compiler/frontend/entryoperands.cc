@@ -224,7 +224,7 @@ Cobol::ConditionName* CobolParser::parseConditionName() {
   const ParserState start = getParserState();
   if (!levelNumber(*this, 88)) return nullptr;
   auto* condition = new Cobol::ConditionName;
-  entryName(*this, condition);
+  if (!reservedWordNamesEntry(condition, {"VALUE", "VALUES"}, "a condition")) entryName(*this, condition);
   if (optionalReserved("VALUES") == nullptr && requiredReserved("VALUE") == nullptr) {
     return condition;
   }
@@ -268,7 +268,7 @@ Cobol::RenamesRecord* CobolParser::parseRenamesRecord() {
   const ParserState start = getParserState();
   if (!levelNumber(*this, 66)) return nullptr;
   auto* renames = new Cobol::RenamesRecord;
-  entryName(*this, renames);
+  if (!reservedWordNamesEntry(renames, {"RENAMES"}, "a data item")) entryName(*this, renames);
   if (requiredReserved("RENAMES") == nullptr) return renames;
   Cobol::DataIdentifier* from = parseDataIdentifier();
   if (from == nullptr) expected("DataIdentifier");

@@ -130,11 +130,9 @@ bool CobolParser::reservedWordAsFileName(Select* node) {
   const bool assign = optionalReserved("ASSIGN") != nullptr;
   setParserState(at);
   if (!assign) return false;
-  printError("%s is a reserved word and cannot name a file", name.getData());
-  setParserState(afterWord);
   node->setFileName(name.getData());
-  addSymbol(name.getData(), node);
-  takeReservedWordAsName(name.getData());
+  takeReservedWordAsName(name.getData(), "a file", node, at);
+  setParserState(afterWord);
   return true;
 }
 

@@ -62,8 +62,9 @@ FileDescription* CobolParser::parseFileDescription() {
   } else {
     expected("file identifier");
     // The name of a file without its SELECT entry: the clauses and the
-    // records follow it as written.
-    dataName();
+    // records follow it as written, and the statements that name it are
+    // read as with a file.
+    if (const char* name = dataName()) refusedNames[name] = FileDescription::classNumber;
   }
 
   fileDescriptionClauses(node);

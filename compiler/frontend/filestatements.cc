@@ -501,6 +501,9 @@ Cobol::SortStatement* CobolParser::parseSortStatement() {
     statement = sortFile = new Cobol::SortFile;
     sortFile->setFile(file);
     if (file->ref->isSd == 0) printErrorAt(stateAt(file), "SORT statement is only allowed on a Sort-Merge file");
+  } else if (refusedFileName()) {
+    // Its phrases are read as those of the file it was meant to be.
+    statement = sortFile = new Cobol::SortFile;
   } else if (Cobol::DataIdentifier* table = tableIdentifier(false)) {
     auto* sortTable = new Cobol::SortTable;
     sortTable->setId(table);

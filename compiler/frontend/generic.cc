@@ -117,10 +117,10 @@ bool inSortedWords(const char* word, const char* const (&words)[n]) {
 
 }  // namespace
 
+bool dataClauseWord(const char* word) { return inSortedWords(word, dataRecordClauseWords); }
+
 int DataRecordRecoverer::recover(Parser& parser) {
-  return lookAhead(parser, [](CobolParser& p) {
-    return inSortedWords(p.reservedWord(), dataRecordClauseWords);
-  });
+  return lookAhead(parser, [](CobolParser& p) { return dataClauseWord(p.reservedWord()); });
 }
 
 int ReportGroupRecoverer::recover(Parser& parser) {
@@ -146,8 +146,9 @@ const char* const screenClauseWords[] = {
 
 }  // namespace
 
+bool screenClauseWord(const char* word) { return inSortedWords(word, screenClauseWords); }
+
 int ScreenDescriptionRecoverer::recover(Parser& parser) {
   // Most screen words are not reserved: any word counts.
-  return lookAhead(parser,
-                   [](CobolParser& p) { return inSortedWords(p.id(), screenClauseWords); });
+  return lookAhead(parser, [](CobolParser& p) { return screenClauseWord(p.id()); });
 }

@@ -107,6 +107,10 @@ class VerbRecoverer final : public Recoverer {
   int recover(Parser& parser) override;
 };
 
+// Whether word, which may be null, is one of the words that start a
+// clause of a data description entry.
+bool dataClauseWord(const char* word);
+
 // Resumes at a word that starts a clause of a data description entry
 // (PIC, USAGE, VALUE, OCCURS, ...), so that an unusable token inside an
 // entry, or a phrase of OCCURS, ends at the next clause. Only reserved
@@ -122,6 +126,10 @@ class ReportGroupRecoverer final : public Recoverer {
  public:
   int recover(Parser& parser) override;
 };
+
+// Whether word, which may be null, is one of the words that start a
+// clause of a screen entry, reserved or not.
+bool screenClauseWord(const char* word);
 
 // Resumes at a word that starts a clause of a screen entry (LINE, PIC,
 // FROM, HIGHLIGHT, ...). Most screen words are not reserved, so any word

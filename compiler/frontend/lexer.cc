@@ -232,16 +232,23 @@ CobolParser::NoWordPlace CobolParser::currentPlace() {
 }
 
 const char* CobolParser::id() {
-  auto scan = [this](Text& t) { return id0(t); };
+  auto scan = [this](Text& t) {
+    const inputState start = getInputState();
+    if (!id0(t)) return false;
+    foreignCharacterInWord(start, t);
+    return true;
+  };
   if (heldToken(tokenNumber) != nullptr) return replayOrScan(wordKinds, Id, scan);
   // A character of the program text that is no letter or digit starts
   // no word: the parse asks here for every word it tries. A letter or
-  // digit other than X or B begins no prefixed literal.
+  // digit other than X or B begins no prefixed literal. A byte outside
+  // the character set begins the word it was meant to.
   int ahead = 0;
   bool prefixMayFollow = true;
   if (const char* line = programTextAhead(ahead)) {
     const char first = line[0];
-    if (!isAn(first) && first != ' ' && first != '\n') return nullptr;
+    const bool foreign = static_cast<unsigned char>(first) >= 0x80;
+    if (!isAn(first) && !foreign && first != ' ' && first != '\n') return nullptr;
     prefixMayFollow = !isAn(first) || as(first) == 'X' || as(first) == 'B';
   }
   const NoWordPlace here = currentPlace();

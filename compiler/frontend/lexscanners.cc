@@ -174,11 +174,15 @@ bool CobolParser::id0(Text& text) {
   // Takes c into the word, or refuses it.
   auto takes = [&](int c) {
     const bool joiner = c == '-' || c == '_';
+    // A byte outside the character set is taken as the letter it was
+    // meant to be, in a word that has a letter of its own; the word is
+    // reported where it is read (id). Bytes alone are no word.
+    const bool foreign = c >= 0x80;
     // A word never begins with a joiner.
-    if (!isWordCharacter(c) || (last < 0 && joiner)) return false;
+    if ((!isWordCharacter(c) && !foreign) || (last < 0 && joiner)) return false;
     hasLetter = hasLetter || isA(byte(c));
     hasJoiner = hasJoiner || joiner;
-    text.add(joiner ? byte(c) : ans(byte(c)));
+    text.add(joiner || foreign ? byte(c) : ans(byte(c)));
     last = c;
     return true;
   };
@@ -206,6 +210,61 @@ bool CobolParser::id0(Text& text) {
   // 1234 is a number, 12-34 a word, 12- nothing.
   if (hasLetter || (hasJoiner && last != '-' && last != '_')) return true;
   return start.fail();
+}
+
+namespace {
+
+// The length of the character that starts at text[at], a byte outside
+// the character set: that of its UTF-8 sequence when one is complete
+// there, otherwise 1.
+int foreignCharacterLength(const Text& text, int at) {
+  const unsigned char lead = static_cast<unsigned char>(text.getElement(at));
+  const int length = lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  if (at + length > text.size()) return 1;
+  for (int i = 1; i < length; ++i) {
+    if ((static_cast<unsigned char>(text.getElement(at + i)) & 0xC0) != 0x80) return 1;
+  }
+  return length;
+}
+
+}  // namespace
+
+void CobolParser::foreignCharacterInWord(const inputState& start, const Text& word) {
+  int at = 0;
+  while (at < word.size() && static_cast<unsigned char>(word.getElement(at)) < 0x80) ++at;
+  if (at == word.size() || !wordsWithForeignCharacters.insert(word.getData()).second) return;
+  const int length = foreignCharacterLength(word, at);
+  Text message("Character ");
+  if (length > 1) {
+    message << "'";
+    for (int i = 0; i < length; ++i) message.add(word.getElement(at + i));
+    message << "' (";
+  }
+  for (int i = 0; i < length; ++i) {
+    static const char digits[] = "0123456789ABCDEF";
+    const unsigned char c = static_cast<unsigned char>(word.getElement(at + i));
+    message << (i > 0 ? " 0x" : "0x");
+    message.add(digits[c >> 4]);
+    message.add(digits[c & 15]);
+  }
+  message << (length > 1 ? ")" : "") << " is not allowed in a COBOL word";
+  // Where the character stands: the word read again up to it, one
+  // character of the input for each of the word.
+  const inputState end = getInputState();
+  setInputState(start);
+  for (int i = 0; i < at; ++i) getChar();
+  printError("%s", message.getData());
+  setInputState(end);
+}
+
+void CobolParser::wordAhead(Text& text) {
+  if (const TokenPipeElement* held = heldToken(tokenNumber)) {
+    text.add(held->text, held->text.size());
+    return;
+  }
+  const inputState start = getInputState();
+  for (int c = getChar(); isWordCharacter(c); c = getChar()) text.add(ans(byte(c)));
+  setInputState(start);
 }
 
 // ---------------------------------------------------------------------

@@ -31,6 +31,10 @@ const char* unreadableCategory(const Cobol::CobolNode* operand) {
     return nullptr;
   }
   const auto* item = static_cast<const Cobol::DataLevel*>(identifier->ref);
+  // Subscripts wrong in number were reported at the reference: one
+  // message for the word.
+  const Cobol::Subscripts* subscripts = identifier->getSubscripts();
+  if ((subscripts != nullptr ? subscripts->getSubscriptsCount() : 0) != operands::occursLevels(item)) return nullptr;
   if (item->getSubRecordsCount() > 0) return "a group item";
   if (item->dataInfo == nullptr) return nullptr;
   switch (item->dataInfo->category) {

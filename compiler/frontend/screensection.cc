@@ -131,8 +131,8 @@ Cobol::ScreenDescription* CobolParser::parseScreenDescription() {
   if (const char* name = dataName()) {
     entry->setName(name);
     addSymbol(name, entry);
-  } else {
-    optionalId("FILLER");
+  } else if (optionalId("FILLER") == nullptr) {
+    reservedWordAsScreenName(entry);
   }
 
   // An entry cut short by a resumption point is returned as far as it

@@ -157,10 +157,19 @@ bool CobolParser::passOverNonFile(bool afterFiles) {
     TreeNode::deleteTree(select);
     return true;
   }
+  if (refusedFileName()) return true;
   const char* word = dataName();
   if (word == nullptr) return false;
   printErrorAt(start, "%s is not a file", word);
   return true;
+}
+
+bool CobolParser::refusedFileName() {
+  const ParserState start = getParserState();
+  const char* word = dataName();
+  if (word != nullptr && refusedAs(word, Cobol::FileDescription::classNumber)) return true;
+  setParserState(start);
+  return false;
 }
 
 Cobol::CdIdentifier* CobolParser::parseCdIdentifier() {

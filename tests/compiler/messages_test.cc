@@ -707,6 +707,220 @@ const MessageCase remainingCascades[] = {
 INSTANTIATE_TEST_SUITE_P(RemainingCascades, MessageTest, ::testing::ValuesIn(remainingCascades),
                          [](const ::testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
 
+// ---- A reserved word as a name, one message where it is declared: the
+// words that begin a clause of an entry included, and condition, index,
+// RENAMES and file names. The uses read it as the name.
+
+// A file TYPE with the record LINE, the items named by the words given in
+// working storage (from line 12) and the statements after them.
+std::string reservedNames(const Lines& storage, const Lines& lines) {
+  Lines all = {"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
+               "FILE-CONTROL.", "    SELECT TYPE ASSIGN TO \"t.dat\".", "DATA DIVISION.", "FILE SECTION.",
+               "FD TYPE.", "01 LINE PIC X(10).", "WORKING-STORAGE SECTION."};
+  all.insert(all.end(), storage.begin(), storage.end());
+  all.push_back("PROCEDURE DIVISION.");
+  for (const std::string& l : lines) all.push_back("    " + l);
+  return fixedFormat(all);
+}
+
+const MessageCase reservedNameCases[] = {
+    // The register and the function where OF or a function name follows.
+    {"LengthAndFunctionAsDataNames",
+     withStorage({"01 LENGTH PIC 9(4).", "01 FUNCTION PIC X(4)."},
+                 {"MOVE 1 TO LENGTH", "ADD 1 TO LENGTH", "MOVE \"A\" TO FUNCTION", "DISPLAY LENGTH FUNCTION",
+                  "COMPUTE LENGTH = LENGTH + 1", "IF LENGTH = 1 AND FUNCTION = \"A\" DISPLAY \"Y\" END-IF",
+                  "STRING FUNCTION DELIMITED BY SIZE INTO FUNCTION", "DISPLAY LENGTH OF FUNCTION",
+                  "DISPLAY FUNCTION UPPER-CASE (FUNCTION)", "DISPLAY TT", "STOP RUN."}),
+     {"5(11):LENGTH is a reserved word and cannot name a data item",
+      "6(11):FUNCTION is a reserved word and cannot name a data item", "17(20):Item 'TT' is not defined"}},
+    {"ClauseWordsAsDataNames",
+     reservedNames({"01 TYPE-COUNT PIC 9.", "01 G.", "   05 CLASS PIC X.", "   05 POSITION PIC 9.",
+                    "   05 INVALID PIC X.", "   05 OCCURS PIC X.", "   05 REDEFINES PIC X."},
+                   {"OPEN OUTPUT TYPE", "MOVE \"A\" TO LINE CLASS INVALID OF G", "MOVE 1 TO POSITION",
+                    "ADD 1 TO POSITION", "IF CLASS = OCCURS DISPLAY REDEFINES END-IF", "WRITE LINE",
+                    "DISPLAY LINE CLASS POSITION", "CLOSE TYPE", "DISPLAY TT", "STOP RUN."}),
+     {"6(19):TYPE is a reserved word and cannot name a file",
+      "10(11):LINE is a reserved word and cannot name a data item",
+      "14(14):CLASS is a reserved word and cannot name a data item",
+      "15(14):POSITION is a reserved word and cannot name a data item",
+      "16(14):INVALID is a reserved word and cannot name a data item",
+      "17(14):OCCURS is a reserved word and cannot name a data item",
+      "18(14):REDEFINES is a reserved word and cannot name a data item", "28(20):Item 'TT' is not defined"}},
+    // The clause the word begins cannot go on with the clause after it.
+    {"ClauseWordsBeforeAnotherClause",
+     withStorage({"01 PIC PIC X.", "01 PICTURE PIC X.", "01 VALUE PIC 9 VALUE 1.", "01 USAGE PIC X.",
+                  "01 SIGN PIC S9.", "01 BLANK PIC 9.", "01 IS PIC X.", "01 TYPE VALUE 2 PIC 9."},
+                 {"MOVE PIC TO PICTURE", "ADD VALUE TO SIGN BLANK TYPE", "DISPLAY USAGE IS", "DISPLAY TT",
+                  "STOP RUN."}),
+     {"5(11):PIC is a reserved word and cannot name a data item",
+      "6(11):PICTURE is a reserved word and cannot name a data item",
+      "7(11):VALUE is a reserved word and cannot name a data item",
+      "8(11):USAGE is a reserved word and cannot name a data item",
+      "9(11):SIGN is a reserved word and cannot name a data item",
+      "10(11):BLANK is a reserved word and cannot name a data item",
+      "11(11):IS is a reserved word and cannot name a data item",
+      "12(11):TYPE is a reserved word and cannot name a data item", "17(20):Item 'TT' is not defined"}},
+    // A clause whole in its word, which the rest of the entry contradicts.
+    {"UsageAndGlobalWordsAsDataNames",
+     withStorage({"01 INDEX PIC 9(4).", "01 NUMERIC PIC X.", "01 GLOBAL PIC X.", "01 BINARY PIC X(4).",
+                  "01 COMP-1 PIC 9.", "01 G.", "   05 PACKED-DECIMAL PIC X(2).", "   05 LEADING PIC 9.",
+                  "   05 EXTERNAL PIC X.", "   05 POINTER PIC X."},
+                 {"MOVE 1 TO INDEX", "ADD INDEX TO COMP-1",
+                  "MOVE \"A\" TO NUMERIC GLOBAL BINARY PACKED-DECIMAL POINTER",
+                  "IF LEADING = 1 DISPLAY EXTERNAL END-IF", "DISPLAY TT", "STOP RUN."}),
+     {"5(11):INDEX is a reserved word and cannot name a data item",
+      "6(11):NUMERIC is a reserved word and cannot name a data item",
+      "7(11):GLOBAL is a reserved word and cannot name a data item",
+      "8(11):BINARY is a reserved word and cannot name a data item",
+      "9(11):COMP-1 is a reserved word and cannot name a data item",
+      "11(14):PACKED-DECIMAL is a reserved word and cannot name a data item",
+      "12(14):LEADING is a reserved word and cannot name a data item",
+      "13(14):EXTERNAL is a reserved word and cannot name a data item",
+      "14(14):POINTER is a reserved word and cannot name a data item", "20(20):Item 'TT' is not defined"}},
+    {"ReservedWordsAsConditionNames",
+     withStorage({"01 F PIC 9.", "   88 ON VALUE 1.", "   88 OFF VALUES 0 2.", "   88 NEXT VALUE IS 3."},
+                 {"SET ON TO TRUE", "IF ON OR OFF DISPLAY F END-IF", "EVALUATE TRUE WHEN NEXT DISPLAY F END-EVALUATE",
+                  "DISPLAY TT", "STOP RUN."}),
+     {"6(14):ON is a reserved word and cannot name a condition",
+      "7(14):OFF is a reserved word and cannot name a condition",
+      "8(14):NEXT is a reserved word and cannot name a condition", "13(20):Item 'TT' is not defined"}},
+    // SET LAST begins no SET LAST EXCEPTION.
+    {"ReservedWordsAsIndexNames",
+     withStorage({"01 TB.", "   05 TE PIC X OCCURS 3 INDEXED BY NEXT I2.",
+                  "   05 TF PIC X OCCURS 3 INDEXED BY I3 FIRST VALUE \"A\".", "   05 TG PIC X OCCURS 2 INDEXED BY LAST."},
+                 {"SET NEXT TO 1", "SET NEXT UP BY 1", "SET FIRST TO NEXT", "MOVE TE (NEXT) TO TF (FIRST)",
+                  "SEARCH TE VARYING NEXT AT END DISPLAY \"E\"", "  WHEN TE (NEXT) = \"A\" DISPLAY \"F\" END-SEARCH",
+                  "SET LAST TO 2", "SET LAST DOWN BY 1", "DISPLAY TG (LAST)", "DISPLAY TT", "STOP RUN."}),
+     {"6(43):NEXT is a reserved word and cannot name an index",
+      "7(46):FIRST is a reserved word and cannot name an index",
+      "8(43):LAST is a reserved word and cannot name an index", "19(20):Item 'TT' is not defined"}},
+    // At level 77 and in a group, the usages and clause words whose
+    // clause cannot go on with PIC.
+    {"ClauseWordsAtLevel77AndInAGroup",
+     withStorage({"01 G.", "   05 VALUES PIC X.", "   05 RENAMES PIC X.", "   05 COMP PIC X.", "   05 COMP-3 PIC X.",
+                  "   05 OCCURS PIC X.", "77 USAGE PIC X.", "77 BLANK PIC X.", "77 COMP-2 PIC 9.",
+                  "66 COMP-5 RENAMES G."},
+                 {"MOVE VALUES TO RENAMES COMP COMP-3 OCCURS", "DISPLAY USAGE BLANK COMP-2 COMP-5", "DISPLAY TT",
+                  "STOP RUN."}),
+     {"6(14):VALUES is a reserved word and cannot name a data item",
+      "7(14):RENAMES is a reserved word and cannot name a data item",
+      "8(14):COMP is a reserved word and cannot name a data item",
+      "9(14):COMP-3 is a reserved word and cannot name a data item",
+      "10(14):OCCURS is a reserved word and cannot name a data item",
+      "11(11):USAGE is a reserved word and cannot name a data item",
+      "12(11):BLANK is a reserved word and cannot name a data item",
+      "13(11):COMP-2 is a reserved word and cannot name a data item",
+      "14(11):COMP-5 is a reserved word and cannot name a data item", "18(20):Item 'TT' is not defined"}},
+    // FILLER says there is no name, which a condition or RENAMES entry
+    // needs.
+    {"FillerAsConditionOrRenamesName",
+     withStorage({"01 G.", "   05 A PIC X.", "      88 FILLER VALUE \"Y\".", "   05 B PIC X.",
+                  "66 FILLER RENAMES A THRU B."},
+                 {"DISPLAY G", "DISPLAY TT", "STOP RUN."}),
+     {"7(17):Expected data name, found 'FILLER'", "9(11):Expected data name, found 'FILLER'",
+      "12(20):Item 'TT' is not defined"}},
+    {"ReservedWordAsRenamesName",
+     withStorage({"01 G.", "   05 G1 PIC X.", "   05 G2 PIC X.", "66 LAST RENAMES G1 THRU G2."},
+                 {"DISPLAY LAST", "MOVE LAST TO G1", "DISPLAY TT", "STOP RUN."}),
+     {"8(11):LAST is a reserved word and cannot name a data item", "12(20):Item 'TT' is not defined"}},
+    {"ReservedWordAsALinkageRecordName",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "DATA DIVISION.", "LINKAGE SECTION.",
+                  "01 SELECT PIC X.", "01 ROUNDED PIC 9.", "PROCEDURE DIVISION USING SELECT ROUNDED.",
+                  "    MOVE SELECT TO ROUNDED", "    DISPLAY TT", "    EXIT PROGRAM."}),
+     {"5(11):SELECT is a reserved word and cannot name a data item",
+      "6(11):ROUNDED is a reserved word and cannot name a data item", "9(20):Item 'TT' is not defined"}},
+    {"ReservedWordsAsScreenNames",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "DATA DIVISION.", "WORKING-STORAGE SECTION.",
+                  "01 A PIC X(4).", "SCREEN SECTION.", "01 NEXT.", "   05 VALUE PIC X(4) FROM A LINE 2 COL 1.",
+                  "   05 PIC PIC X TO A.", "   05 LINE 3 COL 1 VALUE \"OK\".", "   05 BLANK LINE.", "PROCEDURE DIVISION.",
+                  "    DISPLAY NEXT", "    ACCEPT NEXT", "    DISPLAY TT", "    STOP RUN."}),
+     {"7(11):NEXT is a reserved word and cannot name a screen item",
+      "8(14):VALUE is a reserved word and cannot name a screen item",
+      "9(14):PIC is a reserved word and cannot name a screen item", "15(20):Item 'TT' is not defined"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ReservedNames, MessageTest, ::testing::ValuesIn(reservedNameCases),
+                         [](const ::testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
+
+// ---- A declaration refused where it stands: the references to it read
+// as they would be with it, with no message of their own
+const MessageCase refusedDeclarationCases[] = {
+    // Its values are no level numbers of entries.
+    {"ConditionNameWithNoItemBeforeIt",
+     withStorage({"88 A-ON VALUE 1.", "88 A-OFF VALUES 0 THRU 2", "    FALSE 9.", "01 B PIC 9.",
+                  "   88 B-ON VALUE 1."},
+                 {"IF A-ON DISPLAY B END-IF", "SET A-ON TO TRUE", "IF A-OFF OR B-ON DISPLAY B END-IF",
+                  "EVALUATE TRUE WHEN A-ON DISPLAY B END-EVALUATE", "DISPLAY TT", "STOP RUN."}),
+     {"5(8):Expected level number between 01 and 49, 66 or 77, found '88'",
+      "6(8):Expected level number between 01 and 49, 66 or 77, found '88'", "15(20):Item 'TT' is not defined"}},
+    {"ConditionNameFirstInAFileDescription",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
+                  "FILE-CONTROL.", "    SELECT F ASSIGN TO \"f.dat\".", "DATA DIVISION.", "FILE SECTION.", "FD F.",
+                  "88 R-A VALUE \"A\".", "01 R PIC X.", "PROCEDURE DIVISION.", "    OPEN INPUT F", "    READ F",
+                  "    IF R-A DISPLAY R END-IF", "    CLOSE F", "    DISPLAY TT", "    STOP RUN."}),
+     {"10(8):Expected level number between 01 and 49, 66 or 77, found '88'", "17(20):Item 'TT' is not defined"}},
+    {"FileDescriptionWithoutSelectNamedByStatements",
+     without({"    SELECT IN-FILE ASSIGN TO \"in.dat\"."},
+             {"OPEN INPUT IN-FILE OUTPUT IX-FILE", "READ IN-FILE AT END DISPLAY \"E\" END-READ",
+              "READ IN-FILE INTO T END-READ", "WRITE IN-REC FROM T", "REWRITE IN-REC", "DELETE IN-FILE RECORD",
+              "START IN-FILE KEY = IN-REC", "CLOSE IN-FILE IX-FILE", "DISPLAY TT", "STOP RUN."}),
+     {"10(11):Expected file identifier, found 'IN-FILE'", "31(20):Item 'TT' is not defined"}},
+    {"SortFileWithoutSelect",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
+                  "FILE-CONTROL.", "    SELECT F ASSIGN TO \"f.dat\".", "DATA DIVISION.", "FILE SECTION.", "FD F.",
+                  "01 R PIC X(4).", "SD S.", "01 S-REC PIC X(4).", "PROCEDURE DIVISION.",
+                  "    SORT S ON ASCENDING KEY S-REC USING F GIVING F", "    MERGE S ON DESCENDING S-REC",
+                  "        USING F GIVING F", "    DISPLAY TT", "    STOP RUN."}),
+     {"11(11):Expected file identifier, found 'S'", "17(20):Item 'TT' is not defined"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(RefusedDeclarations, MessageTest, ::testing::ValuesIn(refusedDeclarationCases),
+                         [](const ::testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
+
+// ---- Arithmetic on an item it cannot read: one message at the word, a
+// missing subscript read ahead and again included
+const MessageCase arithmeticOperandCases[] = {
+    {"AlphanumericTableWithoutSubscript",
+     withStorage({"01 B PIC 9(4).", "01 TB.", "   05 TE PIC X OCCURS 3.", "   05 TN PIC 9 OCCURS 3."},
+                 {"ADD TE TO B", "ADD 1 TO TE", "ADD TE TO TN", "SUBTRACT 1 FROM TE", "SUBTRACT TE FROM B GIVING TN",
+                  "MULTIPLY 2 BY TE", "DIVIDE TE INTO B", "COMPUTE TE = TN + 1", "DISPLAY TT", "STOP RUN."}),
+     {"10(16):Missing subscript", "11(21):Missing subscript", "12(16):Missing subscript", "12(22):Missing subscript",
+      "13(28):Missing subscript", "14(21):Missing subscript", "14(38):Missing subscript",
+      "15(26):Missing subscript", "16(19):Missing subscript", "17(20):Missing subscript",
+      "17(25):Missing subscript", "18(20):Item 'TT' is not defined"}},
+    {"OperandsArithmeticCannotRead",
+     withStorage({"01 A PIC X(4).", "01 B PIC 9(4).", "01 E PIC ZZ9.", "01 G.", "   05 G1 PIC 9."},
+                 {"ADD A TO B", "SUBTRACT G FROM B", "MULTIPLY E BY B", "DIVIDE A INTO B GIVING E",
+                  "COMPUTE B = G + 1", "ADD 1 TO A", "DISPLAY TT", "STOP RUN."}),
+     {"17(20):Item 'TT' is not defined", "11(16):ADD operands must be numeric: A is alphanumeric",
+      "12(21):SUBTRACT operands must be numeric: G is a group item",
+      "13(21):MULTIPLY operands must be numeric: E is numeric-edited",
+      "14(19):DIVIDE operands must be numeric: A is alphanumeric",
+      "15(24):COMPUTE operands must be numeric: G is a group item",
+      "16(21):ADD operands must be numeric: A is alphanumeric"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ArithmeticOperands, MessageTest, ::testing::ValuesIn(arithmeticOperandCases),
+                         [](const ::testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
+
+// ---- A byte outside the character set in a word: named, at its line
+// and column, once for the word; the word names what it is written for
+const MessageCase foreignCharacterCases[] = {
+    {"Latin1LetterInAParagraphName",
+     statements({"PERFORM CAF\xe9-P", "PERFORM CAF\xe9-P THRU LAST-P", "STOP RUN.", "CAF\xe9-P.", "    DISPLAY \"CAF\xe9\".",
+                 "LAST-P.", "    DISPLAY TT."}),
+     {"24(23):Character 0xE9 is not allowed in a COBOL word", "30(24):Item 'TT' is not defined"}},
+    {"Utf8LetterInADataName",
+     withStorage({"01 NOMBRE-A\xc3\x91O PIC X(4).", "01 \xc3\x89TAT PIC 9."},
+                 {"MOVE \"A\xc3\x91\" TO NOMBRE-A\xc3\x91O", "DISPLAY NOMBRE-A\xc3\x91O \xc3\x89TAT *> a\xc3\xb1o",
+                  "DISPLAY TT", "STOP RUN."}),
+     {"5(19):Character '\xc3\x91' (0xC3 0x91) is not allowed in a COBOL word",
+      "6(11):Character '\xc3\x89' (0xC3 0x89) is not allowed in a COBOL word", "10(20):Item 'TT' is not defined"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ForeignCharacters, MessageTest, ::testing::ValuesIn(foreignCharacterCases),
+                         [](const ::testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
+
 // An error the generator finds (the operands of INSPECT REPLACING differ
 // in size) refuses the program as the parser's do: no files, and those
 // of an earlier translation gone.

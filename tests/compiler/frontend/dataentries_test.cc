@@ -56,9 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Expected level number between 01 and 49, 66 or 77, found '50'"}},
         ReportCase{"ConditionNameFirst",
                    {"88 A VALUE 1."},
-                   {"Expected level number between 01 and 49, 66 or 77, found '88'",
-                    // The 1 after VALUE starts an entry of its own.
-                    "FILLER has neither a PICTURE nor subordinate entries"}},
+                   // Passed over whole: the 1 after VALUE starts no
+                   // entry of its own.
+                   {"Expected level number between 01 and 49, 66 or 77, found '88'"}},
         ReportCase{"DuplicatePicture", {"01 A PIC X(5) PIC 9."}, {"Duplicate PICTURE clause"}},
         ReportCase{"DuplicateUsage", {"01 A COMP USAGE DISPLAY PIC X."}, {"Duplicate USAGE clause"}},
         ReportCase{"DuplicateSign",

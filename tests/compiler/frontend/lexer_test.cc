@@ -343,6 +343,25 @@ TEST_F(LexerTest, TokensSpanContinuationLines) {
   EXPECT_EQ(describe(p.tokens()[1]), "Id 'ALPHABET' 1:13-3:15");
 }
 
+// The character's place on the continuation line that holds it.
+TEST_F(LexerTest, ForeignLetterOnAContinuationLineIsReportedThere) {
+  PipeParser& p = parse(line("MOVE ALPHA") + card('-', "    B\xc3\xa9T TO X."));
+  CapturedOutput output;
+  p.getAllTokens();
+  EXPECT_EQ(output.text(), errorLine(2, 13, "Character '\xc3\xa9' (0xC3 0xA9) is not allowed in a COBOL word"));
+  ASSERT_GE(p.tokens().size(), 2u);
+  EXPECT_EQ(describe(p.tokens()[1]), "Id 'ALPHAB\xc3\xa9T' 1:13-2:16");
+}
+
+// Such bytes standing alone make no word, as any stray character.
+TEST_F(LexerTest, ForeignBytesAloneAreNoWord) {
+  PipeParser& p = parse(line("A \xe9 \xc3\xa9 B"));
+  CapturedOutput output;
+  p.getAllTokens();
+  EXPECT_EQ(output.text(), "");
+  EXPECT_EQ(kindsAndTexts(p.tokens()), "Id:A Id:B");
+}
+
 TEST_F(LexerTest, TokensAfterAJoinStandOnTheContinuationLine) {
   PipeParser& p = parse(line("MOVE ALPHA") + "\n" + card('/', "page") + line("") +
                         card('-', "    BET TO X.") + line("STOP"));
@@ -437,7 +456,14 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"NestedParenthesis", "PIC X((3).", "X((3)", 14,
                   "Nested '(' not allowed in picture Text"},
         ErrorCase{"ClosingParenthesisAlone", "PIC X).", "X)", 13,
-                  "Unexpected ')' in picture Text"}),
+                  "Unexpected ')' in picture Text"},
+        // A byte outside the character set stays in its word, named once.
+        ErrorCase{"Latin1LetterInAWord", "CAF\xe9-P CAF\xe9-P", "CAF\xe9-P", 11,
+                  "Character 0xE9 is not allowed in a COBOL word"},
+        ErrorCase{"Utf8LetterFirstInAWord", "\xc3\x89TAT", "\xc3\x89TAT", 8,
+                  "Character '\xc3\x89' (0xC3 0x89) is not allowed in a COBOL word"},
+        ErrorCase{"IncompleteUtf8Sequence", "A\xc3-B", "A\xc3-B", 9,
+                  "Character 0xC3 is not allowed in a COBOL word"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------
