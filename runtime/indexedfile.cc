@@ -1,17 +1,18 @@
 // The operations of an indexed file: OPEN, READ, WRITE, REWRITE, DELETE,
 // START and CLOSE over the page cache, the trees and the chains.
 //
-// The position of sequential reading is the tag of the record that the
-// next READ NEXT or READ PREVIOUS returns, in whichever direction. The
-// anchor of a key stands for "past either end": reading it reports the
-// end once, after which nothing is positioned. Only OPEN, READ and START
-// set the position. WRITE, REWRITE and DELETE leave it at the key value
-// read last: an entry they add between that record and the next one is
-// the next one read, and the entry of a record they delete is passed.
-// After START they leave it at the entry found, or at its key value once
-// they take that entry away: READ NEXT then returns the first entry not
-// below that value as the file stands, an entry of that value written
-// since included, and READ PREVIOUS the last one below it.
+// The position of sequential reading is the place of the entry last
+// read, or of the one START found: its key value and, among duplicates,
+// its order stamp (indexreading.cc). The anchor of a key stands for
+// "past either end": reading it reports the end once, after which
+// nothing is positioned. Only OPEN, READ and START set the position.
+// WRITE, REWRITE and DELETE, of this handle or another, leave it where
+// it is: an entry they add between the place and the next entry is the
+// next one read, and the entry of a record they delete is passed. After
+// START, READ NEXT returns the entry found while it is there, else the
+// first one beyond its place as the file stands, an entry given its
+// value since included, and READ PREVIOUS the entry found, else the last
+// one before its place.
 #include "indexedfile.h"
 
 #include <fcntl.h>

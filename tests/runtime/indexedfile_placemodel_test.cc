@@ -194,6 +194,13 @@ class IndexedPlaceModelTest : public IndexFixture, public ::testing::WithParamIn
     file.close(F::closeNormal);
   }
 
+  // The test's random sequence, and the pair it starts from.
+  void begin(unsigned seed) {
+    random.seed(seed + static_cast<unsigned>(kind_.length) * 31u + static_cast<unsigned>(kind_.type));
+    makePair();
+  }
+  int steps(int most) const { return kind_.length == 255 ? most / 2 : most; }
+
   long long pick(long long lo, long long hi) { return std::uniform_int_distribution<long long>(lo, hi)(random); }
   bool chance(int percent) { return pick(1, 100) <= percent; }
   long long dupValue() { return kind_.lo + pick(0, 3); }
@@ -317,8 +324,8 @@ class IndexedPlaceModelTest : public IndexFixture, public ::testing::WithParamIn
 
   // Reader statements and changes of the other side, in random turns;
   // the pair must hold the model's records at the end.
-  void run(CobolFile& reader, Changer& changer, int steps) {
-    for (int step = 0; step < steps; ++step) {
+  void run(CobolFile& reader, Changer& changer, int count) {
+    for (int step = 0; step < count; ++step) {
       std::string what = std::string(kind_.name) + " step " + std::to_string(step);
       if (chance(35))
         change(changer, what);
@@ -327,7 +334,7 @@ class IndexedPlaceModelTest : public IndexFixture, public ::testing::WithParamIn
       if (HasFatalFailure()) return;
     }
     // A fair share of the statements read a record.
-    EXPECT_GT(delivered, steps / 4) << "records read";
+    EXPECT_GT(delivered, count / 4) << "records read";
   }
 
   void expectPairMatchesModel() {
@@ -374,8 +381,7 @@ class HandleChanger : public Changer {
 };
 
 TEST_P(IndexedPlaceModelTest, ChangesOfASecondHandleLeaveThePlaceOfReading) {
-  random.seed(4711u + static_cast<unsigned>(GetParam().length) * 31u + static_cast<unsigned>(GetParam().type));
-  makePair();
+  begin(4711u);
   if (HasFatalFailure()) return;
   CobolFile reader, writer;
   openFile(reader, F::openInput);
@@ -383,7 +389,7 @@ TEST_P(IndexedPlaceModelTest, ChangesOfASecondHandleLeaveThePlaceOfReading) {
   openFile(writer, F::openIO);
   ASSERT_EQ(outcome(), "00/0");
   HandleChanger changer(writer, static_cast<unsigned>(kind_.length));
-  run(reader, changer, kind_.length == 255 ? 1500 : 3000);
+  run(reader, changer, steps(3000));
   reader.close(F::closeNormal);
   writer.close(F::closeNormal);
   expectPairMatchesModel();
@@ -393,8 +399,7 @@ TEST_P(IndexedPlaceModelTest, ChangesOfASecondHandleLeaveThePlaceOfReading) {
 // handle's changes: its own changes keep the entry to read next, the
 // other's leave it to be found again from the place.
 TEST_P(IndexedPlaceModelTest, OwnChangesAndThoseOfASecondHandleLeaveThePlaceOfReading) {
-  random.seed(815u + static_cast<unsigned>(GetParam().length) * 31u + static_cast<unsigned>(GetParam().type));
-  makePair();
+  begin(815u);
   if (HasFatalFailure()) return;
   CobolFile reader, writer;
   openFile(reader, F::openIO);
@@ -403,8 +408,7 @@ TEST_P(IndexedPlaceModelTest, OwnChangesAndThoseOfASecondHandleLeaveThePlaceOfRe
   ASSERT_EQ(outcome(), "00/0");
   HandleChanger own(reader, static_cast<unsigned>(kind_.length));
   HandleChanger other(writer, static_cast<unsigned>(kind_.length));
-  int steps = kind_.length == 255 ? 1500 : 3000;
-  for (int step = 0; step < steps && !HasFatalFailure(); ++step) {
+  for (int step = 0; step < steps(3000) && !HasFatalFailure(); ++step) {
     std::string what = std::string(kind_.name) + " step " + std::to_string(step);
     int roll = static_cast<int>(pick(1, 100));
     if (roll <= 20)
@@ -505,15 +509,14 @@ class ProcessChanger : public Changer {
 };
 
 TEST_P(IndexedPlaceModelTest, ChangesOfAnotherProcessLeaveThePlaceOfReading) {
-  random.seed(1999u + static_cast<unsigned>(GetParam().length) * 31u + static_cast<unsigned>(GetParam().type));
-  makePair();
+  begin(1999u);
   if (HasFatalFailure()) return;
   CobolFile reader;
   openFile(reader, F::openInput);
   ASSERT_EQ(outcome(), "00/0");
   ProcessChanger changer([&](CobolFile& file) { openFile(file, F::openIO); }, static_cast<unsigned>(kind_.length));
   ASSERT_EQ(changer.opened(), "00/0");
-  run(reader, changer, kind_.length == 255 ? 600 : 1200);
+  run(reader, changer, steps(1200));
   EXPECT_EQ(changer.finish(), 0);
   reader.close(F::closeNormal);
   if (!HasFatalFailure()) expectPairMatchesModel();

@@ -75,6 +75,20 @@ class IndexedStampsTest : public IndexFixture {
     ASSERT_EQ(check.stampCounter, 0u);
   }
 
+  // A pair of makePair without stamps, opened I-O and closed: check is
+  // what the checker then finds.
+  void stampAPairWithoutStamps(long long count, long long values, IndexCheck& check) {
+    makePair(count, values);
+    stripStamps();
+    if (HasFatalFailure()) return;
+    CobolFile file;
+    openFile(file, F::openIO);
+    ASSERT_EQ(outcome(), "00/0");
+    file.close(F::closeNormal);
+    check = checkIndexedPair(name_, recordSize_);
+    ASSERT_TRUE(check.sound()) << check.report();
+  }
+
   std::string readKey(CobolFile& file, int k, long long value) {
     long long keys[3] = {0, 0, 0};
     keys[k] = value;
@@ -161,17 +175,12 @@ TEST_F(IndexedStampsTest, APairWithoutStampsReadsAsBefore) {
 // The first writer's OPEN stamps each entry with its rank in its run, and
 // the counter starts above every rank; the order stays.
 TEST_F(IndexedStampsTest, AWritersOpenStampsAPairWithoutStampsByRank) {
-  makePair(10, 3);
-  stripStamps();
+  IndexCheck check;
+  stampAPairWithoutStamps(10, 3, check);
   if (HasFatalFailure()) return;
-  CobolFile file;
-  openFile(file, F::openIO);
-  ASSERT_EQ(outcome(), "00/0");
-  file.close(F::closeNormal);
-  IndexCheck check = checkIndexedPair(name_, recordSize_);
-  ASSERT_TRUE(check.sound()) << check.report();
   EXPECT_EQ(check.stampCounter, 10u);
   EXPECT_EQ(check.stamps[2], (std::vector<uint64_t>{1, 2, 3, 1, 2, 3, 4, 1, 2, 3}));
+  CobolFile file;
   openFile(file, F::openIO);
   change(file, 'W', 11, 2);
   file.close(F::closeNormal);
@@ -248,15 +257,9 @@ TEST_F(IndexedStampsTest, OpenOutputOverAPairWithoutStampsStartsAboveItsRanks) {
 // of the key with duplicates gets its rank.
 TEST_F(IndexedStampsTest, ALargePairWithoutStampsIsStampedWhole) {
   long long const count = 70000;
-  makePair(count, 7);
-  stripStamps();
+  IndexCheck check;
+  stampAPairWithoutStamps(count, 7, check);
   if (HasFatalFailure()) return;
-  CobolFile file;
-  openFile(file, F::openIO);
-  ASSERT_EQ(outcome(), "00/0");
-  file.close(F::closeNormal);
-  IndexCheck check = checkIndexedPair(name_, recordSize_);
-  ASSERT_TRUE(check.sound()) << check.report();
   std::vector<uint64_t> expected;
   for (long long value = 0; value < 7; ++value)
     for (long long rank = 1; rank <= count / 7; ++rank) expected.push_back(static_cast<uint64_t>(rank));
