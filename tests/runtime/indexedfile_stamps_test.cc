@@ -253,6 +253,33 @@ TEST_F(IndexedStampsTest, OpenOutputOverAPairWithoutStampsStartsAboveItsRanks) {
   writer.close(F::closeNormal);
 }
 
+// A pair without stamps whose records have all gone has nothing to stamp
+// at a writer's OPEN: the first stamp it gives is still above the rank a
+// reader took while the records were there, so the reader reads every
+// record given the value since.
+TEST_F(IndexedStampsTest, TheFirstStampOfAnEmptiedPairWithoutStampsIsAboveItsRanks) {
+  makePair(9, 3);
+  stripStamps();
+  if (HasFatalFailure()) return;
+  CobolFile reader, writer;
+  openFile(reader, F::openInput);
+  EXPECT_EQ(readKey(reader, 2, 1), "00=1");
+  EXPECT_EQ(reads(reader, "NN"), "4 7");
+  openFile(writer, F::openIO);
+  ASSERT_EQ(outcome(), "00/0");
+  for (long long prime = 1; prime <= 9; ++prime) change(writer, 'D', prime, prime % 3);
+  writer.close(F::closeNormal);
+  // As a runtime that kept no stamps would have left it once empty.
+  stripStamps();
+  if (HasFatalFailure()) return;
+  openFile(writer, F::openIO);
+  ASSERT_EQ(outcome(), "00/0");
+  for (long long prime : {30, 31, 32}) change(writer, 'W', prime, 1);
+  EXPECT_EQ(reads(reader, "NNNN"), "30 31 32 10");
+  reader.close(F::closeNormal);
+  writer.close(F::closeNormal);
+}
+
 // A pair large enough that its stamping is written in parts: every tag
 // of the key with duplicates gets its rank.
 TEST_F(IndexedStampsTest, ALargePairWithoutStampsIsStampedWhole) {

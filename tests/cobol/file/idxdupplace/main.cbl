@@ -152,11 +152,26 @@
              "WD03  WU067 RN    WU077 WU063 RN    RN    RB".
           05 FILLER PIC X(48) VALUE
              "RB    RB".
+      *    The record read and the one after it given the next value,
+      *    another record given the value read.
+          05 FILLER PIC X(30) VALUE "014 025 035 047".
+          05 FILLER PIC X(48) VALUE
+             "RK  5 WU027 WU037 WU045 RN    RN    RN    RN".
+          05 FILLER PIC X(48) VALUE SPACES.
+          05 FILLER PIC X(48) VALUE SPACES.
+      *    The same after a READ NEXT, with every other record of the
+      *    value read given the next value too.
+          05 FILLER PIC X(30) VALUE "015 025 035 047".
+          05 FILLER PIC X(48) VALUE
+             "RK  5 RN    WU027 WU017 WU037 WU045 RN    RN".
+          05 FILLER PIC X(48) VALUE
+             "RN    RN    RN".
+          05 FILLER PIC X(48) VALUE SPACES.
        01 FILLER REDEFINES SCENARIO-TABLE.
-          05 SCENARIO OCCURS 17.
+          05 SCENARIO OCCURS 19.
              10 SC-SETUP PIC X(30).
              10 SC-STEPS PIC X(144).
-       01 SCENARIO-COUNT PIC 99 VALUE 17.
+       01 SCENARIO-COUNT PIC 99 VALUE 19.
        01 OUT-LINE PIC X(200).
        01 PTR PIC 999.
        PROCEDURE DIVISION.

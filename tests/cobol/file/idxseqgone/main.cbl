@@ -127,6 +127,7 @@
                ELSE
                    MOVE STEP(2:1) TO OP-CODE
                    MOVE STEP(3:4) TO OP-KEY
+                   MOVE SPACES TO OP-DATA
                    STRING "G" OP-CODE DELIMITED BY SIZE INTO OP-DATA
                END-IF
                PERFORM G-DO
