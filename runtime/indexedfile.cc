@@ -1,17 +1,18 @@
 // The operations of an indexed file: OPEN, READ, WRITE, REWRITE, DELETE,
 // START and CLOSE over the page cache, the trees and the chains.
 //
-// The position of sequential reading is the tag of the record that the
-// next READ NEXT or READ PREVIOUS returns, in whichever direction. The
-// anchor of a key stands for "past either end": reading it reports the
-// end once, after which nothing is positioned. Only OPEN, READ and START
-// set the position. WRITE, REWRITE and DELETE leave it at the key value
-// read last: an entry they add between that record and the next one is
-// the next one read, and the entry of a record they delete is passed.
-// After START they leave it at the entry found, or at its key value once
-// they take that entry away: READ NEXT then returns the first entry not
-// below that value as the file stands, an entry of that value written
-// since included, and READ PREVIOUS the last one below it.
+// The position of sequential reading is the place of the entry last
+// read, or of the one START found: its key value and, among duplicates,
+// its order stamp (indexreading.cc). The anchor of a key stands for
+// "past either end": reading it reports the end once, after which
+// nothing is positioned. Only OPEN, READ and START set the position.
+// WRITE, REWRITE and DELETE, of this handle or another, leave it where
+// it is: an entry they add between the place and the next entry is the
+// next one read, and the entry of a record they delete is passed. After
+// START, READ NEXT returns the entry found while it is there, else the
+// first one beyond its place as the file stands, an entry given its
+// value since included, and READ PREVIOUS the entry found, else the last
+// one before its place.
 #include "indexedfile.h"
 
 #include <fcntl.h>
@@ -36,6 +37,7 @@ FileKind indexedKind(CobolFile::organizationIndexed, makeIndexed);
   throw IndexedException{exceptionClass, {first, second}};
 }
 [[noreturn]] void damaged() { fail(8, '3', '0'); }
+[[noreturn]] void notFound() { fail(CobolFile::invalidKey, '2', '3'); }
 
 void noCurrentRecord() { CobolFile::setStatus(8, '4', '3'); }
 void endOfFile() { CobolFile::setStatus(CobolFile::atEnd, '1', '0'); }
@@ -159,6 +161,7 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
             // would be misplaced.
             if (!dataLengthFits()) fail(8, '3', '9');
           }
+          if (writer && firstWriter) stampRanks();
         }
         doAll();
         break;
@@ -189,7 +192,7 @@ IndexedFile::IndexedFile(CobolSelect const& select, int mode, int sharing, Index
   mKeyImage.assign(mSlotSize, 0);
   mKnownSlotBytes.assign(mSlotSize, 0);
   mPlaceKey.assign(maxIndexedKeySize, 0);
-  mPlacePrime.assign(maxIndexedKeySize, 0);
+  mReadPrime.assign(maxIndexedKeySize, 0);
   joinFile(mDataFd);
   if (!writer) markReader(mIndexFd);
   if (select.optional && data == Entry::absent) CobolFile::setStatus(0, '0', '5');
@@ -219,7 +222,7 @@ bool IndexedFile::close(int) {
   std::vector<unsigned char>().swap(mKnownSlotBytes);
   std::vector<unsigned char>().swap(mSlotAgain);
   std::vector<unsigned char>().swap(mPlaceKey);
-  std::vector<unsigned char>().swap(mPlacePrime);
+  std::vector<unsigned char>().swap(mReadPrime);
   mKnownSlot = 0;
   return true;
 }
@@ -317,27 +320,18 @@ void IndexedFile::read(int mode, void* area, int length) {
       outcome = unpositioned;
       return;
     }
-    if (mRead.place == (previous ? Reading::afterRecord : Reading::beforeRecord))
-      turnAround(previous);
-    else if (mRead.view != mView)
-      refindPlace();
-    if (previous && mRead.place == Reading::startGone) {
-      // Backward from the place of an entry START found that has gone.
-      unsigned before = tagPrevious(mRead.nextTag);
-      mRead.nextTag = before != 0 ? before : mHeader.anchors[mRead.followedKey];
-    }
     // A turn starts a new run.
-    if (mRead.stepBackward != previous) mRead.chainSteps = 0;
-    mRead.stepBackward = previous;
+    if (mRead.backward != previous) mRead.chainSteps = 0;
+    unsigned anchor = mHeader.anchors[mRead.followedKey];
     RunOfPlace run;
     run.begin(*this, previous);
     bool passedOver = false;
-    for (;;) {
-      unsigned tag = mRead.nextTag;
+    unsigned following;
+    for (unsigned tag = entryToRead(previous);; tag = following) {
       unsigned record = tagRecord(tag);
       if (record == 0) {
         // Only the anchor of the chain names no record.
-        if (tag != mHeader.anchors[mRead.followedKey]) damaged();
+        if (tag != anchor) damaged();
         if (passedOver && indexChangedMeanwhile()) damaged();
         mRead.nextTag = 0;
         outcome = atEnd;
@@ -346,21 +340,19 @@ void IndexedFile::read(int mode, void* area, int length) {
       if (++mRead.chainSteps > static_cast<unsigned>(mHeader.recordCounter)) damaged();
       // The link followed must lead back, or a damaged chain could hand
       // out the same records for ever.
-      unsigned following;
       if (previous) {
         following = tagPrevious(tag);
         if (following != 0 && tagNext(following) != tag) damaged();
         // Before the first record lies the end, as after the last.
-        if (following == 0) following = mHeader.anchors[mRead.followedKey];
+        if (following == 0) following = anchor;
       } else {
         following = tagNext(tag);
         if (tagPrevious(following) != tag) damaged();
       }
-      mRead.nextTag = following;
       // The record must carry the value of the key that led to it: else
       // the entry is older than the record, beside a writer at work, or
       // the pair is damaged.
-      if (!readLiveSlot(record, mRecord.data()) || outOfPlace(previous) || !entryHolds(tag, previous, run)) {
+      if (!readLiveSlot(record, mRecord.data()) || outOfPlace(tag, previous) || !entryHolds(tag, previous, run)) {
         if (!otherProcessWrites()) damaged();
         passedOver = true;
         continue;
@@ -368,8 +360,7 @@ void IndexedFile::read(int mode, void* area, int length) {
       // What was passed over may have been pages of a statement under
       // way: the READ is tried again once the writer has ended it.
       if (passedOver && indexChangedMeanwhile()) damaged();
-      mRead.currentTag = tag;
-      setPlace(previous ? Reading::beforeRecord : Reading::afterRecord, record, tag);
+      setPlace(tag, record, following, previous);
       deliver(area, length);
       return;
     }
@@ -385,14 +376,16 @@ void IndexedFile::read(int, void* area, int length, unsigned keyOffset, unsigned
     unsigned tag = findRecord(area, length, keyOffset, keyLength);
     int k = getKeyNumber(keyOffset, keyLength);
     unsigned n = readFoundRecord(tag, k, mRecord.data());
-    mRead.currentTag = tag;
-    mRead.nextTag = tagNext(tag);
     mRead.followedKey = k;
+    mRead.place = Reading::none;
     mRead.chainSteps = 0;
-    setPlace(Reading::afterRecord, n, tag);
+    setPlace(tag, n, tagNext(tag), false);
     deliver(area, length);
   });
-  if (!done) mRead.currentTag = mRead.nextTag = 0;
+  if (!done) {
+    mRead.current = false;
+    mRead.nextTag = 0;
+  }
 }
 
 // ---------------------------------------------------------------------
@@ -400,35 +393,23 @@ void IndexedFile::read(int, void* area, int length, unsigned keyOffset, unsigned
 
 void IndexedFile::start(void* area, int length, int relation, unsigned keyOffset, unsigned keyLength) {
   mRead.startOfFile = false;
-  mRead.currentTag = 0;
+  mRead.current = false;
   bool done = operation(false, [&] {
     unsigned char const* image = keyImage(area, length);
     int k = getKeyNumber(keyOffset, keyLength);
     IndexedKey const& key = mHeader.keys[k];
     int counted = static_cast<int>(std::min<unsigned>(keyLength, static_cast<unsigned>(key.length)));
     if (counted <= 0) counted = key.length;
-    // The place is the entry found, and its key value once it has gone.
+    // The place is the entry found: its key value and its stamp.
     unsigned tag = findTag(k, relation, counted, image + key.offset, mPlaceKey.data());
     if (tag == 0) fail(CobolFile::invalidKey, '2', '3');
-    mRead.nextTag = tag;
     mRead.followedKey = k;
+    mRead.place = Reading::none;
     mRead.chainSteps = 0;
+    mRead.placeStamp = orderOf(tag, mPlaceKey.data());
     mRead.place = Reading::started;
-    mRead.placeRecord = tagRecord(tag);
     mRead.placeTag = tag;
-    unsigned before = key.duplicates ? tagPrevious(tag) : 0;
-    mRead.neighbourRecord = before != 0 ? tagRecord(before) : 0;
-    mRead.view = mView;
-    // Among duplicates the record found is told from one given its slot
-    // later by its prime key. A slot that does not hold it (an entry older
-    // than its record, beside a writer at work) leaves none to find.
-    if (key.duplicates) {
-      if (readLiveSlot(mRead.placeRecord, mSecondRecord.data()))
-        std::memcpy(mPlacePrime.data(), mSecondRecord.data() + 4 + mHeader.keys[0].offset,
-                    static_cast<size_t>(mHeader.keys[0].length));
-      else
-        mRead.placeRecord = 0;
-    }
+    keepNext(tag, false);
   });
   // A START that finds nothing leaves nothing to read.
   if (!done) mRead.nextTag = 0;
@@ -438,7 +419,7 @@ void IndexedFile::start(void* area, int length, int relation, unsigned keyOffset
 // WRITE.
 
 void IndexedFile::write(int, void const* area, int length) {
-  mRead.currentTag = 0;
+  mRead.current = false;
   unsigned written = 0;
   bool done = operation(true, [&] {
     buildSlot(area, length);
@@ -490,7 +471,6 @@ unsigned char const* IndexedFile::highestPrimeKey() {
 // REWRITE.
 
 void IndexedFile::rewriteRecord(unsigned n, void const* record, int length) {
-  mRead.currentTag = 0;
   buildSlot(record, length);
   unsigned char const* oldRecord = mOldRecord.data() + 4;
   unsigned char const* newRecord = mRecord.data() + 4;
@@ -510,25 +490,34 @@ void IndexedFile::rewriteRecord(unsigned n, void const* record, int length) {
 }
 
 void IndexedFile::rewrite(int, void const* area, int length) {
-  if (mRead.currentTag == 0) return noCurrentRecord();
-  unsigned tag = mRead.currentTag;
+  if (!mRead.current) return noCurrentRecord();
   operation(true, [&] {
-    unsigned n = tagRecord(tag);
-    if (n == 0) fail(8, '3', '0');
-    readSlot(n, mOldRecord.data());
-    rewriteRecord(n, area, length);
+    // A prime key changed since the READ is the program's error, whatever
+    // has become of the record.
+    IndexedKey const& prime = mHeader.keys[0];
+    if (compare(prime, keyImage(area, length) + prime.offset, mReadPrime.data()) != 0)
+      fail(CobolFile::invalidKey, '2', '1');
+    rewriteRecord(recordRead(), area, length);
   });
-  mRead.currentTag = 0;
+  mRead.current = false;
 }
 
 void IndexedFile::rewrite(int, void const* area, int length, unsigned keyOffset, unsigned keyLength) {
-  mRead.currentTag = 0;
+  mRead.current = false;
   operation(true, [&] {
     unsigned tag = findRecord(area, length, keyOffset, keyLength);
     unsigned n = readFoundRecord(tag, getKeyNumber(keyOffset, keyLength), mOldRecord.data());
     rewriteRecord(n, area, length);
   });
-  mRead.currentTag = 0;
+}
+
+unsigned IndexedFile::recordRead() {
+  if (recordReadGone()) notFound();
+  IndexedKey const& prime = mHeader.keys[0];
+  std::memcpy(mKeyImage.data() + prime.offset, mReadPrime.data(), static_cast<size_t>(prime.length));
+  KeyHolder holder{0, prime, 0, prime.length, mKeyImage.data() + prime.offset};
+  readDescend(holder, mHeader.roots[0]);
+  return readFoundRecord(holder.tag, 0, mOldRecord.data());
 }
 
 // ---------------------------------------------------------------------
@@ -546,21 +535,23 @@ void IndexedFile::deleteRecord(unsigned n) {
 }
 
 void IndexedFile::remove() {
-  if (mRead.currentTag == 0) return noCurrentRecord();
-  unsigned tag = mRead.currentTag;
-  mRead.currentTag = 0;
-  operation(true, [&] {
-    unsigned n = tagRecord(tag);
-    if (n == 0) fail(8, '3', '0');
-    readSlot(n, mOldRecord.data());
-    deleteRecord(n);
-  });
+  if (!mRead.current) return noCurrentRecord();
+  mRead.current = false;
+  unsigned n = 0;
+  if (operation(true, [&] { deleteRecord(n = recordRead()); })) slotFreed(n);
 }
 
 void IndexedFile::remove(void* area, int length, unsigned keyOffset, unsigned keyLength) {
-  mRead.currentTag = 0;
-  operation(true, [&] {
+  mRead.current = false;
+  unsigned n = 0;
+  bool done = operation(true, [&] {
     unsigned tag = findRecord(area, length, keyOffset, keyLength);
-    deleteRecord(readFoundRecord(tag, getKeyNumber(keyOffset, keyLength), mOldRecord.data()));
+    deleteRecord(n = readFoundRecord(tag, getKeyNumber(keyOffset, keyLength), mOldRecord.data()));
   });
+  if (done) slotFreed(n);
+}
+
+void IndexedFile::slotFreed(unsigned n) {
+  long long from = slotOffset(n);
+  noteRecordsGone(from, from + mSlotSize);
 }

@@ -21,17 +21,28 @@
 // half-built index that no reader may use), 0 once closed. Then the
 // record size the data file was written with, 0 when not known yet; then
 // the generation of the data file that the index describes, written with
-// the mark at CLOSE, 0 when not known. The rest of page 0 is zeros;
+// the mark at CLOSE, 0 when not known; then the stamp counter, 8 bytes,
+// the last order stamp given (below). The rest of page 0 is zeros;
 // files from before these words hold 0 there, from which the counter
 // simply counts on, and whose index the OPEN takes for the data file's,
 // as before.
 // Every other page is a B-tree node of one key, a page of 341 record tags
-// of 12 bytes, or a free page whose first word links the next free page.
-// Each key has a B-tree of its distinct values, and a chain of tags that
-// lists every record in key order, equal values in the order written;
-// the tree slot of a value names the first tag of its run. A chain ends
-// in the key's anchor tag (record number 0), whose previous link is the
-// last tag of the chain.
+// of 12 bytes, a stamp page, or a free page whose first word links the
+// next free page. Each key has a B-tree of its distinct values, and a
+// chain of tags that lists every record in key order, equal values in
+// the order written; the tree slot of a value names the first tag of its
+// run. A chain ends in the key's anchor tag (record number 0), whose
+// previous link is the last tag of the chain.
+// Each tag of a key with duplicates has an order stamp, 8 bytes: the
+// stamp counter, moved on by one, when the tag was linked in, so that
+// the stamps of a run rise along it and a place among duplicates is a
+// value and a stamp, whatever happens to the tags around it (reading
+// keeps its place so, indexreading.cc). The last word of a tag page
+// names its stamp page, 0 for none yet: stamp i of that page is that of
+// tag i, and the stamp page's last word names the tag page back. Other
+// tags have stamp 0. An index written before stamps were kept has stamp
+// counter 0 and no stamp pages: its tags are stamped with their rank in
+// their run at the first OPEN that writes it (indexstamps.cc).
 //
 // Each operation works on cached pages and, only when it succeeds, writes
 // the data slot it changed before it returns, so a failed operation leaves
@@ -117,6 +128,12 @@ inline uint32_t load32(unsigned char const* p) {
   return value;
 }
 inline void store32(unsigned char* p, uint32_t value) { std::memcpy(p, &value, 4); }
+inline uint64_t load64(unsigned char const* p) {
+  uint64_t value;
+  std::memcpy(&value, p, 8);
+  return value;
+}
+inline void store64(unsigned char* p, uint64_t value) { std::memcpy(p, &value, 8); }
 
 constexpr int recordTagSize = 12;
 constexpr int tagsPerPage = 341;
@@ -158,6 +175,12 @@ constexpr int headerCheckBytes = changeCounterOffset + 4;
 constexpr int updateMarkOffset = headerCheckBytes;
 constexpr int recordSizeOffset = updateMarkOffset + 4;
 constexpr int dataGenerationOffset = recordSizeOffset + 4;
+// The last order stamp given, 8 bytes, after the generation.
+constexpr int stampCounterOffset = dataGenerationOffset + 4;
+// The word after the tags of a tag page that names its stamp page, and
+// the one at the same place of the stamp page that names the tag page.
+constexpr int stampPageLinkOffset = tagsPerPage * recordTagSize;
+constexpr int stampSize = 8;
 
 // The values of the update mark.
 constexpr uint32_t markClosed = 0;
@@ -299,45 +322,40 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   // as it was.
   struct Reading {
     bool startOfFile = true;
-    unsigned currentTag = 0;  // the record last read, 0 for none
-    unsigned nextTag = 0;     // what the next sequential READ returns, 0 for none
-    int followedKey = 0;      // the key whose chain sequential reading follows
-    // The index as this handle saw it when nextTag was found (mView).
-    unsigned long view = 0;
-    // The place that nextTag stands for, kept by this handle's own
-    // changes and found again by key once another handle has changed the
-    // index: the tag may since have been freed or given to another
-    // record. afterRecord and beforeRecord: the entry after (before) that
-    // of record placeRecord, whose value of the key is mPlaceKey; a READ
-    // the other way turns at that record and returns the entry before
-    // (after) it. started: the entry placeTag of record placeRecord that
-    // START found, whose value is mPlaceKey; READ NEXT and READ PREVIOUS
-    // both return it. startGone: that entry has gone since, and the place
-    // is its key value between the entries that were beside it: nextTag
-    // is the first entry after it, which READ NEXT returns, and READ
-    // PREVIOUS returns the entry before nextTag.
-    enum Place { none, afterRecord, beforeRecord, started, startGone } place = none;
-    unsigned placeRecord = 0;
-    // The record's entry, 0 when not known, or once it has left the
-    // chain (the record deleted, or its value of the key rewritten).
+    // A record was read last, whose prime key mReadPrime holds: the one
+    // that REWRITE and DELETE in sequential access act on.
+    bool current = false;
+    int followedKey = 0;  // the key whose chain sequential reading follows
+    // The place, a value of the followed key in mPlaceKey and, under a
+    // key with duplicates, an order stamp among the entries of that
+    // value (0 under other keys): afterRecord, the entry of a record
+    // read, which neither READ NEXT nor READ PREVIOUS returns again;
+    // started, the entry START found, which both return while it is
+    // there. Either stays meaningful whatever handle changes the index:
+    // READ NEXT returns the first entry above the place in the order of
+    // values and stamps, READ PREVIOUS the last one below it.
+    enum Place { none, afterRecord, started } place = none;
+    uint64_t placeStamp = 0;
+    // The place's entry, in an index without stamps, which nothing
+    // changes: the rank of the next one read follows from it.
     unsigned placeTag = 0;
-    // Under a key with duplicates, where the place lies among those of
-    // its value once placeRecord's entry has gone: the record whose entry
-    // was beside it, after a READ the one to read next, after START the
-    // one before the entry found. 0 for none.
-    unsigned neighbourRecord = 0;
-    // After a READ, under a key with duplicates: the record whose entry
-    // was beside the record read on the other side, behind it in the
-    // direction of reading, when the READ read it. 0 for none.
-    unsigned behindRecord = 0;
+    // What the next READ in direction backward returns, found from the
+    // place and kept by this handle's own changes: the key's anchor for
+    // the end, 0 for no position at all. Once another handle has
+    // changed the index (view differs from mView) it is found again from
+    // the place; the entry still carries nextStamp, its stamp under a
+    // key with duplicates, when it is still the same entry.
+    unsigned nextTag = 0;
+    bool backward = false;
+    unsigned long view = 0;
+    uint64_t nextStamp = 0;
     // A chain in one direction holds each record once: more entries in a
     // row than records handed out means a damaged chain that runs in a
     // circle, also when other statements come between the READs. A run
     // begins at the START, READ by key or turn before it, and again at
     // each entry added to the key followed, which may let a record that
     // moved be read again.
-    bool stepBackward = false;  // the direction of the last sequential READ
-    unsigned chainSteps = 0;    // entries that READ and those before it in its run passed
+    unsigned chainSteps = 0;  // entries that READ and those before it in its run passed
   };
 
   // ---- Operations (indexedfile.cc).
@@ -365,8 +383,8 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   // the record read before, under a key with duplicates: an
   // entry of that value up to the run's edge stands for its record.
   struct RunOfPlace {
-    bool known = false;  // the place is such a record's entry
-    bool left = false;   // reading has gone beyond the run
+    bool known = false;  // the place lies among duplicates
+    bool left = false;   // reading has gone beyond the run of the place's value
     unsigned edge = 0;   // forward: the first entry after the run; backward: its first entry
     void begin(IndexedFile& file, bool previous);
   };
@@ -376,51 +394,66 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   bool entryHolds(unsigned tag, bool previous, RunOfPlace& run);
   // The first sequential READ: START FIRST, or LAST for READ PREVIOUS.
   void startAtEnd(bool last);
-  // Sequential reading goes on from the place set last, found again by
-  // key in the index as it is now.
-  void refindPlace();
-  // A READ against the direction of the READ before it: the next entry
-  // becomes the neighbour, in the new direction, of the record read.
-  void turnAround(bool previous);
-  // The place of the record in the first record buffer, read at tag.
-  void setPlace(Reading::Place place, unsigned record, unsigned tag);
-  // Notes the record of nextTag as the neighbour of a place after or
-  // before a record read, under a key with duplicates.
-  void noteNeighbour();
-  // Whether the record in the first record buffer lies before the place
-  // it was read after, in the direction of reading (or at it, for a key
-  // without duplicates): an entry older than the record.
-  bool outOfPlace(bool previous) const;
+  // The entry a sequential READ in that direction returns first: the
+  // one kept, or the one found from the place.
+  unsigned entryToRead(bool previous);
+  // The entry beside the place in that direction in the index as it is
+  // now, found by key and, among duplicates, by stamp: the anchor when
+  // there is none.
+  unsigned findFromPlace(bool previous);
+  // The same from the entry kept for the other direction, which this
+  // handle's own changes have kept.
+  unsigned turnFrom(bool previous);
+  // Whether the entry kept for the direction of the last READ is still
+  // the entry beside the place after another handle's changes: still
+  // the same entry of the place's value. Entries of that value added
+  // since come after it, in either direction.
+  bool nextStillHolds();
+  // Whether the entry at tag, not the anchor, is the place itself: the
+  // entry START found, or one of its value without duplicates.
+  bool atPlace(unsigned tag);
+  // Sets the entry to read next, in direction backward.
+  void keepNext(unsigned tag, bool backward);
+  // The place after record, in the first record buffer, read at tag;
+  // following is the entry beyond it in the direction of reading. The
+  // record becomes the one read.
+  void setPlace(unsigned tag, unsigned record, unsigned following, bool previous);
+  // The order stamp of the followed key's entry at tag whose record has
+  // the value in value; without stamps in the index, its rank in its
+  // run, which only the writer that stamps the index changes.
+  uint64_t orderOf(unsigned tag, unsigned char const* value);
+  // Where an entry of value and stamp lies from the place: -1 before,
+  // 0 at it, 1 beyond it.
+  int sideOfPlace(unsigned char const* value, uint64_t stamp) const;
+  // Whether the record in the first record buffer, read at tag, lies
+  // before the place, in the direction of reading, or at it: an entry
+  // older than the record, which a READ that goes on from the place
+  // does not return.
+  bool outOfPlace(unsigned tag, bool previous);
   // A WRITE or REWRITE added tag to key keyNumber for the record in the
-  // first record buffer. When sequential reading follows that key from a
-  // record read, and the new entry lies between that record's place and
-  // the entry to read next, the new entry is the one to read next: the
-  // position stays at the key value read. An entry of the value read
-  // lies after the record read, as the last of its run. So it does where
-  // the entry START found has gone: a new entry beside the place is read
-  // next when its value is not below the one START found.
+  // first record buffer. When sequential reading follows that key and
+  // the new entry lies between the place and the entry to read next, the
+  // new entry is the one to read next.
   void keepPlaceBefore(int keyNumber, unsigned tag);
   // The tag that START with relation over length bytes of value finds in
   // key keyNumber, 0 for none; its value of the key goes to foundValue
   // when that is given.
   unsigned findTag(int keyNumber, int relation, int length, unsigned char const* value,
                    unsigned char* foundValue = nullptr);
-  // The entry of record in the run of the value mPlaceKey of the
-  // followed key, 0 when the run has none. With samePrime, the record
-  // must still have the prime key mPlacePrime: its slot may have been
-  // freed and given to another record of the value.
-  unsigned entryInRun(unsigned record, bool samePrime);
-  // refindPlace for the place START set.
-  void refindStartedPlace();
-  void readSequential(bool previous, void* area, int length);
-  void readByKey(void* area, int length, unsigned keyOffset, unsigned keyLength);
-  void writeRecord(void const* area, int length);
   // Both work on record n, whose slot the caller has read into the old
   // record buffer.
   void rewriteRecord(unsigned n, void const* record, int length);
   void deleteRecord(unsigned n);
   // The record whose key at keyOffset equals the value in area: its tag.
   unsigned findRecord(void const* area, int length, unsigned keyOffset, unsigned keyLength);
+  // The record last read, for REWRITE and DELETE in sequential access:
+  // the one of its prime key, read into the old record buffer, while
+  // it is there; "23" when it has gone, also where a handle of the run
+  // has since written a record in its slot.
+  unsigned recordRead();
+  // A DELETE freed slot n: a handle of the run that read its record has
+  // lost it.
+  void slotFreed(unsigned n);
   // The record of a tag that a keyed search found, read into buffer; its
   // key must be the one searched. Beside a writer of another process an
   // entry older than its record is passed over for the next one of the
@@ -627,6 +660,30 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   // Links a new tag into its chain just before successor.
   void linkBefore(unsigned newTag, unsigned successor);
 
+  // ---- Order stamps (indexstamps.cc).
+  // The stamp counter in page 0: the last stamp given, 0 in an index
+  // without stamps.
+  uint64_t stampCounter();
+  // Whether the index stamps the tags of keys with duplicates.
+  bool keepsStamps() { return stampCounter() != 0; }
+  // The counter moved on: the stamp of a tag linked in now.
+  uint64_t newStamp();
+  // The stamp of a tag, 0 when its page has no stamp page.
+  uint64_t tagStamp(unsigned tag);
+  // Gives a tag its stamp, and its page a stamp page when it has none.
+  void setTagStamp(unsigned tag, uint64_t stamp);
+  // The stamp page of a tag page, 0 for none; one that does not name
+  // the tag page back is damage.
+  unsigned stampPageOf(unsigned tagPage);
+  // The counter an index without stamps starts from, above every rank
+  // that its readers may have taken for a stamp: the records handed out
+  // by the header in page 0, at least 1.
+  uint64_t firstStampCounter();
+  // A writer's OPEN of an index without stamps that has records under a
+  // key with duplicates: every tag of such a key gets its rank in its
+  // run as its stamp, and the counter starts above them.
+  void stampRanks();
+
   IndexHeader mHeader;
   int mDataFd;
   int mIndexFd;
@@ -664,8 +721,8 @@ class IndexedFile : public ImplCobolFile, private BufferedHandle {
   IndexedKeys mProgramKeys;
   Reading mRead;
   std::vector<unsigned char> mPlaceKey;
-  // The prime key of placeRecord, under a followed key with duplicates.
-  std::vector<unsigned char> mPlacePrime;
+  // The prime key of the record last read.
+  std::vector<unsigned char> mReadPrime;
   // How often this handle found the index changed by another handle and
   // forgot its cached pages.
   unsigned long mView;

@@ -781,6 +781,8 @@ void IndexedFile::erase() {
   markFlags() |= markIsSet | markMustStay;
   if (!writeAt(mIndexFd, getPage(0, false), indexPageSize, 0)) ioError();
   if (!truncateTo(mDataFd, 0)) ioError();
+  // The records that other handles of the run read are gone.
+  BufferedHandle::noteRecordsGone(mDataFd, 0);
   // The empty data file has no generation; its first write gives it one.
   markFlags() &= ~generationMoved;
 }
@@ -791,8 +793,13 @@ void IndexedFile::resetIndex(IndexHeader const& header, uint32_t mark) {
   // else of the old index may survive behind the new header.
   unsigned char* first = getPage(0, true);
   uint32_t changes = load32(first + changeCounterOffset);
+  // So does the stamp counter: stamps of the old index that readers
+  // hold stay below those of the entries of the new one.
+  uint64_t stamps = stampCounter();
+  if (stamps == 0) stamps = firstStampCounter();
   std::memset(first, 0, indexPageSize);
   store32(first + changeCounterOffset, changes);
+  store64(first + stampCounterOffset, stamps);
   store32(first + updateMarkOffset, mark);
   store32(first + recordSizeOffset, static_cast<uint32_t>(mRecordSize));
   mHeader = header;

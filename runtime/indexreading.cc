@@ -22,11 +22,14 @@
 // Without a writer of another process the same findings are damage
 // ("30"): a slot changed behind the index's back.
 //
-// The place of sequential reading is the tag of the entry that the next
-// READ returns. When another handle has changed the index since, that
-// tag may have been freed or given to another record, so the place is
-// found again by key: after (before) the record last read, or where the
-// START found it.
+// The place of sequential reading is a key value and, among duplicates,
+// an order stamp (indexstamps.cc): the entry last read, or the one START
+// found. Nothing that any handle does to the entries around it changes
+// what it means. The entry that the next READ returns is kept beside it
+// as a tag, which this handle's own changes keep right; once another
+// handle has changed the index, the tag may have been freed or given to
+// another record, and the entry is found again from the place: by key,
+// and among the duplicates of the place's value by their stamps.
 #include <sched.h>
 #include <unistd.h>
 
@@ -163,16 +166,18 @@ void IndexedFile::RunOfPlace::begin(IndexedFile& file, bool previous) {
   left = false;
   int k = read.followedKey;
   IndexedKey const& key = file.mHeader.keys[k];
-  if (!key.duplicates || read.placeTag == 0 || read.place != (previous ? Reading::beforeRecord : Reading::afterRecord))
-    return;
+  if (!key.duplicates || read.place == Reading::none) return;
   known = true;
-  // Reading forward the run ends before the first entry of the next
-  // value; backward, after its own first entry.
   unsigned char const* value = file.mPlaceKey.data();
   if (previous) {
+    // Backward the run ends after its first entry, and reading starts
+    // within it only when that entry lies before the place.
     edge = file.findTag(k, CobolFile::isEqual, key.length, value);
-    left = edge == read.placeTag;
+    bool started = read.place == Reading::started;
+    int side = edge == 0 ? 0 : file.sideOfPlace(value, file.orderOf(edge, value));
+    left = edge == 0 || side > 0 || (side == 0 && !started);
   } else {
+    // Forward it ends before the first entry of the next value.
     edge = file.findTag(k, CobolFile::isGreaterThan, key.length, value);
     if (edge == 0) edge = file.mHeader.anchors[k];
   }
@@ -183,7 +188,7 @@ bool IndexedFile::entryHolds(unsigned tag, bool previous, RunOfPlace& run) {
   IndexedKey const& key = mHeader.keys[k];
   unsigned char const* value = mRecord.data() + 4 + key.offset;
   if (!key.duplicates) return findTag(k, CobolFile::isEqual, key.length, value) == tag;
-  // Within the run of the record read before, up to its end.
+  // Within the run of the place's value, up to its end.
   if (run.known && !previous && tag == run.edge) run.left = true;
   bool holds = run.known && !run.left && compare(key, value, mPlaceKey.data()) == 0;
   if (run.known && previous && tag == run.edge) run.left = true;
@@ -205,34 +210,48 @@ bool IndexedFile::entryHolds(unsigned tag, bool previous, RunOfPlace& run) {
 // ---------------------------------------------------------------------
 // The place of sequential reading.
 
-void IndexedFile::setPlace(Reading::Place place, unsigned record, unsigned tag) {
-  IndexedKey const& key = mHeader.keys[mRead.followedKey];
-  std::memcpy(mPlaceKey.data(), mRecord.data() + 4 + key.offset, static_cast<size_t>(key.length));
-  if (key.duplicates) {
-    IndexedKey const& prime = mHeader.keys[0];
-    std::memcpy(mPlacePrime.data(), mRecord.data() + 4 + prime.offset, static_cast<size_t>(prime.length));
-    unsigned behind = place == Reading::afterRecord ? tagPrevious(tag) : tagNext(tag);
-    mRead.behindRecord = behind != 0 ? tagRecord(behind) : 0;
+uint64_t IndexedFile::orderOf(unsigned tag, unsigned char const* value) {
+  int k = mRead.followedKey;
+  IndexedKey const& key = mHeader.keys[k];
+  if (!key.duplicates) return 0;
+  if (keepsStamps()) {
+    // Every entry of a key with duplicates has its stamp; an entry
+    // without one is newer than the stamp page read, or damage.
+    uint64_t stamp = tagStamp(tag);
+    if (stamp == 0) damaged();
+    return stamp;
   }
-  mRead.place = place;
-  mRead.placeRecord = record;
-  mRead.placeTag = tag;
-  noteNeighbour();
-  mRead.view = mView;
+  // No writer has stamped this index, so none has changed it since it
+  // was opened: the rank of an entry beside the place follows from the
+  // place's own.
+  bool inRun = mRead.place != Reading::none && mRead.placeTag != 0 && compare(key, value, mPlaceKey.data()) == 0;
+  if (inRun && tagPrevious(tag) == mRead.placeTag) return mRead.placeStamp + 1;
+  if (inRun && tagNext(tag) == mRead.placeTag) return mRead.placeStamp - 1;
+  uint64_t rank = 1;
+  for (unsigned t = findTag(k, CobolFile::isEqual, key.length, value); t != tag; t = tagNext(t))
+    if (t == 0 || ++rank > static_cast<uint64_t>(mHeader.recordCounter)) damaged();
+  return rank;
 }
 
-void IndexedFile::noteNeighbour() {
-  // A prime key has no duplicates: its plain scans stay as fast.
-  if (mHeader.keys[mRead.followedKey].duplicates && mRead.nextTag != 0)
-    mRead.neighbourRecord = tagRecord(mRead.nextTag);
-}
-
-bool IndexedFile::outOfPlace(bool previous) const {
-  if (mRead.place != (previous ? Reading::beforeRecord : Reading::afterRecord)) return false;
+int IndexedFile::sideOfPlace(unsigned char const* value, uint64_t stamp) const {
   IndexedKey const& key = mHeader.keys[mRead.followedKey];
-  int order = compare(key, mRecord.data() + 4 + key.offset, mPlaceKey.data());
-  if (previous) order = -order;
-  return order < 0 || (order == 0 && !key.duplicates);
+  int order = compare(key, value, mPlaceKey.data());
+  if (order != 0 || !key.duplicates) return order;
+  return stamp < mRead.placeStamp ? -1 : stamp > mRead.placeStamp ? 1 : 0;
+}
+
+bool IndexedFile::outOfPlace(unsigned tag, bool previous) {
+  if (mRead.place == Reading::none) return false;
+  IndexedKey const& key = mHeader.keys[mRead.followedKey];
+  unsigned char const* value = mRecord.data() + 4 + key.offset;
+  int side = compare(key, value, mPlaceKey.data());
+  if (side == 0 && key.duplicates) {
+    // An index without stamps changes under no reader.
+    if (!keepsStamps()) return false;
+    side = sideOfPlace(value, tagStamp(tag));
+  }
+  if (previous) side = -side;
+  return side < 0 || (side == 0 && mRead.place != Reading::started);
 }
 
 unsigned IndexedFile::findTag(int keyNumber, int relation, int length, unsigned char const* value,
@@ -260,153 +279,159 @@ unsigned IndexedFile::findTag(int keyNumber, int relation, int length, unsigned 
   return holder.tag;
 }
 
-void IndexedFile::keepPlaceBefore(int keyNumber, unsigned tag) {
-  if (keyNumber != mRead.followedKey || mRead.nextTag == 0) return;
-  if (mRead.place == Reading::startGone) {
-    if (tagNext(tag) != mRead.nextTag) return;
-    IndexedKey const& key = mHeader.keys[keyNumber];
-    int order = compare(key, mRecord.data() + 4 + key.offset, mPlaceKey.data());
-    if (order < 0) return;
-    mRead.nextTag = tag;
-    // The value START found is there again, in a key without duplicates:
-    // the place is its entry, which READ PREVIOUS returns too.
-    if (order == 0 && !key.duplicates) {
-      mRead.place = Reading::started;
-      mRead.placeTag = tag;
-      mRead.placeRecord = tagRecord(tag);
-    }
-    return;
-  }
-  bool previous = mRead.place == Reading::beforeRecord;
-  if (!previous && mRead.place != Reading::afterRecord) return;
-  // The first entry's previous link is 0: before it lies the anchor.
-  unsigned before = tagPrevious(tag);
-  if (before == 0) before = mHeader.anchors[keyNumber];
-  bool besideNext = previous ? before == mRead.nextTag : tagNext(tag) == mRead.nextTag;
-  if (!besideNext || outOfPlace(previous)) return;
-  // An entry of the value read comes after the record read in the run of
-  // that value: reading backward has left it behind.
-  IndexedKey const& key = mHeader.keys[keyNumber];
-  if (previous && compare(key, mRecord.data() + 4 + key.offset, mPlaceKey.data()) == 0) return;
+void IndexedFile::keepNext(unsigned tag, bool backward) {
+  int k = mRead.followedKey;
   mRead.nextTag = tag;
-  noteNeighbour();
+  mRead.backward = backward;
+  mRead.view = mView;
+  // A prime key has no duplicates: its plain scans stay as fast.
+  bool stamped = mHeader.keys[k].duplicates && tag != mHeader.anchors[k] && keepsStamps();
+  mRead.nextStamp = stamped ? tagStamp(tag) : 0;
+}
+
+void IndexedFile::setPlace(unsigned tag, unsigned record, unsigned following, bool previous) {
+  IndexedKey const& key = mHeader.keys[mRead.followedKey];
+  unsigned char const* value = mRecord.data() + 4 + key.offset;
+  // Before the place moves: a rank follows from the last one.
+  uint64_t order = orderOf(tag, value);
+  std::memcpy(mPlaceKey.data(), value, static_cast<size_t>(key.length));
+  mRead.place = Reading::afterRecord;
+  mRead.placeStamp = order;
+  mRead.placeTag = tag;
+  keepNext(following, previous);
+  IndexedKey const& prime = mHeader.keys[0];
+  std::memcpy(mReadPrime.data(), mRecord.data() + 4 + prime.offset, static_cast<size_t>(prime.length));
+  mRead.current = true;
+  long long from = slotOffset(record);
+  noteRecordRead(from, from + mSlotSize);
+}
+
+void IndexedFile::keepPlaceBefore(int keyNumber, unsigned tag) {
+  // Once another handle has changed the index the entry kept is found
+  // again from the place anyway.
+  if (keyNumber != mRead.followedKey || mRead.nextTag == 0 || mRead.place == Reading::none ||
+      mRead.view != mView)
+    return;
+  IndexedKey const& key = mHeader.keys[keyNumber];
+  int side = sideOfPlace(mRecord.data() + 4 + key.offset, key.duplicates ? tagStamp(tag) : 0);
+  bool started = mRead.place == Reading::started;
+  if (mRead.backward) {
+    // The first entry's previous link is 0: before it lies the anchor.
+    unsigned before = tagPrevious(tag);
+    if ((before != 0 ? before : mHeader.anchors[keyNumber]) != mRead.nextTag) return;
+    if (side > 0 || (side == 0 && !started)) return;
+  } else {
+    if (tagNext(tag) != mRead.nextTag) return;
+    if (side < 0 || (side == 0 && !started)) return;
+  }
+  keepNext(tag, mRead.backward);
 }
 
 void IndexedFile::startAtEnd(bool last) {
   mRead.followedKey = 0;
+  mRead.place = Reading::none;
   if (mHeader.keyCount == 0) return;
   unsigned tag = firstTagOf(0, last);
   // The READ that calls this reads the entry at once and sets the place.
-  mRead.nextTag = tag != 0 ? tag : mHeader.anchors[0];
-  mRead.place = Reading::none;
-  mRead.view = mView;
+  keepNext(tag != 0 ? tag : mHeader.anchors[0], last);
 }
 
-unsigned IndexedFile::entryInRun(unsigned record, bool samePrime) {
-  if (record == 0) return 0;
-  int k = mRead.followedKey;
-  IndexedKey const& key = mHeader.keys[k];
-  unsigned char const* value = mPlaceKey.data();
-  unsigned beyond = findTag(k, CobolFile::isGreaterThan, key.length, value);
-  if (beyond == 0) beyond = mHeader.anchors[k];
-  unsigned steps = 0;
-  for (unsigned t = findTag(k, CobolFile::isEqual, key.length, value); t != 0 && t != beyond; t = tagNext(t)) {
-    if (++steps > static_cast<unsigned>(mHeader.recordCounter)) damaged();
-    if (tagRecord(t) != record) continue;
-    if (!samePrime) return t;
-    IndexedKey const& prime = mHeader.keys[0];
-    bool same = readLiveSlot(record, mSecondRecord.data()) &&
-                compare(prime, mSecondRecord.data() + 4 + prime.offset, mPlacePrime.data()) == 0;
-    return same ? t : 0;
+unsigned IndexedFile::entryToRead(bool previous) {
+  if (mRead.place == Reading::none) return mRead.nextTag;
+  if (mRead.view != mView) {
+    // The entries passed so far were those of another index.
+    mRead.chainSteps = 0;
+    if (mRead.backward == previous && nextStillHolds()) return mRead.nextTag;
+    return findFromPlace(previous);
   }
-  return 0;
+  return mRead.backward == previous ? mRead.nextTag : turnFrom(previous);
 }
 
-void IndexedFile::refindStartedPlace() {
+bool IndexedFile::nextStillHolds() {
   int k = mRead.followedKey;
+  unsigned tag = mRead.nextTag;
+  // Only the stamp tells the same entry of a key with duplicates: the
+  // tag may have been freed and given to another one, or lie in a page
+  // that is no longer a tag page, as the index may have been emptied.
+  if (mRead.nextStamp == 0 || !isTagOffset(tag) || tag == mHeader.anchors[k] || !keepsStamps()) return false;
+  unsigned inPage = tag % indexPageSize;
+  unsigned char const* tags = getPage(tag - inPage, false);
+  unsigned stamps = load32(tags + stampPageLinkOffset);
+  if (!isPageOffset(stamps)) return false;
+  unsigned char const* page = getPage(stamps, false);
+  if (load32(page + stampPageLinkOffset) != tag - inPage ||
+      load64(page + inPage / recordTagSize * stampSize) != mRead.nextStamp)
+    return false;
+  // Its record still has the place's value: the slot agrees.
   IndexedKey const& key = mHeader.keys[k];
-  unsigned char const* value = mPlaceKey.data();
-  // The entry START found, when it is still there; in a key without
-  // duplicates any entry of its value.
-  unsigned at = !key.duplicates ? findTag(k, CobolFile::isEqual, key.length, value)
-                : mRead.place == Reading::started ? entryInRun(mRead.placeRecord, true)
-                                                  : 0;
-  if (at != 0) {
-    mRead.place = Reading::started;
-    mRead.placeTag = at;
-    mRead.placeRecord = tagRecord(at);
-    mRead.nextTag = at;
-    return;
-  }
-  // Gone: the entries of its value written since come after the place,
-  // those written before it (LESS and NOT GREATER find the last of a
-  // run) before it, up to the one that stood before the entry found.
-  mRead.place = Reading::startGone;
-  unsigned before = key.duplicates ? entryInRun(mRead.neighbourRecord, false) : 0;
-  unsigned tag = before != 0 ? tagNext(before) : findTag(k, CobolFile::isGreaterEqual, key.length, value);
-  mRead.nextTag = tag != 0 ? tag : mHeader.anchors[k];
+  unsigned n = load32(tags + inPage + 8);
+  return n != 0 && n <= static_cast<unsigned>(mHeader.recordCounter) && readLiveSlot(n, mSecondRecord.data()) &&
+         compare(key, mSecondRecord.data() + 4 + key.offset, mPlaceKey.data()) == 0;
 }
 
-void IndexedFile::turnAround(bool previous) {
-  int k = mRead.followedKey;
-  IndexedKey const& key = mHeader.keys[k];
-  unsigned anchor = mHeader.anchors[k];
-  mRead.place = previous ? Reading::beforeRecord : Reading::afterRecord;
-  // The records beside the one read trade their parts.
-  std::swap(mRead.neighbourRecord, mRead.behindRecord);
-  // The record read has gone from a key without duplicates, or another
-  // handle has changed the index: the place is found by key, as reading
-  // on finds it.
-  if (mRead.view != mView || (mRead.placeTag == 0 && !key.duplicates)) return refindPlace();
-  unsigned tag;
-  if (mRead.placeTag != 0) {
-    tag = previous ? tagPrevious(mRead.placeTag) : tagNext(mRead.placeTag);
-  } else if (previous) {
-    // The record left the run through this handle, which kept the entry
-    // to read next just beyond the place: what lies before that entry
-    // lies before the place too, entries of the value added since being
-    // after the record in the run.
-    tag = tagPrevious(mRead.nextTag);
-  } else {
-    // Reading backward the entry to read next is just before the place,
-    // or the anchor when nothing is.
-    tag = mRead.nextTag == anchor ? firstTagOf(k, false) : tagNext(mRead.nextTag);
-  }
-  mRead.nextTag = tag != 0 ? tag : anchor;
-  noteNeighbour();
-}
-
-void IndexedFile::refindPlace() {
+unsigned IndexedFile::findFromPlace(bool previous) {
   int k = mRead.followedKey;
   if (k >= mHeader.keyCount) damaged();
   IndexedKey const& key = mHeader.keys[k];
   unsigned anchor = mHeader.anchors[k];
   unsigned char const* value = mPlaceKey.data();
-  mRead.view = mView;
-  // The entries passed so far were those of another index.
-  mRead.chainSteps = 0;
-  if (mRead.place == Reading::none) return;
-  if (mRead.place == Reading::started || mRead.place == Reading::startGone) return refindStartedPlace();
-  bool after = mRead.place == Reading::afterRecord;
-  // The record's entry in the run of its value, which holds the records
-  // of that value in the order written.
-  mRead.placeTag = key.duplicates ? entryInRun(mRead.placeRecord, true) : 0;
+  bool started = mRead.place == Reading::started;
   unsigned tag;
-  if (mRead.placeTag != 0) {
-    tag = after ? tagNext(mRead.placeTag) : tagPrevious(mRead.placeTag);
+  unsigned first = key.duplicates ? findTag(k, CobolFile::isEqual, key.length, value) : 0;
+  if (first == 0) {
+    // No entry of the value is there, or only the one of a key without
+    // duplicates, which is the place itself.
+    int relation = previous ? (started ? CobolFile::isLessEqual : CobolFile::isLessThan)
+                            : (started ? CobolFile::isGreaterEqual : CobolFile::isGreaterThan);
+    tag = findTag(k, relation, key.length, value);
   } else {
-    // The record has gone, or changed its value: reading goes on at the
-    // record that was to be read next, when it is still in the run, else
-    // beyond the record behind the one read (entries added to the run
-    // since are its last); else the run of the old value is passed whole.
-    unsigned ahead = key.duplicates ? entryInRun(mRead.neighbourRecord, false) : 0;
-    unsigned behind = key.duplicates && ahead == 0 ? entryInRun(mRead.behindRecord, false) : 0;
-    if (ahead != 0)
-      tag = ahead;
-    else if (behind != 0)
-      tag = after ? tagNext(behind) : tagPrevious(behind);
-    else
-      tag = findTag(k, after ? CobolFile::isGreaterThan : CobolFile::isLessThan, key.length, value);
+    // Along the run of the value, whose stamps rise: forward the first
+    // entry beyond the place, backward the last one before it; else the
+    // entry beyond the run.
+    unsigned beyond = findTag(k, CobolFile::isGreaterThan, key.length, value);
+    if (beyond == 0) beyond = anchor;
+    tag = previous ? tagPrevious(first) : beyond;
+    bool stamped = keepsStamps();
+    uint64_t last = 0;
+    unsigned steps = 0;
+    for (unsigned t = first; t != beyond; t = tagNext(t)) {
+      if (t == 0 || ++steps > static_cast<unsigned>(mHeader.recordCounter)) damaged();
+      uint64_t order = stamped ? tagStamp(t) : steps;
+      if (order <= last) damaged();
+      last = order;
+      bool ahead = order > mRead.placeStamp || (started && order == mRead.placeStamp);
+      bool behind = order < mRead.placeStamp || (started && order == mRead.placeStamp);
+      if (previous ? !behind : ahead) {
+        if (!previous) tag = t;
+        break;
+      }
+      if (previous) tag = t;
+    }
   }
-  mRead.nextTag = tag != 0 ? tag : anchor;
+  return tag != 0 ? tag : anchor;
+}
+
+bool IndexedFile::atPlace(unsigned tag) {
+  IndexedKey const& key = mHeader.keys[mRead.followedKey];
+  if (key.duplicates) return keepsStamps() ? tagStamp(tag) == mRead.placeStamp : tag == mRead.placeTag;
+  unsigned n = tagRecord(tag);
+  return n != 0 && readLiveSlot(n, mSecondRecord.data()) &&
+         compare(key, mSecondRecord.data() + 4 + key.offset, mPlaceKey.data()) == 0;
+}
+
+unsigned IndexedFile::turnFrom(bool previous) {
+  int k = mRead.followedKey;
+  unsigned anchor = mHeader.anchors[k];
+  unsigned kept = mRead.nextTag;
+  // The entry START found is read either way while it is there; the
+  // record read is not read again.
+  if (mRead.place == Reading::started && kept != anchor && atPlace(kept)) return kept;
+  // The anchor's previous link is the last entry, its next link 0.
+  auto beyond = [&](unsigned tag) {
+    unsigned next = previous ? tagPrevious(tag) : tag == anchor ? firstTagOf(k, false) : tagNext(tag);
+    return next != 0 ? next : anchor;
+  };
+  unsigned tag = beyond(kept);
+  if (mRead.place == Reading::afterRecord && tag != anchor && atPlace(tag)) tag = beyond(tag);
+  return tag;
 }

@@ -290,6 +290,9 @@ unsigned IndexedFile::addRecordKey(int keyNumber, unsigned recordNumber, unsigne
   if (keyNumber == mRead.followedKey) mRead.chainSteps = 0;
   unsigned tag = getNewRecordTag();
   store32(tagPointer(tag, true) + tagRecordField, recordNumber);
+  // The stamp is the last of the run the entry joins: a run holds its
+  // entries in the order linked in.
+  if (key.duplicates) setTagStamp(tag, newStamp());
   KeyHolder holder{keyNumber, key, tag, key.length, record + key.offset};
   unsigned root = mHeader.roots[keyNumber];
   IndexNode rootNode = node(root, keyNumber, false);
@@ -466,19 +469,14 @@ void IndexedFile::deleteDescend(KeyHolder& holder, unsigned root, unsigned recor
   setTagPrevious(next, previous);
   if (previous != 0) setTagNext(previous, next);
   // Sequential reading that was to return this tag goes on beyond it,
-  // in the direction it reads from the record read last. The entry
-  // START found leaves its key value as the place, between its
-  // neighbours.
-  if (mRead.nextTag == tag) {
-    bool backward = mRead.place == Reading::beforeRecord;
-    mRead.nextTag = !backward ? next : previous != 0 ? previous : mHeader.anchors[keyNumber];
-    if (mRead.place == Reading::started)
-      mRead.place = Reading::startGone;
-    else
-      noteNeighbour();
+  // in the direction it reads. Once another handle has changed the
+  // index, the entry to read is found again from the place anyway.
+  if (mRead.nextTag == tag && mRead.view == mView) {
+    bool backward = mRead.backward;
+    keepNext(!backward ? next : previous != 0 ? previous : mHeader.anchors[keyNumber], backward);
   }
-  // A READ that turns no longer finds the record read beside its place.
-  if (mRead.placeTag == tag) mRead.placeTag = 0;
+  // A freed tag has no stamp: its next entry gets its own.
+  if (holder.key.duplicates) setTagStamp(tag, 0);
   freeTag(tag);
 
   if (holder.key.duplicates) {

@@ -1,7 +1,8 @@
 // The checker reads both files whole and checks, in order: the header,
 // the data slots and their free list, the free pages, each key's tree,
-// the free tags and each key's chain, and last that every page and every
-// tag of a tag page has exactly one use. Only key comparison is borrowed
+// the free tags and each key's chain with the order stamps of its tags,
+// the stamp pages, and last that every page and every tag of a tag page
+// has exactly one use. Only key comparison is borrowed
 // from the runtime; every walk is bounded.
 #include "indexcheck.h"
 
@@ -23,7 +24,7 @@ std::string readAll(std::string const& name, bool& found) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-enum class Use { none, header, node, tags, freePage };
+enum class Use { none, header, node, tags, stamps, freePage };
 
 class Checker {
  public:
@@ -37,7 +38,9 @@ class Checker {
     for (int k = 0; k < maxNumberOfIndexedKeys; ++k) checkTree(k);
     checkFreeTags();
     mOut.chains.resize(static_cast<size_t>(mHeader.keyCount));
+    mOut.stamps.resize(static_cast<size_t>(mHeader.keyCount));
     for (int k = 0; k < maxNumberOfIndexedKeys; ++k) checkChain(k);
+    checkStampPages();
     checkUses();
   }
 
@@ -89,9 +92,10 @@ class Checker {
     uint32_t writtenSize = word(recordSizeOffset);
     if (writtenSize != 0 && writtenSize != static_cast<uint32_t>(mRecordSize))
       problem("record size ", writtenSize, " in page 0, not ", mRecordSize);
-    for (size_t i = dataGenerationOffset + 4; i < static_cast<size_t>(indexPageSize); ++i)
+    mStampCounter = mOut.stampCounter = load64(bytes(stampCounterOffset));
+    for (size_t i = stampCounterOffset + stampSize; i < static_cast<size_t>(indexPageSize); ++i)
       if (mIndex[i] != 0) {
-        problem("page 0 not zero after the data file's generation at ", i);
+        problem("page 0 not zero after the stamp counter at ", i);
         break;
       }
     if (mHeader.keyCount < 0 || mHeader.keyCount > maxNumberOfIndexedKeys) {
@@ -259,7 +263,17 @@ class Checker {
         return;
       }
       if (!claimTag(tag, "free tag")) return;
+      if (stampOf(tag) != 0) problem("free tag ", tag, " has a stamp");
     }
+  }
+
+  // The stamp of a tag, as its page's link leads to it; the links are
+  // checked with the stamp pages.
+  uint64_t stampOf(uint32_t tag) const {
+    uint32_t inPage = tag % indexPageSize;
+    uint32_t link = word(tag - inPage + stampPageLinkOffset);
+    if (link == 0 || !isPage(link)) return 0;
+    return load64(bytes(link + inPage / recordTagSize * stampSize));
   }
 
   bool claimTag(uint32_t tag, char const* what) {
@@ -281,6 +295,7 @@ class Checker {
     }
     if (!claimTag(anchor, "anchor")) return;
     if (word(anchor) != 0 || word(anchor + 8) != 0) problem("key ", k, ": anchor has a next link or a record");
+    if (stampOf(anchor) != 0) problem("key ", k, ": anchor has a stamp");
     if (k >= mHeader.keyCount) {
       if (word(anchor + 4) != 0) problem("key ", k, ": unused key has a chain");
       return;
@@ -299,6 +314,7 @@ class Checker {
     std::set<unsigned> seen;
     std::vector<unsigned>& chain = mOut.chains[static_cast<size_t>(k)];
     std::vector<std::pair<uint32_t, unsigned char const*>> runs;
+    uint64_t runStamp = 0;
     for (size_t i = 0; i < tags.size(); ++i) {
       uint32_t expectedNext = i + 1 < tags.size() ? tags[i + 1] : anchor;
       if (word(tags[i]) != expectedNext) problem("key ", k, ": tag ", tags[i], " next link does not match");
@@ -313,6 +329,16 @@ class Checker {
       int order = runs.empty() ? -1 : compare(key, runs.back().second, value);
       if (order > 0) problem("key ", k, ": chain out of order at record ", record);
       if (order == 0 && !key.duplicates) problem("key ", k, ": duplicate value at record ", record);
+      // Stamps rise along a run, up to the counter; an index without
+      // stamps (counter 0) has none yet.
+      uint64_t stamp = stampOf(tags[i]);
+      mOut.stamps[static_cast<size_t>(k)].push_back(stamp);
+      if (!key.duplicates && stamp != 0) problem("key ", k, ": tag ", tags[i], " of a key without duplicates has a stamp");
+      if (key.duplicates && mStampCounter != 0 && (stamp == 0 || stamp > mStampCounter))
+        problem("key ", k, ": tag ", tags[i], " has stamp ", stamp, " with the counter at ", mStampCounter);
+      if (key.duplicates && mStampCounter != 0 && order == 0 && stamp <= runStamp)
+        problem("key ", k, ": stamps do not rise at record ", record);
+      runStamp = stamp;
       if (runs.empty() || order != 0) runs.emplace_back(tags[i], value);
     }
     if (seen.size() != mOut.records.size()) problem("key ", k, ": chain holds ", seen.size(), " of ", mOut.records.size(), " records");
@@ -324,6 +350,27 @@ class Checker {
     for (size_t i = 0; i < runs.size(); ++i) {
       if (slots[i].first != runs[i].first) problem("key ", k, ": tree value ", i, " names tag ", slots[i].first, " not the first of its run");
       if (compare(key, slots[i].second, runs[i].second) != 0) problem("key ", k, ": tree value ", i, " differs from its records");
+    }
+  }
+
+  // A tag page's stamp page names it back, and holds nothing but the
+  // stamps of its tags.
+  void checkStampPages() {
+    for (uint32_t p = 1; p < pageCount(); ++p) {
+      if (mUses[p] != Use::tags) continue;
+      uint32_t tagPage = p * indexPageSize;
+      uint32_t link = word(tagPage + stampPageLinkOffset);
+      if (link == 0) continue;
+      if (!isPage(link) || mUses[link / indexPageSize] != Use::none || word(link + stampPageLinkOffset) != tagPage) {
+        problem("tag page ", tagPage, ": stamp page ", link, " is no unused page that names it back");
+        continue;
+      }
+      use(link, Use::stamps, "stamp page");
+      for (uint32_t i = tagsPerPage * stampSize; i < static_cast<uint32_t>(stampPageLinkOffset); ++i)
+        if (mIndex[link + i] != 0) {
+          problem("stamp page ", link, " not zero after its stamps");
+          break;
+        }
     }
   }
 
@@ -346,6 +393,7 @@ class Checker {
   int mSlotSize;
   IndexCheck& mOut;
   IndexHeader mHeader;
+  uint64_t mStampCounter = 0;
   std::vector<Use> mUses;
   std::set<uint32_t> mTagUse;
   std::map<unsigned, std::string> mFull;

@@ -3,6 +3,7 @@
 #ifndef INDEXCHECK_H
 #define INDEXCHECK_H
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,8 +11,12 @@
 struct IndexCheck {
   // What is wrong, one line each; empty for a sound pair.
   std::vector<std::string> problems;
-  // Per key in use: the record numbers of its chain, in chain order.
+  // Per key in use: the record numbers of its chain, in chain order, and
+  // the order stamps of its tags.
   std::vector<std::vector<unsigned>> chains;
+  std::vector<std::vector<uint64_t>> stamps;
+  // The last order stamp given.
+  uint64_t stampCounter = 0;
   // The live records by number, each as long as it was written.
   std::map<unsigned, std::string> records;
   // A writer has the pair open, or stopped before its CLOSE.

@@ -288,6 +288,61 @@ TEST_F(IndexedReadersTest, AReaderThatComesWhileTheWriterHoldsPagesFindsEveryCha
   EXPECT_FALSE(check.updateMarkSet);
 }
 
+// Reading back from the first record of a value along the key with
+// duplicates, while the writer holds its pages: the entry before it, of
+// the value below, names a record that the writer has since given the
+// value read. That entry is older than its record and is passed over,
+// though the record has the value of the place and was given its old
+// value first; after the writer's next statement the record comes
+// after the place.
+TEST_F(IndexedReadersTest, ReadingBackFromTheFirstOfAValuePassesAnEntryOlderThanItsRecord) {
+  makePair({{5, Record{5, 105, 1, "Y"}}, {10, Record{10, 110, 1, "X"}}, {20, Record{20, 120, 2, "R"}},
+            {30, Record{30, 130, 2, "S"}}});
+  Record moved{10, 110, 2, "X MOVED"};
+  Signal rewritten, go, stepped, closeNow;
+  pid_t writer = inChild([&]() -> int {
+    CobolFile file;
+    openFile(file, F::openIO);
+    if (status() != "00") return 1;
+    std::string bytes = bytesOf(moved);
+    file.rewrite(F::writeNormal, bytes.data(), recordSize_, keyOffset(0), kind_.length);
+    if (status() != "00") return 2;
+    rewritten.send();
+    if (go.wait() == 0) return 3;
+    usleep(20000);
+    std::string area = bytesOf(moved);
+    file.read(F::readNormal, area.data(), recordSize_, keyOffset(0), kind_.length);
+    if (status() != "00") return 4;
+    stepped.send();
+    if (closeNow.wait() == 0) return 5;
+    file.close(F::closeNormal);
+    return status() == "00" ? 0 : 6;
+  });
+  ASSERT_EQ(rewritten.wait(), 's');
+  CobolFile reader;
+  openFile(reader, F::openInput);
+  ASSERT_EQ(outcome(), "00/0");
+  std::string area;
+  ASSERT_EQ(readByKey(reader, 2, 2, area), "00/0");
+  EXPECT_EQ(keyOf(area, 0), 20);
+  area.assign(static_cast<size_t>(recordSize_), '\0');
+  reader.read(F::readPrevious, area.data(), recordSize_);
+  ASSERT_EQ(outcome(), "00/0");
+  EXPECT_EQ(keyOf(area, 0), 5) << "the entry of 10 under value 1 is older than its record";
+  go.send();
+  ASSERT_EQ(stepped.wait(), 's');
+  std::vector<long long> after;
+  for (int i = 0; i < 4; ++i) {
+    reader.read(F::readNormal, area.data(), recordSize_);
+    if (status() != "00") break;
+    after.push_back(keyOf(area, 0));
+  }
+  EXPECT_EQ(after, (std::vector<long long>{20, 30, 10}));
+  reader.close(F::closeNormal);
+  closeNow.send();
+  expectExitsWith0(writer, "the writer");
+}
+
 // A writer that opens beside a reader writes each statement's pages; once
 // the reader has gone it holds them again: one write, the slot's, per
 // WRITE.

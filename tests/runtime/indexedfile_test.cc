@@ -190,7 +190,9 @@ TEST_F(IndexedFileTest, NewPairIsEighteenPagesOfIndexAndNoData) {
   EXPECT_EQ(wordAt(index, 480), 1u) << "change counter: one change, the making";
   EXPECT_EQ(wordAt(index, 484), 0u) << "update mark: closed";
   EXPECT_EQ(wordAt(index, 488), static_cast<uint32_t>(recordSize_)) << "the record size";
-  EXPECT_EQ(index.substr(492, 0x11000 - 492), std::string(0x11000 - 492, '\0'));
+  EXPECT_EQ(wordAt(index, 492), 0u) << "the data file's generation: none while it is empty";
+  EXPECT_EQ(wordAt(index, 496) | uint64_t{wordAt(index, 500)} << 32, 1u) << "stamp counter: above no record";
+  EXPECT_EQ(index.substr(504, 0x11000 - 504), std::string(0x11000 - 504, '\0'));
   // Anchors are zero; the other tags of the page form the free list in
   // ascending order.
   EXPECT_EQ(index.substr(0x11000, 16 * 12), std::string(16 * 12, '\0'));
@@ -217,10 +219,12 @@ TEST_F(IndexedFileTest, OutputOverAnOldPairGivesTheBytesOfANewPair) {
   openFile(file, F::openOutput);
   ASSERT_EQ(outcome(), "00/0");
   file.close(F::closeNormal);
-  // Only the change counter goes on from the old one.
+  // Only the change counter goes on from the old one, and the stamp
+  // counter stays, so that no stamp of the old pair is given again.
   std::string index = indexBytes();
   EXPECT_EQ(wordAt(index, 480), wordAt(old, 480) + 1);
-  EXPECT_TRUE(index.replace(480, 4, fresh, 480, 4) == fresh);
+  EXPECT_EQ(index.substr(496, 8), old.substr(496, 8));
+  EXPECT_TRUE(index.replace(480, 4, fresh, 480, 4).replace(496, 8, fresh, 496, 8) == fresh);
   EXPECT_EQ(dataBytes().size(), 0u);
   expectSound();
 }

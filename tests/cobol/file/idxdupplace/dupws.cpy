@@ -1,0 +1,2 @@
+      * The FILE STATUS of one handle.
+       01 DX-STATUS PIC XX.
