@@ -13,6 +13,13 @@
 // that is not reserved and resembles such a verb. A word that names an
 // open program leaves END to END PROGRAM (END INNER.), as do PROGRAM and
 // DECLARATIVES and their misspellings, which resemble no verb.
+//
+// END alone, before the next statement (END DISPLAY "X", or END on a
+// line of its own), was written for the END- word of the statement whose
+// statements it follows: it closes that statement, reported once, and
+// where it follows no statement's statements it is passed over. Where a
+// READ, RETURN or SEARCH is being read, END and a verb are its AT END
+// phrase written without AT, and are left to it.
 
 #include <cstring>
 
@@ -70,8 +77,19 @@ bool nothingOfTheStatementFollows(CobolParser& parser, const ParserState& verbAt
   return ends;
 }
 
+// Whether the statement that reads the END- word is being read.
+bool isBeingRead(const CobolParser& parser, const Terminator& terminator) {
+  for (const char* open : parser.openStatements) {
+    if (std::strcmp(open, terminator.verb) == 0) return true;
+  }
+  return false;
+}
+
 // The statement whose END- word the word at the parser's place stands
-// for, after END; null when it stands for none. Consumes the tokens
+// for, after END; null when it stands for none. A word like an open
+// program's name as well is that name misspelt after END PROGRAM with
+// PROGRAM left out (END ADDZ. in the program ADDS), unless the
+// statement of the verb it resembles is being read. Consumes the tokens
 // looked at.
 const Terminator* terminatorOfWordAfterEnd(CobolParser& parser) {
   const ParserState wordAt = parser.getParserState();
@@ -87,7 +105,9 @@ const Terminator* terminatorOfWordAfterEnd(CobolParser& parser) {
   const char* word = parser.dataName();
   if (word == nullptr || parser.namesAnOpenProgram(word)) return nullptr;
   for (const Terminator& terminator : terminators) {
-    if (CobolParser::resembles(word, terminator.verb)) return &terminator;
+    if (!CobolParser::resembles(word, terminator.verb)) continue;
+    if (!isBeingRead(parser, terminator) && parser.resemblesAnOpenProgram(word)) return nullptr;
+    return &terminator;
   }
   return nullptr;
 }
@@ -104,14 +124,45 @@ const Terminator* terminatorApart(CobolParser& parser) {
   return terminator;
 }
 
-bool isBeingRead(const CobolParser& parser, const Terminator& terminator) {
+// Whether a statement that takes an AT END phrase is being read.
+bool atEndTakerBeingRead(const CobolParser& parser) {
   for (const char* open : parser.openStatements) {
-    if (std::strcmp(open, terminator.verb) == 0) return true;
+    for (const char* verb : {"READ", "RETURN", "SEARCH"}) {
+      if (std::strcmp(open, verb) == 0) return true;
+    }
   }
   return false;
 }
 
+// Whether END at the parser's place stands right after the statements
+// of a list of the statement being closed, or where that list was
+// reported missing.
+bool endsAListOfTheStatement(CobolParser& parser) {
+  return parser.lastStatementEnd == parser.getParserState().position || parser.errorReportedHere();
+}
+
 }  // namespace
+
+bool CobolParser::loneEndFollows() {
+  if (atEndTakerBeingRead(*this) || terminatorApart(*this) != nullptr) return false;
+  const ParserState endAt = nextTokenPlace(*this);
+  bool lone = false;
+  if (optionalReserved("END") != nullptr && !atEndOfInput()) {
+    const ParserState next = nextTokenPlace(*this);
+    if (sameLine(next, endAt) && dot() != nullptr) {
+      lone = !openStatements.empty();
+    } else {
+      setParserState(next);
+      const char* word = id();
+      setParserState(next);
+      const bool endWord = word != nullptr && std::strncmp(word, "END-", 4) == 0 && reservedWord() != nullptr;
+      setParserState(next);
+      lone = endWord || (statementFollows() && !namesAnOpenProgram(word));
+    }
+  }
+  setParserState(endAt);
+  return lone;
+}
 
 bool CobolParser::endWordApartFollows() { return terminatorApart(*this) != nullptr; }
 
@@ -140,6 +191,11 @@ void CobolParser::passOverEndWordApart() {
 
 const char* CobolParser::optionalEndWord(const char* endWord) {
   if (const char* word = optionalReserved(endWord)) return word;
+  if (loneEndFollows() && endsAListOfTheStatement(*this)) {
+    expected(endWord);
+    reservedWord();
+    return endWord;
+  }
   const Terminator* terminator = terminatorApart(*this);
   if (terminator == nullptr || std::strcmp(terminator->endWord, endWord) != 0) return nullptr;
   expected(endWord);
@@ -157,11 +213,17 @@ bool CobolParser::endWordApartOfNoStatementRead() {
   return terminator != nullptr && !isBeingRead(*this, *terminator);
 }
 
-Cobol::ProcedureStatement* CobolParser::strayEndWordApart() {
-  if (!endWordApartOfNoStatementRead()) return nullptr;
+Cobol::ProcedureStatement* CobolParser::strayEndWord() {
+  const bool apart = endWordApartOfNoStatementRead();
+  // END alone inside a statement is left to the statement it closes.
+  if (!apart && !(openStatements.empty() && loneEndFollows())) return nullptr;
   const ParserState start = getParserState();
   expected("a statement");
-  passOverEndWordApart();
+  if (apart) {
+    passOverEndWordApart();
+  } else {
+    reservedWord();
+  }
   auto* stray = new Cobol::UnimplementedVerb;
   stray->setVerb("END");
   return stamped(*this, stray, start);
