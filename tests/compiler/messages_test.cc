@@ -876,9 +876,12 @@ const MessageCase oneMessagePerMistake[] = {
     // As the first operand it is an undefined item, as before.
     {"WordLikeAVerbAsTheFirstReceivingItem", statements({"MOVE A TO ADDS", "DISPLAY TT", "STOP RUN."}),
      {"24(22):Item 'ADDS' is not defined", "25(20):Item 'TT' is not defined"}},
-    // A word that is not like a verb after an operand is one more item.
+    // A word that is not like a verb after an operand is one more item,
+    // also before a literal where literals are operands too.
     {"UndefinedItemAfterAnOperand", statements({"MOVE A TO B BB", "DISPLAY TT", "STOP RUN."}),
      {"24(24):Item 'BB' is not defined", "25(20):Item 'TT' is not defined"}},
+    {"UndefinedItemBeforeALiteralInADisplay", statements({"DISPLAY A", "    TT \"X\"", "STOP RUN."}),
+     {"25(16):Item 'TT' is not defined"}},
 
     // ---- Headers with a hyphen for a blank or a blank for a hyphen: one
     // message, read as the header meant

@@ -3,7 +3,8 @@
       * AT END written without AT in a READ, RETURN and SEARCH inside
       * an IF and an inline PERFORM, END standing alone on its line
       * before the verb of its first statement: it begins the phrase,
-      * and closes none of the statements around.
+      * and closes none of the statements around, nor the IF without
+      * END-IF that ends a NOT AT END phrase written first.
        ENVIRONMENT DIVISION.
        INPUT-OUTPUT SECTION.
        FILE-CONTROL.
@@ -36,6 +37,16 @@
                    END-READ
                END-PERFORM
            END-IF
+           CLOSE LINE-FILE
+           OPEN INPUT LINE-FILE
+           PERFORM 2 TIMES
+               READ LINE-FILE NOT AT END
+                   IF ENDS = 1
+                       DISPLAY "READ " LINE-REC
+               END
+                   DISPLAY "END AFTER NOT AT END"
+               END-READ
+           END-PERFORM
            CLOSE LINE-FILE
            MOVE "ABC" TO TB
            SET IX TO 1
