@@ -1377,12 +1377,11 @@ class CobolParser : public AllTokenParser {
   // Where the word that joined a header's two words ended.
   int joinedHeaderEnd = -1;
   // The first word of a paragraph header (FILE-CONTROL, SOURCE-COMPUTER),
-  // consumed: the reserved word, or, before the period, its words written
-  // apart where it has hyphens (FILE CONTROL), reported once. Null, with
-  // nothing consumed, otherwise.
+  // consumed: the reserved word, or its words written apart where it has
+  // hyphens (FILE CONTROL), reported once. Null, with nothing consumed,
+  // otherwise.
   const char* paragraphHeaderWord(const char* word);
-  // Whether the words written apart follow, then the period. Consumes
-  // nothing.
+  // Whether the words written apart follow. Consumes nothing.
   bool paragraphWordApartFollows(const char* word);
   // The period of a header. Missing before the next line, it is reported
   // and what follows is read as written; otherwise as requiredDot.

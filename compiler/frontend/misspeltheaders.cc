@@ -64,10 +64,7 @@ bool wordWrittenApart(CobolParser& parser, const char* word) {
     if (part == nullptr) return false;
     if (parts++ > 0) joined += '-';
     joined += part;
-    if (joined.size() > length || joined.compare(0, joined.size(), word, joined.size()) != 0 ||
-        (joined.size() < length && word[joined.size()] != '-')) {
-      return false;
-    }
+    if (joined.size() > length || joined.compare(0, joined.size(), word, joined.size()) != 0) return false;
   }
   return parts > 1;
 }
@@ -142,7 +139,7 @@ const char* CobolParser::misspeltHeaderWord(const char* first, const char* secon
 
 bool CobolParser::paragraphWordApartFollows(const char* word) {
   const ParserState start = getParserState();
-  const bool apart = wordWrittenApart(*this, word) && dot() != nullptr;
+  const bool apart = wordWrittenApart(*this, word);
   setParserState(start);
   return apart;
 }

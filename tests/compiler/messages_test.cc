@@ -919,6 +919,11 @@ const MessageCase oneMessagePerMistake[] = {
     {"FileControlWrittenApart",
      headWith("FILE-CONTROL.", "FILE CONTROL.", {"OPEN INPUT IN-FILE", "DISPLAY TT", "STOP RUN."}),
      {"5(8):Expected FILE-CONTROL, found 'FILE'", "25(20):Item 'TT' is not defined"}},
+    // Its period missing too: a second mistake.
+    {"FileControlWrittenApartWithoutItsPeriod",
+     headWith("FILE-CONTROL.", "FILE CONTROL", {"OPEN INPUT IN-FILE", "DISPLAY TT", "STOP RUN."}),
+     {"5(8):Expected FILE-CONTROL, found 'FILE'", "6(12):Expected '.', found 'SELECT'",
+      "25(20):Item 'TT' is not defined"}},
     {"ConfigurationSectionJoined", smallWith("CONFIGURATION SECTION.", "CONFIGURATION-SECTION."),
      {"4(8):Expected CONFIGURATION SECTION, found 'CONFIGURATION-SECTION'", "14(20):Item 'TT' is not defined"}},
     {"SourceComputerWrittenApart", smallWith("SOURCE-COMPUTER. X86.", "SOURCE COMPUTER. X86."),
