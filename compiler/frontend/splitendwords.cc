@@ -22,6 +22,7 @@
 // phrase written without AT, and are left to it.
 
 #include <cstring>
+#include <vector>
 
 #include "cobolmodule.h"
 #include "cobolparser.h"
@@ -124,14 +125,32 @@ const Terminator* terminatorApart(CobolParser& parser) {
   return terminator;
 }
 
-// Whether a statement that takes an AT END phrase is being read.
-bool atEndTakerBeingRead(const CobolParser& parser) {
-  for (const char* open : parser.openStatements) {
+// Whether a statement around the innermost one, which is being closed
+// and has read its phrases, takes an AT END phrase.
+bool atEndTakerAround(const CobolParser& parser) {
+  const std::vector<const char*>& open = parser.openStatements;
+  for (std::size_t i = 0; i + 1 < open.size(); ++i) {
     for (const char* verb : {"READ", "RETURN", "SEARCH"}) {
-      if (std::strcmp(open, verb) == 0) return true;
+      if (std::strcmp(open[i], verb) == 0) return true;
     }
   }
   return false;
+}
+
+// What END, at the parser's place, has after it that nothing a phrase
+// or a statement could start with: an END- word (on any line) or a
+// period on END's line. Consumes the tokens looked at.
+enum class AfterEnd { other, endWord, period };
+AfterEnd afterEnd(CobolParser& parser) {
+  const ParserState endAt = nextTokenPlace(parser);
+  if (parser.optionalReserved("END") == nullptr || parser.atEndOfInput()) return AfterEnd::other;
+  const ParserState next = nextTokenPlace(parser);
+  if (sameLine(next, endAt) && parser.dot() != nullptr) return AfterEnd::period;
+  parser.setParserState(next);
+  const char* word = parser.id();
+  parser.setParserState(next);
+  const bool endWord = word != nullptr && std::strncmp(word, "END-", 4) == 0 && parser.reservedWord() != nullptr;
+  return endWord ? AfterEnd::endWord : AfterEnd::other;
 }
 
 // Whether END at the parser's place stands right after the statements
@@ -144,21 +163,18 @@ bool endsAListOfTheStatement(CobolParser& parser) {
 }  // namespace
 
 bool CobolParser::loneEndFollows() {
-  if (atEndTakerBeingRead(*this) || terminatorApart(*this) != nullptr) return false;
+  if (terminatorApart(*this) != nullptr) return false;
   const ParserState endAt = nextTokenPlace(*this);
-  bool lone = false;
-  if (optionalReserved("END") != nullptr && !atEndOfInput()) {
+  const AfterEnd after = afterEnd(*this);
+  setParserState(endAt);
+  // No AT END phrase starts so; a period ends the sentence, not a
+  // statement, where none is read.
+  bool lone = after == AfterEnd::endWord || (after == AfterEnd::period && !openStatements.empty());
+  if (!lone && !atEndTakerAround(*this) && optionalReserved("END") != nullptr && !atEndOfInput()) {
     const ParserState next = nextTokenPlace(*this);
-    if (sameLine(next, endAt) && dot() != nullptr) {
-      lone = !openStatements.empty();
-    } else {
-      setParserState(next);
-      const char* word = id();
-      setParserState(next);
-      const bool endWord = word != nullptr && std::strncmp(word, "END-", 4) == 0 && reservedWord() != nullptr;
-      setParserState(next);
-      lone = endWord || (statementFollows() && !namesAnOpenProgram(word));
-    }
+    const char* word = id();
+    setParserState(next);
+    lone = statementFollows() && !namesAnOpenProgram(word);
   }
   setParserState(endAt);
   return lone;
@@ -171,8 +187,16 @@ bool CobolParser::endWordApartFollows() { return terminatorApart(*this) != nullp
 // END PERFORM, its statements on the lines below): they are read as
 // written unless they are END and the statement's own verb, or a
 // misspelling of it, with no file named after it (READ F END READ).
-// After a phrase, another plain AT END could only be a mistake.
+// After a phrase, another plain AT END could only be a mistake, and END
+// with an END- word or a period after it is the statement's own END-
+// word written as END alone (loneEndFollows).
 bool CobolParser::endWordApartInsteadOfAtEnd(bool afterPhrase) {
+  if (afterPhrase) {
+    const ParserState start = getParserState();
+    const bool lone = afterEnd(*this) != AfterEnd::other;
+    setParserState(start);
+    if (lone) return true;
+  }
   const Terminator* terminator = terminatorApart(*this);
   if (terminator == nullptr) return false;
   if (afterPhrase) return true;

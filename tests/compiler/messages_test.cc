@@ -798,6 +798,10 @@ std::string ioControlWith(const std::string& header) {
                       "    STOP RUN."});
 }
 
+// A table with an index and the item A, in working storage from line 5:
+// the statements start on line 9.
+const Lines tableAndIndex = {"01 TB.", "   05 TE PIC X OCCURS 3 INDEXED BY IX.", "01 A PIC 9 VALUE 1."};
+
 const MessageCase oneMessagePerMistake[] = {
     // ---- END alone: the END- word of the statement whose statements it
     // follows, in a source of several programs read to its end
@@ -845,6 +849,50 @@ const MessageCase oneMessagePerMistake[] = {
                   "    EXIT PROGRAM.", "END ADDZ.", "END PROGRAM OUTER."}),
      {"14(12):Missing 'PROGRAM'", "14(12):END PROGRAM ADDZ does not name the program it ends, ADDS"}},
 
+    // With a READ or SEARCH around, END before an END- word or a period
+    // is no AT END, which needs a statement: the END- word of the
+    // statement it follows, after that statement's own phrases too.
+    {"LoneEndAfterTheAtEndOfAReadInAnIf",
+     statements({"OPEN INPUT IN-FILE", "IF A = 1", "    READ IN-FILE AT END DISPLAY \"E\"", "    END", "END-IF",
+                 "DISPLAY TT", "STOP RUN."}),
+     {"27(16):Expected END-READ, found 'END'", "29(20):Item 'TT' is not defined"}},
+    {"LoneEndAfterBothPhrasesOfAReadInAnInlinePerform",
+     statements({"OPEN INPUT IN-FILE", "PERFORM 2 TIMES", "    READ IN-FILE AT END DISPLAY \"E\"",
+                 "        NOT AT END DISPLAY \"N\"", "    END", "END-PERFORM", "DISPLAY TT", "STOP RUN."}),
+     {"28(16):Expected END-READ, found 'END'", "30(20):Item 'TT' is not defined"}},
+    {"LoneEndBeforeThePeriodAfterAnAtEnd",
+     statements({"OPEN INPUT IN-FILE", "READ IN-FILE AT END DISPLAY \"E\"", "END.", "DISPLAY TT", "STOP RUN."}),
+     {"26(12):Expected END-READ, found 'END'", "27(20):Item 'TT' is not defined"}},
+    {"LoneEndOfAnIfInANotAtEnd",
+     statements({"OPEN INPUT IN-FILE", "READ IN-FILE NOT AT END", "    IF A = 1 DISPLAY \"N\"", "    END",
+                 "    END-READ", "DISPLAY TT", "STOP RUN."}),
+     {"27(16):Expected END-IF, found 'END'", "29(20):Item 'TT' is not defined"}},
+    {"LoneEndOfAnIfInANotAtEndBeforeThePeriod",
+     statements({"OPEN INPUT IN-FILE", "READ IN-FILE NOT AT END", "    IF A = 1 DISPLAY \"N\"", "    END.",
+                 "DISPLAY TT", "STOP RUN."}),
+     {"27(16):Expected END-IF, found 'END'", "28(20):Item 'TT' is not defined"}},
+    {"LoneEndAfterTheWhensOfASearchInAnIf",
+     withStorage(tableAndIndex, {"IF A = 1", "    SEARCH TE AT END DISPLAY \"N\"",
+                                 "        WHEN TE (IX) = \"Z\" DISPLAY \"F\"", "    END", "END-IF", "DISPLAY TT",
+                                 "STOP RUN."}),
+     {"12(16):Expected END-SEARCH, found 'END'", "14(20):Item 'TT' is not defined"}},
+    {"LoneEndAfterTheWhensOfASearchWithoutAt",
+     withStorage(tableAndIndex, {"IF A = 1", "    SEARCH TE", "        END DISPLAY \"N\"",
+                                 "        WHEN TE (IX) = \"Z\" DISPLAY \"F\"", "    END", "END-IF", "DISPLAY TT",
+                                 "STOP RUN."}),
+     {"13(16):Expected END-SEARCH, found 'END'", "15(20):Item 'TT' is not defined"}},
+    // END and a verb after an AT END is a second one.
+    {"EndAndAVerbAfterAnAtEnd",
+     statements({"OPEN INPUT IN-FILE", "READ IN-FILE AT END DISPLAY \"E\"", "END", "    DISPLAY \"X\"",
+                 "END-READ", "DISPLAY TT", "STOP RUN."}),
+     {"26(12):Duplicated AT END clause", "29(20):Item 'TT' is not defined"}},
+    // END PERFORM after a READ's file is its AT END PERFORM, also in an
+    // inline PERFORM.
+    {"ReadEndPerformInAnInlinePerform",
+     statements({"OPEN INPUT IN-FILE", "PERFORM 2 TIMES", "    READ IN-FILE END PERFORM", "        DISPLAY \"E\"",
+                 "    END-PERFORM", "END-PERFORM", "DISPLAY TT", "STOP RUN."}),
+     {"30(20):Item 'TT' is not defined"}},
+
     // ---- A misspelt verb after a statement whose operand list is open:
     // the next statement, not one more operand
     {"MisspeltVerbAfterAMoveInAnInlinePerform",
@@ -869,6 +917,13 @@ const MessageCase oneMessagePerMistake[] = {
     {"MisspeltVerbAfterGoTo",
      paragraphs({"    GO TO LAST-P", "    DISPALY \"X\".", "LAST-P.", "    DISPLAY TT", "    STOP RUN."}),
      {"25(12):unknown statement 'DISPALY'", "27(20):Item 'TT' is not defined"}},
+    {"MisspeltVerbAfterSetInAnIf",
+     withStorage(tableAndIndex,
+                 {"IF A = 1", "    SET IX TO A", "    DISPALY \"X\"", "END-IF", "DISPLAY TT", "STOP RUN."}),
+     {"11(16):unknown statement 'DISPALY'", "13(20):Item 'TT' is not defined"}},
+    {"MisspeltVerbAfterDisplayInAnInlinePerform",
+     statements({"PERFORM 2 TIMES", "    DISPLAY A B", "    DISPALY \"X\"", "END-PERFORM", "DISPLAY TT", "STOP RUN."}),
+     {"26(16):unknown statement 'DISPALY'", "28(20):Item 'TT' is not defined"}},
     // A word that names nothing with a literal after it, where only
     // receiving items may stand.
     {"UnknownWordWithALiteralAfterAMove", statements({"MOVE A TO B", "SHOW \"X\"", "DISPLAY TT", "STOP RUN."}),
@@ -940,6 +995,20 @@ const MessageCase oneMessagePerMistake[] = {
      {"8(8):Expected SCREEN, found 'SCRENE'", "13(20):Item 'TT' is not defined"}},
     {"ProcedureDivisionWithUsingJoined", sectionsWith("PROCEDURE DIVISION USING K.", "PROCEDURE-DIVISION USING K."),
      {"11(8):Expected PROCEDURE DIVISION, found 'PROCEDURE-DIVISION'", "13(20):Item 'TT' is not defined"}},
+    {"ObjectComputerWrittenApart", smallWith("SOURCE-COMPUTER. X86.", "OBJECT COMPUTER. X86."),
+     {"5(8):Expected OBJECT-COMPUTER, found 'OBJECT'", "14(20):Item 'TT' is not defined"}},
+    {"ReportSectionJoined",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
+                  "FILE-CONTROL.", "    SELECT R ASSIGN TO \"r.txt\".", "DATA DIVISION.", "FILE SECTION.",
+                  "FD R REPORT IS RPT.", "WORKING-STORAGE SECTION.", "01 A PIC 9 VALUE 1.", "REPORT-SECTION.",
+                  "RD RPT.", "01 TYPE DETAIL.", "   05 LINE 1 COLUMN 1 PIC 9 SOURCE A.", "PROCEDURE DIVISION.",
+                  "    DISPLAY TT", "    STOP RUN."}),
+     {"12(8):Expected REPORT SECTION, found 'REPORT-SECTION'", "17(20):Item 'TT' is not defined"}},
+    {"CommunicationSectionJoined",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "DATA DIVISION.", "WORKING-STORAGE SECTION.",
+                  "01 A PIC 9 VALUE 1.", "COMMUNICATION-SECTION.", "CD CI FOR INPUT.", "01 CI-REC PIC X(10).",
+                  "PROCEDURE DIVISION.", "    DISPLAY CI-REC", "    DISPLAY TT", "    STOP RUN."}),
+     {"6(8):Expected COMMUNICATION SECTION, found 'COMMUNICATION-SECTION'", "11(20):Item 'TT' is not defined"}},
     {"IoControlWrittenApart", ioControlWith("I-O CONTROL."),
      {"8(8):Expected I-O-CONTROL, found 'I-O'", "17(26):Item 'TT' is not defined"}},
 

@@ -4,7 +4,8 @@
       * an IF and an inline PERFORM, END standing alone on its line
       * before the verb of its first statement: it begins the phrase,
       * and closes none of the statements around, nor the IF without
-      * END-IF that ends a NOT AT END phrase written first.
+      * END-IF or the SEARCH that ends a NOT AT END phrase written
+      * first. END PERFORM after a READ's file is its AT END PERFORM.
        ENVIRONMENT DIVISION.
        INPUT-OUTPUT SECTION.
        FILE-CONTROL.
@@ -48,7 +49,26 @@
                END-READ
            END-PERFORM
            CLOSE LINE-FILE
+           OPEN INPUT LINE-FILE
+           PERFORM 2 TIMES
+               READ LINE-FILE END PERFORM
+                   DISPLAY "AT END PERFORM"
+               END-PERFORM
+           END-PERFORM
+           CLOSE LINE-FILE
            MOVE "ABC" TO TB
+           OPEN INPUT LINE-FILE
+           PERFORM 2 TIMES
+               SET IX TO 1
+               READ LINE-FILE NOT AT END
+                   SEARCH TE
+                       WHEN TE (IX) = "B"
+                           DISPLAY "FOUND B"
+               END
+                   DISPLAY "END AFTER SEARCH"
+               END-READ
+           END-PERFORM
+           CLOSE LINE-FILE
            SET IX TO 1
            IF ENDS = 1
                SEARCH TE
