@@ -1018,13 +1018,13 @@ class CobolParser : public AllTokenParser {
   // Consumes the two words.
   void passOverEndWordApart();
   // END alone where a statement is read, written for the END- word of
-  // the statement whose statements it follows (END-IF): END with a
-  // statement's verb or an END- word after it, on its line or a later
-  // one, or with a period on its line where a statement is being read.
-  // Not where a
-  // READ, RETURN or SEARCH is being read, whose AT END may be written
-  // without AT, nor before PROGRAM, DECLARATIVES or an open program's
-  // name. Consumes nothing.
+  // the statement whose statements it follows (END-IF): END with an
+  // END- word after it, on its line or a later one, or a period on its
+  // line, which no AT END, statement or header starts with; or END with
+  // a statement's verb after it, where no READ, RETURN or SEARCH around
+  // the innermost statement, which has read its phrases, is being read
+  // (their AT END may be written without AT), and not before PROGRAM,
+  // DECLARATIVES or an open program's name. Consumes nothing.
   bool loneEndFollows();
   // Whether a word written after END names an open program, for END
   // PROGRAM written without PROGRAM (endprogram.cc).

@@ -167,9 +167,8 @@ bool CobolParser::loneEndFollows() {
   const ParserState endAt = nextTokenPlace(*this);
   const AfterEnd after = afterEnd(*this);
   setParserState(endAt);
-  // No AT END phrase starts so; a period ends the sentence, not a
-  // statement, where none is read.
-  bool lone = after == AfterEnd::endWord || (after == AfterEnd::period && !openStatements.empty());
+  // No AT END phrase, statement or header starts so.
+  bool lone = after != AfterEnd::other;
   if (!lone && !atEndTakerAround(*this) && optionalReserved("END") != nullptr && !atEndOfInput()) {
     const ParserState next = nextTokenPlace(*this);
     const char* word = id();

@@ -836,6 +836,22 @@ const MessageCase oneMessagePerMistake[] = {
     {"LoneEndAfterAStatementWithoutPhrases", aroundInner({"ADD 1 TO A", "END", "DISPLAY TT", "STOP RUN."}),
      {"8(12):Expected a statement, found 'END'", "9(20):Item 'TT' is not defined",
       "14(12):unknown statement 'DISPLY'"}},
+    // END and a period where no statement is read: passed over, before
+    // a statement, a paragraph or a contained program alike.
+    {"LoneEndAndAPeriodBeforeAStatement", aroundInner({"DISPLAY A", "END.", "DISPLAY TT", "STOP RUN."}),
+     {"8(12):Expected a statement, found 'END'", "9(20):Item 'TT' is not defined",
+      "14(12):unknown statement 'DISPLY'"}},
+    {"LoneEndAndAPeriodBeforeAParagraph",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. OUTER.", "PROCEDURE DIVISION.", "    DISPLAY \"X\"",
+                  "    END.", "NEXT-P.", "    DISPLAY TT", "    STOP RUN.", "IDENTIFICATION DIVISION.",
+                  "PROGRAM-ID. INNER.", "PROCEDURE DIVISION.", "    DISPLY \"IN\".", "END PROGRAM INNER.",
+                  "END PROGRAM OUTER."}),
+     {"5(12):Expected a statement, found 'END'", "7(20):Item 'TT' is not defined", "12(12):unknown statement 'DISPLY'"}},
+    {"LoneEndAndAPeriodBeforeAContainedProgram",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. OUTER.", "PROCEDURE DIVISION.", "    DISPLAY \"X\"",
+                  "    END.", "IDENTIFICATION DIVISION.", "PROGRAM-ID. INNER.", "PROCEDURE DIVISION.",
+                  "    DISPLY \"IN\".", "END PROGRAM INNER.", "END PROGRAM OUTER."}),
+     {"5(12):Expected a statement, found 'END'", "9(12):unknown statement 'DISPLY'"}},
     // One message at END, which the IF then takes.
     {"LoneEndInAnIfWithoutStatements", aroundInner({"IF A = 1", "END", "DISPLAY TT", "STOP RUN."}),
      {"8(12):Expected statement or NEXT SENTENCE, found 'END'", "9(20):Item 'TT' is not defined",
@@ -881,6 +897,12 @@ const MessageCase oneMessagePerMistake[] = {
                                  "        WHEN TE (IX) = \"Z\" DISPLAY \"F\"", "    END", "END-IF", "DISPLAY TT",
                                  "STOP RUN."}),
      {"13(16):Expected END-SEARCH, found 'END'", "15(20):Item 'TT' is not defined"}},
+    // After its WHEN phrases a SEARCH takes no AT END: END and a verb
+    // are its END-SEARCH.
+    {"LoneEndBeforeAVerbAfterTheWhensOfASearch",
+     withStorage(tableAndIndex, {"IF A = 1", "    SEARCH TE", "        WHEN TE (IX) = \"Z\" DISPLAY \"F\"", "    END",
+                                 "    DISPLAY \"X\"", "END-IF", "DISPLAY TT", "STOP RUN."}),
+     {"12(16):Expected END-SEARCH, found 'END'", "15(20):Item 'TT' is not defined"}},
     // END and a verb after an AT END is a second one.
     {"EndAndAVerbAfterAnAtEnd",
      statements({"OPEN INPUT IN-FILE", "READ IN-FILE AT END DISPLAY \"E\"", "END", "    DISPLAY \"X\"",
