@@ -1009,6 +1009,13 @@ const MessageCase oneMessagePerMistake[] = {
      {"5(8):Expected SPECIAL-NAMES, found 'SPECIAL'", "14(20):Item 'TT' is not defined"}},
     {"ProgramIdWrittenApart", smallWith("PROGRAM-ID. PROG.", "PROGRAM ID. PROG."),
      {"2(8):Expected PROGRAM-ID, found 'PROGRAM'", "14(20):Item 'TT' is not defined"}},
+    // Not a section of COBOL 85, which refuses it as written; joined,
+    // the one message.
+    {"LocalStorageSectionJoined",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "DATA DIVISION.", "WORKING-STORAGE SECTION.",
+                  "01 A PIC 9 VALUE 1.", "LOCAL-STORAGE-SECTION.", "01 L PIC 9.", "PROCEDURE DIVISION.",
+                  "    DISPLAY A L", "    DISPLAY TT", "    STOP RUN."}),
+     {"6(8):Expected LOCAL-STORAGE SECTION, found 'LOCAL-STORAGE-SECTION'", "10(20):Item 'TT' is not defined"}},
     {"LinkageSectionJoined", sectionsWith("LINKAGE SECTION.", "LINKAGE-SECTION."),
      {"6(8):Expected LINKAGE SECTION, found 'LINKAGE-SECTION'", "13(20):Item 'TT' is not defined"}},
     {"ScreenSectionJoined", sectionsWith("SCREEN SECTION.", "SCREEN-SECTION."),
