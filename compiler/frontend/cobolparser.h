@@ -451,6 +451,14 @@ class CobolParser : public AllTokenParser {
   // name that is not defined, or not uniquely, is reported at its place,
   // at.
   Cobol::DataReference* lookupDataReference(const TextList& names, const ParserState& at);
+  // Whether a name that names nothing, at at, is the next statement's
+  // misspelt verb (DISPALY) rather than one more operand of a list: a
+  // single word after an operand (a name, a literal, a closing
+  // parenthesis or ROUNDED), where a statement is being read, that is
+  // like a verb (resemblesAVerb) or, in a MOVE or INITIALIZE, whose
+  // operands after the first all receive, has a literal after it. The
+  // lookup then gives it back without a message.
+  bool misspeltVerbAfterOperand(const TextList& names, const ParserState& at);
   // Where the last lookup that gave a message ended, and its name: an
   // alternative that reads the same reference again after backtracking
   // does not repeat the message.
@@ -970,6 +978,12 @@ class CobolParser : public AllTokenParser {
   // an END- word that no open construct waits for is its own terminator
   // and is passed over too.
   void passOverUnknownStatement();
+  // Whether a statement starts at the next token: a verb that has a
+  // statement of its own. Consumes nothing.
+  bool statementFollows();
+  // Whether a word that is not reserved differs from the verb of a
+  // statement by a letter or two (resembles): a misspelt verb.
+  static bool resemblesAVerb(const char* word);
   // A misspelt IF or EVALUATE leaves its ELSE, WHEN and END- words
   // behind, after the statements of its branches: where a statement is
   // read, those that no open construct waits for are passed over with
@@ -994,8 +1008,10 @@ class CobolParser : public AllTokenParser {
   Cobol::ProcedureStatement* strayConditionalPhrase();
   // END- words written as two words, END IF for END-IF (splitendwords.cc).
   // The END- word given, or END and its statement's verb (or a
-  // misspelling of it) written apart: reported once at END, consumed and
-  // returned as the one word. Null, with nothing consumed, otherwise.
+  // misspelling of it) written apart, or END alone right after the
+  // statements of one of the statement's lists (loneEndFollows): reported
+  // once at END, consumed and returned as the one word. Null, with
+  // nothing consumed, otherwise.
   const char* optionalEndWord(const char* endWord);
   // The same, but the END- word is required (requiredReserved).
   const char* requiredEndWord(const char* endWord);
@@ -1009,14 +1025,26 @@ class CobolParser : public AllTokenParser {
   // statement will take it. Consumes nothing.
   bool endWordApartOfNoStatementRead();
   // Where a statement is read: such an END- word, which no statement
-  // takes, reported once and passed over; it stands in the list as an
+  // takes, or END alone (loneEndFollows) where no statement is being
+  // read, reported once and passed over; it stands in the list as an
   // unknown statement. Null, with nothing consumed, elsewhere.
-  Cobol::ProcedureStatement* strayEndWordApart();
+  Cobol::ProcedureStatement* strayEndWord();
   // Consumes the two words.
   void passOverEndWordApart();
+  // END alone where a statement is read, written for the END- word of
+  // the statement whose statements it follows (END-IF): END with an
+  // END- word after it, on its line or a later one, or a period on its
+  // line, which no AT END, statement or header starts with; or END with
+  // a statement's verb after it, where no READ, RETURN or SEARCH around
+  // the innermost statement, which has read its phrases, is being read
+  // (their AT END may be written without AT), and not before PROGRAM,
+  // DECLARATIVES or an open program's name. Consumes nothing.
+  bool loneEndFollows();
   // Whether a word written after END names an open program, for END
   // PROGRAM written without PROGRAM (endprogram.cc).
   bool namesAnOpenProgram(const char* word);
+  // Whether it resembles one's name, a letter or two wrong (resembles).
+  bool resemblesAnOpenProgram(const char* word);
   // The verbs of the statements being read, the innermost last.
   std::vector<const char*> openStatements;
   // While a stray phrase is read: the number of open phrases around it,
@@ -1394,17 +1422,29 @@ class CobolParser : public AllTokenParser {
   // words of up to five), wrong, missing, added or swapped.
   static bool resembles(const char* written, const char* word);
   // Whether the header "first second" follows with one of its two words
-  // misspelt, then its period (or USING or RETURNING, for a division).
-  // Consumes nothing.
+  // misspelt, the first written apart where it has hyphens (WORKING
+  // STORAGE), or the two joined by a hyphen (FILE-SECTION), then its
+  // period (or USING or RETURNING, for a division). Consumes nothing.
   bool misspeltHeaderFollows(const char* first, const char* second);
-  // The header's first word misspelt, second and its end following: it is
-  // reported and consumed, and first returned. Null, with nothing
-  // consumed, otherwise.
+  // The header's first word misspelt or written apart, second and its end
+  // following, or the two words joined: it is reported and consumed (the
+  // joined word whole), and first returned. Null, with nothing consumed,
+  // otherwise.
   const char* misspeltHeaderWord(const char* first, const char* second);
   // The second word of a header, after its first: the reserved word, or
   // a misspelling of it before the header's end, reported and consumed
-  // as "Missing 'second'"; otherwise as requiredReserved.
+  // as "Missing 'second'"; otherwise as requiredReserved. After the two
+  // joined, second, with nothing consumed.
   const char* headerSecondWord(const char* second);
+  // Where the word that joined a header's two words ended.
+  int joinedHeaderEnd = -1;
+  // The first word of a paragraph header (FILE-CONTROL, SOURCE-COMPUTER),
+  // consumed: the reserved word, or its words written apart where it has
+  // hyphens (FILE CONTROL), reported once. Null, with nothing consumed,
+  // otherwise.
+  const char* paragraphHeaderWord(const char* word);
+  // Whether the words written apart follow. Consumes nothing.
+  bool paragraphWordApartFollows(const char* word);
   // The period of a header. Missing before the next line, it is reported
   // and what follows is read as written; otherwise as requiredDot.
   bool headerDot();
@@ -1425,7 +1465,10 @@ class CobolParser : public AllTokenParser {
   // named name when it is missing and contentFollows() answers yes.
   template <class ContentFollows>
   Header readHeader(const char* first, const char* second, const char* name, ContentFollows contentFollows) {
-    if (optionalReserved(first) == nullptr && (second == nullptr || misspeltHeaderWord(first, second) == nullptr)) {
+    const bool written = second == nullptr
+                             ? paragraphHeaderWord(first) != nullptr
+                             : optionalReserved(first) != nullptr || misspeltHeaderWord(first, second) != nullptr;
+    if (!written) {
       if (!contentFollows()) return Header::absent;
       missingHeader(name);
       return Header::missing;

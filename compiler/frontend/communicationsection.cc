@@ -58,9 +58,11 @@ const char* fieldKind(CobolParser& parser, const char* word) {
 
 Cobol::CommunicationSection* CobolParser::parseCommunicationSection() {
   const ParserState start = getParserState();
-  if (optionalReserved("COMMUNICATION") == nullptr) return nullptr;
+  if (optionalReserved("COMMUNICATION") == nullptr && misspeltHeaderWord("COMMUNICATION", "SECTION") == nullptr) {
+    return nullptr;
+  }
   auto* section = new Cobol::CommunicationSection;
-  if (requiredReserved("SECTION") == nullptr || requiredDot() == nullptr) return section;
+  if (headerSecondWord("SECTION") == nullptr || requiredDot() == nullptr) return section;
   // Whatever follows the last CD is left to the next section's parser.
   while (Cobol::Cd* cd = parseCd()) section->addCds(cd);
   setCoordinates(section, start);

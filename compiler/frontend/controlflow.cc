@@ -41,6 +41,22 @@ bool misspeltVerbAfterProcedures(CobolParser& parser) {
   return misspelt;
 }
 
+// After GO TO's procedure, a word like a verb (resemblesAVerb) is the
+// next statement's misspelt verb, unless DEPENDING ends the run of
+// procedure names that it starts. Consumes nothing.
+bool misspeltVerbAfterGoTo(CobolParser& parser) {
+  const ParserState start = parser.getParserState();
+  const char* word = parser.dataName();
+  bool misspelt = word != nullptr && CobolParser::resemblesAVerb(word);
+  if (misspelt) {
+    while (parser.dataName() != nullptr || parser.unsignedIntegerLiteral() != nullptr || qualifierFollows(parser)) {
+    }
+    misspelt = !reserved(parser, "DEPENDING");
+  }
+  parser.setParserState(start);
+  return misspelt;
+}
+
 // EXIT PROGRAM, METHOD or FUNCTION with an optional RAISING phrase.
 template <class Exit>
 Exit* exitRaising(CobolParser& parser) {
@@ -290,7 +306,9 @@ Cobol::GoStatement* CobolParser::parseGoStatement() {
     return new Cobol::GoToStatement;
   }
   // A header after a missing period ends the sentence, not the list.
-  Cobol::CodeIdentifier* second = headerAfterMissingPeriod() ? nullptr : parseCodeIdentifier();
+  // So does the next statement's misspelt verb.
+  Cobol::CodeIdentifier* second =
+      headerAfterMissingPeriod() || misspeltVerbAfterGoTo(*this) ? nullptr : parseCodeIdentifier();
   if (second == nullptr && !reserved(*this, "DEPENDING")) {
     Cobol::GoToStatement* go = new Cobol::GoToStatement;
     go->setDst(first);

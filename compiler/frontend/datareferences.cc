@@ -187,6 +187,9 @@ Cobol::DataReference* CobolParser::lookupDataReference(const TextList& names, co
   }
   // So is TALLY, shared with the programs the outermost one contains.
   if (candidate == nullptr && namesTally(names)) candidate = tallyRegister();
+  // So is the next statement's misspelt verb after a list of operands,
+  // for that statement to be read as one.
+  if (candidate == nullptr && misspeltVerbAfterOperand(names, at)) return nullptr;
   if (candidate == nullptr) {
     // A condition name whose entry was refused is read as one.
     if (refusedAs(name.getData(), Cobol::ConditionName::classNumber)) {
@@ -202,6 +205,56 @@ Cobol::DataReference* CobolParser::lookupDataReference(const TextList& names, co
   Cobol::DataReference* reference = referenceByClass(candidate);
   if (reference != nullptr) reference->setName(name.getData());
   return reference;
+}
+
+namespace {
+
+// Whether a literal comes next. Consumes nothing.
+bool literalFollows(CobolParser& parser) {
+  const ParserState start = parser.getParserState();
+  const bool literal = parser.alphanumericLiteral() != nullptr || parser.numericLiteral() != nullptr ||
+                       parser.nationalLiteral() != nullptr || parser.hexadecimalLiteral() != nullptr;
+  parser.setParserState(start);
+  return literal;
+}
+
+// Whether every operand after the first that the statement reads is a
+// receiving item, which a literal never follows.
+bool receivesOnly(const char* statement) {
+  return std::strcmp(statement, "MOVE") == 0 || std::strcmp(statement, "INITIALIZE") == 0;
+}
+
+}  // namespace
+
+bool CobolParser::misspeltVerbAfterOperand(const TextList& names, const ParserState& at) {
+  if (names.size() != 1 || openStatements.empty()) return false;
+  if (!resemblesAVerb(names[0].getData()) && !(receivesOnly(openStatements.back()) && literalFollows(*this))) {
+    return false;
+  }
+  const ParserState after = getParserState();
+  setParserState(at);
+  const TokenPipeElement* previous = tokenNumber > 1 ? heldToken(tokenNumber - 1) : nullptr;
+  setParserState(after);
+  if (previous == nullptr) return false;
+  switch (previous->kind) {
+    case DataName:
+    case AlphanumericLiteral:
+    case BooleanLiteral:
+    case HexadecimalLiteral:
+    case IntegerLiteral:
+    case NationalLiteral:
+    case NumericLiteral:
+    case OctalLiteral:
+    case UnsignedIntegerLiteral:
+    case XbooleanLiteral:
+      return true;
+    case Op:
+      return std::strcmp(previous->text, ")") == 0;
+    case ReservedWord:
+      return std::strcmp(previous->text, "ROUNDED") == 0;
+    default:
+      return false;
+  }
 }
 
 Cobol::DataReference* CobolParser::parseDataReference() {

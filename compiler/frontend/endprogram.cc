@@ -68,6 +68,15 @@ bool CobolParser::namesAnOpenProgram(const char* word) {
   return false;
 }
 
+bool CobolParser::resemblesAnOpenProgram(const char* word) {
+  const std::string written = programKey(word);
+  for (const Cobol::ProgramId* id : openPrograms) {
+    const char* name = programName(id);
+    if (name != nullptr && resembles(written.c_str(), programKey(name).c_str())) return true;
+  }
+  return false;
+}
+
 bool CobolParser::skipLateEndProgram() {
   if (programsEndedEarly.empty()) return false;
   const ParserState start = getParserState();

@@ -52,7 +52,7 @@ ConfigurationSection* CobolParser::parseConfigurationSection() {
 
 SourceComputer* CobolParser::parseSourceComputer() {
   const ParserState start = getParserState();
-  if (optionalReserved("SOURCE-COMPUTER") == nullptr) return nullptr;
+  if (paragraphHeaderWord("SOURCE-COMPUTER") == nullptr) return nullptr;
   auto* node = new SourceComputer;
   if (requiredDot() == nullptr) return node;
   bool content = false;
@@ -97,7 +97,7 @@ void CobolParser::restOfParagraph() {
 
 ObjectComputer* CobolParser::parseObjectComputer() {
   const ParserState start = getParserState();
-  if (optionalReserved("OBJECT-COMPUTER") == nullptr) return nullptr;
+  if (paragraphHeaderWord("OBJECT-COMPUTER") == nullptr) return nullptr;
   auto* node = new ObjectComputer;
   if (requiredDot() == nullptr) return node;
   if ((dialect & dialectHp3000) != 0) {

@@ -41,7 +41,7 @@ InputOutputSection* CobolParser::parseInputOutputSection() {
   auto* node = new InputOutputSection;
   if (header == Header::broken) return node;
   {
-    ReservedRecovery ioControl(this, "I-O-CONTROL");
+    ParagraphHeaderRecovery ioControl(this, "I-O-CONTROL");
     node->setFileControl(parseFileControl());
   }
   node->setIoControl(parseIOControl());
@@ -395,7 +395,7 @@ SelectLock* CobolParser::parseSelectLock() {
 
 IOControl* CobolParser::parseIOControl() {
   const ParserState start = getParserState();
-  if (optionalReserved("I-O-CONTROL") == nullptr) return nullptr;
+  if (paragraphHeaderWord("I-O-CONTROL") == nullptr) return nullptr;
   auto* node = new IOControl;
   if (requiredDot() == nullptr) return node;
   bool any = false;

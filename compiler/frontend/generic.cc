@@ -30,6 +30,12 @@ int ReservedRecoverer::recover(Parser& parser) {
       parser, [this](CobolParser& p) { return p.optionalReserved(word.getData()) != nullptr; });
 }
 
+int ParagraphHeaderRecoverer::recover(Parser& parser) {
+  return lookAhead(parser, [this](CobolParser& p) {
+    return p.optionalReserved(word.getData()) != nullptr || p.paragraphWordApartFollows(word.getData());
+  });
+}
+
 int OpRecoverer::recover(Parser& parser) {
   return lookAhead(parser,
                    [this](CobolParser& p) { return p.optionalOp(op.getData()) != nullptr; });

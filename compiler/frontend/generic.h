@@ -32,6 +32,17 @@ class ReservedRecoverer final : public Recoverer {
   Text word;
 };
 
+// Resumes at the paragraph header word `word`, also written apart where
+// it has hyphens (I-O CONTROL for I-O-CONTROL).
+class ParagraphHeaderRecoverer final : public Recoverer {
+ public:
+  explicit ParagraphHeaderRecoverer(const char* word) : word(word) {}
+  int recover(Parser& parser) override;
+
+ private:
+  Text word;
+};
+
 // Resumes at the operator `op`.
 class OpRecoverer final : public Recoverer {
  public:
@@ -219,6 +230,12 @@ class ScreenDescriptionRecovery : public RecoveryGuard<ScreenDescriptionRecovere
  public:
   explicit ScreenDescriptionRecovery(CobolParser* parser)
       : RecoveryGuard(parser, new ScreenDescriptionRecoverer) {}
+};
+
+class ParagraphHeaderRecovery : public RecoveryGuard<ParagraphHeaderRecoverer> {
+ public:
+  ParagraphHeaderRecovery(CobolParser* parser, const char* word)
+      : RecoveryGuard(parser, new ParagraphHeaderRecoverer(word)) {}
 };
 
 class ReservedRecovery : public RecoveryGuard<ReservedRecoverer> {

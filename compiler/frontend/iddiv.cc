@@ -54,7 +54,7 @@ const char* CobolParser::programNameWord() {
 
 ProgramId* CobolParser::parseProgramId() {
   const ParserState start = getParserState();
-  if (optionalReserved("PROGRAM-ID") == nullptr) return nullptr;
+  if (paragraphHeaderWord("PROGRAM-ID") == nullptr) return nullptr;
   auto* node = new ProgramId;
   if (requiredDot() == nullptr) return node;
   const ParserState nameStart = getParserState();

@@ -1,10 +1,13 @@
 // Division, section and END PROGRAM headers with one word misspelt
-// (DATTA DIVISION, DATA DIVSION, FILES SECTION, END PROGRAMM, END-PROGRAM).
-// Such a header is reported once, at the misspelt word, and read as the
-// header it was meant to be: a division or section left unread would
-// drop every entry in it, and each reference to them would be reported
-// again. The constructs before a header stop at it as they stop at the
-// header written right (generic.cc).
+// (DATTA DIVISION, DATA DIVSION, FILES SECTION, END PROGRAMM, END-PROGRAM),
+// with their two words joined by a hyphen (FILE-SECTION, DATA-DIVISION),
+// or with the hyphen of a header word written as a blank (WORKING
+// STORAGE SECTION, FILE CONTROL). Such a header is reported once, at the
+// misspelt word, and read as the header it was meant to be: a division
+// or section left unread would drop every entry in it, and each
+// reference to them would be reported again. The constructs before a
+// header stop at it as they stop at the header written right
+// (generic.cc).
 //
 // A word resembles another when one or two letters are wrong, missing,
 // added or swapped (one for words of up to five letters); a reserved
@@ -12,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "cobolparser.h"
@@ -48,11 +52,45 @@ bool headerEnds(CobolParser& parser, const char* second) {
   return std::strcmp(second, "DIVISION") == 0 && parser.reservedFollows({"USING", "RETURNING", "GIVING", "CHAINING"});
 }
 
-// The first word misspelt: a word resembling first, then second and the
-// header's end. Consumes the tokens looked at.
-bool misspeltFirstWord(CobolParser& parser, const char* first, const char* second) {
+// A header word written as words apart where it has hyphens (WORKING
+// STORAGE for WORKING-STORAGE): two or more words that, joined by
+// hyphens, make it. Consumes the tokens looked at.
+bool wordWrittenApart(CobolParser& parser, const char* word) {
+  const std::size_t length = std::strlen(word);
+  std::string joined;
+  int parts = 0;
+  while (joined.size() < length) {
+    const char* part = parser.id();
+    if (part == nullptr) return false;
+    if (parts++ > 0) joined += '-';
+    joined += part;
+    if (joined.size() > length || joined.compare(0, joined.size(), word, joined.size()) != 0) return false;
+  }
+  return parts > 1;
+}
+
+// The first word misspelt or written apart. Consumes the tokens looked
+// at.
+bool misspeltWord(CobolParser& parser, const char* first) {
+  const ParserState start = parser.getParserState();
   const char* word = parser.dataName();
-  return word != nullptr && CobolParser::resembles(word, first) && parser.optionalReserved(second) != nullptr &&
+  if (word != nullptr && CobolParser::resembles(word, first)) return true;
+  parser.setParserState(start);
+  return wordWrittenApart(parser, first);
+}
+
+// The first word misspelt, then second and the header's end. Consumes
+// the tokens looked at.
+bool misspeltFirstWord(CobolParser& parser, const char* first, const char* second) {
+  return misspeltWord(parser, first) && parser.optionalReserved(second) != nullptr && headerEnds(parser, second);
+}
+
+// The two words joined by a hyphen into one, as written or misspelt,
+// then the header's end. Consumes the tokens looked at.
+bool joinedWords(CobolParser& parser, const char* first, const char* second) {
+  const char* word = parser.dataName();
+  const std::string joined = std::string(first) + "-" + second;
+  return word != nullptr && (joined == word || CobolParser::resembles(word, joined.c_str())) &&
          headerEnds(parser, second);
 }
 
@@ -72,6 +110,10 @@ bool CobolParser::misspeltHeaderFollows(const char* first, const char* second) {
     setParserState(start);
     misspelt = optionalReserved(first) != nullptr && misspeltSecondWord(*this, second);
   }
+  if (!misspelt) {
+    setParserState(start);
+    misspelt = joinedWords(*this, first, second);
+  }
   setParserState(start);
   return misspelt;
 }
@@ -80,13 +122,38 @@ const char* CobolParser::misspeltHeaderWord(const char* first, const char* secon
   const ParserState start = getParserState();
   const bool misspelt = misspeltFirstWord(*this, first, second);
   setParserState(start);
-  if (!misspelt) return nullptr;
-  expected(first);
+  if (misspelt) {
+    expected(first);
+    misspeltWord(*this, first);
+    return first;
+  }
+  const bool joined = joinedWords(*this, first, second);
+  setParserState(start);
+  if (!joined) return nullptr;
+  expected((std::string(first) + " " + second).c_str());
   dataName();
+  // The second word is read with the first.
+  joinedHeaderEnd = getParserState().position;
   return first;
 }
 
+bool CobolParser::paragraphWordApartFollows(const char* word) {
+  const ParserState start = getParserState();
+  const bool apart = wordWrittenApart(*this, word);
+  setParserState(start);
+  return apart;
+}
+
+const char* CobolParser::paragraphHeaderWord(const char* word) {
+  if (const char* written = optionalReserved(word)) return written;
+  if (!paragraphWordApartFollows(word)) return nullptr;
+  expected(word);
+  wordWrittenApart(*this, word);
+  return word;
+}
+
 const char* CobolParser::headerSecondWord(const char* second) {
+  if (getParserState().position == joinedHeaderEnd) return second;
   if (const char* word = optionalReserved(second)) return word;
   const ParserState start = getParserState();
   const bool misspelt = misspeltSecondWord(*this, second);

@@ -120,18 +120,27 @@ bool misspeltVerbFollows(CobolParser& parser) {
   return misspelt;
 }
 
-// Whether a statement starts here, where an unknown statement's words
-// are passed over: a verb with a parser. NEXT without SENTENCE (READ
-// ... NEXT RECORD), and the verbs of no statement (WITH LOCK, ALLOW,
-// RESET), are words of the statement passed over. Consumes nothing.
-bool statementFollows(CobolParser& parser) {
-  const ParserState start = parser.getParserState();
-  const char* verb = parser.verb();
+}  // namespace
+
+// A verb with a parser. NEXT without SENTENCE (READ ... NEXT RECORD),
+// and the verbs of no statement (WITH LOCK, ALLOW, RESET), start none.
+bool CobolParser::statementFollows() {
+  const ParserState start = getParserState();
+  const char* verb = this->verb();
   bool starts = verb != nullptr && statementParsers().count(verb) != 0;
-  if (starts && std::strcmp(verb, "NEXT") == 0) starts = parser.optionalReserved("SENTENCE") != nullptr;
-  parser.setParserState(start);
+  if (starts && std::strcmp(verb, "NEXT") == 0) starts = optionalReserved("SENTENCE") != nullptr;
+  setParserState(start);
   return starts;
 }
+
+bool CobolParser::resemblesAVerb(const char* word) {
+  for (const auto& verb : statementParsers()) {
+    if (resembles(word, verb.first.c_str())) return true;
+  }
+  return false;
+}
+
+namespace {
 
 // ELSE, WHEN or an END- word. Consumes nothing.
 bool branchWordFollows(CobolParser& parser) {
@@ -179,7 +188,7 @@ Cobol::ProcedureStatement* CobolParser::parseProcedureStatement() {
   VerbRecovery statementGuard(this);
   if (enclosingPhraseFollows()) return nullptr;
   if (Cobol::ProcedureStatement* stray = strayConditionalPhrase()) return stray;
-  if (Cobol::ProcedureStatement* stray = strayEndWordApart()) return stray;
+  if (Cobol::ProcedureStatement* stray = strayEndWord()) return stray;
   passOverBranchWordsLeft();
   const ParserState start = getParserState();
   const char* verb = this->verb();
@@ -240,7 +249,7 @@ void CobolParser::passOverUnknownStatement() {
     }
     const PhraseAhead phrase = passOverConditionalPhrase();
     if (phrase == PhraseAhead::passedOver) continue;
-    const bool nextStatement = phrase == PhraseAhead::enclosing || statementFollows(*this);
+    const bool nextStatement = phrase == PhraseAhead::enclosing || statementFollows();
     setParserState(here);
     if (nextStatement) return;
     // A verb that starts no statement here is a word of this one, though

@@ -44,9 +44,9 @@ void checkReportUsage(CobolParser& parser, const Cobol::Usage* usage, const Pars
 
 Cobol::ReportSection* CobolParser::parseReportSection() {
   const ParserState start = getParserState();
-  if (optionalReserved("REPORT") == nullptr) return nullptr;
+  if (optionalReserved("REPORT") == nullptr && misspeltHeaderWord("REPORT", "SECTION") == nullptr) return nullptr;
   auto* section = new Cobol::ReportSection;
-  if (requiredReserved("SECTION") == nullptr || requiredDot() == nullptr) return section;
+  if (headerSecondWord("SECTION") == nullptr || requiredDot() == nullptr) return section;
 
   entryLoop(
       *this, "report description",

@@ -76,9 +76,9 @@ bool screenUsage(const Cobol::Usage* usage) {
 
 Cobol::ScreenSection* CobolParser::parseScreenSection() {
   const ParserState start = getParserState();
-  if (optionalReserved("SCREEN") == nullptr) return nullptr;
+  if (optionalReserved("SCREEN") == nullptr && misspeltHeaderWord("SCREEN", "SECTION") == nullptr) return nullptr;
   auto* section = new Cobol::ScreenSection;
-  if (requiredReserved("SECTION") == nullptr || requiredDot() == nullptr) {
+  if (headerSecondWord("SECTION") == nullptr || requiredDot() == nullptr) {
     setCoordinates(section, start);
     return section;
   }

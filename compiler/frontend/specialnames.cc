@@ -49,7 +49,7 @@ bool isFeature(const char* word, bool hp3000) {
 
 SpecialNames* CobolParser::parseSpecialNames() {
   const ParserState start = getParserState();
-  if (optionalReserved("SPECIAL-NAMES") == nullptr) return nullptr;
+  if (paragraphHeaderWord("SPECIAL-NAMES") == nullptr) return nullptr;
   auto* node = new SpecialNames;
   if (requiredDot() == nullptr) return node;
   bool any = false;

@@ -371,9 +371,9 @@ const MessageCase cases[] = {
     {"RunWithoutStop", statements({"DISPLAY A", "RUN."}), {"25(12):unknown statement 'RUN'"}},
     {"NextWithoutSentence", statements({"IF A > 1 NEXT", "END-IF", "STOP RUN."}),
      {"25(12):Expected SENTENCE, found 'END-IF'"}},
-    // A statement read as an operand list's item, then a stray word.
+    // Not read as one more item of the operand list before it.
     {"MisspeltVerbAfterAnOperandList", statements({"DISPLAY A", "MOEV A TO B", "DISPLAY B", "STOP RUN."}),
-     {"25(12):Item 'MOEV' is not defined", "25(19):Expected a statement, found 'TO'"}},
+     {"25(12):unknown statement 'MOEV'"}},
 
     // ---- A missing period before a paragraph header in area A
     {"MissingPeriodBeforeAParagraph",
@@ -971,6 +971,305 @@ const MessageCase dependingTableCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(DependingTableMessages, MessageTest, ::testing::ValuesIn(dependingTableCases),
+                         [](const ::testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
+
+// ---- END alone, misspelt verbs after an operand list, headers written
+// with a hyphen for a blank or a blank for a hyphen, and the swapped
+// letters and same-line statements of the header and END- word rules
+
+// The program OUTER, with A in working storage and the statements from
+// line 7, around the program INNER, whose misspelt DISPLAY stands on
+// line n + 10 for n statements: the source goes on being read to its
+// END PROGRAM headers.
+std::string aroundInner(const Lines& lines) {
+  Lines all = {"IDENTIFICATION DIVISION.", "PROGRAM-ID. OUTER.", "DATA DIVISION.", "WORKING-STORAGE SECTION.",
+               "01 A PIC 9 VALUE 1.", "PROCEDURE DIVISION."};
+  for (const std::string& l : lines) all.push_back("    " + l);
+  all.insert(all.end(), {"IDENTIFICATION DIVISION.", "PROGRAM-ID. INNER.", "PROCEDURE DIVISION.", "    DISPLY \"IN\"",
+                         "    EXIT PROGRAM.", "END PROGRAM INNER.", "END PROGRAM OUTER."});
+  return fixedFormat(all);
+}
+
+// A program with linkage and screen sections, one of whose lines is
+// written otherwise; TT, not defined, on line 13.
+std::string sectionsWith(const std::string& line, const std::string& written) {
+  const Lines lines = {"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "DATA DIVISION.", "WORKING-STORAGE SECTION.",
+                       "01 A PIC 9.", "LINKAGE SECTION.", "01 K PIC 9.", "SCREEN SECTION.", "01 SC.",
+                       "   05 LINE 1 COLUMN 1 PIC 9 FROM K.", "PROCEDURE DIVISION USING K.", "    DISPLAY A K",
+                       "    DISPLAY TT", "    EXIT PROGRAM."};
+  Lines all;
+  for (const std::string& l : lines) all.push_back(l == line ? written : l);
+  return fixedFormat(all);
+}
+
+// Two files that share their record area in I-O-CONTROL, whose header
+// is written as given; TT, not defined, on line 17.
+std::string ioControlWith(const std::string& header) {
+  return fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
+                      "FILE-CONTROL.", "    SELECT F ASSIGN TO \"f.dat\".", "    SELECT G ASSIGN TO \"g.dat\".",
+                      header, "    SAME RECORD AREA FOR F G.", "DATA DIVISION.", "FILE SECTION.", "FD F.",
+                      "01 FR PIC X.", "FD G.", "01 GR PIC X.", "PROCEDURE DIVISION.", "    DISPLAY FR GR TT",
+                      "    STOP RUN."});
+}
+
+// A table with an index and the item A, in working storage from line 5:
+// the statements start on line 9.
+const Lines tableAndIndex = {"01 TB.", "   05 TE PIC X OCCURS 3 INDEXED BY IX.", "01 A PIC 9 VALUE 1."};
+
+const MessageCase oneMessagePerMistake[] = {
+    // ---- END alone: the END- word of the statement whose statements it
+    // follows, in a source of several programs read to its end
+    {"LoneEndBeforeAVerbClosesAnIf",
+     aroundInner({"IF A = 1", "    DISPLAY \"ONE\"", "END", "DISPLAY TT", "STOP RUN."}),
+     {"9(12):Expected END-IF, found 'END'", "10(20):Item 'TT' is not defined", "15(12):unknown statement 'DISPLY'"}},
+    {"LoneEndWithAStatementOnItsLine", aroundInner({"IF A = 1", "    DISPLAY \"ONE\"", "END DISPLAY TT", "STOP RUN."}),
+     {"9(12):Expected END-IF, found 'END'", "9(24):Item 'TT' is not defined", "14(12):unknown statement 'DISPLY'"}},
+    {"LoneEndBeforeThePeriod", aroundInner({"IF A = 1", "    DISPLAY \"ONE\"", "END.", "DISPLAY TT", "STOP RUN."}),
+     {"9(12):Expected END-IF, found 'END'", "10(20):Item 'TT' is not defined", "15(12):unknown statement 'DISPLY'"}},
+    // The IF's, not the ADD's, which has no phrase.
+    {"LoneEndAfterAStatementWithoutPhrasesInAnIf",
+     aroundInner({"IF A = 1", "    ADD 1 TO A", "END", "DISPLAY TT", "STOP RUN."}),
+     {"9(12):Expected END-IF, found 'END'", "10(20):Item 'TT' is not defined", "15(12):unknown statement 'DISPLY'"}},
+    {"LoneEndClosesAnInlinePerform",
+     aroundInner({"PERFORM 2 TIMES", "    ADD 1 TO A", "END", "DISPLAY TT", "STOP RUN."}),
+     {"9(12):Expected END-PERFORM, found 'END'", "10(20):Item 'TT' is not defined",
+      "15(12):unknown statement 'DISPLY'"}},
+    {"LoneEndOfAPerformInsideAnIf",
+     aroundInner(
+         {"IF A = 1", "    PERFORM 2 TIMES", "        ADD 1 TO A", "    END", "END-IF", "DISPLAY TT", "STOP RUN."}),
+     {"10(16):Expected END-PERFORM, found 'END'", "12(20):Item 'TT' is not defined",
+      "17(12):unknown statement 'DISPLY'"}},
+    {"LoneEndClosesAnEvaluate",
+     aroundInner({"EVALUATE A", "  WHEN 1 DISPLAY \"ONE\"", "END", "DISPLAY TT", "STOP RUN."}),
+     {"9(12):Expected END-EVALUATE, found 'END'", "10(20):Item 'TT' is not defined",
+      "15(12):unknown statement 'DISPLY'"}},
+    {"LoneEndClosesASizeErrorPhrase",
+     aroundInner({"ADD 1 TO A ON SIZE ERROR DISPLAY \"S\"", "END", "DISPLAY TT", "STOP RUN."}),
+     {"8(12):Expected END-ADD, found 'END'", "9(20):Item 'TT' is not defined", "14(12):unknown statement 'DISPLY'"}},
+    // Where it follows no statement's statements it is passed over.
+    {"LoneEndAfterAStatementWithoutPhrases", aroundInner({"ADD 1 TO A", "END", "DISPLAY TT", "STOP RUN."}),
+     {"8(12):Expected a statement, found 'END'", "9(20):Item 'TT' is not defined",
+      "14(12):unknown statement 'DISPLY'"}},
+    // END and a period where no statement is read: passed over, before
+    // a statement, a paragraph or a contained program alike.
+    {"LoneEndAndAPeriodBeforeAStatement", aroundInner({"DISPLAY A", "END.", "DISPLAY TT", "STOP RUN."}),
+     {"8(12):Expected a statement, found 'END'", "9(20):Item 'TT' is not defined",
+      "14(12):unknown statement 'DISPLY'"}},
+    {"LoneEndAndAPeriodBeforeAParagraph",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. OUTER.", "PROCEDURE DIVISION.", "    DISPLAY \"X\"",
+                  "    END.", "NEXT-P.", "    DISPLAY TT", "    STOP RUN.", "IDENTIFICATION DIVISION.",
+                  "PROGRAM-ID. INNER.", "PROCEDURE DIVISION.", "    DISPLY \"IN\".", "END PROGRAM INNER.",
+                  "END PROGRAM OUTER."}),
+     {"5(12):Expected a statement, found 'END'", "7(20):Item 'TT' is not defined", "12(12):unknown statement 'DISPLY'"}},
+    {"LoneEndAndAPeriodBeforeAContainedProgram",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. OUTER.", "PROCEDURE DIVISION.", "    DISPLAY \"X\"",
+                  "    END.", "IDENTIFICATION DIVISION.", "PROGRAM-ID. INNER.", "PROCEDURE DIVISION.",
+                  "    DISPLY \"IN\".", "END PROGRAM INNER.", "END PROGRAM OUTER."}),
+     {"5(12):Expected a statement, found 'END'", "9(12):unknown statement 'DISPLY'"}},
+    // One message at END, which the IF then takes.
+    {"LoneEndInAnIfWithoutStatements", aroundInner({"IF A = 1", "END", "DISPLAY TT", "STOP RUN."}),
+     {"8(12):Expected statement or NEXT SENTENCE, found 'END'", "9(20):Item 'TT' is not defined",
+      "14(12):unknown statement 'DISPLY'"}},
+    // Like the program's name as well as ADD: END PROGRAM with PROGRAM
+    // left out and the name misspelt, two mistakes.
+    {"EndAndAMisspeltProgramNameLikeAVerb",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. OUTER.", "PROCEDURE DIVISION.", "    CALL \"ADDS\"",
+                  "    STOP RUN.", "IDENTIFICATION DIVISION.", "PROGRAM-ID. ADDS.", "DATA DIVISION.",
+                  "WORKING-STORAGE SECTION.", "01 B PIC 9.", "PROCEDURE DIVISION.", "    ADD 1 TO B",
+                  "    EXIT PROGRAM.", "END ADDZ.", "END PROGRAM OUTER."}),
+     {"14(12):Missing 'PROGRAM'", "14(12):END PROGRAM ADDZ does not name the program it ends, ADDS"}},
+
+    // With a READ or SEARCH around, END before an END- word or a period
+    // is no AT END, which needs a statement: the END- word of the
+    // statement it follows, after that statement's own phrases too.
+    {"LoneEndAfterTheAtEndOfAReadInAnIf",
+     statements({"OPEN INPUT IN-FILE", "IF A = 1", "    READ IN-FILE AT END DISPLAY \"E\"", "    END", "END-IF",
+                 "DISPLAY TT", "STOP RUN."}),
+     {"27(16):Expected END-READ, found 'END'", "29(20):Item 'TT' is not defined"}},
+    {"LoneEndAfterBothPhrasesOfAReadInAnInlinePerform",
+     statements({"OPEN INPUT IN-FILE", "PERFORM 2 TIMES", "    READ IN-FILE AT END DISPLAY \"E\"",
+                 "        NOT AT END DISPLAY \"N\"", "    END", "END-PERFORM", "DISPLAY TT", "STOP RUN."}),
+     {"28(16):Expected END-READ, found 'END'", "30(20):Item 'TT' is not defined"}},
+    {"LoneEndBeforeThePeriodAfterAnAtEnd",
+     statements({"OPEN INPUT IN-FILE", "READ IN-FILE AT END DISPLAY \"E\"", "END.", "DISPLAY TT", "STOP RUN."}),
+     {"26(12):Expected END-READ, found 'END'", "27(20):Item 'TT' is not defined"}},
+    {"LoneEndOfAnIfInANotAtEnd",
+     statements({"OPEN INPUT IN-FILE", "READ IN-FILE NOT AT END", "    IF A = 1 DISPLAY \"N\"", "    END",
+                 "    END-READ", "DISPLAY TT", "STOP RUN."}),
+     {"27(16):Expected END-IF, found 'END'", "29(20):Item 'TT' is not defined"}},
+    {"LoneEndOfAnIfInANotAtEndBeforeThePeriod",
+     statements({"OPEN INPUT IN-FILE", "READ IN-FILE NOT AT END", "    IF A = 1 DISPLAY \"N\"", "    END.",
+                 "DISPLAY TT", "STOP RUN."}),
+     {"27(16):Expected END-IF, found 'END'", "28(20):Item 'TT' is not defined"}},
+    {"LoneEndAfterTheWhensOfASearchInAnIf",
+     withStorage(tableAndIndex, {"IF A = 1", "    SEARCH TE AT END DISPLAY \"N\"",
+                                 "        WHEN TE (IX) = \"Z\" DISPLAY \"F\"", "    END", "END-IF", "DISPLAY TT",
+                                 "STOP RUN."}),
+     {"12(16):Expected END-SEARCH, found 'END'", "14(20):Item 'TT' is not defined"}},
+    {"LoneEndAfterTheWhensOfASearchWithoutAt",
+     withStorage(tableAndIndex, {"IF A = 1", "    SEARCH TE", "        END DISPLAY \"N\"",
+                                 "        WHEN TE (IX) = \"Z\" DISPLAY \"F\"", "    END", "END-IF", "DISPLAY TT",
+                                 "STOP RUN."}),
+     {"13(16):Expected END-SEARCH, found 'END'", "15(20):Item 'TT' is not defined"}},
+    // After its WHEN phrases a SEARCH takes no AT END: END and a verb
+    // are its END-SEARCH.
+    {"LoneEndBeforeAVerbAfterTheWhensOfASearch",
+     withStorage(tableAndIndex, {"IF A = 1", "    SEARCH TE", "        WHEN TE (IX) = \"Z\" DISPLAY \"F\"", "    END",
+                                 "    DISPLAY \"X\"", "END-IF", "DISPLAY TT", "STOP RUN."}),
+     {"12(16):Expected END-SEARCH, found 'END'", "15(20):Item 'TT' is not defined"}},
+    // END and a verb after an AT END is a second one.
+    {"EndAndAVerbAfterAnAtEnd",
+     statements({"OPEN INPUT IN-FILE", "READ IN-FILE AT END DISPLAY \"E\"", "END", "    DISPLAY \"X\"",
+                 "END-READ", "DISPLAY TT", "STOP RUN."}),
+     {"26(12):Duplicated AT END clause", "29(20):Item 'TT' is not defined"}},
+    // END PERFORM after a READ's file is its AT END PERFORM, also in an
+    // inline PERFORM.
+    {"ReadEndPerformInAnInlinePerform",
+     statements({"OPEN INPUT IN-FILE", "PERFORM 2 TIMES", "    READ IN-FILE END PERFORM", "        DISPLAY \"E\"",
+                 "    END-PERFORM", "END-PERFORM", "DISPLAY TT", "STOP RUN."}),
+     {"30(20):Item 'TT' is not defined"}},
+
+    // ---- A misspelt verb after a statement whose operand list is open:
+    // the next statement, not one more operand
+    {"MisspeltVerbAfterAMoveInAnInlinePerform",
+     statements({"PERFORM 2 TIMES", "    MOVE A TO B", "    DISPALY \"X\"", "END-PERFORM", "DISPLAY TT", "STOP RUN."}),
+     {"26(16):unknown statement 'DISPALY'", "28(20):Item 'TT' is not defined"}},
+    {"MisspeltVerbAfterAMoveInAnIf",
+     statements({"IF A > 1", "    MOVE A TO B T", "    DISPALY \"X\"", "END-IF", "DISPLAY TT", "STOP RUN."}),
+     {"26(16):unknown statement 'DISPALY'", "28(20):Item 'TT' is not defined"}},
+    {"MisspeltVerbAfterAnAddInAnEvaluate",
+     statements({"EVALUATE A", "  WHEN 3 ADD 1 TO A B ROUNDED", "    DISPALY A", "END-EVALUATE", "DISPLAY TT",
+                 "STOP RUN."}),
+     {"26(16):unknown statement 'DISPALY'", "28(20):Item 'TT' is not defined"}},
+    {"MisspeltVerbAfterInitialize",
+     statements({"INITIALIZE A B", "DISPALY \"X\"", "DISPLAY TT", "STOP RUN."}),
+     {"25(12):unknown statement 'DISPALY'", "26(20):Item 'TT' is not defined"}},
+    {"MisspeltVerbAfterCallUsing",
+     statements({"CALL \"SUB\" USING A B", "ADDD 1 TO A", "DISPLAY TT", "STOP RUN."}),
+     {"25(12):unknown statement 'ADDD'", "26(20):Item 'TT' is not defined"}},
+    {"MisspeltVerbAfterAReferenceModification",
+     statements({"MOVE A TO T (1:2)", "PERFROM 2 TIMES", "    DISPLAY A", "END-PERFORM", "DISPLAY TT", "STOP RUN."}),
+     {"25(12):unknown statement 'PERFROM'", "28(20):Item 'TT' is not defined"}},
+    {"MisspeltVerbAfterGoTo",
+     paragraphs({"    GO TO LAST-P", "    DISPALY \"X\".", "LAST-P.", "    DISPLAY TT", "    STOP RUN."}),
+     {"25(12):unknown statement 'DISPALY'", "27(20):Item 'TT' is not defined"}},
+    {"MisspeltVerbAfterSetInAnIf",
+     withStorage(tableAndIndex,
+                 {"IF A = 1", "    SET IX TO A", "    DISPALY \"X\"", "END-IF", "DISPLAY TT", "STOP RUN."}),
+     {"11(16):unknown statement 'DISPALY'", "13(20):Item 'TT' is not defined"}},
+    {"MisspeltVerbAfterDisplayInAnInlinePerform",
+     statements({"PERFORM 2 TIMES", "    DISPLAY A B", "    DISPALY \"X\"", "END-PERFORM", "DISPLAY TT", "STOP RUN."}),
+     {"26(16):unknown statement 'DISPALY'", "28(20):Item 'TT' is not defined"}},
+    // A word that names nothing with a literal after it, where only
+    // receiving items may stand.
+    {"UnknownWordWithALiteralAfterAMove", statements({"MOVE A TO B", "SHOW \"X\"", "DISPLAY TT", "STOP RUN."}),
+     {"25(12):unknown statement 'SHOW'", "26(20):Item 'TT' is not defined"}},
+    // As the first operand it is an undefined item, as before.
+    {"WordLikeAVerbAsTheFirstReceivingItem", statements({"MOVE A TO ADDS", "DISPLAY TT", "STOP RUN."}),
+     {"24(22):Item 'ADDS' is not defined", "25(20):Item 'TT' is not defined"}},
+    // A word that is not like a verb after an operand is one more item,
+    // also before a literal where literals are operands too.
+    {"UndefinedItemAfterAnOperand", statements({"MOVE A TO B BB", "DISPLAY TT", "STOP RUN."}),
+     {"24(24):Item 'BB' is not defined", "25(20):Item 'TT' is not defined"}},
+    {"UndefinedItemBeforeALiteralInADisplay", statements({"DISPLAY A", "    TT \"X\"", "STOP RUN."}),
+     {"25(16):Item 'TT' is not defined"}},
+
+    // ---- Headers with a hyphen for a blank or a blank for a hyphen: one
+    // message, read as the header meant
+    {"FileSectionJoined",
+     headWith("FILE SECTION.", "FILE-SECTION.",
+              {"OPEN INPUT IN-FILE", "DISPLAY IN-REC IX-KEY", "DISPLAY TT", "STOP RUN."}),
+     {"10(8):Expected FILE SECTION, found 'FILE-SECTION'", "26(20):Item 'TT' is not defined"}},
+    {"FileSectionJoinedAndMisspelt",
+     headWith("FILE SECTION.", "FILE-SECTON.",
+              {"OPEN INPUT IN-FILE", "DISPLAY IN-REC IX-KEY", "DISPLAY TT", "STOP RUN."}),
+     {"10(8):Expected FILE SECTION, found 'FILE-SECTON'", "26(20):Item 'TT' is not defined"}},
+    {"WorkingStorageSectionJoined",
+     headWith("WORKING-STORAGE SECTION.", "WORKING-STORAGE-SECTION.",
+              {"ADD A TO B", "DISPLAY T EOF", "DISPLAY TT", "STOP RUN."}),
+     {"17(8):Expected WORKING-STORAGE SECTION, found 'WORKING-STORAGE-SECTION'", "26(20):Item 'TT' is not defined"}},
+    {"WorkingStorageWrittenApart",
+     headWith("WORKING-STORAGE SECTION.", "WORKING STORAGE SECTION.",
+              {"ADD A TO B", "DISPLAY T EOF", "DISPLAY TT", "STOP RUN."}),
+     {"17(8):Expected WORKING-STORAGE, found 'WORKING'", "26(20):Item 'TT' is not defined"}},
+    {"DataDivisionJoined",
+     headWith("DATA DIVISION.", "DATA-DIVISION.", {"OPEN INPUT IN-FILE", "ADD A TO B", "DISPLAY TT", "STOP RUN."}),
+     {"9(8):Expected DATA DIVISION, found 'DATA-DIVISION'", "26(20):Item 'TT' is not defined"}},
+    {"ProcedureDivisionJoined",
+     headWith("PROCEDURE DIVISION.", "PROCEDURE-DIVISION.", {"ADD A TO B", "DISPLAY TT", "STOP RUN."}),
+     {"22(8):Expected PROCEDURE DIVISION, found 'PROCEDURE-DIVISION'", "25(20):Item 'TT' is not defined"}},
+    {"EnvironmentDivisionJoined",
+     headWith("ENVIRONMENT DIVISION.", "ENVIRONMENT-DIVISION.", {"OPEN INPUT IN-FILE", "DISPLAY TT", "STOP RUN."}),
+     {"3(8):Expected ENVIRONMENT DIVISION, found 'ENVIRONMENT-DIVISION'", "25(20):Item 'TT' is not defined"}},
+    {"InputOutputSectionJoined",
+     headWith("INPUT-OUTPUT SECTION.", "INPUT-OUTPUT-SECTION.", {"OPEN INPUT IN-FILE", "DISPLAY TT", "STOP RUN."}),
+     {"4(8):Expected INPUT-OUTPUT SECTION, found 'INPUT-OUTPUT-SECTION'", "25(20):Item 'TT' is not defined"}},
+    {"InputOutputWrittenApart",
+     headWith("INPUT-OUTPUT SECTION.", "INPUT OUTPUT SECTION.", {"OPEN INPUT IN-FILE", "DISPLAY TT", "STOP RUN."}),
+     {"4(8):Expected INPUT-OUTPUT, found 'INPUT'", "25(20):Item 'TT' is not defined"}},
+    {"FileControlWrittenApart",
+     headWith("FILE-CONTROL.", "FILE CONTROL.", {"OPEN INPUT IN-FILE", "DISPLAY TT", "STOP RUN."}),
+     {"5(8):Expected FILE-CONTROL, found 'FILE'", "25(20):Item 'TT' is not defined"}},
+    // Its period missing too: a second mistake.
+    {"FileControlWrittenApartWithoutItsPeriod",
+     headWith("FILE-CONTROL.", "FILE CONTROL", {"OPEN INPUT IN-FILE", "DISPLAY TT", "STOP RUN."}),
+     {"5(8):Expected FILE-CONTROL, found 'FILE'", "6(12):Expected '.', found 'SELECT'",
+      "25(20):Item 'TT' is not defined"}},
+    {"ConfigurationSectionJoined", smallWith("CONFIGURATION SECTION.", "CONFIGURATION-SECTION."),
+     {"4(8):Expected CONFIGURATION SECTION, found 'CONFIGURATION-SECTION'", "14(20):Item 'TT' is not defined"}},
+    {"SourceComputerWrittenApart", smallWith("SOURCE-COMPUTER. X86.", "SOURCE COMPUTER. X86."),
+     {"5(8):Expected SOURCE-COMPUTER, found 'SOURCE'", "14(20):Item 'TT' is not defined"}},
+    {"SpecialNamesWrittenApart", smallWith("SOURCE-COMPUTER. X86.", "SPECIAL NAMES. DECIMAL-POINT IS COMMA."),
+     {"5(8):Expected SPECIAL-NAMES, found 'SPECIAL'", "14(20):Item 'TT' is not defined"}},
+    {"ProgramIdWrittenApart", smallWith("PROGRAM-ID. PROG.", "PROGRAM ID. PROG."),
+     {"2(8):Expected PROGRAM-ID, found 'PROGRAM'", "14(20):Item 'TT' is not defined"}},
+    // Not a section of COBOL 85, which refuses it as written; joined,
+    // the one message.
+    {"LocalStorageSectionJoined",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "DATA DIVISION.", "WORKING-STORAGE SECTION.",
+                  "01 A PIC 9 VALUE 1.", "LOCAL-STORAGE-SECTION.", "01 L PIC 9.", "PROCEDURE DIVISION.",
+                  "    DISPLAY A L", "    DISPLAY TT", "    STOP RUN."}),
+     {"6(8):Expected LOCAL-STORAGE SECTION, found 'LOCAL-STORAGE-SECTION'", "10(20):Item 'TT' is not defined"}},
+    {"LinkageSectionJoined", sectionsWith("LINKAGE SECTION.", "LINKAGE-SECTION."),
+     {"6(8):Expected LINKAGE SECTION, found 'LINKAGE-SECTION'", "13(20):Item 'TT' is not defined"}},
+    {"ScreenSectionJoined", sectionsWith("SCREEN SECTION.", "SCREEN-SECTION."),
+     {"8(8):Expected SCREEN SECTION, found 'SCREEN-SECTION'", "13(20):Item 'TT' is not defined"}},
+    {"ScreenSectionMisspelt", sectionsWith("SCREEN SECTION.", "SCRENE SECTION."),
+     {"8(8):Expected SCREEN, found 'SCRENE'", "13(20):Item 'TT' is not defined"}},
+    {"ProcedureDivisionWithUsingJoined", sectionsWith("PROCEDURE DIVISION USING K.", "PROCEDURE-DIVISION USING K."),
+     {"11(8):Expected PROCEDURE DIVISION, found 'PROCEDURE-DIVISION'", "13(20):Item 'TT' is not defined"}},
+    {"ObjectComputerWrittenApart", smallWith("SOURCE-COMPUTER. X86.", "OBJECT COMPUTER. X86."),
+     {"5(8):Expected OBJECT-COMPUTER, found 'OBJECT'", "14(20):Item 'TT' is not defined"}},
+    {"ReportSectionJoined",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "ENVIRONMENT DIVISION.", "INPUT-OUTPUT SECTION.",
+                  "FILE-CONTROL.", "    SELECT R ASSIGN TO \"r.txt\".", "DATA DIVISION.", "FILE SECTION.",
+                  "FD R REPORT IS RPT.", "WORKING-STORAGE SECTION.", "01 A PIC 9 VALUE 1.", "REPORT-SECTION.",
+                  "RD RPT.", "01 TYPE DETAIL.", "   05 LINE 1 COLUMN 1 PIC 9 SOURCE A.", "PROCEDURE DIVISION.",
+                  "    DISPLAY TT", "    STOP RUN."}),
+     {"12(8):Expected REPORT SECTION, found 'REPORT-SECTION'", "17(20):Item 'TT' is not defined"}},
+    {"CommunicationSectionJoined",
+     fixedFormat({"IDENTIFICATION DIVISION.", "PROGRAM-ID. PROG.", "DATA DIVISION.", "WORKING-STORAGE SECTION.",
+                  "01 A PIC 9 VALUE 1.", "COMMUNICATION-SECTION.", "CD CI FOR INPUT.", "01 CI-REC PIC X(10).",
+                  "PROCEDURE DIVISION.", "    DISPLAY CI-REC", "    DISPLAY TT", "    STOP RUN."}),
+     {"6(8):Expected COMMUNICATION SECTION, found 'COMMUNICATION-SECTION'", "11(20):Item 'TT' is not defined"}},
+    {"IoControlWrittenApart", ioControlWith("I-O CONTROL."),
+     {"8(8):Expected I-O-CONTROL, found 'I-O'", "17(26):Item 'TT' is not defined"}},
+
+    // ---- Two letters swapped in a division header, and a statement on
+    // the line of an END- word written apart
+    {"DataDivisionWithTwoLettersSwapped", smallWith("DATA DIVISION.", "DAAT DIVISION."),
+     {"6(8):Expected DATA, found 'DAAT'", "14(20):Item 'TT' is not defined"}},
+    {"ProcedureDivisionWithTwoLettersSwapped", smallWith("PROCEDURE DIVISION.", "PROCEDURE DIVISINO."),
+     {"10(18):Missing 'DIVISION'", "14(20):Item 'TT' is not defined"}},
+    {"StatementAfterEndIfApartOnItsLine",
+     statements({"IF A > 1", "    DISPLAY \"IN IF\"", "END IF DISPLAY TT", "STOP RUN."}),
+     {"26(12):Expected END-IF, found 'END'", "26(27):Item 'TT' is not defined"}},
+    {"StatementAfterEndPerformApartOnItsLine",
+     statements({"PERFORM 2 TIMES", "    ADD 1 TO A", "END PERFORM DISPLAY TT", "STOP RUN."}),
+     {"26(12):Expected END-PERFORM, found 'END'", "26(32):Item 'TT' is not defined"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(OneMessagePerMistake, MessageTest, ::testing::ValuesIn(oneMessagePerMistake),
                          [](const ::testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
