@@ -415,19 +415,21 @@ bool isConstantStorage(Cobol::CobolNode* operand) {
 // copy keeps the NUL byte after it, as a C function may read it.
 void declareCopy(Clip* code, const Text& copy, Cobol::CobolNode* operand) {
   const int textLength = isTextConstant(operand) ? Descriptor(operand, nullptr, nullptr, 0).lengthValue() : -1;
-  Clip* size = textLength >= 0 ? new CNumericLiteral(textLength + 1LL) : wholeLength(operand);
-  Clip* copied = textLength >= 0 ? new CNumericLiteral(textLength + 1LL) : wholeLength(operand);
+  // Each use needs a node of its own.
+  auto length = [&]() -> Clip* {
+    return textLength >= 0 ? new CNumericLiteral(textLength + 1LL) : wholeLength(operand);
+  };
   auto* declaration = new CStatement;
   declaration->add("char ");
   declaration->add(copy);
   declaration->add("[");
-  declaration->add(size);
+  declaration->add(length());
   declaration->add("]");
   code->add(declaration);
   auto* fill = new CCallStatement("memcpy");
   fill->addArgument(name(copy.getData()));
   fill->addArgument(address(operand, true));
-  fill->addArgument(copied);
+  fill->addArgument(length());
   code->add(fill);
 }
 
